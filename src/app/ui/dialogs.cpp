@@ -1,0 +1,81 @@
+#include "app/ui/dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace tw::ui {
+
+QMessageBox::StandardButton Dialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                             const QString& text, QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationDisplayName() : title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& proposed, const QString& filter,
+                              const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+}
+
+std::optional<QString> Dialogs::inputText(QWidget* parent, const QString& title, const QString& label,
+                                          const QString& proposed)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+bool Dialogs::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+static Dialogs* g_replacement = nullptr;
+
+Dialogs& dialogs()
+{
+    static Dialogs real;
+    return g_replacement ? *g_replacement : real;
+}
+
+void setDialogs(Dialogs* replacement)
+{
+    g_replacement = replacement;
+}
+
+void showInformation(QWidget* parent, const QString& text, const QString& title)
+{
+    dialogs().message(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void showError(QWidget* parent, const QString& text, const QString& title)
+{
+    dialogs().message(parent, QMessageBox::Critical, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool askYesNo(QWidget* parent, const QString& text, const QString& title)
+{
+    return dialogs().message(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+} // namespace tw::ui

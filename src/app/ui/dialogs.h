@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+namespace tw::ui {
+
+// Every message box, file dialog, input dialog and "open with the default
+// application" of the program goes through here, so GUI tests can answer
+// them. The default implementation shows the real Qt dialogs.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                const QString& text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                                 const QString& filter, const QString& defaultSuffix);
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter);
+    // nullopt when cancelled.
+    virtual std::optional<QString> inputText(QWidget* parent, const QString& title, const QString& label,
+                                             const QString& proposed);
+    // Opens a document, local file or web address with the desktop's
+    // default application.
+    virtual bool openUrl(const QUrl& url);
+};
+
+Dialogs& dialogs();
+// Installs a replacement (tests); nullptr restores the real dialogs.
+void setDialogs(Dialogs* replacement);
+
+// Shorthands used by the windows.
+void showInformation(QWidget* parent, const QString& text, const QString& title = {});
+void showError(QWidget* parent, const QString& text, const QString& title = {});
+bool askYesNo(QWidget* parent, const QString& text, const QString& title = {});
+
+} // namespace tw::ui

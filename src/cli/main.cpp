@@ -1,0 +1,112 @@
+// tippwerk-cli: the draw file and the core's operations for scripts.
+#include "core/home.h"
+#include "draws/draw_csv.h"
+#include "draws/draw_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace tw;
+
+static const char kUsage[] =
+    "Usage: tippwerk-cli COMMAND [--file PATH] [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  draws                    list every draw: date, six numbers, Zusatzzahl,\n"
+    "                           Superzahl, Spiel 77 digits, Super 6 digits\n"
+    "  import-csv CSV           replace the draw file with the draws of CSV\n"
+    "  export-csv [CSV]         write the draw file as CSV (to stdout without CSV)\n"
+    "\n"
+    "Options:\n"
+    "  --file PATH              draw file to use (default: Zahlen08.dat in the\n"
+    "                           program folder; TIPPWERK_HOME overrides that folder)\n"
+    "  --help                   show this text\n"
+    "\n"
+    "CSV layout (UTF-8, one header row, dates dd.mm.yyyy or yyyy-mm-dd):\n"
+    "  date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6\n"
+    "  05.10.2019,8,17,27,36,47,49,0,5,1561266,590309\n"
+    "Zusatzzahl and Superzahl may be empty (0 = none); spiel77 has 7 digits, super6 6\n"
+    "digits, or they are empty.\n";
+
+static int fail(const QString& message)
+{
+    QTextStream(stderr) << "tippwerk-cli: " << message << Qt::endl;
+    return 1;
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    QString file;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--file")) {
+            if (i + 1 >= args.size())
+                return fail(QStringLiteral("--file needs a path"));
+            file = args[++i];
+        } else if (args[i].startsWith(QLatin1String("--file="))) {
+            file = args[i].mid(7);
+        } else if (args[i].startsWith(QLatin1String("--"))) {
+            return fail(QStringLiteral("unknown option %1 (see --help)").arg(args[i]));
+        } else {
+            positional << args[i];
+        }
+    }
+    if (file.isEmpty())
+        file = resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName;
+    const QString command = positional.value(0);
+    positional.removeFirst();
+    QTextStream out(stdout);
+
+    if (command == QLatin1String("draws")) {
+        auto snapshot = draws::readDrawFile(file);
+        if (!snapshot)
+            return fail(snapshot.error().message);
+        if (snapshot->trailingBytes)
+            QTextStream(stderr) << draws::trailingBytesWarning(file, *snapshot) << Qt::endl;
+        for (const auto& r : snapshot->records)
+            out << draws::formatDrawLine(r) << '\n';
+        return 0;
+    }
+    if (command == QLatin1String("export-csv")) {
+        auto snapshot = draws::readDrawFile(file);
+        if (!snapshot)
+            return fail(snapshot.error().message);
+        const QByteArray csv = draws::formatDrawCsv(snapshot->records);
+        if (positional.isEmpty()) {
+            out.flush();
+            std::fwrite(csv.constData(), 1, static_cast<size_t>(csv.size()), stdout);
+            return 0;
+        }
+        QSaveFile target(positional[0]);
+        if (!target.open(QIODevice::WriteOnly) || target.write(csv) != csv.size() || !target.commit())
+            return fail(QStringLiteral("%1: %2").arg(positional[0], target.errorString()));
+        return 0;
+    }
+    if (command == QLatin1String("import-csv")) {
+        if (positional.isEmpty())
+            return fail(QStringLiteral("import-csv needs the CSV file"));
+        QFile csv(positional[0]);
+        if (!csv.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1: %2").arg(positional[0], csv.errorString()));
+        auto records = draws::parseDrawCsv(csv.readAll(), positional[0]);
+        if (!records)
+            return fail(records.error().message);
+        if (auto st = draws::writeDrawFile(file, *records); !st)
+            return fail(st.error().message);
+        out << records->size() << " draws written to " << QDir::toNativeSeparators(file) << Qt::endl;
+        return 0;
+    }
+    return fail(QStringLiteral("unknown command \"%1\" (see --help)").arg(command));
+}

@@ -1,0 +1,94 @@
+#include "core/date.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace tw {
+
+DayCount dayCount(int year, int month, int day)
+{
+    return dayCount(QDate(year, month, day));
+}
+
+DayCount dayCount(const QDate& date)
+{
+    return static_cast<DayCount>(date.toJulianDay() - kJulianDayOfEpoch);
+}
+
+QDate toQDate(DayCount day)
+{
+    return QDate::fromJulianDay(static_cast<qint64>(day) + kJulianDayOfEpoch);
+}
+
+DayCount wholeDay(double storedDate)
+{
+    if (!std::isfinite(storedDate) || storedDate > 3.0e6 || storedDate < -3.0e6)
+        return 0;
+    return static_cast<DayCount>(std::floor(storedDate + 1e-9));
+}
+
+int weekday(DayCount day)
+{
+    // 30.12.1899 was a Saturday (6).
+    int w = ((day % 7) + 7) % 7; // 0 = Saturday
+    return (w + 5) % 7 + 1;
+}
+
+bool isWednesday(DayCount day) { return weekday(day) == 3; }
+bool isSaturday(DayCount day) { return weekday(day) == 6; }
+bool isSunday(DayCount day) { return weekday(day) == 7; }
+bool isWednesdayDraw(DayCount day) { return isWednesday(day); }
+bool isSaturdayDraw(DayCount day) { return isSaturday(day) || isSunday(day); }
+
+DayCount nextDrawDay(DayCount day)
+{
+    if (isSunday(day) || isWednesday(day))
+        return day + 3;
+    if (isSaturday(day))
+        return day + 4;
+    return day;
+}
+
+QString germanShortDayName(DayCount day)
+{
+    static const std::array<const char*, 7> names{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    return QString::fromLatin1(names[static_cast<size_t>(weekday(day) - 1)]);
+}
+
+QString formatShortDate(DayCount day)
+{
+    return toQDate(day).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString formatDrawDate(DayCount day)
+{
+    return germanShortDayName(day) + QLatin1Char(' ') + toQDate(day).toString(QStringLiteral("dd.MM.yy"));
+}
+
+QString formatCompactDate(DayCount day)
+{
+    return toQDate(day).toString(QStringLiteral("yyyyMMdd"));
+}
+
+std::optional<DayCount> parseShortDate(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool okD = false, okM = false, okY = false;
+    int d = parts[0].toInt(&okD);
+    int m = parts[1].toInt(&okM);
+    int y = parts[2].toInt(&okY);
+    if (!okD || !okM || !okY || parts[2].isEmpty())
+        return std::nullopt;
+    if (parts[2].size() <= 2)
+        y += (y < 50) ? 2000 : 1900;
+    QDate date(y, m, d);
+    if (!date.isValid())
+        return std::nullopt;
+    return dayCount(date);
+}
+
+} // namespace tw

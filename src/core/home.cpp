@@ -1,0 +1,89 @@
+#include "core/home.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tw {
+
+QString withTrailingSeparator(QString dir)
+{
+    dir = QDir::toNativeSeparators(dir);
+    if (!dir.endsWith(QDir::separator()))
+        dir += QDir::separator();
+    return dir;
+}
+
+static bool isWritableDir(const QString& dir)
+{
+    QFileInfo info(dir);
+    if (!info.isDir() || !info.isWritable())
+        return false;
+    // isWritable reads permission bits only; a read-only mount needs a real try.
+    QFile probe(QDir(dir).filePath(QStringLiteral(".tippwerk-write-test")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+QString assetDir(const QString& executableDir)
+{
+    const QStringList candidates{
+        executableDir,
+        QDir(executableDir).filePath(QStringLiteral("data")),
+        QDir(executableDir).filePath(QStringLiteral("../share/tippwerk")),
+        QStringLiteral(TIPPWERK_DATA_INSTALL_DIR),
+    };
+    for (const QString& c : candidates) {
+        if (QFileInfo::exists(QDir(c).filePath(QStringLiteral("Zahlen08.dat.bundled"))))
+            return QDir::cleanPath(c);
+    }
+    return QDir::cleanPath(candidates.front());
+}
+
+QString bundledHistoryPath(const QString& assets)
+{
+    return QDir(assets).filePath(QStringLiteral("Zahlen08.dat.bundled"));
+}
+
+void seedHome(const QString& home, const QString& assets)
+{
+    QDir src(assets);
+    if (!src.exists() || QDir::cleanPath(src.absolutePath()) == QDir::cleanPath(QDir(home).absolutePath()))
+        return;
+    QDirIterator it(assets, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString rel = src.relativeFilePath(from);
+        const QString to = QDir(home).filePath(rel);
+        if (QFileInfo::exists(to))
+            continue;
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::copy(from, to);
+        QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+    }
+}
+
+QString resolveHome(const QString& executableDir)
+{
+    const QString env = qEnvironmentVariable("TIPPWERK_HOME");
+    if (!env.isEmpty()) {
+        QDir().mkpath(env);
+        return withTrailingSeparator(QDir(env).absolutePath());
+    }
+    if (isWritableDir(executableDir))
+        return withTrailingSeparator(QDir(executableDir).absolutePath());
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString home = QDir(data).filePath(QStringLiteral("Tippwerk"));
+    QDir().mkpath(home);
+    seedHome(home, assetDir(executableDir));
+    return withTrailingSeparator(home);
+}
+
+} // namespace tw

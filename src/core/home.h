@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace tw {
+
+// The program folder ("Home") that holds the draw file, language files, tip
+// files and reports. Always ends with the platform separator.
+//  1. $TIPPWERK_HOME when set (tests, portable use);
+//  2. the executable's folder when it is writable (a build or an unpacked copy);
+//  3. otherwise $XDG_DATA_HOME/Tippwerk, seeded once from the installed assets.
+QString resolveHome(const QString& executableDir);
+
+// Where the read-only assets of an installed copy live (language files,
+// templates, bundled history): beside the executable in a build tree
+// ("data" next to it or in the source tree), else <prefix>/share/tippwerk.
+QString assetDir(const QString& executableDir);
+
+// Copies every asset that Home lacks (files only; nothing is overwritten).
+void seedHome(const QString& home, const QString& assets);
+
+// Path of the bundled draw history inside an asset folder.
+QString bundledHistoryPath(const QString& assets);
+
+// Home with the separator appended when it lacks one.
+QString withTrailingSeparator(QString dir);
+
+} // namespace tw

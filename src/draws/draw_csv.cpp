@@ -1,0 +1,128 @@
+#include "draws/draw_csv.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace tw::draws {
+
+static std::optional<DayCount> parseCsvDate(const QString& text)
+{
+    if (text.contains(QLatin1Char('-'))) {
+        QDate d = QDate::fromString(text, Qt::ISODate);
+        if (!d.isValid())
+            return std::nullopt;
+        return dayCount(d);
+    }
+    return parseShortDate(text);
+}
+
+static bool parseSmall(const QString& text, int lo, int hi, bool allowEmpty, std::uint8_t& out)
+{
+    if (text.isEmpty()) {
+        out = 0;
+        return allowEmpty;
+    }
+    bool ok = false;
+    int v = text.toInt(&ok);
+    if (!ok || v < lo || v > hi)
+        return false;
+    out = static_cast<std::uint8_t>(v);
+    return true;
+}
+
+template <size_t N>
+static bool parseDigits(const QString& text, std::array<std::uint8_t, N>& out)
+{
+    out.fill(0);
+    if (text.isEmpty())
+        return true;
+    if (text.size() != static_cast<qsizetype>(N))
+        return false;
+    for (size_t i = 0; i < N; ++i) {
+        QChar c = text[static_cast<qsizetype>(i)];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        out[i] = static_cast<std::uint8_t>(c.unicode() - '0');
+    }
+    return true;
+}
+
+Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QString& sourceName)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    std::vector<DrawRecord> records;
+    auto fail = [&](int lineNo, const QString& why) {
+        return Error{QStringLiteral("%1:%2: %3").arg(sourceName).arg(lineNo).arg(why)};
+    };
+    bool headerSeen = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const int lineNo = i + 1;
+        if (line.trimmed().isEmpty())
+            continue;
+        if (!headerSeen) {
+            headerSeen = true;
+            if (line.trimmed() != QLatin1String(kDrawCsvHeader))
+                return fail(lineNo, QStringLiteral("expected the header \"%1\"").arg(QLatin1String(kDrawCsvHeader)));
+            continue;
+        }
+        QStringList f = line.split(QLatin1Char(','));
+        if (f.size() != 11)
+            return fail(lineNo, QStringLiteral("expected 11 fields, found %1").arg(f.size()));
+        for (auto& field : f)
+            field = field.trimmed();
+        DrawRecord r;
+        auto day = parseCsvDate(f[0]);
+        if (!day)
+            return fail(lineNo, QStringLiteral("\"%1\" is not a date (dd.mm.yyyy)").arg(f[0]));
+        r.date = *day;
+        for (int n = 0; n < 6; ++n)
+            if (!parseSmall(f[1 + n], 1, 49, false, r.numbers[static_cast<size_t>(n)]))
+                return fail(lineNo, QStringLiteral("n%1 \"%2\" is not a number from 1 to 49").arg(n + 1).arg(f[1 + n]));
+        if (!parseSmall(f[7], 0, 49, true, r.zusatzzahl))
+            return fail(lineNo, QStringLiteral("zusatzzahl \"%1\" is not empty or 0 to 49").arg(f[7]));
+        if (!parseSmall(f[8], 0, 9, true, r.superzahl))
+            return fail(lineNo, QStringLiteral("superzahl \"%1\" is not empty or 0 to 9").arg(f[8]));
+        if (!parseDigits(f[9], r.spiel77))
+            return fail(lineNo, QStringLiteral("spiel77 \"%1\" is not empty or 7 digits").arg(f[9]));
+        if (!parseDigits(f[10], r.super6))
+            return fail(lineNo, QStringLiteral("super6 \"%1\" is not empty or 6 digits").arg(f[10]));
+        if (!records.empty() && records.back().day() > r.day())
+            return fail(lineNo, QStringLiteral("draws must be in ascending date order"));
+        records.push_back(r);
+    }
+    if (!headerSeen)
+        return fail(1, QStringLiteral("the file is empty; expected the header \"%1\"").arg(QLatin1String(kDrawCsvHeader)));
+    return records;
+}
+
+QByteArray formatDrawCsv(const std::vector<DrawRecord>& records)
+{
+    QByteArray out = QByteArray(kDrawCsvHeader) + '\n';
+    for (const DrawRecord& r : records) {
+        QStringList f;
+        f << formatShortDate(r.day());
+        for (auto n : r.numbers)
+            f << QString::number(n);
+        f << QString::number(r.zusatzzahl) << QString::number(r.superzahl) << r.spiel77Text() << r.super6Text();
+        out += f.join(QLatin1Char(',')).toUtf8() + '\n';
+    }
+    return out;
+}
+
+QString formatDrawLine(const DrawRecord& r)
+{
+    QStringList f;
+    f << formatShortDate(r.day());
+    for (auto n : r.numbers)
+        f << QString::number(n);
+    f << QString::number(r.zusatzzahl) << QString::number(r.superzahl) << r.spiel77Text() << r.super6Text();
+    return f.join(QLatin1Char(' '));
+}
+
+} // namespace tw::draws
