@@ -1,0 +1,103 @@
+#include "app/ui/widgets.h"
+
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tw::ui {
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+UpDown::UpDown(const QString& upDownName, QSpinBox* associate, int min, int max, int position)
+    : QObject(associate), m_edit(associate)
+{
+    setObjectName(upDownName);
+    m_edit->setRange(min, max);
+    m_edit->setValue(position);
+    connect(m_edit, &QSpinBox::valueChanged, this, &UpDown::positionChanged);
+}
+
+UpDown* UpDown::find(const QObject* root, const QString& name)
+{
+    return root->findChild<UpDown*>(name);
+}
+
+RadioGroup::RadioGroup(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent), m_group(new QButtonGroup(this)), m_layout(new QVBoxLayout(this))
+{
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::itemIndexChanged);
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    const int keep = itemIndex();
+    for (QAbstractButton* b : m_group->buttons()) {
+        m_group->removeButton(b);
+        delete b;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        m_group->addButton(button, i);
+        m_layout->addWidget(button);
+    }
+    setItemIndex(keep);
+}
+
+QStringList RadioGroup::items() const
+{
+    QStringList out;
+    for (int i = 0; i < m_group->buttons().size(); ++i)
+        out << m_group->button(i)->text();
+    return out;
+}
+
+int RadioGroup::itemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton* b = m_group->button(index)) {
+        b->setChecked(true);
+    } else if (QAbstractButton* checked = m_group->checkedButton()) {
+        m_group->setExclusive(false);
+        checked->setChecked(false);
+        m_group->setExclusive(true);
+    }
+}
+
+void setHint(QWidget* widget, const QString& hint)
+{
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+QString hint(const QWidget* widget)
+{
+    return widget->toolTip();
+}
+
+void setTag(QObject* object, int tag)
+{
+    object->setProperty("tag", tag);
+}
+
+int tag(const QObject* object)
+{
+    return object->property("tag").toInt();
+}
+
+} // namespace tw::ui
