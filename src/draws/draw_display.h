@@ -1,0 +1,61 @@
+#pragma once
+
+#include "draws/draw_file.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tw::draws {
+
+// The texts and fields of the draw on display, computed from one record.
+struct DrawDisplay
+{
+    DayCount datum1 = 0;          // date of the draw; also what DateTimePicker1 shows
+    std::array<int, 9> zahl{};    // 1..6 numbers, 7 Zusatzzahl, 8 Superzahl
+    QString spiel77Zahl;          // "1234567"
+    QString super6Zahl;           // "123456"
+    QString label77;              // Super 6 line
+    QString label79;              // Spiel 77 line
+    QString label29;              // numbers line of the "Datenbank" tab
+    QString label13;              // "QS: " + cross sum
+    QString label35;              // draw bar: same text as label29
+};
+
+DrawDisplay drawDisplay(const DrawRecord& record);
+
+// The Zusatzzahl box is offered only while the compared date lies before the
+// day the Zusatzzahl ended.
+inline bool zusatzBoxVisible(DayCount comparedDate) { return kRuleChangeDay > comparedDate; }
+
+// Which draw kinds the stepping shows ("Samstag Ziehungen", "Mittwoch Ziehungen").
+// Draws on other weekdays (early holiday draws) always pass.
+struct DrawKindFilter
+{
+    bool saturday = true;
+    bool wednesday = true;
+    bool accepts(DayCount day) const
+    {
+        if (isSaturdayDraw(day))
+            return saturday;
+        if (isWednesdayDraw(day))
+            return wednesday;
+        return true;
+    }
+};
+
+// Result of a step: the new Position and whether a record is shown (an empty
+// file shows nothing and sets Position to 0).
+struct StepResult
+{
+    int position = 0;
+    bool shown = false;
+};
+
+// One step back from position, skipping deselected kinds; stops at the first record.
+StepResult stepPrevious(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter);
+// One step forward, skipping deselected kinds; at the end of the file it
+// turns back to the nearest earlier selected draw (or the first record).
+StepResult stepNext(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter);
+
+} // namespace tw::draws

@@ -1,0 +1,111 @@
+#include "draws/draw_display.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::draws;
+
+static DrawRecord draw(DayCount day, std::array<std::uint8_t, 6> n, int zz, int sz)
+{
+    DrawRecord r;
+    r.date = day;
+    r.numbers = n;
+    r.zusatzzahl = static_cast<std::uint8_t>(zz);
+    r.superzahl = static_cast<std::uint8_t>(sz);
+    return r;
+}
+
+// The separators are part of what users read: two blanks between numbers,
+// " Z:" before the rule change and three blanks after it.
+TEST(DrawDisplay, ExactTexts)
+{
+    DrawRecord r = draw(dayCount(2019, 10, 5), {2, 15, 21, 29, 30, 41}, 0, 4);
+    r.spiel77 = {1, 2, 3, 4, 5, 6, 7};
+    r.super6 = {0, 0, 1, 2, 3, 4};
+    DrawDisplay d = drawDisplay(r);
+    EXPECT_EQ(d.label29, "Sa 05.10.19    2  15  21  29  30  41    S:4");
+    EXPECT_EQ(d.label35, d.label29);
+    EXPECT_EQ(d.label13, "QS: 138");
+    EXPECT_EQ(d.label79, "Sa 05.10.19    1  2  3  4  5  6  7");
+    EXPECT_EQ(d.label77, "Sa 05.10.19    0  0  1  2  3  4");
+    EXPECT_EQ(d.spiel77Zahl, "1234567");
+    EXPECT_EQ(d.super6Zahl, "001234");
+    EXPECT_EQ(d.zahl, (std::array<int, 9>{0, 2, 15, 21, 29, 30, 41, 0, 4}));
+    EXPECT_EQ(d.datum1, dayCount(2019, 10, 5));
+
+    struct Case { DayCount day; const char* tail; };
+    const Case eras[] = {
+        {dayCount(2013, 5, 1), "  6 Z:7 S:9"},  // last Wednesday with a Zusatzzahl
+        {dayCount(2013, 5, 4), "  6    S:9"},   // first draw without
+    };
+    for (const auto& c : eras) {
+        const QString text = drawDisplay(draw(c.day, {1, 2, 3, 4, 5, 6}, 7, 9)).label29;
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.tail))) << text;
+    }
+    EXPECT_TRUE(zusatzBoxVisible(dayCount(2000, 1, 1)));
+    EXPECT_TRUE(zusatzBoxVisible(dayCount(2013, 5, 3)));
+    EXPECT_FALSE(zusatzBoxVisible(kRuleChangeDay));
+}
+
+class DrawStepping : public ::testing::Test
+{
+protected:
+    // Sa, Mi, Sa, Mo (holiday), Mi
+    void SetUp() override
+    {
+        const DayCount sat = dayCount(2019, 10, 5);
+        for (DayCount d : {sat, sat + 4, sat + 7, sat + 9, sat + 11})
+            snap.records.push_back(draw(d, {1, 2, 3, 4, 5, 6}, 0, 0));
+    }
+    DrawSnapshot snap;
+    DrawKindFilter both;
+    DrawKindFilter saturdaysOnly{true, false};
+    DrawKindFilter wednesdaysOnly{false, true};
+    DrawKindFilter none{false, false};
+};
+
+TEST_F(DrawStepping, StepsAndClamps)
+{
+    struct Case { const char* what; bool next; int from; DrawKindFilter* filter; int expected; };
+    const Case cases[] = {
+        {"next inside", true, 0, &both, 1},
+        {"next at last stays", true, 4, &both, 4},
+        {"next past the end clamps", true, 40, &both, 4},
+        {"previous from 1 shows first", false, 1, &both, 0},
+        {"previous at first stays", false, 0, &both, 0},
+        {"previous from beyond the end", false, 40, &both, 4},
+        {"next skips Wednesday", true, 0, &saturdaysOnly, 2},
+        {"next keeps holiday Monday", true, 2, &saturdaysOnly, 3},
+        {"next never ends on deselected last", true, 3, &saturdaysOnly, 3},
+        {"previous skips Wednesday", false, 2, &saturdaysOnly, 0},
+        {"previous stops at deselected first", false, 1, &wednesdaysOnly, 0},
+        {"nothing selected: only the holiday Monday passes", true, 0, &none, 3},
+        {"nothing selected, no holiday ahead: back to first", true, 3, &none, 3},
+    };
+    for (const auto& c : cases) {
+        StepResult r = c.next ? stepNext(snap, c.from, *c.filter) : stepPrevious(snap, c.from, *c.filter);
+        EXPECT_TRUE(r.shown) << c.what;
+        EXPECT_EQ(r.position, c.expected) << c.what;
+    }
+}
+
+TEST_F(DrawStepping, EmptyFileShowsNothing)
+{
+    DrawSnapshot empty;
+    EXPECT_EQ(stepNext(empty, 7, both).position, 0);
+    EXPECT_FALSE(stepNext(empty, 7, both).shown);
+    EXPECT_FALSE(stepPrevious(empty, 7, both).shown);
+}
+
+TEST_F(DrawStepping, NextFromDeselectedEndGoesBackToSelected)
+{
+    // Last record is a Wednesday; with Wednesdays off the forward step ends on
+    // the last Saturday draw instead.
+    snap.records.pop_back();                               // drop the last Wednesday
+    snap.records.push_back(draw(dayCount(2019, 10, 16), {1, 2, 3, 4, 5, 6}, 0, 0)); // Mi
+    DrawKindFilter satOnlyNoMonday{true, false};
+    snap.records[3] = draw(dayCount(2019, 10, 13), {1, 2, 3, 4, 5, 6}, 0, 0);   // So
+    EXPECT_EQ(stepNext(snap, 3, satOnlyNoMonday).position, 3);
+    EXPECT_EQ(stepNext(snap, 2, satOnlyNoMonday).position, 3);
+}
