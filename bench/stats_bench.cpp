@@ -54,6 +54,8 @@ void CrossSums(benchmark::State& s) { run(s, crossSumDistribution); }
 void SuperzahlFrequency(benchmark::State& s) { run(s, superzahlFrequency); }
 void SuperzahlOverdue(benchmark::State& s) { run(s, superzahlOverdue); }
 void PairsWith(benchmark::State& s) { run(s, pairsWith); }
+void PairRuns(benchmark::State& s) { run(s, pairRuns); }
+void QuadrupleRuns(benchmark::State& s) { run(s, quadrupleRuns); }
 void Super6Digits(benchmark::State& s) { run(s, super6Digits); }
 void Spiel77Digits(benchmark::State& s) { run(s, spiel77Digits); }
 void PrimesPerDraw(benchmark::State& s)
@@ -86,6 +88,8 @@ BENCHMARK(CrossSums)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SuperzahlFrequency)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SuperzahlOverdue)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PairsWith)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PairRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuadrupleRuns)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Super6Digits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Spiel77Digits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrimesPerDraw)->Unit(benchmark::kMicrosecond);

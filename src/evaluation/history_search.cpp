@@ -15,7 +15,7 @@ Result<int> parseStopCount(const QString& answer)
     return n;
 }
 
-RowHitLabel historyRowLabel(const stats::HitOutcome& hit, DayCount drawDay)
+RowHitLabel historyRowLabel(const HitResult& hit, DayCount drawDay)
 {
     const bool superCounts = hit.super && drawDay >= kRuleChangeDay;
     RowHitLabel label;
@@ -29,12 +29,19 @@ RowHitLabel historyRowLabel(const stats::HitOutcome& hit, DayCount drawDay)
 }
 
 HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const HistorySearchParams& params,
-                                  const stats::HitTest& hitTest, const HistorySearchCallbacks& callbacks,
+                                  const HistorySearchCallbacks& callbacks,
                                   const Progress& progress)
 {
     HistorySearchResult result;
     result.chart.target = stats::ChartTarget::Main;
     const int total = snapshot.size();
+    // The rows are read once, as they stand: the search does not change them.
+    std::array<Tip, 14> tips{};
+    for (size_t row = 0; row < 14; ++row)
+        for (size_t i = 0; i < 6; ++i)
+            tips[row][i] = tipValue(params.grid[row][i]);
+    HitOptions options;
+    options.slipSuperDigit = slipSuperDigit(params.losNr);
     for (int index = 0; index < total; ++index) {
         if ((index & 63) == 0) {
             progress.report(index, total);
@@ -54,11 +61,9 @@ HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const His
         const draws::DrawDisplay display = draws::drawDisplay(r);
         callbacks.showDraw(r, display.label29, display.label13);
 
-        stats::LoadedDraw loaded;
-        loaded.zahl = display.zahl;
-        loaded.datum1 = day;
+        const HitDraw loaded = hitDraw(r);
         for (int row = 0; row < 14; ++row) {
-            const stats::HitOutcome hit = hitTest(params.grid[static_cast<size_t>(row)], loaded);
+            const HitResult hit = zettelcheck(loaded, tips[static_cast<size_t>(row)], options);
             callbacks.setRowLabel(row, historyRowLabel(hit, day));
             if (hit.gewinn < params.stopAt)
                 continue;

@@ -4,7 +4,7 @@
 #include "core/result.h"
 #include "draws/draw_file.h"
 #include "stats/chart_data.h"
-#include "stats/hit_test_port.h"
+#include "evaluation/hit_test.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +27,7 @@ struct HistorySearchParams
     bool wednesday = true;   // CheckBox17: Wednesday; both boxes admit nothing more
     int stopAt = 6;          // ask when a row has at least this many hits
     std::array<std::array<QString, 6>, 14> grid; // the tip rows' field texts as they stand
+    QString losNr;           // slip number, for the Superzahl hit
     QStringList messages;
 };
 
@@ -65,12 +66,12 @@ struct HistorySearchResult
 // The hit label of a row for one tested draw: the hit count, red for a
 // winning row, " + Z" with the Zusatzzahl, " + S" with the Superzahl (the
 // latter only for draws from the day the Zusatzzahl ended on).
-RowHitLabel historyRowLabel(const stats::HitOutcome& hit, DayCount drawDay);
+RowHitLabel historyRowLabel(const HitResult& hit, DayCount drawDay);
 
 // Walks the draws of the window and tests every row against each; see
 // HistorySearchCallbacks for what the window is asked to do.
 HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const HistorySearchParams& params,
-                                  const stats::HitTest& hitTest, const HistorySearchCallbacks& callbacks,
+                                  const HistorySearchCallbacks& callbacks,
                                   const Progress& progress = {});
 
 } // namespace tw::evaluation

@@ -1,28 +1,13 @@
 #include "stats/run_stats.h"
 
 #include "core/messages.h"
+#include "evaluation/hit_mask.h"
 
 #include <algorithm>
 
 namespace tw::stats {
 
-namespace {
-
-LoadedDraw loadDraw(const draws::DrawRecord& r)
-{
-    LoadedDraw d;
-    for (int i = 0; i < 6; ++i)
-        d.zahl[static_cast<size_t>(i + 1)] = r.numbers[static_cast<size_t>(i)];
-    d.zahl[7] = r.zusatzzahl;
-    d.zahl[8] = r.superzahl;
-    d.datum1 = r.day();
-    return d;
-}
-
-} // namespace
-
-ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsParams& params,
-                   const HitTest& hitTest)
+ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
     length = std::clamp(length, 2, 4);
     // Runs tested: pairs start at 1..48, triples and quadruples at 1..47
@@ -30,13 +15,15 @@ ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsP
     const int lastTested = length == 2 ? 48 : 47;
     const int shown = length == 2 ? 48 : length == 3 ? 47 : 49;
 
-    // The tips are the same for every draw; build their texts once.
-    std::vector<std::array<QString, 6>> tips(static_cast<size_t>(lastTested + 1));
+    // The run tips are the same for every draw; mask them once.
+    std::vector<evaluation::MaskedTip> tips(static_cast<size_t>(lastTested + 1));
     for (int n = 1; n <= lastTested; ++n) {
-        auto& tip = tips[static_cast<size_t>(n)];
+        evaluation::Tip tip{};
         for (int p = 0; p < 6; ++p)
-            tip[static_cast<size_t>(p)] = p < length ? QString::number(n + p) : QStringLiteral("0");
+            tip[static_cast<size_t>(p)] = p < length ? n + p : evaluation::kNoNumber;
+        tips[static_cast<size_t>(n)] = evaluation::maskTip(tip);
     }
+    const evaluation::HitOptions options; // the slip number plays no part in a run
 
     std::array<int, 50> count{};
     long long draws = 0;
@@ -47,9 +34,9 @@ ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsP
             !passesWeekdayFilter(day, params.saturday, params.wednesday))
             continue;
         ++draws;
-        const LoadedDraw loaded = loadDraw(r);
+        const evaluation::MaskedDraw loaded = evaluation::maskDraw(evaluation::hitDraw(r));
         for (int n = 1; n <= lastTested; ++n)
-            if (hitTest(tips[static_cast<size_t>(n)], loaded).gewinn == length) {
+            if (evaluation::quickHits(loaded, tips[static_cast<size_t>(n)], options).gewinn == length) {
                 ++count[static_cast<size_t>(n)];
                 ++runs;
             }
@@ -75,12 +62,9 @@ ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsP
     return chart;
 }
 
-ChartData pairRuns(const draws::DrawSnapshot& s, const StatsParams& p, const HitTest& h) { return runChart(2, s, p, h); }
-ChartData tripleRuns(const draws::DrawSnapshot& s, const StatsParams& p, const HitTest& h) { return runChart(3, s, p, h); }
-ChartData quadrupleRuns(const draws::DrawSnapshot& s, const StatsParams& p, const HitTest& h)
-{
-    return runChart(4, s, p, h);
-}
+ChartData pairRuns(const draws::DrawSnapshot& s, const StatsParams& p) { return runChart(2, s, p); }
+ChartData tripleRuns(const draws::DrawSnapshot& s, const StatsParams& p) { return runChart(3, s, p); }
+ChartData quadrupleRuns(const draws::DrawSnapshot& s, const StatsParams& p) { return runChart(4, s, p); }
 
 ChartData pairsWith(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {

@@ -2,20 +2,20 @@
 
 #include "draws/draw_file.h"
 #include "stats/chart_data.h"
-#include "stats/hit_test_port.h"
 #include "stats/stats_params.h"
 
 namespace tw::stats {
 
 // Runs of consecutive numbers drawn together: pairs (n, n+1), triples and
 // quadruples. Points: pairs 48, triples 47, quadruples 49 (the last three
-// always 0); x = first number of the run. Start date excluded.
-ChartData pairRuns(const draws::DrawSnapshot& snapshot, const StatsParams& params, const HitTest& hitTest);
-ChartData tripleRuns(const draws::DrawSnapshot& snapshot, const StatsParams& params, const HitTest& hitTest);
-ChartData quadrupleRuns(const draws::DrawSnapshot& snapshot, const StatsParams& params, const HitTest& hitTest);
+// always 0); x = first number of the run. Start date excluded. A run was
+// drawn when the hit test of the run as a tip (other places empty) finds
+// exactly its length, so the Zusatzzahl never completes one.
+ChartData pairRuns(const draws::DrawSnapshot& snapshot, const StatsParams& params);
+ChartData tripleRuns(const draws::DrawSnapshot& snapshot, const StatsParams& params);
+ChartData quadrupleRuns(const draws::DrawSnapshot& snapshot, const StatsParams& params);
 // length 2, 3 or 4.
-ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsParams& params,
-                   const HitTest& hitTest);
+ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsParams& params);
 
 // "Paare mit": how often every number was drawn together with
 // params.pairNumber; blue bars, start date included, no weekday filter.

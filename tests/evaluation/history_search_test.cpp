@@ -3,7 +3,6 @@
 #include "draws/draw_display.h"
 
 #include "../stats/stats_fixture.h"
-#include "support/plain_hit_test.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +76,7 @@ TEST(HistorySearch, RunsToTheEndWithoutQuestion)
 {
     const auto s = snapshotOf({draw(kSat, {1, 2, 3, 4, 5, 6}), draw(kWed, {7, 8, 9, 10, 11, 12})});
     FakeWindow w;
-    const auto r = historySearch(s, paramsWith(6, {{0, {40, 41, 42, 43, 44, 45}}}), plainHitTest(), w.callbacks());
+    const auto r = historySearch(s, paramsWith(6, {{0, {40, 41, 42, 43, 44, 45}}}), w.callbacks());
     EXPECT_FALSE(r.endedByUser);
     EXPECT_EQ(r.examined, 2);
     EXPECT_EQ(r.lastExaminedIndex, 1);
@@ -95,7 +94,7 @@ TEST(HistorySearch, QuestionsAndNo)
     const auto s = snapshotOf({draw(kSat, {1, 2, 3, 4, 5, 6}), draw(kWed, {7, 8, 9, 10, 11, 12})});
     FakeWindow w;
     w.answer = [](int asked) { return asked < 16; }; // No at the 16th question: row 1 of the second draw
-    const auto r = historySearch(s, paramsWith(0, {}), plainHitTest(), w.callbacks());
+    const auto r = historySearch(s, paramsWith(0, {}), w.callbacks());
     EXPECT_TRUE(r.endedByUser);
     EXPECT_TRUE(r.chart.points.empty());
     ASSERT_EQ(w.questions.size(), 16u);
@@ -128,13 +127,16 @@ TEST(HistorySearch, RowLabels)
         // Superzahl 7 against a slip number ending in 7; Zusatzzahl 30.
         const auto s = snapshotOf({draw(tc.day, {1, 2, 3, 4, 5, 6}, 30, 7)});
         FakeWindow w;
-        historySearch(s, paramsWith(6, {{6, tc.tip}}), plainHitTest(QStringLiteral("1234567")), w.callbacks());
+        auto p = paramsWith(6, {{6, tc.tip}});
+        p.losNr = QStringLiteral("1234567");
+        historySearch(s, p, w.callbacks());
         EXPECT_EQ(w.labels[6], (RowHitLabel{QString::fromLatin1(tc.text), tc.red})) << tc.name;
     }
     const auto s = snapshotOf({draw(dayCount(2015, 3, 4), {1, 2, 3, 4, 5, 6}, 0, 7)});
     FakeWindow w;
-    historySearch(s, paramsWith(6, {{6, {1, 2, 30, 31, 32, 33}}}), plainHitTest(QStringLiteral("1234560")),
-                  w.callbacks());
+    auto p = paramsWith(6, {{6, {1, 2, 30, 31, 32, 33}}});
+    p.losNr = QStringLiteral("1234560");
+    historySearch(s, p, w.callbacks());
     EXPECT_EQ(w.labels[6], (RowHitLabel{QStringLiteral("2"), false}));
 }
 
@@ -149,7 +151,7 @@ TEST(HistorySearch, WindowAndStrictWeekdays)
         p.saturday = sat;
         p.wednesday = wed;
         FakeWindow w;
-        return historySearch(s, p, plainHitTest(), w.callbacks()).examined;
+        return historySearch(s, p, w.callbacks()).examined;
     };
     EXPECT_EQ(examined(kSat, true, true), 2);
     EXPECT_EQ(examined(kSat + 1, true, true), 1);
@@ -164,7 +166,7 @@ TEST(HistorySearch, CancelEndsLikeNo)
     Progress progress;
     progress.cancelFlag = &cancel;
     FakeWindow w;
-    const auto r = historySearch(s, paramsWith(6, {}), plainHitTest(), w.callbacks(), progress);
+    const auto r = historySearch(s, paramsWith(6, {}), w.callbacks(), progress);
     EXPECT_TRUE(r.endedByUser);
     EXPECT_EQ(r.examined, 0);
 }

@@ -1,7 +1,6 @@
 #include "stats/run_stats.h"
 
 #include "stats_fixture.h"
-#include "support/plain_hit_test.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,7 @@ TEST(RunCharts, OneDrawPointsAxisAndTitle)
         {4, 49, {3}, true, "Ziehungen: 1     Vierer gefunden : 1"},
     };
     for (const auto& tc : cases) {
-        const ChartData c = runChart(tc.length, kOneDraw(), wideParams(), plainHitTest());
+        const ChartData c = runChart(tc.length, kOneDraw(), wideParams());
         ASSERT_EQ(c.size(), tc.points) << tc.length;
         for (int k = 0; k < c.size(); ++k) {
             const int n = k + 1;
@@ -51,7 +50,7 @@ TEST(RunCharts, OneDrawPointsAxisAndTitle)
 TEST(RunCharts, ZusatzzahlNeverCompletesARun)
 {
     const auto s = snapshotOf({draw(dayCount(2010, 1, 6), {7, 9, 20, 30, 40, 44}, 8)});
-    const ChartData c = pairRuns(s, wideParams(), plainHitTest());
+    const ChartData c = pairRuns(s, wideParams());
     EXPECT_EQ(c.y(6), 0); // 7-8
     EXPECT_EQ(c.y(7), 0); // 8-9
 }
@@ -62,11 +61,11 @@ TEST(RunCharts, WindowRules)
 {
     StatsParams p = wideParams();
     p.start = kWed;
-    EXPECT_EQ(pairRuns(kOneDraw(), p, plainHitTest()).y(2), 0);
+    EXPECT_EQ(pairRuns(kOneDraw(), p).y(2), 0);
     p.start = kWed - 1;
-    EXPECT_EQ(pairRuns(kOneDraw(), p, plainHitTest()).y(2), 1);
+    EXPECT_EQ(pairRuns(kOneDraw(), p).y(2), 1);
     p.wednesday = false;
-    const ChartData c = pairRuns(kOneDraw(), p, plainHitTest());
+    const ChartData c = pairRuns(kOneDraw(), p);
     EXPECT_EQ(c.y(2), 0);
     EXPECT_EQ(c.valueAxis, (ValueAxis{false, 0, 0}));
     EXPECT_EQ(c.bottomTitle.value_or("?"), QStringLiteral("Ziehungen: 0     Paare gefunden : 0"));
@@ -118,4 +117,23 @@ TEST(PairsWith, NextNumberWraps)
     EXPECT_EQ(nextPairNumber(1), 2);
     EXPECT_EQ(nextPairNumber(49), 50);
     EXPECT_EQ(nextPairNumber(50), 1);
+}
+
+// Spot check over the bundled history: a pair n, n+1 is counted once per
+// draw whose six winning numbers hold both.
+TEST(RunCharts, BundledHistoryPairsMatchPlainCount)
+{
+    auto snap = draws::readDrawFile(assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    ASSERT_TRUE(snap) << snap.error().message;
+    StatsParams p = wideParams();
+    const ChartData c = pairRuns(*snap, p);
+    for (int n = 1; n <= 48; ++n) {
+        int expected = 0;
+        for (const auto& r : snap->records) {
+            const bool a = std::count(r.numbers.begin(), r.numbers.end(), n) > 0;
+            const bool b = std::count(r.numbers.begin(), r.numbers.end(), n + 1) > 0;
+            expected += a && b;
+        }
+        EXPECT_EQ(c.y(n - 1), expected) << "pair " << n;
+    }
 }
