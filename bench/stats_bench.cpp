@@ -39,8 +39,7 @@ StatsParams fullWindow()
     return p;
 }
 
-template <class F>
-void run(benchmark::State& state, F statistic)
+template <class F> void run(benchmark::State& state, F statistic)
 {
     const StatsParams p = fullWindow();
     for (auto _ : state)
@@ -48,19 +47,51 @@ void run(benchmark::State& state, F statistic)
     state.counters["draws"] = history().size();
 }
 
-void NumberDistribution(benchmark::State& s) { run(s, numberDistribution); }
-void OverdueNumbers(benchmark::State& s) { run(s, overdueNumbers); }
-void CrossSums(benchmark::State& s) { run(s, crossSumDistribution); }
-void SuperzahlFrequency(benchmark::State& s) { run(s, superzahlFrequency); }
-void SuperzahlOverdue(benchmark::State& s) { run(s, superzahlOverdue); }
-void PairsWith(benchmark::State& s) { run(s, pairsWith); }
-void PairRuns(benchmark::State& s) { run(s, pairRuns); }
-void QuadrupleRuns(benchmark::State& s) { run(s, quadrupleRuns); }
-void Super6Digits(benchmark::State& s) { run(s, super6Digits); }
-void Spiel77Digits(benchmark::State& s) { run(s, spiel77Digits); }
+void NumberDistribution(benchmark::State& s)
+{
+    run(s, numberDistribution);
+}
+void OverdueNumbers(benchmark::State& s)
+{
+    run(s, overdueNumbers);
+}
+void CrossSums(benchmark::State& s)
+{
+    run(s, crossSumDistribution);
+}
+void SuperzahlFrequency(benchmark::State& s)
+{
+    run(s, superzahlFrequency);
+}
+void SuperzahlOverdue(benchmark::State& s)
+{
+    run(s, superzahlOverdue);
+}
+void PairsWith(benchmark::State& s)
+{
+    run(s, pairsWith);
+}
+void PairRuns(benchmark::State& s)
+{
+    run(s, pairRuns);
+}
+void QuadrupleRuns(benchmark::State& s)
+{
+    run(s, quadrupleRuns);
+}
+void Super6Digits(benchmark::State& s)
+{
+    run(s, super6Digits);
+}
+void Spiel77Digits(benchmark::State& s)
+{
+    run(s, spiel77Digits);
+}
 void PrimesPerDraw(benchmark::State& s)
 {
-    run(s, [](const draws::DrawSnapshot& h, const StatsParams& p) { return propertyChart(NumberProperty::Prime, h, p); });
+    run(s, [](const draws::DrawSnapshot& h, const StatsParams& p) {
+        return propertyChart(NumberProperty::Prime, h, p);
+    });
 }
 
 // One tick of the frequency course: advance the end and redraw the distribution.

@@ -29,8 +29,7 @@ RowHitLabel historyRowLabel(const HitResult& hit, DayCount drawDay)
 }
 
 HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const HistorySearchParams& params,
-                                  const HistorySearchCallbacks& callbacks,
-                                  const Progress& progress)
+                                  const HistorySearchCallbacks& callbacks, const Progress& progress)
 {
     HistorySearchResult result;
     result.chart.target = stats::ChartTarget::Main;
@@ -67,8 +66,8 @@ HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const His
             callbacks.setRowLabel(row, historyRowLabel(hit, day));
             if (hit.gewinn < params.stopAt)
                 continue;
-            const QString text = messageAt(params.messages, 6) + formatShortDate(day) + QStringLiteral("   ") +
-                                 messageAt(params.messages, 7);
+            const QString text = messageAt(params.messages, 6) + formatShortDate(day) +
+                                 QStringLiteral("   ") + messageAt(params.messages, 7);
             if (!callbacks.askContinue(r, row, text, messageAt(params.messages, 8))) {
                 result.endedByUser = true;
                 return result;

@@ -3,8 +3,8 @@
 #include "core/progress.h"
 #include "core/result.h"
 #include "draws/draw_file.h"
-#include "stats/chart_data.h"
 #include "evaluation/hit_test.h"
+#include "stats/chart_data.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,13 +21,13 @@ Result<int> parseStopCount(const QString& answer);
 
 struct HistorySearchParams
 {
-    DayCount start = 0;      // DateTimePicker2, included
-    DayCount end = 0;        // DateTimePicker1
-    bool saturday = true;    // CheckBox16: Saturday, Sunday, Monday
-    bool wednesday = true;   // CheckBox17: Wednesday; both boxes admit nothing more
-    int stopAt = 6;          // ask when a row has at least this many hits
+    DayCount start = 0;                          // DateTimePicker2, included
+    DayCount end = 0;                            // DateTimePicker1
+    bool saturday = true;                        // CheckBox16: Saturday, Sunday, Monday
+    bool wednesday = true;                       // CheckBox17: Wednesday; both boxes admit nothing more
+    int stopAt = 6;                              // ask when a row has at least this many hits
     std::array<std::array<QString, 6>, 14> grid; // the tip rows' field texts as they stand
-    QString losNr;           // slip number, for the Superzahl hit
+    QString losNr;                               // slip number, for the Superzahl hit
     QStringList messages;
 };
 
@@ -44,7 +44,8 @@ struct HistorySearchCallbacks
 {
     // The examined draw becomes the draw on display: Datum1, Zahl and the
     // lines Label29, Label13, Label35 (given as texts).
-    std::function<void(const draws::DrawRecord& draw, const QString& label29, const QString& label13)> showDraw;
+    std::function<void(const draws::DrawRecord& draw, const QString& label29, const QString& label13)>
+        showDraw;
     // Row 0..13 gets its hit label (no field colouring at this step).
     std::function<void(int row, const RowHitLabel& label)> setRowLabel;
     // A row reached the stop count: the window runs the full check against
@@ -55,8 +56,8 @@ struct HistorySearchCallbacks
 
 struct HistorySearchResult
 {
-    bool endedByUser = false;  // answered No (or cancelled)
-    int examined = 0;          // draws examined
+    bool endedByUser = false; // answered No (or cancelled)
+    int examined = 0;         // draws examined
     int lastExaminedIndex = -1;
     // Ten zero bars 0..9 when the search ran to the end of the window;
     // no bars when it was ended early.
@@ -71,7 +72,6 @@ RowHitLabel historyRowLabel(const HitResult& hit, DayCount drawDay);
 // Walks the draws of the window and tests every row against each; see
 // HistorySearchCallbacks for what the window is asked to do.
 HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const HistorySearchParams& params,
-                                  const HistorySearchCallbacks& callbacks,
-                                  const Progress& progress = {});
+                                  const HistorySearchCallbacks& callbacks, const Progress& progress = {});
 
 } // namespace tw::evaluation

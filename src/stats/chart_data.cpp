@@ -40,11 +40,12 @@ static QString number(double v)
 QString toCsv(const ChartData& chart)
 {
     QString out = chart.bottomTitle.value_or(QString()) + QLatin1Char('\n');
-    out += number(chart.valueAxis.minimum) + QLatin1Char(';') + number(chart.valueAxis.maximum) + QLatin1Char(';') +
-           (chart.valueAxis.automatic ? QLatin1String("auto") : QLatin1String("fixed")) + QLatin1Char('\n');
+    out += number(chart.valueAxis.minimum) + QLatin1Char(';') + number(chart.valueAxis.maximum) +
+           QLatin1Char(';') + (chart.valueAxis.automatic ? QLatin1String("auto") : QLatin1String("fixed")) +
+           QLatin1Char('\n');
     for (const auto& p : chart.points)
-        out += number(p.x) + QLatin1Char(';') + number(p.y) + QLatin1Char(';') + QLatin1String(colourName(p.colour)) +
-               QLatin1Char('\n');
+        out += number(p.x) + QLatin1Char(';') + number(p.y) + QLatin1Char(';') +
+               QLatin1String(colourName(p.colour)) + QLatin1Char('\n');
     return out;
 }
 

@@ -34,7 +34,8 @@ bool allZero(std::span<const std::uint8_t> digits)
     return std::all_of(digits.begin(), digits.end(), [](std::uint8_t d) { return d == 0; });
 }
 
-ChartData digitChart(ChartTarget target, int digitCount, std::span<const std::uint8_t> (*digitsOf)(const draws::DrawRecord&),
+ChartData digitChart(ChartTarget target, int digitCount,
+                     std::span<const std::uint8_t> (*digitsOf)(const draws::DrawRecord&),
                      const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
     const DayCount start = digitWindowStart(params.start, params.end);
@@ -84,19 +85,34 @@ ChartData digitChart(ChartTarget target, int digitCount, std::span<const std::ui
     if (draws > 0)
         chart.bottomTitle = messageAt(params.messages, 0) + QString(2, QLatin1Char(' ')) +
                             messageAt(params.messages, 1) + QStringLiteral(": ") + QString::number(draws) +
-                            QString(4, QLatin1Char(' ')) + messageAt(params.messages, 14) + QStringLiteral(": ") +
-                            QString::number(roundHalfEven(digitSum, draws));
+                            QString(4, QLatin1Char(' ')) + messageAt(params.messages, 14) +
+                            QStringLiteral(": ") + QString::number(roundHalfEven(digitSum, draws));
     return chart;
 }
 
-std::span<const std::uint8_t> super6Of(const draws::DrawRecord& r) { return r.super6; }
-std::span<const std::uint8_t> spiel77Of(const draws::DrawRecord& r) { return r.spiel77; }
+std::span<const std::uint8_t> super6Of(const draws::DrawRecord& r)
+{
+    return r.super6;
+}
+std::span<const std::uint8_t> spiel77Of(const draws::DrawRecord& r)
+{
+    return r.spiel77;
+}
 
 } // namespace
 
-DayCount superzahlSaturdayStart() { return fixedDate("7.12.1991", dayCount(1991, 12, 7)); }
-DayCount superzahlWednesdayStart() { return fixedDate("1.12.1995", dayCount(1995, 12, 1)); }
-DayCount superzahlOverdueEarliest() { return dayCount(1995, 8, 1); }
+DayCount superzahlSaturdayStart()
+{
+    return fixedDate("7.12.1991", dayCount(1991, 12, 7));
+}
+DayCount superzahlWednesdayStart()
+{
+    return fixedDate("1.12.1995", dayCount(1995, 12, 1));
+}
+DayCount superzahlOverdueEarliest()
+{
+    return dayCount(1995, 8, 1);
+}
 
 ChartData superzahlFrequency(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
@@ -148,7 +164,10 @@ QStringList digitChartTitle()
             QStringLiteral("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
 }
 
-DayCount digitWindowStart(DayCount start, DayCount end) { return end < start ? end - 365 : start; }
+DayCount digitWindowStart(DayCount start, DayCount end)
+{
+    return end < start ? end - 365 : start;
+}
 
 ChartData super6Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {

@@ -12,7 +12,10 @@ constexpr int kSlots = 50; // 0 collects a missing Zusatzzahl and is never shown
 
 // Numbers outside 0..49 only occur in a damaged record; they are not counted
 // rather than written past the counters.
-inline bool inSlots(int n) { return n >= 0 && n < kSlots; }
+inline bool inSlots(int n)
+{
+    return n >= 0 && n < kSlots;
+}
 
 // 49 bars for 1..49 in order, prime colouring, value axis fixed from the
 // smallest to the largest value.
@@ -29,24 +32,46 @@ void fillNumberBars(ChartData& chart, const std::array<int, kSlots>& values)
     chart.valueAxis = {false, double(lo), double(hi)};
 }
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
 
 } // namespace
 
 bool isPrime(int n)
 {
     switch (n) {
-    case 2: case 3: case 5: case 7: case 11: case 13: case 17: case 19:
-    case 23: case 29: case 31: case 37: case 41: case 43: case 47:
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+    case 11:
+    case 13:
+    case 17:
+    case 19:
+    case 23:
+    case 29:
+    case 31:
+    case 37:
+    case 41:
+    case 43:
+    case 47:
         return true;
     default:
         return false;
     }
 }
 
-BarColour numberColour(int n) { return isPrime(n) ? BarColour::Red : BarColour::Green; }
+BarColour numberColour(int n)
+{
+    return isPrime(n) ? BarColour::Red : BarColour::Green;
+}
 
-QString statusDateText(DayCount end) { return QStringLiteral("akt.Datum:") + formatShortDate(end); }
+QString statusDateText(DayCount end)
+{
+    return QStringLiteral("akt.Datum:") + formatShortDate(end);
+}
 
 ChartData numberDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {

@@ -18,14 +18,16 @@ int propertyCount(NumberProperty property, const std::array<int, 6>& numbers)
     case NumberProperty::Prime:
         return primzahlen(numbers);
     case NumberProperty::Odd:
-        return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [](int n) { return n % 2 != 0; }));
+        return static_cast<int>(
+            std::count_if(numbers.begin(), numbers.end(), [](int n) { return n % 2 != 0; }));
     case NumberProperty::Even:
         break;
     }
     return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [](int n) { return n % 2 == 0; }));
 }
 
-ChartData propertyChart(NumberProperty property, const draws::DrawSnapshot& snapshot, const StatsParams& params)
+ChartData propertyChart(NumberProperty property, const draws::DrawSnapshot& snapshot,
+                        const StatsParams& params)
 {
     std::array<int, 7> counter{};
     long long draws = 0;
@@ -54,11 +56,12 @@ ChartData propertyChart(NumberProperty property, const draws::DrawSnapshot& snap
 
     const int first = property == NumberProperty::Prime ? 44 : property == NumberProperty::Odd ? 46 : 48;
     if (draws > 0)
-        chart.bottomTitle = messageAt(params.messages, first) + QLatin1Char(' ') + QString::number(draws) +
-                            QLatin1Char(' ') + messageAt(params.messages, 1) +
-                            (property == NumberProperty::Prime ? QStringLiteral(". ") : QStringLiteral(".  ")) +
-                            QString::number(roundHalfEven(total * 100, draws * 6)) + QStringLiteral("% ") +
-                            messageAt(params.messages, first + 1) + QLatin1Char('.');
+        chart.bottomTitle =
+            messageAt(params.messages, first) + QLatin1Char(' ') + QString::number(draws) + QLatin1Char(' ') +
+            messageAt(params.messages, 1) +
+            (property == NumberProperty::Prime ? QStringLiteral(". ") : QStringLiteral(".  ")) +
+            QString::number(roundHalfEven(total * 100, draws * 6)) + QStringLiteral("% ") +
+            messageAt(params.messages, first + 1) + QLatin1Char('.');
     return chart;
 }
 

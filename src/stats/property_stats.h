@@ -17,6 +17,7 @@ int propertyCount(NumberProperty property, const std::array<int, 6>& numbers);
 
 // Per-draw property chart: for k = 0..6, in how many draws exactly k of the
 // six winning numbers had the property. Seven points, start date excluded.
-ChartData propertyChart(NumberProperty property, const draws::DrawSnapshot& snapshot, const StatsParams& params);
+ChartData propertyChart(NumberProperty property, const draws::DrawSnapshot& snapshot,
+                        const StatsParams& params);
 
 } // namespace tw::stats

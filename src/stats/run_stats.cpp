@@ -62,9 +62,18 @@ ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsP
     return chart;
 }
 
-ChartData pairRuns(const draws::DrawSnapshot& s, const StatsParams& p) { return runChart(2, s, p); }
-ChartData tripleRuns(const draws::DrawSnapshot& s, const StatsParams& p) { return runChart(3, s, p); }
-ChartData quadrupleRuns(const draws::DrawSnapshot& s, const StatsParams& p) { return runChart(4, s, p); }
+ChartData pairRuns(const draws::DrawSnapshot& s, const StatsParams& p)
+{
+    return runChart(2, s, p);
+}
+ChartData tripleRuns(const draws::DrawSnapshot& s, const StatsParams& p)
+{
+    return runChart(3, s, p);
+}
+ChartData quadrupleRuns(const draws::DrawSnapshot& s, const StatsParams& p)
+{
+    return runChart(4, s, p);
+}
 
 ChartData pairsWith(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
@@ -124,12 +133,12 @@ ChartData pairsWith(const draws::DrawSnapshot& snapshot, const StatsParams& para
     else
         chart.valueAxis = {false, double(minN), double(maxN)};
     auto pair = [](int a, int b) { return QStringLiteral("(%1,%2): ").arg(a).arg(b); };
-    chart.bottomTitle = QStringLiteral("Max ") + pair(maxI, maxJ) + QString::number(maxAll) +
-                        QStringLiteral("   Min ") + pair(minI, minJ) + QString::number(minAll) +
-                        QStringLiteral("   Paare gesamt:") + QString::number(total) + QStringLiteral("  Max ") +
-                        pair(N, maxPartner) + QString::number(maxN) + QStringLiteral("  Min ") +
-                        pair(N, minPartner) + QString::number(minN) + QStringLiteral("  Paare mit ") +
-                        QString::number(N) + QStringLiteral(": ") + QString::number(totalN);
+    chart.bottomTitle =
+        QStringLiteral("Max ") + pair(maxI, maxJ) + QString::number(maxAll) + QStringLiteral("   Min ") +
+        pair(minI, minJ) + QString::number(minAll) + QStringLiteral("   Paare gesamt:") +
+        QString::number(total) + QStringLiteral("  Max ") + pair(N, maxPartner) + QString::number(maxN) +
+        QStringLiteral("  Min ") + pair(N, minPartner) + QString::number(minN) +
+        QStringLiteral("  Paare mit ") + QString::number(N) + QStringLiteral(": ") + QString::number(totalN);
     return chart;
 }
 

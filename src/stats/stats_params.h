@@ -14,14 +14,14 @@ enum class DigitMode { HowOften, Outstanding };
 // few per-chart controls, plus the message table for the titles.
 struct StatsParams
 {
-    DayCount start = 0;         // DateTimePicker2
-    DayCount end = 0;           // DateTimePicker1
-    bool saturday = true;       // CheckBox16 "Samstag Ziehungen"
-    bool wednesday = true;      // CheckBox17 "Mittwoch Ziehungen"
-    int pairNumber = 1;         // Edit108 / UpDown22, 1..50
-    int digitPosition = 1;      // 1..6 (7 = all) for Super 6, 1..7 (8 = all) for Spiel 77
+    DayCount start = 0;    // DateTimePicker2
+    DayCount end = 0;      // DateTimePicker1
+    bool saturday = true;  // CheckBox16 "Samstag Ziehungen"
+    bool wednesday = true; // CheckBox17 "Mittwoch Ziehungen"
+    int pairNumber = 1;    // Edit108 / UpDown22, 1..50
+    int digitPosition = 1; // 1..6 (7 = all) for Super 6, 1..7 (8 = all) for Spiel 77
     DigitMode digitMode = DigitMode::Outstanding;
-    QStringList messages;       // message table, index = message number
+    QStringList messages; // message table, index = message number
 };
 
 // The weekday test shared by most statistics: with both boxes checked every

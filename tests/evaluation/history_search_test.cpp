@@ -143,8 +143,8 @@ TEST(HistorySearch, RowLabels)
 // Its own window: start included, and both boxes admit no other weekday.
 TEST(HistorySearch, WindowAndStrictWeekdays)
 {
-    const auto s = snapshotOf({draw(kSat, {1, 2, 3, 4, 5, 6}), draw(kTue, {1, 2, 3, 4, 5, 6}),
-                               draw(kWed, {1, 2, 3, 4, 5, 6})});
+    const auto s = snapshotOf(
+        {draw(kSat, {1, 2, 3, 4, 5, 6}), draw(kTue, {1, 2, 3, 4, 5, 6}), draw(kWed, {1, 2, 3, 4, 5, 6})});
     auto examined = [&](DayCount start, bool sat, bool wed) {
         auto p = paramsWith(7, {});
         p.start = start;

@@ -72,9 +72,10 @@ TEST(Superzahl, OverdueStartsAfterAugust1995)
 {
     StatsParams p = wideParams();
     p.start = dayCount(1990, 1, 1);
-    const auto s = snapshotOf({draw(dayCount(1995, 7, 29), {1, 2, 3, 4, 5, 6}, 0, 1),
-                               draw(dayCount(1995, 8, 1), {1, 2, 3, 4, 5, 6}, 0, 2), // a Tuesday, the start itself
-                               draw(dayCount(1995, 8, 5), {1, 2, 3, 4, 5, 6}, 0, 3)});
+    const auto s =
+        snapshotOf({draw(dayCount(1995, 7, 29), {1, 2, 3, 4, 5, 6}, 0, 1),
+                    draw(dayCount(1995, 8, 1), {1, 2, 3, 4, 5, 6}, 0, 2), // a Tuesday, the start itself
+                    draw(dayCount(1995, 8, 5), {1, 2, 3, 4, 5, 6}, 0, 3)});
     EXPECT_EQ(ys(superzahlOverdue(s, p)), (std::vector<double>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 }
 

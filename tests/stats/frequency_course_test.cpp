@@ -22,9 +22,12 @@ TEST(FrequencyCourse, WalksToTheRememberedEnd)
     const DayCount early = dayCount(1990, 1, 1);
     const DayCount late = dayCount(2000, 1, 1);
     const Case cases[] = {
-        {kNumberDistributionChart, early, early},  {kCrossSumChart, early, early},
-        {kOverdueNumbersChart, early, early},      {kSuperzahlFrequencyChart, early, dayCount(1995, 8, 1)},
-        {kSuperzahlOverdueChart, early, dayCount(1995, 8, 1)}, {kSuperzahlOverdueChart, late, late},
+        {kNumberDistributionChart, early, early},
+        {kCrossSumChart, early, early},
+        {kOverdueNumbersChart, early, early},
+        {kSuperzahlFrequencyChart, early, dayCount(1995, 8, 1)},
+        {kSuperzahlOverdueChart, early, dayCount(1995, 8, 1)},
+        {kSuperzahlOverdueChart, late, late},
     };
     for (const auto& tc : cases) {
         FrequencyCourse course;
@@ -40,7 +43,8 @@ TEST(FrequencyCourse, WalksToTheRememberedEnd)
             end = step.end;
             frames.push_back(end);
         }
-        EXPECT_EQ(frames, (std::vector<DayCount>{tc.firstEnd + 1, tc.firstEnd + 2, tc.firstEnd + 3})) << tc.id;
+        EXPECT_EQ(frames, (std::vector<DayCount>{tc.firstEnd + 1, tc.firstEnd + 2, tc.firstEnd + 3}))
+            << tc.id;
         EXPECT_FALSE(course.running());
     }
 }
@@ -73,8 +77,9 @@ TEST(FrequencyCourse, IdentifiersNameTheirCharts)
 {
     const auto s = snapshotOf({draw(kSat, {1, 2, 3, 4, 5, 6}, 7, 3)});
     const StatsParams p = wideParams();
-    EXPECT_EQ(chartForId(1, s, p)->bottomTitle.value_or("?"), QStringLiteral("Zahlenverteilung     Ziehungen: 1    Quersumme: 21"));
-    EXPECT_EQ(chartForId(2, s, p)->size(), 1);                // one cross sum
+    EXPECT_EQ(chartForId(1, s, p)->bottomTitle.value_or("?"),
+              QStringLiteral("Zahlenverteilung     Ziehungen: 1    Quersumme: 21"));
+    EXPECT_EQ(chartForId(2, s, p)->size(), 1); // one cross sum
     EXPECT_EQ(chartForId(3, s, p)->bottomTitle.value_or("?"), defaultMessageTable()[28]);
     EXPECT_EQ(chartForId(4, s, p)->bottomTitle.value_or("?"), defaultMessageTable()[3]);
     EXPECT_EQ(chartForId(5, s, p)->bottomTitle.value_or("?"), defaultMessageTable()[38]);

@@ -33,7 +33,8 @@ TEST(NumberDistribution, CountsWinningNumbersAndZusatzzahl)
         EXPECT_EQ(c.points[size_t(n - 1)].colour, isPrime(n) ? BarColour::Red : BarColour::Green) << n;
     }
     EXPECT_EQ(c.valueAxis, (ValueAxis{false, 0, 2}));
-    EXPECT_EQ(c.bottomTitle.value_or("?"), QStringLiteral("Zahlenverteilung     Ziehungen: 2    Quersumme: 36"));
+    EXPECT_EQ(c.bottomTitle.value_or("?"),
+              QStringLiteral("Zahlenverteilung     Ziehungen: 2    Quersumme: 36"));
     EXPECT_EQ(c.statusText.value_or("?"), QStringLiteral("akt.Datum:31.12.2030"));
 }
 
@@ -68,7 +69,8 @@ TEST(CrossSums, BarsFromLowestToHighestWithZerosBetween)
     EXPECT_EQ(c.points.front().y, 1);
     EXPECT_EQ(c.points.back().y, 1);
     EXPECT_TRUE(c.valueAxis.automatic);
-    EXPECT_EQ(c.bottomTitle.value_or("?"), QStringLiteral("Quersummenverteilung     Ziehungen: 2    Quersumme: 150"));
+    EXPECT_EQ(c.bottomTitle.value_or("?"),
+              QStringLiteral("Quersummenverteilung     Ziehungen: 2    Quersumme: 150"));
 }
 
 // Faults caught: an empty window that invents a title, wrong starting
@@ -101,10 +103,8 @@ TEST(NumberStatistics, WindowBoundaries)
     };
     const DayCount start = kSat, end = kWed;
     const Case cases[] = {
-        {"before start", start - 1, false, false},
-        {"on start", start, true, false},
-        {"inside", start + 1, true, true},
-        {"on end", end, true, true},
+        {"before start", start - 1, false, false}, {"on start", start, true, false},
+        {"inside", start + 1, true, true},         {"on end", end, true, true},
         {"after end", end + 1, false, false},
     };
     for (const auto& tc : cases) {
@@ -130,10 +130,12 @@ TEST(WeekdayFilter, CommonAndStrictRules)
         bool common, strict;
     };
     const Case cases[] = {
-        {kSat, true, false, true, true},   {kSun, true, false, true, true},   {kMon, true, false, true, true},
-        {kWed, true, false, false, false}, {kTue, true, false, false, false}, {kWed, false, true, true, true},
-        {kSat, false, true, false, false}, {kTue, true, true, true, false},   {kThu, true, true, true, false},
-        {kSat, true, true, true, true},    {kWed, true, true, true, true},    {kSat, false, false, false, false},
+        {kSat, true, false, true, true},    {kSun, true, false, true, true},
+        {kMon, true, false, true, true},    {kWed, true, false, false, false},
+        {kTue, true, false, false, false},  {kWed, false, true, true, true},
+        {kSat, false, true, false, false},  {kTue, true, true, true, false},
+        {kThu, true, true, true, false},    {kSat, true, true, true, true},
+        {kWed, true, true, true, true},     {kSat, false, false, false, false},
         {kWed, false, false, false, false},
     };
     for (const auto& tc : cases) {
@@ -163,7 +165,7 @@ TEST(Rounding, HalfToEven)
     {
         long long num, den, expected;
     };
-    const Case cases[] = {{43, 2, 22}, {45, 2, 22}, {47, 2, 24}, {72, 2, 36}, {125, 10, 12},
+    const Case cases[] = {{43, 2, 22},   {45, 2, 22},   {47, 2, 24},   {72, 2, 36},  {125, 10, 12},
                           {135, 10, 14}, {126, 10, 13}, {124, 10, 12}, {200, 3, 67}, {0, 5, 0}};
     for (const auto& tc : cases)
         EXPECT_EQ(roundHalfEven(tc.num, tc.den), tc.expected) << tc.num << "/" << tc.den;

@@ -20,7 +20,8 @@ TEST(PropertyCharts, OneDrawEachProperty)
     };
     const Case cases[] = {
         {NumberProperty::Prime, 4, "Anzahl der Primzahlen pro Tipp bei 1 Ziehungen. 67% waren Primzahlen."},
-        {NumberProperty::Odd, 3, "Anzahl der ungeraden Zahlen pro Tipp bei 1 Ziehungen.  50% waren Ungerade."},
+        {NumberProperty::Odd, 3,
+         "Anzahl der ungeraden Zahlen pro Tipp bei 1 Ziehungen.  50% waren Ungerade."},
         {NumberProperty::Even, 3, "Anzahl der geraden Zahlen pro Tipp bei 1 Ziehungen.  50% waren Gerade."},
     };
     const auto s = snapshotOf({draw(kWed, {2, 3, 4, 5, 6, 7})});

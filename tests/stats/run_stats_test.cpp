@@ -84,8 +84,10 @@ TEST(PairsWith, MatrixWalkTieRuleAndTitle)
         EXPECT_EQ(c.points[size_t(i - 1)].y, partner ? 1 : 0) << i;
         EXPECT_EQ(c.points[size_t(i - 1)].colour, BarColour::Blue);
     }
-    EXPECT_EQ(c.bottomTitle.value_or("?"),
-              QStringLiteral("Max (4,3): 1   Min (2,1): 0   Paare gesamt:30  Max (4,3): 1  Min (4,1): 0  Paare mit 4: 5"));
+    EXPECT_EQ(
+        c.bottomTitle.value_or("?"),
+        QStringLiteral(
+            "Max (4,3): 1   Min (2,1): 0   Paare gesamt:30  Max (4,3): 1  Min (4,1): 0  Paare mit 4: 5"));
     EXPECT_EQ(c.valueAxis, (ValueAxis{false, 0, 1}));
 }
 

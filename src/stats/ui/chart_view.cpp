@@ -53,7 +53,10 @@ QColor toColor(BarColour c)
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-QString numberText(double v) { return QString::number(v, 'g', 12); }
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 12);
+}
 
 } // namespace
 
@@ -219,8 +222,10 @@ void ChartView::contextMenuEvent(QContextMenuEvent* event)
         return;
     const bool asPng = chosen == png;
     const QString path = tw::ui::dialogs().saveFileName(
-        this, chosen->text().remove(QStringLiteral(" …")), asPng ? QStringLiteral("Diagramm.png") : QStringLiteral("Diagramm.csv"),
-        asPng ? tr("PNG-Bilder (*.png)") : tr("CSV-Dateien (*.csv)"), asPng ? QStringLiteral("png") : QStringLiteral("csv"));
+        this, chosen->text().remove(QStringLiteral(" …")),
+        asPng ? QStringLiteral("Diagramm.png") : QStringLiteral("Diagramm.csv"),
+        asPng ? tr("PNG-Bilder (*.png)") : tr("CSV-Dateien (*.csv)"),
+        asPng ? QStringLiteral("png") : QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     const bool ok = asPng ? savePng(path) : saveCsv(path);
