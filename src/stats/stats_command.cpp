@@ -57,14 +57,13 @@ Result<StatsCommand> parseStatsCommand(const QStringList& args)
     bool sat = false, wed = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        auto value = [&](const char* option) -> std::optional<QString> {
+        auto value = [&]() -> std::optional<QString> {
             if (i + 1 >= args.size())
                 return std::nullopt;
-            Q_UNUSED(option);
             return args[++i];
         };
         auto number = [&](const char* option, int lo, int hi) -> Result<int> {
-            const auto text = value(option);
+            const auto text = value();
             bool ok = false;
             const int n = text ? text->toInt(&ok) : 0;
             if (!ok || n < lo || n > hi)
@@ -75,7 +74,7 @@ Result<StatsCommand> parseStatsCommand(const QStringList& args)
             return n;
         };
         if (a == QLatin1String("--from") || a == QLatin1String("--to")) {
-            const auto text = value("");
+            const auto text = value();
             const auto day = text ? parseShortDate(*text) : std::nullopt;
             if (!day)
                 return Error{QStringLiteral("%1 needs a date dd.mm.yyyy").arg(a)};
@@ -97,7 +96,7 @@ Result<StatsCommand> parseStatsCommand(const QStringList& args)
                 return n.error();
             c.position = *n;
         } else if (a == QLatin1String("--mode")) {
-            const auto text = value("");
+            const auto text = value();
             if (text == QStringLiteral("often"))
                 c.mode = DigitMode::HowOften;
             else if (text == QStringLiteral("outstanding"))

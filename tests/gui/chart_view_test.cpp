@@ -127,6 +127,7 @@ TEST(ChartView, DigitChartsTitleAndNames)
     EXPECT_EQ(spiel77.series()->objectName(), QStringLiteral("BarSeries1"));
     EXPECT_EQ(spiel77.chart()->objectName(), QStringLiteral("Chart3"));
     EXPECT_FALSE(super6.inactiveSeries());
+    EXPECT_EQ(spiel77.chart()->title().count(QStringLiteral("<br>")), 1); // before any statistic ran
 
     super6.render(super6Digits(twoDraws(), params()));
     const QString title = super6.chart()->title();

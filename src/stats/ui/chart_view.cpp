@@ -1,6 +1,7 @@
 #include "stats/ui/chart_view.h"
 
 #include "app/ui/dialogs.h"
+#include "stats/digit_stats.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -109,6 +110,8 @@ ChartView::ChartView(ChartTarget target, QWidget* parent) : QChartView(parent), 
         m_inactive->attachAxis(m_valueAxis);
     }
     setChart(chart);
+    if (target != ChartTarget::Main)
+        render(ChartData{}); // empty, but with the fixed title from the start
     setRenderHint(QPainter::Antialiasing);
 
     connect(m_series, &QAbstractBarSeries::hovered, this,
@@ -169,14 +172,14 @@ void ChartView::render(const ChartData& data)
     m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
     m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
 
-    if (data.titleLines.isEmpty()) {
-        chart()->setTitle(QString());
-    } else {
-        QStringList lines;
-        for (const auto& line : data.titleLines)
-            lines << titleHtml(line);
-        chart()->setTitle(lines.join(QStringLiteral("<br>")));
-    }
+    // The digit charts always carry their fixed title; the main chart shows none.
+    QStringList titleLines = data.titleLines;
+    if (m_target != ChartTarget::Main)
+        titleLines = digitChartTitle();
+    QStringList lines;
+    for (const auto& line : titleLines)
+        lines << titleHtml(line);
+    chart()->setTitle(lines.join(QStringLiteral("<br>")));
 }
 
 QString ChartView::toolTipText(int index) const
