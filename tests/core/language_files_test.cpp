@@ -54,7 +54,7 @@ TEST(LanguageText, DecodesEveryEncodingAFileMayCome)
         {"UTF-8 without BOM", text.toUtf8(), text},
         {"Windows-1252 without BOM",
          QByteArray("Franz\xF6sisch\r\nGeb\xFChr 2 \x80 \x96 \x84Tipp\x93\r\n"), western},
-        {"Windows-1252 ending in a UTF-8 lead byte", QByteArray("Stra\xDF"), QStringLiteral("Straße")},
+        {"Windows-1252 ending in a UTF-8 lead byte", QByteArray("Stra\xDF"), QStringLiteral("Straß")},
         {"plain ASCII", QByteArray("Form1\nBitBtn4\n"), QStringLiteral("Form1\nBitBtn4\n")},
         {"empty", QByteArray(), QString()},
     };
