@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tw::app::ui {
 
 namespace {
@@ -43,9 +45,28 @@ bool isQtHelper(const QObject* object)
     return object->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// Children in creation order. A stack (and with it a tab widget) lowers and
+// raises its pages as they are added and shown, which reorders its children
+// list; its pages therefore follow their page order, which is the order they
+// were added in, and stay put however the user pages through them.
+QObjectList childrenInCreationOrder(const QObject* parent)
+{
+    QObjectList children = parent->children();
+    if (const auto* stack = qobject_cast<const QStackedWidget*>(parent)) {
+        const auto pageIndex = [stack](const QObject* child) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            const int index = widget ? stack->indexOf(widget) : -1;
+            return index < 0 ? stack->count() : index;
+        };
+        std::stable_sort(children.begin(), children.end(),
+                         [&](const QObject* a, const QObject* b) { return pageIndex(a) < pageIndex(b); });
+    }
+    return children;
+}
+
 void collect(QObject* parent, std::vector<QObject*>& out)
 {
-    for (QObject* child : parent->children()) {
+    for (QObject* child : childrenInCreationOrder(parent)) {
         if (!child->objectName().isEmpty() && !isQtHelper(child))
             out.push_back(child);
         collect(child, out);

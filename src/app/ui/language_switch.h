@@ -41,9 +41,11 @@ CaptionRole captionRole(const QObject* component);
 
 // The components a window owns, in creation order: the window itself first
 // (its own owner), then its descendant objects with a non-empty objectName,
-// depth-first in QObject child order (which is creation order). Qt's own
-// helper objects ("qt_..." names, such as a spin box's inner line edit) are
-// no components.
+// depth-first in QObject child order (which is creation order), except that
+// the pages of a stacked or tab widget follow their page order (Qt reorders a
+// stack's children as it raises and lowers pages). Qt's own helper objects
+// ("qt_..." names, such as a spin box's inner line edit) are no components.
+// Code that calls raise() or lower() on a named widget changes this order.
 std::vector<QObject*> ownedComponents(QWidget* window);
 
 // Texts of a component as the switch and the export see them. A hint is the
