@@ -33,7 +33,9 @@ CaptionTexts CaptionTable::texts(int entry) const
 {
     const qsizetype i = entry;
     if (m_translation) {
-        const auto line = [&](qsizetype n) { return n < m_translation->size() ? m_translation->at(n) : QString(); };
+        const auto line = [&](qsizetype n) {
+            return n < m_translation->size() ? m_translation->at(n) : QString();
+        };
         return {line(2 * i), line(2 * i + 1), std::nullopt};
     }
     return {baseLine(5 * i + 2), baseLine(5 * i + 3), baseLine(5 * i + 4)};

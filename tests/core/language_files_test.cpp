@@ -52,8 +52,8 @@ TEST(LanguageText, DecodesEveryEncodingAFileMayCome)
         {"UTF-16 LE with BOM", QByteArray("\xFF\xFE") + utf16(text, false), text},
         {"UTF-16 BE with BOM", QByteArray("\xFE\xFF") + utf16(text, true), text},
         {"UTF-8 without BOM", text.toUtf8(), text},
-        {"Windows-1252 without BOM",
-         QByteArray("Franz\xF6sisch\r\nGeb\xFChr 2 \x80 \x96 \x84Tipp\x93\r\n"), western},
+        {"Windows-1252 without BOM", QByteArray("Franz\xF6sisch\r\nGeb\xFChr 2 \x80 \x96 \x84Tipp\x93\r\n"),
+         western},
         {"Windows-1252 ending in a UTF-8 lead byte", QByteArray("Stra\xDF"), QStringLiteral("Straß")},
         {"plain ASCII", QByteArray("Form1\nBitBtn4\n"), QStringLiteral("Form1\nBitBtn4\n")},
         {"empty", QByteArray(), QString()},
@@ -116,7 +116,8 @@ TEST(LanguageText, WritesWhatTheReaderReadsBack)
 TEST(LanguageText, UnwritableTargetIsAnError)
 {
     test::TempHome home;
-    const auto status = writeTextLines(home.file("no/such/folder/x.txt"), {"a"}, TextEncoding::SystemCodePage);
+    const auto status =
+        writeTextLines(home.file("no/such/folder/x.txt"), {"a"}, TextEncoding::SystemCodePage);
     EXPECT_FALSE(status);
     EXPECT_FALSE(status.error().message.isEmpty());
     EXPECT_FALSE(readLanguageLines(home.file("missing.txt")));
@@ -160,7 +161,7 @@ TEST(CaptionSearch, ElevenEntryWindowFromTheLastMatch)
 TEST(CaptionTable, TextsInBaseAndTranslatedMode)
 {
     const QStringList base{"Form1", "BitBtn4", "Tipps &berechnen", "Startet die Berechnung", "1",
-                           "Form1", "Label28", "1. Tipp", "Ist \"Tipp\" rot", "204",
+                           "Form1", "Label28", "1. Tipp",          "Ist \"Tipp\" rot",       "204",
                            "Form1", "Label29"};
     CaptionTable baseTable(base);
     EXPECT_FALSE(baseTable.isTranslated());
@@ -204,9 +205,9 @@ TEST(CaptionTable, NumberTextsUseTheDecimalComma)
         QString text;
         bool number;
     } cases[] = {
-        {"12", true},   {"-3,5", true},  {" 7 ", true},     {",5", true},   {"1E5", true},   {"2,5e-3", true},
-        {"0,50", true}, {"", false},     {"1.5", false},    {"1.000", false}, {"Tipp", false}, {"1. Tipp", false},
-        {"e5", false},  {"1E", false},   {"inf", false},    {"-", false},   {"12a", false},  {"1,2,3", false},
+        {"12", true},   {"-3,5", true}, {" 7 ", true},  {",5", true},     {"1E5", true},   {"2,5e-3", true},
+        {"0,50", true}, {"", false},    {"1.5", false}, {"1.000", false}, {"Tipp", false}, {"1. Tipp", false},
+        {"e5", false},  {"1E", false},  {"inf", false}, {"-", false},     {"12a", false},  {"1,2,3", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readsAsNumber(c.text), c.number) << c.text.toStdString();
@@ -220,8 +221,15 @@ TEST(CaptionTable, CharsetLines)
         QString line;
         std::optional<int> value;
     } cases[] = {
-        {"0", 0}, {"1", 1}, {"204", 204}, {" 238 ", 238}, {"255", 255},
-        {"", std::nullopt}, {"256", std::nullopt}, {"-1", std::nullopt}, {"Arial", std::nullopt},
+        {"0", 0},
+        {"1", 1},
+        {"204", 204},
+        {" 238 ", 238},
+        {"255", 255},
+        {"", std::nullopt},
+        {"256", std::nullopt},
+        {"-1", std::nullopt},
+        {"Arial", std::nullopt},
         {"1,0", std::nullopt},
     };
     for (const auto& c : cases)
@@ -234,7 +242,8 @@ TEST(Languages, MenuTableAndCodes)
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(languageAt(i).has_value());
         EXPECT_STREQ(languageAt(i)->code, codes[i]);
-        EXPECT_EQ(QString::fromUtf8(languageAt(i)->handler), QString::fromUtf8(languageAt(i)->action) + "Click");
+        EXPECT_EQ(QString::fromUtf8(languageAt(i)->handler),
+                  QString::fromUtf8(languageAt(i)->action) + "Click");
     }
     EXPECT_STREQ(languageAt(7)->action, "schechisch1");
     EXPECT_FALSE(languageAt(-1));

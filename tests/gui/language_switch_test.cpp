@@ -57,11 +57,10 @@ struct Windows
         auto* sprache = new QMenu("Sprache/Language/Langue", form1->menuBar());
         sprache->setObjectName("Sprache1");
         form1->menuBar()->addMenu(sprache);
-        const char* items[][2] = {{"Deutsch1", "Deutsch"},       {"Englisch1", "Englisch"},
-                                  {"Franzsisch1", "Französisch"}, {"Spanisch1", "Spanisch"},
-                                  {"Trkisch1", "Türkisch"},       {"Russisch1", "Russisch"},
-                                  {"Polnisch1", "Polnisch"},      {"schechisch1", "Tschechisch"},
-                                  {"Niederlndisch1", "Niederländisch"}};
+        const char* items[][2] = {
+            {"Deutsch1", "Deutsch"},   {"Englisch1", "Englisch"},      {"Franzsisch1", "Französisch"},
+            {"Spanisch1", "Spanisch"}, {"Trkisch1", "Türkisch"},       {"Russisch1", "Russisch"},
+            {"Polnisch1", "Polnisch"}, {"schechisch1", "Tschechisch"}, {"Niederlndisch1", "Niederländisch"}};
         for (const auto& item : items) {
             auto* action = new QAction(QString::fromUtf8(item[1]), sprache);
             action->setObjectName(item[0]);
@@ -91,7 +90,8 @@ struct Windows
 
         auto* bitBtn4 = add<QPushButton>(tab1, "BitBtn4", "Tipps &berechnen", "Berechnet neue Tipps");
         add<QToolButton>(tab1, "SpeedButton12", "Schein drucken", "Druckt den Schein");
-        add<tw::ui::ClickLabel>(tab1, "Label28", "1. Tipp", "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
+        add<tw::ui::ClickLabel>(tab1, "Label28", "1. Tipp",
+                                "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
         tw::ui::setTag(add<QLabel>(tab1, "Label43", "Tippwerk 6 aus 49", "Produkt"), 8);
         add<QLabel>(tab1, "Label13", "123", "");
         add<QLabel>(tab1, "Label99", "", "");
@@ -145,7 +145,8 @@ struct Windows
         return w;
     }
 
-    static void radio(QWidget* parent, const char* name, const QString& title, const QStringList& items, int index)
+    static void radio(QWidget* parent, const char* name, const QString& title, const QStringList& items,
+                      int index)
     {
         auto* group = new tw::ui::RadioGroup(title, parent);
         group->setObjectName(name);
@@ -153,8 +154,7 @@ struct Windows
         group->setItemIndex(index);
     }
 
-    template <class T = QObject>
-    T* find(const QString& name) const
+    template <class T = QObject> T* find(const QString& name) const
     {
         for (QWidget* w : list()) {
             if (w->objectName() == name)
@@ -214,8 +214,8 @@ std::map<QString, Texts> snapshot(const Windows& w)
                     t.caption = widget->windowTitle();
                 if (auto* r = qobject_cast<tw::ui::RadioGroup*>(widget))
                     t.text = r->items().join('|') + QString::number(r->itemIndex());
-                if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget() ? widget->parentWidget()->parentWidget()
-                                                                                  : nullptr);
+                if (auto* tabs = qobject_cast<QTabWidget*>(
+                        widget->parentWidget() ? widget->parentWidget()->parentWidget() : nullptr);
                     tabs && tabs->indexOf(widget) >= 0)
                     t.caption = tabs->tabText(tabs->indexOf(widget));
             }
@@ -378,8 +378,8 @@ TEST_F(LanguageSwitchTest, BaseModeSetsWhatEachClassHas)
     EXPECT_EQ(w.find<QTabWidget>("PageControl1")->tabToolTip(0), "Tips");
 
     // Tag 8, components without an entry and the message table stay.
-    for (const char* same : {"Form1.Label43", "Form1.Edit1", "Form1.PageControl1", "Form1.Memo2", "Form1.Deutsch1",
-                             "Form1.Label13", "Form5.BitBtn1"})
+    for (const char* same : {"Form1.Label43", "Form1.Edit1", "Form1.PageControl1", "Form1.Memo2",
+                             "Form1.Deutsch1", "Form1.Label13", "Form5.BitBtn1"})
         EXPECT_EQ(after.at(same), before.at(same)) << same;
     EXPECT_EQ(w.messages(), defaultMessageTable());
 }
@@ -402,8 +402,9 @@ TEST_F(LanguageSwitchTest, TranslatedModeTakesCaptionAndHintOnly)
     QByteArray ansi = base.toLatin1();
     ansi.replace('?', '\x80');
     writeLand(home, "bezeich.txt", ansi);
-    const QString translation = QString::fromUtf8("Tipps &hesapla\r\nYeni tipler\r\nTipp sayısı\r\n"
-                                                  "Tipp sayısı\r\nCumartesi çekilişleri\r\n\r\nKâğıt\r\nKâğıt seçimi\r\n");
+    const QString translation =
+        QString::fromUtf8("Tipps &hesapla\r\nYeni tipler\r\nTipp sayısı\r\n"
+                          "Tipp sayısı\r\nCumartesi çekilişleri\r\n\r\nKâğıt\r\nKâğıt seçimi\r\n");
     QByteArray be("\xFE\xFF");
     for (QChar c : translation) {
         be += char(c.unicode() >> 8);
@@ -581,9 +582,9 @@ TEST_F(LanguageSwitchTest, ExportWritesTheQualifyingComponents)
         {"Form1.TabSheet1", QStringList{"Lottotipp", "", "1"}},
         {"Form1.BitBtn4", QStringList{"Tipps &berechnen", "Berechnet neue Tipps", "204"}},
         {"Form1.Label43", QStringList{"Tippwerk 6 aus 49", "Produkt", "1"}}, // tag 8 is exported too
-        {"Form1.Label13", std::nullopt},                                  // caption is a number
-        {"Form1.Label99", std::nullopt},                                  // nothing to translate
-        {"Form1.Edit1", QStringList{"Zahl", "Zahl", "1"}},                // an edit's caption line is its hint
+        {"Form1.Label13", std::nullopt},                                     // caption is a number
+        {"Form1.Label99", std::nullopt},                                     // nothing to translate
+        {"Form1.Edit1", QStringList{"Zahl", "Zahl", "1"}}, // an edit's caption line is its hint
         {"Form1.Edit85", QStringList{"Anzahl der Läufe", "Anzahl der Läufe", "1"}},
         {"Form1.UpDown12", std::nullopt},
         {"Form1.Edit81", std::nullopt}, // hint is a number
@@ -657,7 +658,8 @@ TEST_F(LanguageSwitchTest, ExportRoundTripRestoresTheDesign)
     QStringList english;
     for (const QString& line : *lines)
         english << "EN " + line;
-    ASSERT_TRUE(writeTextLines(languageFilePath(home, "bezeich.txt.en"), english, TextEncoding::Utf16LeWithBom));
+    ASSERT_TRUE(
+        writeTextLines(languageFilePath(home, "bezeich.txt.en"), english, TextEncoding::Utf16LeWithBom));
     ASSERT_TRUE(switchTo("en"));
     EXPECT_EQ(caption(w.find("BitBtn4")), "EN Tipps &berechnen");
     EXPECT_EQ(caption(w.find("Label1")), "EN Papier");
@@ -678,8 +680,8 @@ TEST_F(LanguageSwitchTest, LanguageMenuItems)
     fields.Home = home;
     LanguageMenu menu(w.form1.get(), fields, [this] { return w.list(); });
 
-    const char* order[] = {"Deutsch1", "Englisch1", "Franzsisch1", "Spanisch1", "Trkisch1", "Russisch1",
-                           "Niederlndisch1", "schechisch1", "Polnisch1"};
+    const char* order[] = {"Deutsch1",  "Englisch1",      "Franzsisch1", "Spanisch1", "Trkisch1",
+                           "Russisch1", "Niederlndisch1", "schechisch1", "Polnisch1"};
     const char* codes[] = {"de", "en", "fr", "sp", "tr", "ru", "nl", "cz", "pl"};
 
     // No "land" folder: only Sprache and the check mark change.
@@ -694,13 +696,15 @@ TEST_F(LanguageSwitchTest, LanguageMenuItems)
 
     writeLandLines(home, "bezeich.txt", baseLines({{"Form1", "BitBtn4", "Tipps &berechnen", "", "1"}}));
     for (int i = 0; i < 9; ++i)
-        writeLandLines(home, QStringLiteral("bezeich.txt.%1").arg(codes[i]), {QStringLiteral("caption %1").arg(codes[i]), ""});
+        writeLandLines(home, QStringLiteral("bezeich.txt.%1").arg(codes[i]),
+                       {QStringLiteral("caption %1").arg(codes[i]), ""});
     for (int chosen = 0; chosen < 9; ++chosen) {
         w.find<QAction>(order[chosen])->trigger();
         EXPECT_EQ(fields.Sprache, chosen);
         EXPECT_EQ(caption(w.find("BitBtn4")), QStringLiteral("caption %1").arg(codes[chosen]));
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(w.find<QAction>(order[i])->isChecked(), i == chosen) << order[chosen] << " / " << order[i];
+            EXPECT_EQ(w.find<QAction>(order[i])->isChecked(), i == chosen)
+                << order[chosen] << " / " << order[i];
     }
 
     // The start-up value 9 switches nothing.

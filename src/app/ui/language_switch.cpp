@@ -298,7 +298,8 @@ Status DateiLaden1Click(const QList<QWidget*>& windows, const QString& baseTable
             const CaptionRole role = captionRole(component);
             if (role == CaptionRole::None)
                 continue;
-            const std::optional<int> entry = findCaptionEntry(table.keys(), owner, component->objectName(), start);
+            const std::optional<int> entry =
+                findCaptionEntry(table.keys(), owner, component->objectName(), start);
             if (!entry)
                 continue;
             start = *entry;
@@ -348,9 +349,9 @@ Status exportCaptionTables(const QList<QWidget*>& windows, const QString& fileNa
 
 void Export1Click(const QList<QWidget*>& windows, QWidget* dialogParent, const QString& proposedFile)
 {
-    const QString fileName = tw::ui::dialogs().saveFileName(dialogParent, QStringLiteral("Speichern unter"),
-                                                             proposedFile, QStringLiteral("Textdatei (*.txt)"),
-                                                             QStringLiteral("txt"));
+    const QString fileName =
+        tw::ui::dialogs().saveFileName(dialogParent, QStringLiteral("Speichern unter"), proposedFile,
+                                       QStringLiteral("Textdatei (*.txt)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
     if (Status s = exportCaptionTables(windows, fileName); !s)
