@@ -88,7 +88,7 @@ struct Windows
         tabs->addTab(tab6, "Berechnung");
         tw::ui::setHint(tab6, "Parameter der Tippberechnung");
 
-        auto* bitBtn4 = add<QPushButton>(tab1, "BitBtn4", "Tipps &berechnen", "Berechnet neue Tipps");
+        add<QPushButton>(tab1, "BitBtn4", "Tipps &berechnen", "Berechnet neue Tipps");
         add<QToolButton>(tab1, "SpeedButton12", "Schein drucken", "Druckt den Schein");
         add<tw::ui::ClickLabel>(tab1, "Label28", "1. Tipp",
                                 "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
@@ -107,12 +107,10 @@ struct Windows
         memo2->setObjectName("Memo2");
         memo2->setPlainText(defaultMessageTable().join('\n'));
         memo2->hide();
-        (void)bitBtn4;
 
         auto* box = new QGroupBox("Statistik", tab6);
         box->setObjectName("GroupBox1");
-        auto* panel1 = add<QFrame>(tab6, "Panel1", "", "Tafel");
-        (void)panel1;
+        add<QFrame>(tab6, "Panel1", "", "Tafel");
         add<QFrame>(tab6, "Panel2", "", "");
         radio(tab6, "RadioGroup1", "Superzahl Option", {"keine", "gerade", "ungerade"}, 1);
         radio(tab6, "RadioGroup2", "Super6, Spiel77 und Gluecksspirale Option", {"a", "b"}, 0);
@@ -719,6 +717,22 @@ TEST_F(LanguageSwitchTest, LanguageMenuItems)
     EXPECT_TRUE(QFile::exists(dialogs.answer));
     EXPECT_TRUE(QFile::exists(dialogs.answer + ".trans"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// Start-up reaches the switch through the operations table.
+TEST_F(LanguageSwitchTest, InstalledSwitchServesStartUp)
+{
+    FormFields fields;
+    fields.Home = home;
+    Operations ops;
+    LanguageMenu::install(w.form1.get(), fields, ops, [this] { return w.list(); });
+    ASSERT_TRUE(ops.switchLanguage);
+    writeLandLines(home, "bezeich.txt", baseLines({{"Form1", "BitBtn4", "Tipps &berechnen", "", "1"}}));
+    writeLandLines(home, "bezeich.txt.ru", {"Рассчитать", ""});
+    ops.switchLanguage(5);
+    EXPECT_EQ(fields.Sprache, 5);
+    EXPECT_TRUE(w.find<QAction>("Russisch1")->isChecked());
+    EXPECT_EQ(caption(w.find("BitBtn4")), "Рассчитать");
 }
 
 } // namespace

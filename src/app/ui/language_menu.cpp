@@ -25,6 +25,17 @@ LanguageMenu::LanguageMenu(QWidget* form1, tw::app::FormFields& fields, WindowLi
         connect(exportItem, &QAction::triggered, this, &LanguageMenu::Export1Click);
 }
 
+LanguageMenu* LanguageMenu::install(QWidget* form1, tw::app::FormFields& fields, Operations& ops,
+                                    WindowList windows)
+{
+    auto* menu = new LanguageMenu(form1, fields, std::move(windows), form1);
+    ops.switchLanguage = [menu = QPointer<LanguageMenu>(menu)](int index) {
+        if (menu)
+            menu->chooseLanguage(index);
+    };
+    return menu;
+}
+
 void LanguageMenu::chooseLanguage(int index)
 {
     const std::optional<Language> language = languageAt(index);

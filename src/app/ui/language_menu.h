@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form_fields.h"
+#include "app/ui/operations.h"
 
 #include <QList>
 #include <QObject>
@@ -26,6 +27,12 @@ public:
 
     // Finds the menu items below form1 and connects them.
     LanguageMenu(QWidget* form1, tw::app::FormFields& fields, WindowList windows, QObject* parent = nullptr);
+
+    // Creates the handlers as a child of form1 and offers the switch by
+    // index to the other features (start-up switches to the stored
+    // `Sprache` through it).
+    static LanguageMenu* install(QWidget* form1, tw::app::FormFields& fields, Operations& ops,
+                                 WindowList windows);
 
     // The item of language `index` (0..8) chosen; other values change nothing.
     void chooseLanguage(int index);
