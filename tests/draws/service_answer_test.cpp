@@ -117,11 +117,13 @@ TEST(AnswerLine, SurvivesRandomAndTruncatedInput)
     const QString alphabet = QStringLiteral("0123456789,;.-+ aZ\r\t");
     for (int i = 0; i <= good.size(); ++i) {
         const auto r = parseAnswerLine(good.left(i), kAsked);
-        if (r)
+        if (r) {
             EXPECT_EQ(r->day(), kAsked);
+        }
         // Anything cut before the ";" behind the Superzahl cannot be a draw.
-        if (i < good.indexOf(QLatin1Char(';')) + 1)
+        if (i < good.indexOf(QLatin1Char(';')) + 1) {
             EXPECT_FALSE(r) << good.left(i).toStdString();
+        }
     }
     std::uniform_int_distribution<int> len(0, 60), pick(0, static_cast<int>(alphabet.size()) - 1);
     for (int n = 0; n < 5000; ++n) {
@@ -129,7 +131,8 @@ TEST(AnswerLine, SurvivesRandomAndTruncatedInput)
         for (int k = len(rng); k > 0; --k)
             line += alphabet[pick(rng)];
         const auto r = parseAnswerLine(line, kAsked);
-        if (r)
+        if (r) {
             EXPECT_EQ(r->day(), kAsked);
+        }
     }
 }
