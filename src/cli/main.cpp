@@ -56,8 +56,8 @@ static int runUpdateCommand(const QString& file, const QString& host, const QStr
     draws::UpdateParams params;
     params.drawFile = file;
     params.numbersHost = host.isEmpty() ? ServiceSettings::load(key).numbersHost : host;
-    if (key.exists(QStringLiteral("ProxyHostEdit")) && key.value(QStringLiteral("ProxyHostEdit"))->kind ==
-                                                            SettingsStore::Kind::String)
+    if (key.exists(QStringLiteral("ProxyHostEdit")) &&
+        key.value(QStringLiteral("ProxyHostEdit"))->kind == SettingsStore::Kind::String)
         params.proxyHost = key.value(QStringLiteral("ProxyHostEdit"))->string;
     if (!params.proxyHost.isEmpty() && key.exists(QStringLiteral("ProxyPortEdit")) &&
         key.value(QStringLiteral("ProxyPortEdit"))->kind == SettingsStore::Kind::String)
@@ -80,7 +80,8 @@ static int runUpdateCommand(const QString& file, const QString& host, const QStr
         out << outcome.recordsAdded << " draws added" << Qt::endl;
         return 0;
     case draws::UpdateEnd::Unparsable:
-        out << outcome.recordsAdded << " draws added; the service says:" << Qt::endl << outcome.message << Qt::endl;
+        out << outcome.recordsAdded << " draws added; the service says:" << Qt::endl
+            << outcome.message << Qt::endl;
         return 1;
     default:
         out << outcome.recordsAdded << " draws added" << Qt::endl;

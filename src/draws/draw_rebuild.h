@@ -27,8 +27,8 @@ struct RebuildParams
 struct RebuildOutcome
 {
     bool ok = true;
-    QString error;        // why the rebuild broke off; the records written so far stay
-    int pagesRead = 0;    // pages that held a draw
+    QString error;     // why the rebuild broke off; the records written so far stay
+    int pagesRead = 0; // pages that held a draw
     int recordsWritten = 0;
     std::optional<DrawRecord> last; // the last draw written, for the labels
 };

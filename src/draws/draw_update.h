@@ -37,7 +37,7 @@ enum class UpdateEnd {
 struct UpdateOutcome
 {
     UpdateEnd end = UpdateEnd::Completed;
-    QString message;       // the body (Unparsable) or the error text
+    QString message; // the body (Unparsable) or the error text
     int recordsAdded = 0;
     int requests = 0;
     DayCount pickerDay = 0; // where DateTimePicker1 stands afterwards

@@ -18,8 +18,7 @@ std::optional<long long> parseWholeNumber(const QString& text)
 
 // Reads the first `count` characters of text as single digits; anything
 // short or not a digit leaves all of them zero.
-template <size_t N>
-static std::array<std::uint8_t, N> digitsOf(const QString& text)
+template <size_t N> static std::array<std::uint8_t, N> digitsOf(const QString& text)
 {
     std::array<std::uint8_t, N> digits{};
     if (text.size() < static_cast<qsizetype>(N))

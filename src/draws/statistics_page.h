@@ -15,9 +15,9 @@ inline const QString kStatisticsContent = QStringLiteral("statistik/gwz_lotto.ph
 
 struct StatisticsPage
 {
-    bool hasDraw = false;           // the page contains "Ausspielung"
-    std::vector<DrawRecord> draws;  // one, or draws A and B of the same date
-    QString error;                  // set when the page broke off: draws holds what was read before
+    bool hasDraw = false;          // the page contains "Ausspielung"
+    std::vector<DrawRecord> draws; // one, or draws A and B of the same date
+    QString error;                 // set when the page broke off: draws holds what was read before
 };
 
 // Cuts the draw(s) out of the page by its text markers (case-sensitive),

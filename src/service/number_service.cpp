@@ -120,7 +120,10 @@ QString httpDate(const QDateTime& time)
            QStringLiteral(" GMT");
 }
 
-QString escapeHtml(const QString& s) { return s.toHtmlEscaped(); }
+QString escapeHtml(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
 
 // Draws grouped by day, in file order: the statistics pages number them.
 std::vector<std::vector<DrawRecord>> drawDays(const std::vector<DrawRecord>& records)
@@ -159,7 +162,8 @@ QString statisticsPageHtml(const std::vector<DrawRecord>& records, int nr)
     QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
                                   "<title>Gewinnzahlen 6 aus 49</title></head><body>\n");
     if (nr < 1 || nr > static_cast<int>(days.size()))
-        return html + QStringLiteral("<p>Zu dieser Nummer liegen keine Gewinnzahlen vor.</p>\n</body></html>\n");
+        return html +
+               QStringLiteral("<p>Zu dieser Nummer liegen keine Gewinnzahlen vor.</p>\n</body></html>\n");
     const auto& day = days[static_cast<size_t>(nr - 1)];
     const DrawRecord& a = day.front();
     const DayCount date = a.day();
@@ -200,9 +204,11 @@ void NumberService::install(httplib::Server& server)
         for (const auto& r : records)
             if (r.day() == *day)
                 body += draws::formatAnswerLine(r) + QStringLiteral("\r\n");
-        if (body.isEmpty() && m_options.pendingStatus != 200 && (records.empty() || *day > records.back().day()))
-            return reply(res, m_options.pendingStatus,
-                         QStringLiteral("Die Zahlen vom %1 liegen noch nicht vor.").arg(formatShortDate(*day)));
+        if (body.isEmpty() && m_options.pendingStatus != 200 &&
+            (records.empty() || *day > records.back().day()))
+            return reply(
+                res, m_options.pendingStatus,
+                QStringLiteral("Die Zahlen vom %1 liegen noch nicht vor.").arg(formatShortDate(*day)));
         reply(res, 200, body);
     });
 
@@ -225,7 +231,8 @@ void NumberService::install(httplib::Server& server)
         const auto spiel77 = digitParam<7>(req, "Spiel77");
         const auto super6 = digitParam<6>(req, "Super6");
         if (!zusatz || !super || !spiel77 || !super6)
-            return reply(res, 400, QStringLiteral("Zusatz, Super, Spiel77 (7 Ziffern) oder Super6 (6 Ziffern) fehlt"));
+            return reply(res, 400,
+                         QStringLiteral("Zusatz, Super, Spiel77 (7 Ziffern) oder Super6 (6 Ziffern) fehlt"));
         r.zusatzzahl = static_cast<std::uint8_t>(*zusatz);
         r.superzahl = static_cast<std::uint8_t>(*super);
         r.spiel77 = *spiel77;
@@ -264,18 +271,20 @@ void NumberService::install(httplib::Server& server)
         if (param(req, "Spiel").isEmpty() || param(req, "Wo").isEmpty() || !intParam(req, "Tipps", 0, 99))
             return reply(res, 400, QStringLiteral("Spiel, Wo oder Tipps fehlt"));
         if (m_options.baseLink.isEmpty())
-            return reply(res, 404,
-                         QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Mitteilung</title>"
-                                        "</head><body><h1>Mitteilung</h1><p>Für %1 ist bei diesem Dienst keine "
-                                        "Abgabe eingerichtet.</p></body></html>\n")
-                             .arg(escapeHtml(param(req, "Wo"))),
-                         kHtml);
+            return reply(
+                res, 404,
+                QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Mitteilung</title>"
+                               "</head><body><h1>Mitteilung</h1><p>Für %1 ist bei diesem Dienst keine "
+                               "Abgabe eingerichtet.</p></body></html>\n")
+                    .arg(escapeHtml(param(req, "Wo"))),
+                kHtml);
         reply(res, 200, m_options.baseLink);
     });
 
     server.Get(R"(/scripts/([^/]+)\.txt)", [this](const httplib::Request& req, httplib::Response& res) {
         const QString name = QString::fromStdString(req.matches[1]);
-        if (m_options.scriptsDir.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\')))
+        if (m_options.scriptsDir.isEmpty() || name.startsWith(QLatin1Char('.')) ||
+            name.contains(QLatin1Char('\\')))
             return reply(res, 404, QStringLiteral("Kein solches Skript"));
         const QString path = QDir(m_options.scriptsDir).filePath(name);
         QFile file(path);
@@ -308,9 +317,10 @@ void NumberService::install(httplib::Server& server)
             return reply(res, 404, QStringLiteral("Keine Ziehung vorhanden"));
         const DrawRecord& draw = records.back();
         const bool withZusatz = hasZusatzzahl(draw.day());
-        QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Auswertung</title>"
-                                      "</head><body>\n<h1>Auswertung zur Ziehung vom %1</h1>\n<p>Gewinnzahlen:")
-                           .arg(formatShortDate(draw.day()));
+        QString html =
+            QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Auswertung</title>"
+                           "</head><body>\n<h1>Auswertung zur Ziehung vom %1</h1>\n<p>Gewinnzahlen:")
+                .arg(formatShortDate(draw.day()));
         for (auto n : draw.numbers)
             html += QStringLiteral(" %1").arg(n);
         if (withZusatz)

@@ -19,10 +19,10 @@ struct ServiceOptions
 {
     QString drawFile = QStringLiteral("Zahlen08.dat");
     QString bind = QStringLiteral("127.0.0.1");
-    int port = 8049;         // 0: any free port
-    QString scriptsDir;      // click-script templates for "scripts/<name>.txt"
-    QString gluecksFile;     // seven-digit Glücksspirale numbers, one a line
-    QString baseLink;        // answer of "lotto/lotto.asp"; empty: a notice
+    int port = 8049;     // 0: any free port
+    QString scriptsDir;  // click-script templates for "scripts/<name>.txt"
+    QString gluecksFile; // seven-digit Glücksspirale numbers, one a line
+    QString baseLink;    // answer of "lotto/lotto.asp"; empty: a notice
     bool acceptUploads = false;
     QString notice;          // when set, every draw request gets this text
     int pendingStatus = 200; // status for a day after the newest draw (200: empty body)

@@ -15,7 +15,8 @@ using namespace tw;
 TEST(CliUpdate, FetchesFromTheGivenHostAndPrintsTheStatus)
 {
     test::TempHome home;
-    auto bundled = draws::readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
+    auto bundled =
+        draws::readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
     ASSERT_TRUE(bundled.ok());
     std::vector<draws::DrawRecord> local;
     for (const auto& r : bundled->records)
@@ -48,7 +49,8 @@ TEST(CliUpdate, FetchesFromTheGivenHostAndPrintsTheStatus)
                 {QStringLiteral("update"), QStringLiteral("--file"), file, QStringLiteral("--host"), c.host,
                  QStringLiteral("--today"), QStringLiteral("13.10.2019")});
         ASSERT_TRUE(p.waitForFinished(60000));
-        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         EXPECT_EQ(p.exitCode(), c.exitCode);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.first(), "Loading");

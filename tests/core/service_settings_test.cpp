@@ -15,9 +15,11 @@ TEST(HttpQuery, BuildsQueryStrings)
         std::vector<QueryItem> items;
         const char* query;
     } cases[] = {
-        {{{QStringLiteral("Programm"), QStringLiteral("ZivazUZ")}, {QStringLiteral("Datum"), QStringLiteral("20191009")}},
+        {{{QStringLiteral("Programm"), QStringLiteral("ZivazUZ")},
+          {QStringLiteral("Datum"), QStringLiteral("20191009")}},
          "Programm=ZivazUZ&Datum=20191009"},
-        {{{QStringLiteral("Z1"), 7}, {QStringLiteral("Z2"), 0}, {QStringLiteral("Tipps"), 12}}, "Z1=7&Z2=0&Tipps=12"},
+        {{{QStringLiteral("Z1"), 7}, {QStringLiteral("Z2"), 0}, {QStringLiteral("Tipps"), 12}},
+         "Z1=7&Z2=0&Tipps=12"},
         {{{QStringLiteral("content"), QStringLiteral("statistik/gwz_lotto.php")}, {QStringLiteral("nr"), 5}},
          "content=statistik/gwz_lotto.php&nr=5"},
         {{{QStringLiteral("Wo"), QStringLiteral("Mein Portal & Co=1")}}, "Wo=Mein%20Portal%20%26%20Co%3D1"},
@@ -41,8 +43,8 @@ TEST(ServiceSettings, UrlsAndProxy)
         const char* port;
         bool ok;
         int value;
-    } ports[] = {{"80", true, 80}, {" 8080 ", true, 8080}, {"0", true, 0}, {"", false, 0},
-                 {"80a", false, 0}, {"8.0", false, 0}, {"70000", false, 0}, {"-1", false, 0}};
+    } ports[] = {{"80", true, 80},  {" 8080 ", true, 8080}, {"0", true, 0},      {"", false, 0},
+                 {"80a", false, 0}, {"8.0", false, 0},      {"70000", false, 0}, {"-1", false, 0}};
     for (const auto& p : ports) {
         const auto proxy = proxyFromEdits(QStringLiteral("proxy.example"), QString::fromUtf8(p.port));
         ASSERT_EQ(proxy.ok(), p.ok) << p.port;

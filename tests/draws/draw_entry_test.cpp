@@ -36,15 +36,20 @@ TEST(DrawEntry, InsertsInDateOrderAndReplacesTheSameDate)
         DrawRecord entered;
         std::vector<DayCount> expected;
     } cases[] = {
-        {"after the last: appended", draw(2019, 10, 12),
+        {"after the last: appended",
+         draw(2019, 10, 12),
          {dayCount(2019, 10, 2), dayCount(2019, 10, 5), dayCount(2019, 10, 9), dayCount(2019, 10, 12)}},
-        {"between two: inserted", draw(2019, 10, 6),
+        {"between two: inserted",
+         draw(2019, 10, 6),
          {dayCount(2019, 10, 2), dayCount(2019, 10, 5), dayCount(2019, 10, 6), dayCount(2019, 10, 9)}},
-        {"before the first", draw(2019, 9, 28),
+        {"before the first",
+         draw(2019, 9, 28),
          {dayCount(2019, 9, 28), dayCount(2019, 10, 2), dayCount(2019, 10, 5), dayCount(2019, 10, 9)}},
-        {"same date: replaced in place", draw(2019, 10, 5, {9, 10, 11, 12, 13, 14}),
+        {"same date: replaced in place",
+         draw(2019, 10, 5, {9, 10, 11, 12, 13, 14}),
          {dayCount(2019, 10, 2), dayCount(2019, 10, 5), dayCount(2019, 10, 9)}},
-        {"same date as the last", draw(2019, 10, 9, {9, 10, 11, 12, 13, 14}),
+        {"same date as the last",
+         draw(2019, 10, 9, {9, 10, 11, 12, 13, 14}),
          {dayCount(2019, 10, 2), dayCount(2019, 10, 5), dayCount(2019, 10, 9)}},
     };
     for (const auto& c : cases) {
@@ -63,7 +68,8 @@ TEST(DrawEntry, TwoDrawDayIsReplacedAndDeletedAsOne)
     const std::vector<DrawRecord> file{draw(1996, 6, 1), draw(1996, 6, 5, {1, 2, 3, 4, 5, 6}),
                                        draw(1996, 6, 5, {7, 8, 9, 10, 11, 12}), draw(1996, 6, 8)};
     const auto replaced = insertDraw(file, draw(1996, 6, 5, {20, 21, 22, 23, 24, 25}));
-    EXPECT_EQ(days(replaced), (std::vector<DayCount>{dayCount(1996, 6, 1), dayCount(1996, 6, 5), dayCount(1996, 6, 8)}));
+    EXPECT_EQ(days(replaced),
+              (std::vector<DayCount>{dayCount(1996, 6, 1), dayCount(1996, 6, 5), dayCount(1996, 6, 8)}));
     EXPECT_EQ(days(withoutDay(file, dayCount(1996, 6, 5))),
               (std::vector<DayCount>{dayCount(1996, 6, 1), dayCount(1996, 6, 8)}));
     EXPECT_EQ(withoutDay(file, dayCount(1996, 6, 6)), file);
@@ -74,12 +80,16 @@ TEST(DrawEntry, TwoDrawDayIsReplacedAndDeletedAsOne)
 // neither.
 TEST(DrawEntry, RewriteDropsEarlyWednesdaysAndMendsTheKnownDraw)
 {
-    const std::vector<DrawRecord> file{draw(1986, 5, 28), draw(1986, 5, 31), draw(1986, 6, 4),
-                                       draw(1996, 3, 6, {3, 1, 1, 1, 1, 40}), draw(1996, 3, 6, {4, 1, 1, 1, 1, 40}),
+    const std::vector<DrawRecord> file{draw(1986, 5, 28),
+                                       draw(1986, 5, 31),
+                                       draw(1986, 6, 4),
+                                       draw(1996, 3, 6, {3, 1, 1, 1, 1, 40}),
+                                       draw(1996, 3, 6, {4, 1, 1, 1, 1, 40}),
                                        draw(1996, 3, 9)};
     const auto out = insertDraw(file, draw(1990, 1, 6));
-    EXPECT_EQ(days(out), (std::vector<DayCount>{dayCount(1986, 5, 31), dayCount(1986, 6, 4), dayCount(1990, 1, 6),
-                                                 dayCount(1996, 3, 6), dayCount(1996, 3, 6), dayCount(1996, 3, 9)}));
+    EXPECT_EQ(days(out),
+              (std::vector<DayCount>{dayCount(1986, 5, 31), dayCount(1986, 6, 4), dayCount(1990, 1, 6),
+                                     dayCount(1996, 3, 6), dayCount(1996, 3, 6), dayCount(1996, 3, 9)}));
     EXPECT_EQ(out[3].numbers, (std::array<std::uint8_t, 6>{3, 10, 13, 14, 19, 40}));
     EXPECT_EQ(out[4].numbers, (std::array<std::uint8_t, 6>{4, 1, 1, 1, 1, 40}));
 
@@ -112,7 +122,8 @@ TEST(DrawEntry, EntryValuesBecomeARecord)
     {
         const char* text;
         bool ok;
-    } digits[] = {{"0", true}, {"9", true}, {" 4 ", true}, {"", false}, {"x", false}, {"12", false}, {"-1", false}};
+    } digits[] = {{"0", true},  {"9", true},   {" 4 ", true}, {"", false},
+                  {"x", false}, {"12", false}, {"-1", false}};
     for (const auto& d : digits) {
         EntryValues w = v;
         w.super6[2] = QString::fromUtf8(d.text);
@@ -138,7 +149,8 @@ TEST(DrawEntry, FileOperationsReplaceTheFile)
 {
     test::TempHome home;
     const QString path = home.file(kDrawFileName);
-    ASSERT_TRUE(writeDrawFile(path, {draw(2019, 10, 2), draw(2019, 10, 5), draw(2019, 10, 5, {9, 9, 9, 9, 9, 9})}));
+    ASSERT_TRUE(
+        writeDrawFile(path, {draw(2019, 10, 2), draw(2019, 10, 5), draw(2019, 10, 5, {9, 9, 9, 9, 9, 9})}));
     ASSERT_TRUE(enterDraw(path, draw(2019, 10, 3)));
     ASSERT_TRUE(deleteDrawsOfDay(path, dayCount(2019, 10, 5)));
     auto s = readDrawFile(path);

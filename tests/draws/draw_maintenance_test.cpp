@@ -57,8 +57,12 @@ TEST(TextExport, OneFilePerDrawDay)
 {
     test::TempHome home;
     DrawSnapshot s;
-    s.records = {draw(2019, 12, 28), draw(2020, 1, 1), draw(2020, 1, 4, {2, 9, 14, 28, 33, 40}, 0, 9),
-                 draw(2020, 1, 4, {5, 6, 7, 8, 9, 10}, 11, 0), draw(2020, 12, 30), draw(2021, 1, 2)};
+    s.records = {draw(2019, 12, 28),
+                 draw(2020, 1, 1),
+                 draw(2020, 1, 4, {2, 9, 14, 28, 33, 40}, 0, 9),
+                 draw(2020, 1, 4, {5, 6, 7, 8, 9, 10}, 11, 0),
+                 draw(2020, 12, 30),
+                 draw(2021, 1, 2)};
     QFile old(home.file(QStringLiteral("20200101.txt")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("alter Inhalt, der verschwinden muss\n");
@@ -76,8 +80,9 @@ TEST(TextExport, OneFilePerDrawDay)
     written = exportDrawDays(s, dayCount(2019, 12, 31), dayCount(2020, 1, 1), home.path());
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(contents(home.file(QStringLiteral("20200101.txt"))), "01.01.2020,1,2,3,4,5,6,7,3;\n");
-    const auto back = parseAnswerLine(QString::fromUtf8(contents(home.file(QStringLiteral("20200101.txt")))).trimmed(),
-                                      dayCount(2020, 1, 1));
+    const auto back =
+        parseAnswerLine(QString::fromUtf8(contents(home.file(QStringLiteral("20200101.txt")))).trimmed(),
+                        dayCount(2020, 1, 1));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->numbers, s.records[1].numbers);
 }
@@ -90,9 +95,10 @@ TEST(Upload, QueryOfOneDraw)
     r.spiel77 = {0, 5, 6, 1, 2, 6, 6};
     r.super6 = {0, 0, 0, 3, 0, 9};
     const HttpRequest request = uploadRequest(r, QStringLiteral("dienst.example:8080"), {});
-    EXPECT_EQ(request.fullUrl(), "http://dienst.example:8080/zahlen/ZivazUZ_eintragen.asp?Programm=ZivazUZ&"
-                                 "Datum=20191005&Zahl1=8&Zahl2=17&Zahl3=27&Zahl4=36&Zahl5=47&Zahl6=49&Zusatz=0&"
-                                 "Super=5&Spiel77=0561266&Super6=000309");
+    EXPECT_EQ(request.fullUrl(),
+              "http://dienst.example:8080/zahlen/ZivazUZ_eintragen.asp?Programm=ZivazUZ&"
+              "Datum=20191005&Zahl1=8&Zahl2=17&Zahl3=27&Zahl4=36&Zahl5=47&Zahl6=49&Zusatz=0&"
+              "Super=5&Spiel77=0561266&Super6=000309");
 }
 
 // The rebuild's end conditions with pages handed in directly: a failed
@@ -112,11 +118,19 @@ TEST(Rebuild, EndsAndKeepsWhatWasWritten)
         size_t records;
         int requests;
     } cases[] = {
-        {"end page", {"valid-statistics-page-two-draws.html", "valid-statistics-page.html",
-                      "valid-statistics-page-end.html", "valid-statistics-page.html"}, true, 3, 3},
+        {"end page",
+         {"valid-statistics-page-two-draws.html", "valid-statistics-page.html",
+          "valid-statistics-page-end.html", "valid-statistics-page.html"},
+         true,
+         3,
+         3},
         {"server error", {"valid-statistics-page.html", nullptr, "valid-statistics-page.html"}, false, 1, 2},
-        {"broken second draw", {"valid-statistics-page.html", "broken-statistics-page-second-draw.html",
-                                "valid-statistics-page.html"}, false, 2, 2},
+        {"broken second draw",
+         {"valid-statistics-page.html", "broken-statistics-page-second-draw.html",
+          "valid-statistics-page.html"},
+         false,
+         2,
+         2},
         {"broken date on the first page", {"broken-statistics-page-date.html"}, false, 0, 1},
     };
     for (const auto& c : cases) {
@@ -129,12 +143,14 @@ TEST(Rebuild, EndsAndKeepsWhatWasWritten)
         int requests = 0;
         HttpFetch fetch = [&](const HttpRequest& request) -> Result<HttpResponse> {
             ++requests;
-            EXPECT_EQ(request.fullUrl(), QStringLiteral("http://statistik.example/layer.php?content=statistik/"
-                                                        "gwz_lotto.php&nr=%1")
-                                             .arg(requests));
+            EXPECT_EQ(request.fullUrl(),
+                      QStringLiteral("http://statistik.example/layer.php?content=statistik/"
+                                     "gwz_lotto.php&nr=%1")
+                          .arg(requests));
             HttpResponse response;
-            const char* page = static_cast<size_t>(requests) <= c.pages.size() ? c.pages[size_t(requests) - 1]
-                                                                                : "valid-statistics-page-end.html";
+            const char* page = static_cast<size_t>(requests) <= c.pages.size()
+                                   ? c.pages[size_t(requests) - 1]
+                                   : "valid-statistics-page-end.html";
             if (!page) {
                 response.status = 500;
                 response.statusText = QStringLiteral("Internal Server Error");

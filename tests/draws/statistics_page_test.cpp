@@ -89,7 +89,8 @@ TEST(StatisticsPage, EndAndBrokenPages)
         EXPECT_EQ(p.draws.size(), b.kept);
     }
     // The markers are case-sensitive.
-    EXPECT_FALSE(parseStatisticsPage(page("valid-statistics-page.html").replace("Ausspielung", "ausspielung")).hasDraw);
+    EXPECT_FALSE(parseStatisticsPage(page("valid-statistics-page.html").replace("Ausspielung", "ausspielung"))
+                     .hasDraw);
 }
 
 // Cut-off and randomly damaged pages must end in a draw or a failure text,

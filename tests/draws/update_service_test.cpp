@@ -39,7 +39,10 @@ std::vector<DrawRecord> slice(DayCount from, DayCount to)
     return out;
 }
 
-std::vector<DrawRecord> upTo(DayCount last) { return slice(0, last); }
+std::vector<DrawRecord> upTo(DayCount last)
+{
+    return slice(0, last);
+}
 
 std::vector<DrawRecord> onDisk(const QString& path)
 {
@@ -166,7 +169,8 @@ TEST_F(UpdateAgainstService, ErrorStatusForTodayKeepsEarlierDraws)
     ASSERT_TRUE(service.running()) << service.errors();
     localFile(upTo(kSat0510));
 
-    const auto outcome = runUpdate(params(service.url(), dayCount(2019, 10, 12)), {fetch.fetch(), status.sink(), {}});
+    const auto outcome =
+        runUpdate(params(service.url(), dayCount(2019, 10, 12)), {fetch.fetch(), status.sink(), {}});
     EXPECT_EQ(outcome.end, UpdateEnd::RequestFailed);
     EXPECT_EQ(status.lastOf(1), "500-Internal Server Error");
     EXPECT_EQ(onDisk(home.file(kDrawFileName)), upTo(dayCount(2019, 10, 9)));
@@ -184,7 +188,8 @@ TEST_F(UpdateAgainstService, NoticesMissingPathsAndEmptyDays)
     withGap.push_back(second); // two draws on 12.10.2019
     const QString notice = QStringLiteral("Wegen Wartungsarbeiten sind heute keine Zahlen abrufbar.");
     test::ServiceProcess plain({QStringLiteral("--draws"), serviceFile(withGap)});
-    test::ServiceProcess noticing({QStringLiteral("--draws"), serviceFile(withGap), QStringLiteral("--notice"), notice});
+    test::ServiceProcess noticing(
+        {QStringLiteral("--draws"), serviceFile(withGap), QStringLiteral("--notice"), notice});
     ASSERT_TRUE(plain.running() && noticing.running());
 
     const struct
@@ -253,8 +258,10 @@ TEST_F(UpdateAgainstService, NoAnswerEndsTheUpdate)
         const char* messagePart;
         int requests;
     } cases[] = {
-        {"connection refused", closed.url(), QStringLiteral("80"), UpdateEnd::RequestFailed, "Keine Verbindung", 1},
-        {"server never answers", silent.url(), QStringLiteral("80"), UpdateEnd::RequestFailed, "Zeitüberschreitung", 1},
+        {"connection refused", closed.url(), QStringLiteral("80"), UpdateEnd::RequestFailed,
+         "Keine Verbindung", 1},
+        {"server never answers", silent.url(), QStringLiteral("80"), UpdateEnd::RequestFailed,
+         "Zeitüberschreitung", 1},
         {"proxy port not a number", closed.url(), QStringLiteral("80a"), UpdateEnd::BadProxyPort, "80a", 0},
         {"proxy port empty", closed.url(), QString(), UpdateEnd::BadProxyPort, "Portnummer", 0},
     };
@@ -289,9 +296,10 @@ TEST_F(UpdateAgainstService, NewDatabaseStartsAfterThePickedDate)
     EXPECT_EQ(outcome.end, UpdateEnd::Completed);
     EXPECT_EQ(fetch.asked, (QStringList{"20191009", "20191012"}));
     EXPECT_EQ(onDisk(p.drawFile), slice(dayCount(2019, 10, 9), dayCount(2019, 10, 12)));
-    EXPECT_EQ(newDatabaseQuestion(kSat0510),
-              "Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem 05.10.2019 aus dem Internet neu "
-              "aufbauen??");
+    EXPECT_EQ(
+        newDatabaseQuestion(kSat0510),
+        "Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem 05.10.2019 aus dem Internet neu "
+        "aufbauen??");
 }
 
 // The upload sends every draw so that a service that accepts uploads ends
