@@ -384,3 +384,33 @@ TEST_F(UpdateAgainstService, ScriptsCarryLastModified)
     ASSERT_TRUE(answer.ok());
     EXPECT_EQ(answer->status, 404);
 }
+
+// The proxy of the options tab carries the request: with the stand-in as
+// the "proxy", a host that is never looked up still gets an HTTP answer (the
+// service knows no absolute-form path, hence 404). Without the proxy the
+// name would go to a resolver, so that side is not tried here.
+TEST_F(UpdateAgainstService, RequestsGoThroughTheConfiguredProxy)
+{
+    test::ServiceProcess service({QStringLiteral("--draws"), serviceFile(bundled())});
+    ASSERT_TRUE(service.running());
+    const QString port = service.url().section(u':', 2).remove(u'/');
+    const struct
+    {
+        const char* what;
+        QString proxyHost;
+        const char* messagePart;
+    } cases[] = {
+        {"through the proxy", QStringLiteral("127.0.0.1"), "404-Not Found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        localFile(upTo(kSat0510));
+        UpdateParams p = params(QStringLiteral("http://zahlen.invalid/"), kSun1310);
+        p.proxyHost = c.proxyHost;
+        p.proxyPortText = port;
+        p.connectTimeoutMs = 1000;
+        const auto outcome = runUpdate(p, {HttpClient::fetcher(), {}, {}});
+        EXPECT_EQ(outcome.end, UpdateEnd::RequestFailed);
+        EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(c.messagePart))) << outcome.message;
+    }
+}
