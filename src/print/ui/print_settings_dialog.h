@@ -91,8 +91,10 @@ public:
     PrinterLayer* printers() const { return m_printers; }
     TForm8* positioning() const { return m_positioning; }
 
-protected:
+    // Escape and the window's close button hand over, as closing does.
     void reject() override;
+
+protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
