@@ -22,7 +22,8 @@ Status writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
+        return Error{
+            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
     if (file.write(bytes) != bytes.size() || !file.commit())
         return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
     return Status::success();
@@ -54,7 +55,8 @@ Result<QStringList> readTipFileLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(path, file.errorString())};
+        return Error{
+            QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Error{QStringLiteral("Fehler beim Lesen von \"%1\": %2").arg(path, file.errorString())};
@@ -122,7 +124,8 @@ LoadedTips applyTipFile(const TipGrid& before, const QStringList& lines)
 
 QString handOverFilePath(const QString& home, DayCount aktDatum)
 {
-    return QDir(home).filePath(QStringLiteral("Tipps/") + formatCompactDate(aktDatum) + QStringLiteral(".hlt"));
+    return QDir(home).filePath(QStringLiteral("Tipps/") + formatCompactDate(aktDatum) +
+                               QStringLiteral(".hlt"));
 }
 
 QByteArray formatHandOverFile(const TipGrid& grid, int superzahl)
@@ -137,7 +140,8 @@ QByteArray formatHandOverFile(const TipGrid& grid, int superzahl)
 Status writeHandOverFile(const QString& home, DayCount aktDatum, const TipGrid& grid, int superzahl)
 {
     if (!QDir(home).mkpath(QStringLiteral("Tipps")))
-        return Error{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir(home).filePath("Tipps"))};
+        return Error{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.")
+                         .arg(QDir(home).filePath("Tipps"))};
     return writeWhole(handOverFilePath(home, aktDatum), formatHandOverFile(grid, superzahl));
 }
 

@@ -18,9 +18,9 @@ struct BoxOffset
 };
 
 enum class SlipLayout {
-    Blocks6x2 = 0,   // 7x7 blocks in two rows
-    Rows49x1 = 1,    // one line of 49 boxes per tip
-    Blocks3x5 = 2,   // 7x7 blocks turned by 90 degrees, three rows
+    Blocks6x2 = 0, // 7x7 blocks in two rows
+    Rows49x1 = 1,  // one line of 49 boxes per tip
+    Blocks3x5 = 2, // 7x7 blocks turned by 90 degrees, three rows
 };
 
 // The additional boxes of a slip kind.

@@ -74,22 +74,30 @@ PositioningValues PositioningValues::defaults()
 
 QString boxLabelName(BoxLabel label)
 {
-    static const char* const names[kBoxLabelCount] = {"Samstag", "Mittwoch", "Spiel77Ja", "Spiel77Nein",
-                                                       "Super6",  "Super6nein", "Glueck", "GlueckNein"};
+    static const char* const names[kBoxLabelCount] = {"Samstag", "Mittwoch",   "Spiel77Ja", "Spiel77Nein",
+                                                      "Super6",  "Super6nein", "Glueck",    "GlueckNein"};
     return QString::fromLatin1(names[static_cast<int>(label)]);
 }
 
 PositioningFields positioningFields(BoxLabel label)
 {
     switch (label) {
-    case BoxLabel::Samstag: return {17, 19};
-    case BoxLabel::Mittwoch: return {13, 15};
-    case BoxLabel::Spiel77Ja: return {5, 6};
-    case BoxLabel::Spiel77Nein: return {7, 8};
-    case BoxLabel::Super6: return {9, 10};
-    case BoxLabel::Super6nein: return {12, 11};
-    case BoxLabel::Glueck: return {16, 18};
-    case BoxLabel::GlueckNein: return {22, 20};
+    case BoxLabel::Samstag:
+        return {17, 19};
+    case BoxLabel::Mittwoch:
+        return {13, 15};
+    case BoxLabel::Spiel77Ja:
+        return {5, 6};
+    case BoxLabel::Spiel77Nein:
+        return {7, 8};
+    case BoxLabel::Super6:
+        return {9, 10};
+    case BoxLabel::Super6nein:
+        return {12, 11};
+    case BoxLabel::Glueck:
+        return {16, 18};
+    case BoxLabel::GlueckNein:
+        return {22, 20};
     }
     return {0, 0};
 }
@@ -147,7 +155,8 @@ Status layoutSlip(const SlipPrintInput& input, PositioningValues& positioning, S
     moveBox(page, BoxLabel::Glueck, {297, 250}, oben, links);
     moveBox(page, BoxLabel::GlueckNein, {297, 250}, oben, links);
     Geometry g;
-    g.layout = static_cast<SlipLayout>(positioning.layout >= 0 && positioning.layout <= 2 ? positioning.layout : 0);
+    g.layout =
+        static_cast<SlipLayout>(positioning.layout >= 0 && positioning.layout <= 2 ? positioning.layout : 0);
     bool usedSaMi = false;
     if (input.kind != kCustomSlipKind) {
         const SlipKind& kind = builtInSlipKind(input.kind);
@@ -185,8 +194,8 @@ Status layoutSlip(const SlipPrintInput& input, PositioningValues& positioning, S
         g.w = read(2);
         g.f = read(3);
         g.e = read(4);
-        const BoxLabel games[] = {BoxLabel::Spiel77Ja, BoxLabel::Spiel77Nein, BoxLabel::Super6,
-                                  BoxLabel::Super6nein, BoxLabel::Glueck,    BoxLabel::GlueckNein};
+        const BoxLabel games[] = {BoxLabel::Spiel77Ja,  BoxLabel::Spiel77Nein, BoxLabel::Super6,
+                                  BoxLabel::Super6nein, BoxLabel::Glueck,      BoxLabel::GlueckNein};
         std::array<BoxOffset, kBoxLabelCount> offsets{};
         for (BoxLabel label : games) {
             const PositioningFields fields = positioningFields(label);
@@ -262,14 +271,15 @@ std::vector<PrintedMark> printedMarks(const SlipPageState& page)
         for (int col = 0; col < TipGrid::kColumns; ++col) {
             const PageLabel& label = page.crosses[row][col];
             if (label.prints())
-                marks.push_back({QStringLiteral("QRLabel%1").arg(tipFieldNumber(row, col)), {label.left, label.top}});
+                marks.push_back(
+                    {QStringLiteral("QRLabel%1").arg(tipFieldNumber(row, col)), {label.left, label.top}});
         }
     for (int i = 0; i < kBoxLabelCount; ++i) {
         const PageLabel& label = page.boxes[i];
         // Both day labels on the common box make one cross, not two on top of each other.
         const PageLabel& samstag = page.box(BoxLabel::Samstag);
-        if (static_cast<BoxLabel>(i) == BoxLabel::Mittwoch && samstag.prints() && samstag.left == label.left &&
-            samstag.top == label.top)
+        if (static_cast<BoxLabel>(i) == BoxLabel::Mittwoch && samstag.prints() &&
+            samstag.left == label.left && samstag.top == label.top)
             continue;
         if (label.prints())
             marks.push_back({boxLabelName(static_cast<BoxLabel>(i)), {label.left, label.top}});

@@ -51,11 +51,16 @@ GlueckAnswer glueckAnswerFromBody(const QByteArray& body)
 bool slipNumberCollides(const SlipDigits& d, const draws::DrawRecord& r, int level)
 {
     switch (level) {
-    case 1: return tailEquals(d, 0, r.spiel77, 0) || tailEquals(d, 1, r.super6, 0);
-    case 2: return tailEquals(d, 1, r.spiel77, 1) || tailEquals(d, 1, r.super6, 0);
-    case 3: return tailEquals(d, 2, r.spiel77, 2) || tailEquals(d, 2, r.super6, 1);
-    case 4: return tailEquals(d, 3, r.spiel77, 3) || tailEquals(d, 3, r.super6, 2);
-    default: return false;
+    case 1:
+        return tailEquals(d, 0, r.spiel77, 0) || tailEquals(d, 1, r.super6, 0);
+    case 2:
+        return tailEquals(d, 1, r.spiel77, 1) || tailEquals(d, 1, r.super6, 0);
+    case 3:
+        return tailEquals(d, 2, r.spiel77, 2) || tailEquals(d, 2, r.super6, 1);
+    case 4:
+        return tailEquals(d, 3, r.spiel77, 3) || tailEquals(d, 3, r.super6, 2);
+    default:
+        return false;
     }
 }
 
@@ -87,7 +92,8 @@ QString slipNumberHistoryText(const draws::DrawSnapshot& history, const SlipDigi
         const bool super6 = tailEquals(d, 1, r.super6, 0);
         if (super6 || tailEquals(d, 0, r.spiel77, 0))
             return QStringLiteral("LosNr. wurde am ") + formatShortDate(r.day()) +
-                   (super6 ? QStringLiteral(" bei der Super 6 gezogen") : QStringLiteral(" im Spiel 77 gezogen"));
+                   (super6 ? QStringLiteral(" bei der Super 6 gezogen")
+                           : QStringLiteral(" im Spiel 77 gezogen"));
     }
     return QStringLiteral("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
 }
@@ -95,9 +101,12 @@ QString slipNumberHistoryText(const draws::DrawSnapshot& history, const SlipDigi
 QString glueckCheckText(GlueckAnswer answer)
 {
     switch (answer) {
-    case GlueckAnswer::NotWon: return QStringLiteral("Entspricht noch keinem Gewinn in der Glücksspirale");
-    case GlueckAnswer::Won: return QStringLiteral("Entspricht schon einem Gewinn in der Glücksspirale");
-    case GlueckAnswer::Failed: break;
+    case GlueckAnswer::NotWon:
+        return QStringLiteral("Entspricht noch keinem Gewinn in der Glücksspirale");
+    case GlueckAnswer::Won:
+        return QStringLiteral("Entspricht schon einem Gewinn in der Glücksspirale");
+    case GlueckAnswer::Failed:
+        break;
     }
     return {};
 }

@@ -18,9 +18,9 @@ using RandomSource = std::function<std::uint32_t(std::uint32_t n)>;
 
 // The number service's Glücksspirale check of a slip number.
 enum class GlueckAnswer {
-    NotWon,  // body exactly "OK"
-    Won,     // any other body
-    Failed,  // no answer
+    NotWon, // body exactly "OK"
+    Won,    // any other body
+    Failed, // no answer
 };
 
 class GlueckChecker
@@ -41,8 +41,8 @@ bool slipNumberCollides(const SlipDigits& d, const draws::DrawRecord& record, in
 
 struct SlipNumberRequest
 {
-    int superzahl = 0;  // the seventh digit
-    int level = 0;      // 0..4
+    int superzahl = 0;   // the seventh digit
+    int level = 0;       // 0..4
     bool glueck = false; // ask the number service as well
 };
 

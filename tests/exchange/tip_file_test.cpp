@@ -84,7 +84,8 @@ TEST(TipFile, LoadsEveryLayout)
          {{0, {3, 11, 17, 28, 40, 45}}, {1, {1, 2, 3, 4, 5, 6}}, {2, {10, 20, 30, 40, 41, 42}}},
          std::nullopt},
         {"valid-bom-colon.hlt", {{0, {1, 2, 3, 4, 5, 6}}, {1, {7, 12, 0, 33, 0, 2}}}, std::nullopt},
-        {"broken-short-lines.hlt", {{0, {1, 2, 3, 0, 0, 0}}, {1, {0, 0, 0, 0, 0, 0}}, {2, {7, 8, 0, 0, 49, 0}}},
+        {"broken-short-lines.hlt",
+         {{0, {1, 2, 3, 0, 0, 0}}, {1, {0, 0, 0, 0, 0, 0}}, {2, {7, 8, 0, 0, 49, 0}}},
          std::nullopt},
         {"legacy-cp1252-slipnumber.hlt", {}, QString::fromUtf8("Glück €")},
     };
@@ -142,7 +143,8 @@ TEST(TipFile, FieldRule)
     {
         const char* text;
         int value;
-    } cases[] = {{"7", 7}, {"007", 7}, {"49", 49}, {"50", 0}, {"0", 0}, {"-3", 0}, {"x", 0}, {"", 0}, {" 12 ", 12}};
+    } cases[] = {{"7", 7},  {"007", 7}, {"49", 49}, {"50", 0},   {"0", 0},
+                 {"-3", 0}, {"x", 0},   {"", 0},    {" 12 ", 12}};
     for (const auto& c : cases)
         EXPECT_EQ(tipFieldValue(QString::fromLatin1(c.text)), c.value) << c.text;
 }

@@ -50,8 +50,8 @@ std::vector<Mark> crossesInPdf(const QString& pdf)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">x</word>"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">x</word>"));
     std::vector<Mark> marks;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -90,15 +90,17 @@ struct SlipPrintRig
     }
     ~SlipPrintRig() { tw::ui::setDialogs(nullptr); }
 
-    template <class T>
-    T* child(QObject* root, const char* name)
+    template <class T> T* child(QObject* root, const char* name)
     {
         auto* w = root->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
     QCheckBox* box(const char* name) { return child<QCheckBox>(&form5, name); }
-    tw::ui::UpDown* upDown(const char* name) { return tw::ui::UpDown::find(&form5, QString::fromLatin1(name)); }
+    tw::ui::UpDown* upDown(const char* name)
+    {
+        return tw::ui::UpDown::find(&form5, QString::fromLatin1(name));
+    }
 
     // Runs the operation; `inDialog` plays the user and returns the result.
     SlipPrintOutcome run(std::function<int(TForm5&)> inDialog)
@@ -125,7 +127,8 @@ std::vector<PagePoint> toUnits(const std::vector<Mark>& marks, const Mark& origi
     std::vector<PagePoint> out;
     for (const Mark& m : marks)
         out.push_back({qRound((m.xMin - origin.xMin) / 0.75), qRound((m.yMin - origin.yMin) / 0.75)});
-    std::sort(out.begin(), out.end(), [](auto a, auto b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); });
+    std::sort(out.begin(), out.end(),
+              [](auto a, auto b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); });
     return out;
 }
 
@@ -144,8 +147,8 @@ TEST(PrintSettingsDialog, KindChoice)
         int oben, links, layoutAfter;
         bool adjustable;
     } cases[] = {
-        {2, 1, 38, 71, 0, false}, {10, 0, 314, 140, 2, false}, {1, 2, 47, 21, 2, false},
-        {14, 1, 51, 29, 1, false}, {15, 2, 51, 29, 0, true}, {0, 2, 52, 62, 0, false},
+        {2, 1, 38, 71, 0, false},  {10, 0, 314, 140, 2, false}, {1, 2, 47, 21, 2, false},
+        {14, 1, 51, 29, 1, false}, {15, 2, 51, 29, 0, true},    {0, 2, 52, 62, 0, false},
     };
     for (const auto& c : cases) {
         rig.form8.setLayout(c.layoutBefore);
@@ -249,7 +252,9 @@ TEST(SlipPrint, PreparesTheDialog)
         rig.options.feeBothDraws = QString::fromLatin1(c.fee2);
         rig.options.autoSlipNumber = true;
         rig.options.superzahlOption = 2;
-        rig.services.superzahlOutstanding = [] { return std::array<double, 10>{1, 2, 3, 4, 5, 6, 40, 7, 8, 9}; };
+        rig.services.superzahlOutstanding = [] {
+            return std::array<double, 10>{1, 2, 3, 4, 5, 6, 40, 7, 8, 9};
+        };
         rig.options.grid.numbers[0] = {1, 2, 3, 4, 5, 6};
         rig.options.grid.numbers[12] = {1, 2, 3, 4, 5, 6}; // not paid for
         rig.fields.SPiel77Ja = 1;

@@ -90,15 +90,15 @@ TEST(TipFileActions, LoadIntoTheWindow)
     for (int r = 0; r < TipGrid::kRows; ++r)
         g.numbers[r] = {r + 1, r + 2, r + 3, r + 4, r + 5, r + 6};
     writeTipGrid(&w.form, g, {});
-    w.lock(31);  // row 3
-    w.lock(61);  // row 10
+    w.lock(31); // row 3
+    w.lock(61); // row 10
     w.fields.LosNr = "1112223";
     ASSERT_TRUE(Textladen(w.ctx, test::fixture("valid-handover.hlt")));
-    EXPECT_EQ(w.text("Edit13"), "10");         // row 3, locked, overwritten
-    EXPECT_EQ(w.text("Edit62"), "10");         // row 10, locked, kept
-    EXPECT_EQ(w.text("Edit25"), "");           // row 5 emptied
-    EXPECT_EQ(w.text("Label22"), "");          // result of row 1 cleared
-    EXPECT_EQ(w.text("Label66"), "r");         // result of locked row 10 kept
+    EXPECT_EQ(w.text("Edit13"), "10"); // row 3, locked, overwritten
+    EXPECT_EQ(w.text("Edit62"), "10"); // row 10, locked, kept
+    EXPECT_EQ(w.text("Edit25"), "");   // row 5 emptied
+    EXPECT_EQ(w.text("Label22"), "");  // result of row 1 cleared
+    EXPECT_EQ(w.text("Label66"), "r"); // result of locked row 10 kept
     EXPECT_EQ(w.text("Losnummer"), "Schein Nr : 1112223");
     EXPECT_EQ(w.checks, 1);
 

@@ -15,8 +15,8 @@ TEST(SlipCost, StakeEras)
         DayCount day;
         double stake;
     } cases[] = {
-        {dayCount(2010, 1, 1), 0.75},   {dayCount(2013, 5, 2), 0.75},  {dayCount(2013, 5, 3), 1.00},
-        {dayCount(2020, 9, 20), 1.00},  {dayCount(2020, 9, 21), 1.20}, {dayCount(2026, 1, 1), 1.20},
+        {dayCount(2010, 1, 1), 0.75},  {dayCount(2013, 5, 2), 0.75},  {dayCount(2013, 5, 3), 1.00},
+        {dayCount(2020, 9, 20), 1.00}, {dayCount(2020, 9, 21), 1.20}, {dayCount(2026, 1, 1), 1.20},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(stakePerTip(c.day), c.stake) << formatShortDate(c.day);
@@ -37,7 +37,9 @@ TEST(SlipCost, Formula)
         {{3, today, true, false, false, false, false, 0.20, 0.30}, 3.80, 3.80},
         {{3, today, true, true, false, false, false, 0.20, 0.30}, 7.50, 7.50},
         {{2, today, false, true, true, true, true, 0.20, 0.30}, 2.4 + 8.75 + 0.20, 2.4 + 8.75 + 0.20},
-        {{2, today, true, true, true, false, false, 0.20, 0.30}, (2.4 + 2.5) * 2 + 0.30, (2.4 + 2.5) * 2 + 0.30},
+        {{2, today, true, true, true, false, false, 0.20, 0.30},
+         (2.4 + 2.5) * 2 + 0.30,
+         (2.4 + 2.5) * 2 + 0.30},
         {{4, today, false, false, true, false, false, 0.20, 0.30}, 4.8 + 2.5 + 0.20, 0.0},
         {{0, dayCount(2012, 1, 1), true, false, false, false, false, 0.5, 1}, 0.5, 0.5},
         {{12, dayCount(2012, 1, 1), true, false, false, false, false, 0, 0}, 9.0, 9.0},
@@ -61,7 +63,8 @@ TEST(SlipCost, FormatsAndFees)
     {
         const char* text;
         double value;
-    } fees[] = {{"0,20", 0.2}, {"1", 1.0}, {" 0,5 ", 0.5}, {"abc", -1}, {"", -1}, {"0.20", -1}, {"1,2,3", -1}};
+    } fees[] = {{"0,20", 0.2}, {"1", 1.0},   {" 0,5 ", 0.5}, {"abc", -1},
+                {"", -1},      {"0.20", -1}, {"1,2,3", -1}};
     for (const auto& f : fees)
         EXPECT_DOUBLE_EQ(parseFee(QString::fromLatin1(f.text), -1), f.value) << f.text;
 }

@@ -79,17 +79,17 @@ TEST(SlipLayout, FilledRowsCloseUpIntoBoxes)
     {
         std::initializer_list<int> rows; // 0-based rows that are filled
         int row;
-        PagePoint firstCross;            // number 1 of that row, kind 0
+        PagePoint firstCross; // number 1 of that row, kind 0
     };
     const Case cases[] = {
         {{0, 1, 2}, 0, {62, 52}},
         {{0, 1, 2}, 1, {62, 180}},
         {{0, 1, 2}, 2, {174, 52}},
-        {{1}, 1, {62, 180}},             // row 1 empty: row 2 in box 1
-        {{1, 3}, 3, {174, 52}},          // row 3 empty: row 4 in box 2
+        {{1}, 1, {62, 180}},    // row 1 empty: row 2 in box 1
+        {{1, 3}, 3, {174, 52}}, // row 3 empty: row 4 in box 2
         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 12, {62 + 6 * 112, 52}},
         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 13, {62 + 6 * 112, 180}},
-        {{12}, 12, {62, 180}},          // only row 13: box 1
+        {{12}, 12, {62, 180}}, // only row 13: box 1
     };
     for (const Case& c : cases) {
         PositioningValues pos = PositioningValues::defaults();
@@ -139,16 +139,37 @@ TEST(SlipLayout, AdditionalBoxes)
         {"Saturday alone", 0, true, false, G::Grey, G::Grey, G::Grey, {{"Samstag", {365, 303}}}},
         {"Wednesday alone", 0, false, true, G::Grey, G::Grey, G::Grey, {{"Mittwoch", {365, 287}}}},
         {"no day", 0, false, false, G::Grey, G::Grey, G::Grey, {}},
-        {"yes boxes", 0, false, false, G::Checked, G::Checked, G::Checked,
+        {"yes boxes",
+         0,
+         false,
+         false,
+         G::Checked,
+         G::Checked,
+         G::Checked,
          {{"Spiel77Ja", {125, 303}}, {"Super6", {15, 303}}, {"Glueck", {253, 303}}}},
-        {"no boxes", 0, false, false, G::Unchecked, G::Unchecked, G::Unchecked,
+        {"no boxes",
+         0,
+         false,
+         false,
+         G::Unchecked,
+         G::Unchecked,
+         G::Unchecked,
          {{"Spiel77Nein", {175, 303}}, {"Super6nein", {48, 303}}, {"GlueckNein", {301, 303}}}},
         {"kind 1 has no lottery-spiral boxes", 1, false, false, G::Grey, G::Grey, G::Checked, {}},
         {"kind 3 has no lottery-spiral boxes", 3, false, false, G::Grey, G::Grey, G::Unchecked, {}},
         {"kind 9 has no lottery-spiral boxes", 9, false, false, G::Grey, G::Grey, G::Checked, {}},
         {"kind 14 has no lottery-spiral boxes", 14, false, false, G::Grey, G::Grey, G::Unchecked, {}},
-        {"kind 10 boxes above the slip offset", 10, true, false, G::Unchecked, G::Checked, G::Checked,
-         {{"Samstag", {437, 44}}, {"Spiel77Nein", {622, -11}}, {"Super6", {622, -40}}, {"Glueck", {622, -216}}}},
+        {"kind 10 boxes above the slip offset",
+         10,
+         true,
+         false,
+         G::Unchecked,
+         G::Checked,
+         G::Checked,
+         {{"Samstag", {437, 44}},
+          {"Spiel77Nein", {622, -11}},
+          {"Super6", {622, -40}},
+          {"Glueck", {622, -216}}}},
         {"kind 5 days", 5, true, true, G::Grey, G::Grey, G::Grey, {{"Samstag", {187, 257}}}},
     };
     for (const Case& c : cases) {

@@ -88,7 +88,8 @@ TEST(SlipNumber, CollisionLevels)
         {"9999567", 4, false}, {"9994321", 4, true},  {"9999321", 4, false}, {"1234567", 0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(slipNumberCollides(digits(c.number), r, c.level), c.collides) << c.number << " level " << c.level;
+        EXPECT_EQ(slipNumberCollides(digits(c.number), r, c.level), c.collides)
+            << c.number << " level " << c.level;
 }
 
 // The generator draws again on a collision, keeps the seventh digit, and
@@ -170,7 +171,8 @@ TEST(SlipNumber, HistoryCheckTexts)
     history.records = {record("1234567", "000000", dayCount(2019, 10, 12)),
                        record("0000000", "234567", dayCount(2019, 10, 16)),
                        record("7777777", "777777", dayCount(2020, 1, 1))};
-    EXPECT_EQ(slipNumberHistoryText(history, digits("1234567")), "LosNr. wurde am 12.10.2019 im Spiel 77 gezogen");
+    EXPECT_EQ(slipNumberHistoryText(history, digits("1234567")),
+              "LosNr. wurde am 12.10.2019 im Spiel 77 gezogen");
     EXPECT_EQ(slipNumberHistoryText(history, digits("9234567")),
               "LosNr. wurde am 16.10.2019 bei der Super 6 gezogen");
     EXPECT_EQ(slipNumberHistoryText(history, digits("7777777")),
@@ -192,10 +194,13 @@ TEST(SlipNumber, SuperzahlChoice)
 {
     const std::array<double, 10> freq = {5, 3, 3, 9, 4, 7, 8, 6, 2.4, 10};
     const std::array<double, 10> out = {1, 0, 5, 2, 9, 3, 4, 6, 1, 7};
-    auto never = [](std::uint32_t) -> std::uint32_t { ADD_FAILURE() << "no random digit expected"; return 0; };
+    auto never = [](std::uint32_t) -> std::uint32_t {
+        ADD_FAILURE() << "no random digit expected";
+        return 0;
+    };
     EXPECT_EQ(chooseSuperzahl({1, false, 1}, freq, out, never), 8);
-    EXPECT_EQ(chooseSuperzahl({1, true, 1}, freq, out, never), 2);  // 8 (1) and 1 (0) are too recent
-    EXPECT_EQ(chooseSuperzahl({1, true, 5}, freq, out, never), 4);  // 2 has exactly 5: not greater
+    EXPECT_EQ(chooseSuperzahl({1, true, 1}, freq, out, never), 2); // 8 (1) and 1 (0) are too recent
+    EXPECT_EQ(chooseSuperzahl({1, true, 5}, freq, out, never), 4); // 2 has exactly 5: not greater
     EXPECT_EQ(chooseSuperzahl({2, true, 8}, freq, out, never), 4);
     ScriptedRandom rnd{"183000"};
     EXPECT_EQ(chooseSuperzahl({0, true, 2}, freq, out, rnd.source()), 3); // 1 and 8 are drawn again

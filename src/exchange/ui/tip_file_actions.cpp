@@ -14,9 +14,9 @@ namespace tw::exchange::ui {
 namespace {
 
 constexpr int kRowLabels[TipGrid::kRows] = {28, 30, 31, 32, 33, 34, 46, 48, 62, 61, 63, 64, 98, 99};
-constexpr int kResultLabels[TipGrid::kRows][2] = {{22, 36},  {23, 37},  {24, 38},  {25, 39},  {26, 40},
-                                                  {27, 41},  {45, 49},  {47, 50},  {65, 67},  {66, 68},
-                                                  {69, 71},  {70, 72},  {100, 101}, {102, 103}};
+constexpr int kResultLabels[TipGrid::kRows][2] = {{22, 36}, {23, 37}, {24, 38},   {25, 39},  {26, 40},
+                                                  {27, 41}, {45, 49}, {47, 50},   {65, 67},  {66, 68},
+                                                  {69, 71}, {70, 72}, {100, 101}, {102, 103}};
 
 QLineEdit* field(const QWidget* form, int row, int col)
 {
@@ -97,9 +97,9 @@ void SpeedButton15Click(TipFileContext& ctx)
 {
     const QString proposed = proposedTipFileName(shownDate(ctx), ctx.today);
     const QString home = ctx.fields ? ctx.fields->Home : QString();
-    const QString path = tw::ui::dialogs().saveFileName(ctx.form1, QStringLiteral("Speichern des Tipps"),
-                                                        QDir(home).filePath(proposed),
-                                                        QStringLiteral("Tippdatei (*.hlt)"), QStringLiteral("hlt"));
+    const QString path = tw::ui::dialogs().saveFileName(
+        ctx.form1, QStringLiteral("Speichern des Tipps"), QDir(home).filePath(proposed),
+        QStringLiteral("Tippdatei (*.hlt)"), QStringLiteral("hlt"));
     if (path.isEmpty())
         return;
     const Status saved =

@@ -164,12 +164,13 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     m_target->setVisible(false);
     connect(m_target, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { RadioGroup2Click(); });
     outer->addWidget(m_target);
-    auto* note = new QLabel(QStringLiteral("Klicken Sie auf Warenkorb um den Tipp direkt an Ihre Landeslotterie zu "
-                                           "übergeben.") +
-                                QString(11, u' ') +
-                                QStringLiteral("Mit \"Abgabehelfer\" können eigene Scripts zur Übergabe des Tipps "
-                                               "verwendet werden."),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("Klicken Sie auf Warenkorb um den Tipp direkt an Ihre Landeslotterie zu "
+                                  "übergeben.") +
+                       QString(11, u' ') +
+                       QStringLiteral("Mit \"Abgabehelfer\" können eigene Scripts zur Übergabe des Tipps "
+                                      "verwendet werden."),
+                   this);
     note->setObjectName(QStringLiteral("Label5"));
     note->setAlignment(Qt::AlignCenter);
     note->setWordWrap(true);
@@ -216,9 +217,12 @@ int TForm5::kind() const
 GameState TForm5::gameState(QCheckBox* box) const
 {
     switch (box->checkState()) {
-    case Qt::Checked: return GameState::Checked;
-    case Qt::PartiallyChecked: return GameState::Grey;
-    case Qt::Unchecked: break;
+    case Qt::Checked:
+        return GameState::Checked;
+    case Qt::PartiallyChecked:
+        return GameState::Grey;
+    case Qt::Unchecked:
+        break;
     }
     return GameState::Unchecked;
 }

@@ -20,7 +20,7 @@ class QToolButton;
 namespace tw::ui {
 class RadioGroup;
 class UpDown;
-}
+} // namespace tw::ui
 
 namespace tw::print::ui {
 

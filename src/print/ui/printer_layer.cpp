@@ -73,7 +73,8 @@ void PrinterLayer::setPdfFile(const QString& path)
     m_printer->setOutputFileName(path);
 }
 
-Result<std::vector<PaperInfo>> PrinterLayer::combinePapers(const QStringList& names, const std::vector<int>& codes,
+Result<std::vector<PaperInfo>> PrinterLayer::combinePapers(const QStringList& names,
+                                                           const std::vector<int>& codes,
                                                            const std::vector<QSizeF>& sizesMm)
 {
     if (names.size() != static_cast<qsizetype>(codes.size()) || codes.size() != sizesMm.size())
@@ -132,8 +133,9 @@ bool PrinterLayer::setupDialog(QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const qsizetype i = printerNames().indexOf(m_printer->printerName());
-    m_index = m_printer->outputFormat() == QPrinter::PdfFormat || i < 0 ? static_cast<int>(printerNames().size()) - 1
-                                                                         : static_cast<int>(i);
+    m_index = m_printer->outputFormat() == QPrinter::PdfFormat || i < 0
+                  ? static_cast<int>(printerNames().size()) - 1
+                  : static_cast<int>(i);
     m_printer->setFullPage(true);
     return true;
 }

@@ -17,8 +17,8 @@ namespace tw::print::ui {
 // One paper of a printer as the driver reports it.
 struct PaperInfo
 {
-    QString name;       // at most 64 characters
-    int code = 0;       // paper code (the Windows paper id where one exists)
+    QString name; // at most 64 characters
+    int code = 0; // paper code (the Windows paper id where one exists)
     int widthTenthMm = 0;
     int heightTenthMm = 0;
 };
@@ -53,7 +53,8 @@ public:
     QPrinter& printer() { return *m_printer; }
 
     // The check of the driver's paper lists, kept apart for tests.
-    static Result<std::vector<PaperInfo>> combinePapers(const QStringList& names, const std::vector<int>& codes,
+    static Result<std::vector<PaperInfo>> combinePapers(const QStringList& names,
+                                                        const std::vector<int>& codes,
                                                         const std::vector<QSizeF>& sizesMm);
 
 private:

@@ -43,7 +43,10 @@ public:
 
     // Opens the preview (modeless, maximised). Tests replace it.
     void openPreview(QPrinter& printer);
-    void setPreviewHandler(std::function<void(TForm4&, QPrinter&)> handler) { m_previewHandler = std::move(handler); }
+    void setPreviewHandler(std::function<void(TForm4&, QPrinter&)> handler)
+    {
+        m_previewHandler = std::move(handler);
+    }
 
 private:
     SlipPageState m_page;
