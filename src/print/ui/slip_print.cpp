@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRandomGenerator>
 
 namespace tw::print::ui {
 
@@ -66,8 +67,9 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
                                     TForm5& form5, TForm4& form4, TForm8& form8)
 {
     SlipPrintOutcome outcome;
+    // Until the program's own generator is handed in, the system's serves.
     if (!s.random)
-        s.random = [](std::uint32_t n) { return static_cast<std::uint32_t>(std::rand()) % n; };
+        s.random = [](std::uint32_t n) { return QRandomGenerator::global()->bounded(n); };
     form5.setRandomSource(s.random);
 
     // 1. The slip-number digits and their buttons.
