@@ -76,9 +76,9 @@ QByteArray crlfText(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QByteArray bytes = text.toUtf8();
     bytes.replace("\n", "\r\n");
-    if (!bytes.endsWith("\r\n"))
-        bytes += "\r\n";
-    return bytes;
+    // The line end before a boundary belongs to the boundary, so one is
+    // always added: a text that ends in a line break keeps it.
+    return bytes + "\r\n";
 }
 
 bool hasOverlongLine(const QByteArray& crlfBytes)
