@@ -33,8 +33,10 @@ bool isPrintableAscii(const QString& text)
 // UTF-8 bytes across two words.
 QByteArray encodedWords(const QString& text)
 {
-    const int overhead = 12; // "=?UTF-8?B?" + "?="
-    const int maxRaw = (kMaxEncodedWord - overhead) / 4 * 3;
+    // 36 bytes make 60-character words (the limit is 75), short enough to
+    // follow a header name on the same line.
+    const int maxRaw = 36;
+    static_assert(36 / 3 * 4 + 12 <= kMaxEncodedWord);
     QList<QByteArray> words;
     QByteArray chunk;
     for (qsizetype i = 0; i < text.size(); ++i) {
