@@ -37,8 +37,10 @@ public:
 
     void text(const QByteArray& line)
     {
-        if (line.startsWith("Connected to"))
+        if (line.startsWith("Connected to")) {
+            m_connected = true;
             status(QStringLiteral("Connected."));
+        }
         else if (line.startsWith("SSL connection using"))
             status(QStringLiteral("TLS established (%1).")
                        .arg(QString::fromLatin1(line.mid(20)).trimmed()));
@@ -116,6 +118,7 @@ public:
     }
 
     QString lastReply() const { return m_lastReply; }
+    bool wasConnected() const { return m_connected; }
     void status(const QString& line) const
     {
         if (m_events.status)
@@ -130,6 +133,7 @@ private:
     QString m_recipient;
     QString m_lastReply;
     bool m_dataAnswered = false;
+    bool m_connected = false;
 };
 
 int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* userdata)
@@ -260,7 +264,11 @@ Status SmtpSender::send(const BuiltMail& mail)
         // Leaving the scope closes the connection (QUIT) while the dialogue
         // still listens.
     }
-    dialogue.status(QStringLiteral("Disconnected."));
+    if (dialogue.wasConnected()) {
+        dialogue.status(QStringLiteral("Disconnected."));
+        if (m_events.disconnected)
+            m_events.disconnected();
+    }
 
     if (rc == CURLE_OK)
         return Status::success();

@@ -37,6 +37,9 @@ struct SmtpEvents
     std::function<void(const QString&)> status;
     // A recipient the server refused, with the server's text.
     std::function<void(const QString& recipient, const QString& serverText)> refused;
+    // The connection that was made is closed again (not called when none
+    // was made at all, e.g. a refused connection).
+    std::function<void()> disconnected;
 };
 
 // Sends one rendered message over SMTP with STARTTLS required: a server
