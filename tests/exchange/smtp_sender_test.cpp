@@ -30,6 +30,7 @@ struct Outcome
     tw::Status status;
     QStringList lines;
     QList<QPair<QString, QString>> refused;
+    int disconnects = 0;
 };
 
 Outcome sendVia(const SmtpTestServer& server, const MailMessage& message, const QString& password = "geheim",
@@ -51,6 +52,7 @@ Outcome sendVia(const SmtpTestServer& server, const MailMessage& message, const 
     SmtpEvents events;
     events.status = [&](const QString& l) { out.lines << l; };
     events.refused = [&](const QString& r, const QString& t) { out.refused.append({r, t}); };
+    events.disconnected = [&] { ++out.disconnects; };
     out.status = SmtpSender(s, events).send(*built);
     return out;
 }
@@ -239,6 +241,7 @@ TEST_F(SmtpSendTest, FailuresAreReported)
 {
     Outcome o = sendVia(server, baseMessage(), QStringLiteral("falsch"));
     EXPECT_FALSE(o.status.ok());
+    EXPECT_EQ(o.disconnects, 1);
     EXPECT_TRUE(o.status.error().message.contains("535")) << o.status.error().message.toStdString();
 
     // Without the test CA the throw-away certificate must not be accepted.
@@ -256,8 +259,10 @@ TEST_F(SmtpSendTest, FailuresAreReported)
     SmtpSettings s{host, "tester", "geheim", {}, 5, 5};
     const auto built = buildMail(baseMessage());
     ASSERT_TRUE(built.ok());
-    const tw::Status st = SmtpSender(s, {}).send(*built);
+    int disconnects = 0;
+    const tw::Status st = SmtpSender(s, {{}, {}, [&] { ++disconnects; }}).send(*built);
     EXPECT_FALSE(st.ok());
+    EXPECT_EQ(disconnects, 0) << "no connection, so nothing to report as closed";
     EXPECT_FALSE(st.error().message.isEmpty());
 }
 
