@@ -149,7 +149,8 @@ bool IniFile::remove(const QString& section, const QString& key)
     Section* s = findSection(section);
     if (!s)
         return false;
-    return s->entries.removeIf([&](const Entry& e) { return e.key.compare(key, Qt::CaseInsensitive) == 0; }) > 0;
+    return s->entries.removeIf([&](const Entry& e) { return e.key.compare(key, Qt::CaseInsensitive) == 0; }) >
+           0;
 }
 
 } // namespace tw::exchange

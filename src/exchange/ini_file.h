@@ -32,7 +32,10 @@ public:
 
     std::optional<QString> value(const QString& section, const QString& key) const;
     // A missing key reads as empty text.
-    QString text(const QString& section, const QString& key) const { return value(section, key).value_or(QString()); }
+    QString text(const QString& section, const QString& key) const
+    {
+        return value(section, key).value_or(QString());
+    }
     void setValue(const QString& section, const QString& key, const QString& value);
     bool remove(const QString& section, const QString& key);
 

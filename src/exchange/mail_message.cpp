@@ -10,8 +10,8 @@ namespace tw::exchange {
 
 namespace {
 
-constexpr int kMaxEncodedWord = 75;  // RFC 2047 limit per encoded word
-constexpr int kMaxLineOctets = 998;  // RFC 5322 limit of a line without CRLF
+constexpr int kMaxEncodedWord = 75; // RFC 2047 limit per encoded word
+constexpr int kMaxLineOctets = 998; // RFC 5322 limit of a line without CRLF
 constexpr int kFoldColumn = 76;
 
 QByteArray randomToken()
@@ -132,9 +132,12 @@ QByteArray textPart(const char* type, const QString& text)
 {
     const QByteArray body = crlfText(text);
     if (hasOverlongLine(body))
-        return QByteArray("Content-Type: ") + type + "; charset=UTF-8\r\n"
-               "Content-Transfer-Encoding: quoted-printable\r\n\r\n" + quotedPrintable(body);
-    return QByteArray("Content-Type: ") + type + "; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" + body;
+        return QByteArray("Content-Type: ") + type +
+               "; charset=UTF-8\r\n"
+               "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+               quotedPrintable(body);
+    return QByteArray("Content-Type: ") + type +
+           "; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" + body;
 }
 
 QByteArray quotedParameter(const QString& value)
@@ -169,7 +172,8 @@ QByteArray attachmentPart(const QFileInfo& info, const QByteArray& content)
 
 QByteArray multipart(const char* subtype, const QByteArray& boundary, const QList<QByteArray>& parts)
 {
-    QByteArray out = QByteArray("Content-Type: multipart/") + subtype + ";\r\n boundary=\"" + boundary + "\"\r\n\r\n";
+    QByteArray out =
+        QByteArray("Content-Type: multipart/") + subtype + ";\r\n boundary=\"" + boundary + "\"\r\n\r\n";
     for (const QByteArray& p : parts)
         out += "--" + boundary + "\r\n" + p + (p.endsWith("\r\n") ? "" : "\r\n");
     out += "--" + boundary + "--\r\n";
@@ -212,7 +216,8 @@ QString cleanHeaderText(const QString& text)
 {
     QString out = text;
     for (QChar& c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     return out;
 }
@@ -344,7 +349,8 @@ Result<BuiltMail> buildMail(const MailMessage& message, const MimeOptions& optio
     head += headerLine("Subject", encodeUnstructured(message.subject));
     head += headerLine("Message-ID", '<' + token() + '@' + domainOf(from).toLatin1() + '>');
     if (message.readReceipt)
-        head += headerLine("Disposition-Notification-To", encodeMailbox(MailAddress{message.from.name, from}));
+        head +=
+            headerLine("Disposition-Notification-To", encodeMailbox(MailAddress{message.from.name, from}));
     head += headerLine("X-Mailer", encodeUnstructured(message.mailer));
     head += "MIME-Version: 1.0\r\n";
     head += "Content-Transfer-Encoding: 8bit\r\n";

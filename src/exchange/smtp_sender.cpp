@@ -33,17 +33,17 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* userdata)
 class Dialogue
 {
 public:
-    Dialogue(const SmtpSettings& settings, const SmtpEvents& events) : m_settings(settings), m_events(events) {}
+    Dialogue(const SmtpSettings& settings, const SmtpEvents& events) : m_settings(settings), m_events(events)
+    {
+    }
 
     void text(const QByteArray& line)
     {
         if (line.startsWith("Connected to")) {
             m_connected = true;
             status(QStringLiteral("Connected."));
-        }
-        else if (line.startsWith("SSL connection using"))
-            status(QStringLiteral("TLS established (%1).")
-                       .arg(QString::fromLatin1(line.mid(20)).trimmed()));
+        } else if (line.startsWith("SSL connection using"))
+            status(QStringLiteral("TLS established (%1).").arg(QString::fromLatin1(line.mid(20)).trimmed()));
     }
 
     void sent(const QByteArray& command)
@@ -174,8 +174,8 @@ Result<SmtpEndpoint> parseSmtpHost(const QString& text)
         return Error{QStringLiteral("Kein SMTP-Server (Host) angegeben")};
     // Host names, IPv4 and bracketed IPv6 only: anything else could turn
     // the server text into a different request.
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(?:([A-Za-z0-9](?:[A-Za-z0-9.\-_]*[A-Za-z0-9])?)|\[([0-9A-Fa-f:.]+)\])(?::(\d{1,5}))?$)"));
+    static const QRegularExpression form(QStringLiteral(
+        R"(^(?:([A-Za-z0-9](?:[A-Za-z0-9.\-_]*[A-Za-z0-9])?)|\[([0-9A-Fa-f:.]+)\])(?::(\d{1,5}))?$)"));
     const auto m = form.match(t);
     if (!m.hasMatch())
         return Error{QStringLiteral("Ungültiger SMTP-Server: \"%1\"").arg(t)};
@@ -208,8 +208,9 @@ Status SmtpSender::send(const BuiltMail& mail)
 
     Dialogue dialogue(m_settings, m_events);
     const bool v6 = endpoint->host.contains(QLatin1Char(':'));
-    const QByteArray url = "smtp://" + (v6 ? '[' + endpoint->host.toLatin1() + ']' : endpoint->host.toLatin1()) +
-                           ':' + QByteArray::number(endpoint->port);
+    const QByteArray url = "smtp://" +
+                           (v6 ? '[' + endpoint->host.toLatin1() + ']' : endpoint->host.toLatin1()) + ':' +
+                           QByteArray::number(endpoint->port);
     dialogue.status(QStringLiteral("Connecting to %1:%2.").arg(endpoint->host).arg(endpoint->port));
 
     CURLcode rc = CURLE_OK;
@@ -276,7 +277,8 @@ Status SmtpSender::send(const BuiltMail& mail)
     if (message.isEmpty())
         message = QString::fromUtf8(curl_easy_strerror(rc));
     const QString reply = dialogue.lastReply();
-    if (reply.size() >= 3 && reply[0] >= QLatin1Char('4') && reply[0] <= QLatin1Char('5') && !message.contains(reply))
+    if (reply.size() >= 3 && reply[0] >= QLatin1Char('4') && reply[0] <= QLatin1Char('5') &&
+        !message.contains(reply))
         message += QStringLiteral(" (%1)").arg(reply);
     return Error{message};
 }

@@ -44,7 +44,8 @@ QString evaluationQuery(const TipFieldTexts& fields)
 TipMailText composeTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page)
 {
     TipMailText mail;
-    mail.subject = QStringLiteral("Vorlanz Tippwerk Tipp vom ") + today.toString(QStringLiteral("dd.MM.yyyy"));
+    mail.subject =
+        QStringLiteral("Vorlanz Tippwerk Tipp vom ") + today.toString(QStringLiteral("dd.MM.yyyy"));
     QStringList lines;
     for (const auto& row : fields) {
         if (row[0].trimmed().isEmpty())

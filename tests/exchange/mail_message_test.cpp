@@ -88,8 +88,10 @@ TEST(MailHeaderTest, NoFieldCanAddAHeader)
         SCOPED_TRACE(a.toStdString());
         for (int field = 0; field < 4; ++field) {
             MailMessage m = simpleMessage();
-            (field == 0 ? m.to.address : field == 1 ? m.from.address : field == 2 ? m.cc.emplace_back()
-                                                                                   : m.bcc.emplace_back()) = a;
+            (field == 0   ? m.to.address
+             : field == 1 ? m.from.address
+             : field == 2 ? m.cc.emplace_back()
+                          : m.bcc.emplace_back()) = a;
             EXPECT_FALSE(buildMail(m).ok()) << "field " << field;
         }
     }
@@ -104,11 +106,16 @@ TEST(MailAddressTest, ChecksAddresses)
         bool ok;
     };
     const Case cases[] = {
-        {"a@example.org", true},       {"first.last+tag@sub.example.org", true},
-        {"", false},                   {"example.org", false},
-        {"@example.org", false},       {"a@", false},
-        {"a@b@example.org", false},    {"a,b@example.org", false},
-        {"jürgen@example.org", false}, {"\"a\"@example.org", false},
+        {"a@example.org", true},
+        {"first.last+tag@sub.example.org", true},
+        {"", false},
+        {"example.org", false},
+        {"@example.org", false},
+        {"a@", false},
+        {"a@b@example.org", false},
+        {"a,b@example.org", false},
+        {"jürgen@example.org", false},
+        {"\"a\"@example.org", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(addressProblem(QString::fromUtf8(c.address)).isEmpty(), c.ok) << c.address;
@@ -140,7 +147,8 @@ TEST(MailHeaderTest, EncodesNamesAndSubjects)
         QByteArray plainForm; // empty: must be encoded words
     };
     const Case cases[] = {
-        {QStringLiteral("Vorlanz Tippwerk Tipp vom 05.03.2025"), false, "Vorlanz Tippwerk Tipp vom 05.03.2025"},
+        {QStringLiteral("Vorlanz Tippwerk Tipp vom 05.03.2025"), false,
+         "Vorlanz Tippwerk Tipp vom 05.03.2025"},
         {QStringLiteral("Müller, Jürgen"), true, {}},
         {QStringLiteral("Smith, John"), true, "\"Smith, John\""},
         {QStringLiteral("Say \"hi\""), true, "\"Say \\\"hi\\\"\""},

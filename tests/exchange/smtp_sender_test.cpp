@@ -95,11 +95,22 @@ TEST_F(SmtpSendTest, MimeTreeFollowsTheContents)
     };
     const Case cases[] = {
         {"plain only", "a b", "", {}, "multipart/alternative(text/plain)"},
-        {"plain and html", "a b", "<html><body>a</body></html>", {}, "multipart/alternative(text/plain,text/html)"},
-        {"attachment, both texts", "a b", "<html>x</html>", {pdf},
+        {"plain and html",
+         "a b",
+         "<html><body>a</body></html>",
+         {},
+         "multipart/alternative(text/plain,text/html)"},
+        {"attachment, both texts",
+         "a b",
+         "<html>x</html>",
+         {pdf},
          "multipart/mixed(multipart/alternative(text/plain,text/html),application/pdf)"},
         {"attachment, plain only", "a b", "", {pdf}, "multipart/mixed(text/plain,application/pdf)"},
-        {"missing attachment skipped", "a b", "", {missing, pdf}, "multipart/mixed(text/plain,application/pdf)"},
+        {"missing attachment skipped",
+         "a b",
+         "",
+         {missing, pdf},
+         "multipart/mixed(text/plain,application/pdf)"},
         {"only missing attachments", "a b", "", {missing}, "multipart/mixed(text/plain)"},
     };
     int sent = 0;
@@ -139,7 +150,9 @@ TEST_F(SmtpSendTest, PartsCarryCharsetEncodingAndContent)
         EXPECT_EQ(part.value("charset").toString(), "utf-8");
         EXPECT_EQ(part.value("cte").toString(), "8bit");
     }
-    auto text = [](const QJsonObject& part) { return QString::fromUtf8(payload(part)).replace("\r\n", "\n"); };
+    auto text = [](const QJsonObject& part) {
+        return QString::fromUtf8(payload(part)).replace("\r\n", "\n");
+    };
     EXPECT_EQ(text(plain), "3,7,12,25,33,49\nGrüße");
     EXPECT_EQ(text(html), "<html><body>Grüße</body></html>");
     // 8bit means the UTF-8 bytes themselves are on the wire.
@@ -194,9 +207,16 @@ TEST_F(SmtpSendTest, StatusLinesFollowTheStages)
 {
     const Outcome o = sendVia(server, baseMessage());
     ASSERT_TRUE(o.status.ok());
-    const QStringList expectedInOrder{"Connecting to", "Connected.", "Starting TLS.", "TLS established",
-                                      "Authenticating as tester.", "Authenticated.", "Sending message.",
-                                      "Sending data.", "Message accepted", "Disconnected."};
+    const QStringList expectedInOrder{"Connecting to",
+                                      "Connected.",
+                                      "Starting TLS.",
+                                      "TLS established",
+                                      "Authenticating as tester.",
+                                      "Authenticated.",
+                                      "Sending message.",
+                                      "Sending data.",
+                                      "Message accepted",
+                                      "Disconnected."};
     qsizetype at = 0;
     for (const QString& stage : expectedInOrder) {
         while (at < o.lines.size() && !o.lines[at].startsWith(stage))

@@ -48,7 +48,9 @@ TEST(TipMailTest, BodyLinesAndEvaluationLink)
     for (int r = 1; r <= 14; ++r) {
         for (int c = 1; c <= 6; ++c, ++i) {
             EXPECT_EQ(pairs[i].first, QStringLiteral("Z%1_%2").arg(r).arg(c));
-            const QString expected = r == 1 ? rowsOneAndThree()[0][c - 1] : r == 3 ? QString::number(c) : QString();
+            const QString expected = r == 1   ? rowsOneAndThree()[0][c - 1]
+                                     : r == 3 ? QString::number(c)
+                                              : QString();
             EXPECT_EQ(pairs[i].second, expected) << r << "_" << c;
         }
     }

@@ -65,7 +65,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static QLineEdit* edit(TMailerForm& f, const char* name) { return f.findChild<QLineEdit*>(name); }
-    static QPlainTextEdit* memo(TMailerForm& f, const char* name) { return f.findChild<QPlainTextEdit*>(name); }
+    static QPlainTextEdit* memo(TMailerForm& f, const char* name)
+    {
+        return f.findChild<QPlainTextEdit*>(name);
+    }
     static void closeShown(TMailerForm& f)
     {
         f.show();
@@ -122,7 +125,8 @@ TEST_F(MailerFormTest, ControlsCaptionsAndDefaults)
     {
         const char* name;
         const char* caption;
-    } buttons[] = {{"MailFormHTMLButton", "Text in HTML übernehmen"}, {"btnAttachment", "..."},
+    } buttons[] = {{"MailFormHTMLButton", "Text in HTML übernehmen"},
+                   {"btnAttachment", "..."},
                    {"btnSendMail", "Send Mail"}};
     for (const auto& b : buttons) {
         auto* button = form->findChild<QPushButton*>(b.name);
@@ -224,7 +228,8 @@ TEST_F(MailerFormTest, StatusMemoNewestOnTop)
     auto form = makeForm();
     form->SMTPStatus("Connected.");
     form->SMTPStatus("Starting TLS.");
-    EXPECT_EQ(memo(*form, "StatusMemo")->toPlainText(), "Status: Starting TLS.\nStatus: Connected.\nStatus...\n");
+    EXPECT_EQ(memo(*form, "StatusMemo")->toPlainText(),
+              "Status: Starting TLS.\nStatus: Connected.\nStatus...\n");
 }
 
 // "Text in HTML übernehmen" and "..." fill their fields.
@@ -301,13 +306,14 @@ TEST_F(MailerSendTest, SendsTheTipMail)
     const auto mails = server.messages();
     ASSERT_EQ(mails.size(), 1) << memo(*form, "StatusMemo")->toPlainText().toStdString();
     const auto& mail = mails[0];
-    EXPECT_EQ(tw::test::shape(mail.tree()), "multipart/mixed(multipart/alternative(text/plain,text/html),application/pdf)");
+    EXPECT_EQ(tw::test::shape(mail.tree()),
+              "multipart/mixed(multipart/alternative(text/plain,text/html),application/pdf)");
     EXPECT_EQ(mail.header("Subject"), "Vorlanz Tippwerk Tipp vom 05.03.2025");
     EXPECT_EQ(mail.header("To"), QStringLiteral("Jürgen <du@example.org>"));
     EXPECT_TRUE(mail.hasHeader("Disposition-Notification-To"));
     EXPECT_EQ(mail.recipients(), (QStringList{"du@example.org", "cc@example.org"}));
-    const QByteArray plain =
-        tw::test::payload(mail.tree()["children"].toArray()[0].toObject()["children"].toArray()[0].toObject());
+    const QByteArray plain = tw::test::payload(
+        mail.tree()["children"].toArray()[0].toObject()["children"].toArray()[0].toObject());
     EXPECT_TRUE(plain.startsWith("3,7,12,25,33,49")) << plain.toStdString();
     EXPECT_TRUE(plain.contains("auswerten.asp?Z1_1=3&Z1_2=7")) << plain.toStdString();
 

@@ -83,9 +83,11 @@ void TMailerForm::buildControls()
     };
     ledHost = labelled(QStringLiteral("ledHost"), QStringLiteral("Host (SMTP server)"), {});
     ledFrom = labelled(QStringLiteral("ledFrom"), QStringLiteral("From-Email"), {});
-    FromName = labelled(QStringLiteral("FromName"), QStringLiteral("From-Name"), QStringLiteral("Vorlanz Software"));
+    FromName =
+        labelled(QStringLiteral("FromName"), QStringLiteral("From-Name"), QStringLiteral("Vorlanz Software"));
     ledTo = labelled(QStringLiteral("ledTo"), QStringLiteral("To-Email"), {});
-    ToName = labelled(QStringLiteral("ToName"), QStringLiteral("To-Name"), QStringLiteral("Vorlanz Software Service"));
+    ToName = labelled(QStringLiteral("ToName"), QStringLiteral("To-Name"),
+                      QStringLiteral("Vorlanz Software Service"));
     ledCC = labelled(QStringLiteral("ledCC"), QStringLiteral("CC  ...  Kopie Empfänger"), {});
     BCCEmail = labelled(QStringLiteral("BCCEmail"), QStringLiteral("BCC  ...  Blind Kopie"), {});
     LedUser = labelled(QStringLiteral("LedUser"), QStringLiteral("Username"), {});
@@ -108,8 +110,8 @@ void TMailerForm::buildControls()
     MailFormHTMLButton = new QPushButton(QStringLiteral("Text in HTML übernehmen"), this);
     MailFormHTMLButton->setObjectName(QStringLiteral("MailFormHTMLButton"));
 
-    auto* attachmentLabel =
-        new QLabel(QStringLiteral("wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen"), this);
+    auto* attachmentLabel = new QLabel(
+        QStringLiteral("wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen"), this);
     attachmentLabel->setObjectName(QStringLiteral("ledAttachmentLabel"));
     ledAttachment = new QPlainTextEdit(this);
     ledAttachment->setObjectName(QStringLiteral("ledAttachment"));
@@ -304,8 +306,8 @@ void TMailerForm::SMTPStatus(const QString& text)
 
 void TMailerForm::SMTPFailedRecipient(const QString& serverText)
 {
-    tw::ui::dialogs().message(this, QMessageBox::Warning, windowTitle(), QStringLiteral("ERROR:") + serverText,
-                              QMessageBox::Ok, QMessageBox::Ok);
+    tw::ui::dialogs().message(this, QMessageBox::Warning, windowTitle(),
+                              QStringLiteral("ERROR:") + serverText, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TMailerForm::SMTPDisconnected()
@@ -369,10 +371,12 @@ void TMailerForm::btnSendMailClick()
     bool disconnected = false;
     SmtpEvents events;
     events.status = [this](const QString& line) {
-        QMetaObject::invokeMethod(this, [this, line] { SMTPStatus(line); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, line] { SMTPStatus(line); }, Qt::QueuedConnection);
     };
     events.refused = [this](const QString&, const QString& text) {
-        QMetaObject::invokeMethod(this, [this, text] { SMTPFailedRecipient(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, text] { SMTPFailedRecipient(text); }, Qt::QueuedConnection);
     };
     events.disconnected = [&disconnected] { disconnected = true; };
 

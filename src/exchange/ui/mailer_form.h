@@ -25,7 +25,7 @@ class TMailerForm : public QDialog
 public:
     struct Options
     {
-        QString iniPath;               // empty: the executable's path with ".ini"
+        QString iniPath;                // empty: the executable's path with ".ini"
         PasswordVault* vault = nullptr; // empty: the desktop's secret store
     };
 
