@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,11 +143,20 @@ TEST_F(MailerFormTest, ControlsCaptionsAndDefaults)
     EXPECT_EQ(memo(*form, "StatusMemo")->toPlainText(), "Status...\n");
 }
 
-// The INI beside the program is the executable's path with ".ini".
+// The INI is the executable's path with ".ini" where the program's folder
+// is Home, else it sits in Home under the program's name.
 TEST_F(MailerFormTest, DefaultIniPathIsBesideTheProgram)
 {
-    const QString expected = QCoreApplication::applicationFilePath() + ".ini";
-    EXPECT_EQ(TMailerForm::defaultIniPath(), expected);
+    const QByteArray saved = qgetenv("TIPPWERK_HOME");
+    qunsetenv("TIPPWERK_HOME");
+    EXPECT_EQ(TMailerForm::defaultIniPath(), QCoreApplication::applicationFilePath() + ".ini");
+    qputenv("TIPPWERK_HOME", home.path().toUtf8());
+    EXPECT_EQ(TMailerForm::defaultIniPath(),
+              home.file(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".ini"));
+    if (saved.isNull())
+        qunsetenv("TIPPWERK_HOME");
+    else
+        qputenv("TIPPWERK_HOME", saved);
 }
 
 // The keys are read at creation and written at every close; a password the

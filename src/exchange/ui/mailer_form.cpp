@@ -1,6 +1,7 @@
 #include "exchange/ui/mailer_form.h"
 
 #include "app/ui/dialogs.h"
+#include "core/home.h"
 #include "exchange/mail_message.h"
 #include "exchange/smtp_sender.h"
 #include "exchange/ui/keychain_vault.h"
@@ -60,8 +61,10 @@ TMailerForm::~TMailerForm() = default;
 
 QString TMailerForm::defaultIniPath()
 {
+    // Beside the program, as long as its folder takes files; an installed
+    // copy keeps it in the program folder Home resolves to instead.
     const QFileInfo exe(QCoreApplication::applicationFilePath());
-    return exe.path() + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".ini");
+    return tw::resolveHome(exe.path()) + exe.completeBaseName() + QStringLiteral(".ini");
 }
 
 void TMailerForm::buildControls()
@@ -284,6 +287,12 @@ void TMailerForm::fillTipMail(const TipMailText& mail)
 {
     ledSubject->setText(mail.subject);
     Body->setPlainText(mail.body);
+}
+
+int TMailerForm::showTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page)
+{
+    fillTipMail(composeTipMail(fields, today, page));
+    return exec();
 }
 
 void TMailerForm::insertStatusLine(const QString& line)

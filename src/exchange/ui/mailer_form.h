@@ -33,12 +33,15 @@ public:
     TMailerForm(const Options& options, QWidget* parent = nullptr);
     ~TMailerForm() override;
 
+    // The executable's path with ".ini", in the program folder (Home).
     static QString defaultIniPath();
     QString iniPath() const { return m_iniPath; }
 
     // The tip mail's part of SpeedButton36Click: subject and body from the
     // grid; every other field keeps what the user left there.
     void fillTipMail(const TipMailText& mail);
+    // SpeedButton36Click after the grid is read: fill, then show modally.
+    int showTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page);
 
     // Handlers, public so the main window and tests can run them.
     void btnSendMailClick();
