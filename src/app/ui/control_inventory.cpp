@@ -162,7 +162,7 @@ void addLottotipp(std::vector<ControlSpec>& v)
     v.push_back(check(kLotto, "CheckBox16", "Samstag Ziehungen", true));
     v.push_back(check(kLotto, "CheckBox17", "Mittwoch Ziehungen", true));
     v.push_back(keepOnSwitch(clickLabel(kLotto, "Label43", "Vorlanzs Tippwerk", "Zur Homepage des Programmes")));
-    v.push_back(keepOnSwitch(clickLabel(kLotto, "Label44", "6 aus 49  ·  tippwerk.example.org",
+    v.push_back(keepOnSwitch(clickLabel(kLotto, "Label44", "tippwerk.example.org",
                                         "Zur Homepage des Programmes")));
     v.push_back(hidden(make(K::Memo, kLotto, "Memo2", "", "")));
     v.push_back(hidden(make(K::Rich, kLotto, "RichEdit1", "", "")));

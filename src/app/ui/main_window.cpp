@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -433,8 +434,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
         if (isTipField && f.sortieren)
             Q_EMIT tipCheckRequested();
     }
-    if (e->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("Panel1"))
-        Label43Click();
+    if (e->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("Panel1")) {
+        // A click on one of the labels reaches the panel too; it opens the page once.
+        auto* panel = static_cast<QWidget*>(watched);
+        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (!qobject_cast<tw::ui::ClickLabel*>(panel->childAt(at)))
+            Label43Click();
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 

@@ -153,7 +153,6 @@ QWidget* TForm1::buildStatistisch()
     grid->setHorizontalSpacing(10);
     const auto spin = [this](const char* name) {
         auto* s = make<QSpinBox>(QString::fromLatin1(name));
-        s->setSuffix(QStringLiteral(" %"));
         setCharWidth(s, 4);
         return s;
     };
@@ -256,7 +255,9 @@ QWidget* TForm1::buildMathematisch()
     layout->addWidget(note(make<QLabel>(QStringLiteral("Label97"))));
     auto* sums = link(make<QLabel>(QStringLiteral("Label88")));
     sums->setWordWrap(true);
-    layout->addLayout(paramRow({sums, chartButton(make<QToolButton>(QStringLiteral("SpeedButton17")))}));
+    auto* sumsRow = paramRow({sums, chartButton(make<QToolButton>(QStringLiteral("SpeedButton17")))});
+    sumsRow->setStretch(0, 1);
+    layout->addLayout(sumsRow);
 
     layout->addWidget(separator());
     auto* counts = new QGridLayout;
@@ -278,7 +279,9 @@ QWidget* TForm1::buildMathematisch()
     layout->addWidget(separator());
     auto* pairs = link(make<QLabel>(QStringLiteral("Label89")));
     pairs->setWordWrap(true);
-    layout->addLayout(paramRow({pairs, chartButton(make<QToolButton>(QStringLiteral("SpeedButton21")))}));
+    auto* pairsRow = paramRow({pairs, chartButton(make<QToolButton>(QStringLiteral("SpeedButton21")))});
+    pairsRow->setStretch(0, 1);
+    layout->addLayout(pairsRow);
     layout->addWidget(make<QCheckBox>(QStringLiteral("CheckBox8")));
     auto* triples = link(make<QLabel>(QStringLiteral("Label91")));
     auto* quadruples = link(make<QLabel>(QStringLiteral("Label90")));

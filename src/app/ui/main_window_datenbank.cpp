@@ -64,7 +64,8 @@ QWidget* TForm1::buildDatenbank()
     auto* historyBox = new QGroupBox(QStringLiteral("Historische Analysen"));
     auto* history = new QVBoxLayout(historyBox);
     history->addWidget(note(make<QLabel>(QStringLiteral("Label94"))));
-    history->addLayout(row({make<QPushButton>(QStringLiteral("BitBtn9")), make<QCheckBox>(QStringLiteral("CheckBox31"))}));
+    history->addLayout(row({make<QPushButton>(QStringLiteral("BitBtn9"))}));
+    history->addWidget(make<QCheckBox>(QStringLiteral("CheckBox31")));
     history->addWidget(note(make<QLabel>(QStringLiteral("Label95"))));
     history->addLayout(row({make<QPushButton>(QStringLiteral("BitBtn19"))}));
     layout->addWidget(historyBox);

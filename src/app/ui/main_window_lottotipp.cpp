@@ -50,6 +50,7 @@ QWidget* TForm1::buildLottotipp()
 {
     QWidget* page = makePage(QStringLiteral("TabSheet1"));
     QVBoxLayout* layout = scrolledContent(page);
+    layout->setContentsMargins(6, 6, 6, 6);
 
     // Draw bar: the draw on display with stepping and update.
     auto* bar = new QFrame;
@@ -77,7 +78,7 @@ QWidget* TForm1::buildLottotipp()
     layout->addWidget(bar);
 
     auto* body = new QHBoxLayout;
-    body->setSpacing(12);
+    body->setSpacing(8);
 
     // The tip grid.
     auto* gridFrame = new QFrame;
@@ -104,7 +105,7 @@ QWidget* TForm1::buildLottotipp()
         edit->setIconSize(QSize(14, 14));
         grid->addWidget(edit, r, 7);
         auto* hits = make<QLabel>(QStringLiteral("Label%1").arg(kRowHitLabel[i]));
-        hits->setMinimumWidth(hits->fontMetrics().horizontalAdvance(QStringLiteral("6 + Z + S")) + 4);
+        hits->setMinimumWidth(hits->fontMetrics().horizontalAdvance(QStringLiteral("3 + Z")) + 4);
         auto* sum = make<QLabel>(QStringLiteral("Label%1").arg(kRowCrossSumLabel[i]));
         sum->setMinimumWidth(sum->fontMetrics().horizontalAdvance(QStringLiteral("279")) + 6);
         sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -113,12 +114,12 @@ QWidget* TForm1::buildLottotipp()
     }
     grid->setColumnStretch(10, 1);
     grid->setRowStretch(kTipRows + 1, 1);
-    body->addWidget(gridFrame, 3);
+    body->addWidget(gridFrame, 1);
 
     // Actions on the tips.
     auto* side = new QVBoxLayout;
     side->setSpacing(6);
-    auto* countLabel = new QLabel(QStringLiteral("Anzahl Tipps:"));
+    auto* countLabel = new QLabel(QStringLiteral("Anzahl:"));
     auto* count = make<QSpinBox>(QStringLiteral("Edit80"));
     setCharWidth(count, 2);
     countLabel->setBuddy(count);
@@ -131,14 +132,13 @@ QWidget* TForm1::buildLottotipp()
     side->addWidget(make<QPushButton>(QStringLiteral("Warenkorb")));
     side->addWidget(make<QPushButton>(QStringLiteral("OnlineTipp")));
     auto* print = wide(make<QToolButton>(QStringLiteral("SpeedButton12")));
-    print->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     side->addWidget(print);
     auto* search = wide(make<QToolButton>(QStringLiteral("SpeedButton4")));
     side->addWidget(search);
     auto* listing = make<QPushButton>(QStringLiteral("BitBtn7"));
     auto* distribution = make<QPushButton>(QStringLiteral("Button6"));
-    auto* listRow = row({listing, distribution}, false);
-    side->addLayout(listRow);
+    side->addWidget(listing);
+    side->addWidget(distribution);
     side->addWidget(wide(make<QToolButton>(QStringLiteral("SpeedButton13"))));
 
     auto* tools = new QHBoxLayout;
@@ -172,9 +172,11 @@ QWidget* TForm1::buildLottotipp()
     productLayout->setContentsMargins(8, 6, 8, 6);
     productLayout->setSpacing(0);
     auto* title = make<QLabel>(QStringLiteral("Label43"));
-    setFontDelta(title, 3, true);
+    setFontDelta(title, 2, true);
     title->setForegroundRole(QPalette::Link);
+    title->setWordWrap(true);
     auto* subtitle = make<QLabel>(QStringLiteral("Label44"));
+    subtitle->setWordWrap(true);
     subtitle->setForegroundRole(QPalette::PlaceholderText);
     productLayout->addWidget(title);
     productLayout->addWidget(subtitle);
@@ -182,9 +184,9 @@ QWidget* TForm1::buildLottotipp()
 
     auto* sideWidget = new QWidget;
     sideWidget->setLayout(side);
-    sideWidget->setMinimumWidth(170);
+    sideWidget->setMinimumWidth(150);
     sideWidget->setMaximumWidth(240);
-    body->addWidget(sideWidget, 1);
+    body->addWidget(sideWidget, 0);
     layout->addLayout(body, 1);
 
     // Scratch buffers and the message table: never shown.
