@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tw::app::ui {
+
+class TForm1;
+
+// Connects every feature's window code to the main window's controls.
+void installFeatures(TForm1& form);
+
+} // namespace tw::app::ui
