@@ -1,6 +1,7 @@
 #include "tips/candidate_pool.h"
 
 #include "core/messages.h"
+#include "fixed_statistics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,37 +13,9 @@ namespace {
 using namespace tw::tips;
 using ::testing::ElementsAreArray;
 
-// Statistics with fixed chart contents; counts how often each one ran.
-class FixedStatistics : public PoolStatistics
-{
-public:
-    ChartReadback distribution, overdue, pairChart, tripleChart, quadrupleChart;
-    int runs = 0;
-    int pairRuns = 0;
-
-    ChartReadback numberDistribution() override { return ++runs, distribution; }
-    ChartReadback overdueNumbers() override { return ++runs, overdue; }
-    ChartReadback pairs() override { return ++runs, ++pairRuns, pairChart; }
-    ChartReadback triples() override { return ++runs, tripleChart; }
-    ChartReadback quadruples() override { return ++runs, quadrupleChart; }
-};
-
-ChartReadback chart(std::vector<double> values)
-{
-    ChartReadback r;
-    r.values = std::move(values);
-    r.axisMinimum = *std::min_element(r.values.begin(), r.values.end());
-    r.axisMaximum = *std::max_element(r.values.begin(), r.values.end());
-    return r;
-}
-
-ChartReadback ramp(int points, double top)
-{
-    std::vector<double> v(points);
-    for (int i = 0; i < points; ++i)
-        v[i] = std::min<double>(i, top);
-    return chart(v);
-}
+using test::chart;
+using test::FixedStatistics;
+using test::ramp;
 
 // Every rule off, no base entries: the pool holds only what the rule under
 // test adds.
