@@ -2,6 +2,7 @@
 #include "core/home.h"
 #include "draws/draw_csv.h"
 #include "draws/draw_file.h"
+#include "stats/stats_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,17 @@ static const char kUsage[] =
     "                           Superzahl, Spiel 77 digits, Super 6 digits\n"
     "  import-csv CSV           replace the draw file with the draws of CSV\n"
     "  export-csv [CSV]         write the draw file as CSV (to stdout without CSV)\n"
+    "  stats NAME [OPTIONS]     run a statistic over the draw file; NAME is one of\n"
+    "                           frequency, overdue, cross-sums, pairs, triples,\n"
+    "                           quadruples, pairs-with, superzahl, superzahl-overdue,\n"
+    "                           super6, spiel77, primes, odd, even\n"
+    "      --from, --to DATE    window start and end, dd.mm.yyyy (default: first\n"
+    "                           and last draw)\n"
+    "      --sat, --wed         Saturday / Wednesday draws only (default: both)\n"
+    "      --number N           pairs-with: the chosen number 1..50\n"
+    "      --position P         super6: 1..6, 7 = all; spiel77: 1..7, 8 = all\n"
+    "      --mode MODE          super6, spiel77: often | outstanding\n"
+    "      --csv                bottom title, then min;max;auto|fixed, then x;y;colour\n"
     "\n"
     "Options:\n"
     "  --file PATH              draw file to use (default: Zahlen08.dat in the\n"
@@ -50,6 +62,31 @@ int main(int argc, char** argv)
     }
     QString file;
     QStringList positional;
+    if (args.value(0) == QLatin1String("stats")) {
+        // The statistic has options of its own; only --file is shared.
+        QStringList own;
+        for (int i = 1; i < args.size(); ++i) {
+            if (args[i] == QLatin1String("--file") && i + 1 < args.size())
+                file = args[++i];
+            else if (args[i].startsWith(QLatin1String("--file=")))
+                file = args[i].mid(7);
+            else
+                own << args[i];
+        }
+        auto command = stats::parseStatsCommand(own);
+        if (!command)
+            return fail(command.error().message);
+        if (file.isEmpty())
+            file = resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName;
+        auto snapshot = draws::readDrawFile(file);
+        if (!snapshot)
+            return fail(snapshot.error().message);
+        auto chart = stats::runStatistic(command->name, *snapshot, stats::paramsFor(*command, *snapshot));
+        if (!chart)
+            return fail(chart.error().message);
+        QTextStream(stdout) << (command->csv ? stats::toCsv(*chart) : stats::formatTable(*chart));
+        return 0;
+    }
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--file")) {
             if (i + 1 >= args.size())

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace tw::app::ui {
+
+// Operations that one feature's window code offers to the others (a button's
+// handler called from elsewhere: the update runs the draw search, the
+// generator runs the tip check, start-up runs several). Each feature fills in
+// its entries when it is installed; an empty entry means the feature is not
+// part of this build, and callers skip it.
+struct Operations
+{
+    std::function<void()> Komplettcheck;          // tip check of the whole grid
+    std::function<void()> SpeedButton5Click;      // show the draw on/after DateTimePicker1 and check
+    std::function<void()> TippwerkClick;          // update the draw file from the number service
+    std::function<void()> SpeedButton2Click;      // number frequency chart
+    std::function<bool(const QString&)> Textladen; // load a tip file into the grid
+    std::function<void()> SpeedButton12Click;     // print the slip
+    std::function<void(int)> switchLanguage;      // UI language by index 0..8
+    std::function<void()> seedRandomFromClock;
+};
+
+} // namespace tw::app::ui

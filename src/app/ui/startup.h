@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/form_fields.h"
+#include "app/ui/operations.h"
+#include "core/settings_store.h"
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+
+class QWidget;
+
+namespace tw::app::ui {
+
+// What start-up and shutdown need of the print settings window beyond its
+// named controls: the printer and paper choice live in the printer layer.
+class PrintSettingsAccess
+{
+public:
+    virtual ~PrintSettingsAccess() = default;
+    virtual void selectPrinter(int index) = 0;        // "Drucker"
+    virtual void GetPaperNamen() = 0;                 // fill the paper list for the current printer
+    virtual void setPaperName(const QString& name) = 0;
+    virtual void ComboBox1Change() = 0;               // apply the paper named in the list
+    virtual void setOrientation(int landscape) = 0;   // "Drucker_Richtung": 1 landscape, 0 portrait
+};
+
+// The maker's web address, the default of the hidden "URLEdit".
+inline const QString kDefaultMakerAddress = QStringLiteral("https://tippwerk.example.org/");
+
+struct StartupContext
+{
+    QWidget* form1 = nullptr;       // main window (controls found by objectName)
+    FormFields* fields = nullptr;
+    QWidget* form5 = nullptr;       // print settings window
+    QWidget* form8 = nullptr;       // slip positioning window
+    PrintSettingsAccess* print = nullptr;
+    SettingsStore* store = nullptr;
+    Operations* ops = nullptr;
+    DayCount today = 0;
+    QString home;                   // resolved program folder, trailing separator
+    QString bundledHistory;         // path of the bundled draw file, may be empty
+    QStringList arguments;          // command-line arguments without the program
+    // Set by start-up when a command-line print asks the window to close.
+    bool closeRequested = false;
+    // Problems worth telling the user (a draw file that could not be migrated ...).
+    QStringList notices;
+};
+
+// Loads every persisted setting into the controls and fields and runs the
+// start-up sequence of the main window (first show).
+void FormShow(StartupContext& ctx);
+// Writes every setting back (main window closing) and saves the store.
+void FormClose(StartupContext& ctx, bool normalWindowState);
+
+} // namespace tw::app::ui
