@@ -21,20 +21,9 @@ bool passesKind(std::uint8_t kind, const WeekdayFilter& filter)
            (filter.saturday && filter.wednesday);
 }
 
-// A tip whose six numbers are different and all 1..49 can be counted by
-// mask; anything else goes the exact way.
-bool regularTip(const Tip& tip, std::uint64_t& mask)
+evaluation::Tip placesOf(const Tip& tip)
 {
-    mask = 0;
-    for (auto v : tip) {
-        if (v < 1 || v > 49)
-            return false;
-        const std::uint64_t bit = std::uint64_t{1} << v;
-        if (mask & bit)
-            return false;
-        mask |= bit;
-    }
-    return true;
+    return {tip[0], tip[1], tip[2], tip[3], tip[4], tip[5]};
 }
 
 } // namespace
@@ -47,60 +36,25 @@ MaskedPastDraws::MaskedPastDraws(const draws::DrawSnapshot& snapshot)
     m_zusatz.reserve(n);
     m_kinds.reserve(n);
     m_exact.reserve(n);
-    m_numbers.reserve(n);
+    m_draws.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto& r = snapshot.records[i];
         const DayCount day = r.day();
-        std::uint64_t mask = 0;
-        bool exact = false;
-        for (auto v : r.numbers) {
-            if (v < 1 || v > 49) {
-                exact = true;
-                continue;
-            }
-            const std::uint64_t bit = std::uint64_t{1} << v;
-            if (mask & bit)
-                exact = true;
-            mask |= bit;
-        }
-        std::uint64_t zusatz = 0;
-        if (hasZusatzzahl(day) && r.zusatzzahl >= 1 && r.zusatzzahl <= 49)
-            zusatz = std::uint64_t{1} << r.zusatzzahl;
+        const evaluation::MaskedDraw masked = evaluation::maskDraw(evaluation::hitDraw(r));
         std::uint8_t kind = 0;
         if (isSaturdayDraw(day))
             kind |= kSaturdayKind;
         if (isWednesdayDraw(day))
             kind |= kWednesdayKind;
         if (i > 0 && !(r.date >= m_dates.back()))
-            m_sorted = false;
+            m_sorted = false; // out of order, or not a number
         m_dates.push_back(r.date);
-        m_masks.push_back(mask);
-        m_zusatz.push_back(zusatz);
+        m_masks.push_back(masked.numbers);
+        m_zusatz.push_back(masked.zusatz);
         m_kinds.push_back(kind);
-        m_exact.push_back(exact ? 1 : 0);
-        DrawNumbers numbers{};
-        std::copy(r.numbers.begin(), r.numbers.end(), numbers.begin());
-        numbers[6] = r.zusatzzahl;
-        numbers[7] = r.superzahl;
-        m_numbers.push_back(numbers);
+        m_exact.push_back(masked.exact ? 1 : 0);
+        m_draws.push_back(masked);
     }
-}
-
-bool MaskedPastDraws::exactReaches(int index, const Tip& tip, const PastDrawQuery& query) const
-{
-    const auto& z = m_numbers[index];
-    int hits = 0;
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-            if (tip[j] == z[i])
-                ++hits;
-    if (query.countZusatz && hasZusatzzahl(wholeDay(m_dates[index])))
-        for (int j = 0; j < 6; ++j)
-            if (tip[j] == z[6]) {
-                ++hits;
-                break;
-            }
-    return hits >= query.threshold;
 }
 
 bool MaskedPastDraws::noDrawReaches(const Tip& tip, const PastDrawQuery& query) const
@@ -111,8 +65,8 @@ bool MaskedPastDraws::noDrawReaches(const Tip& tip, const PastDrawQuery& query) 
         from = std::upper_bound(m_dates.begin(), m_dates.end(), query.start) - m_dates.begin();
         to = std::upper_bound(m_dates.begin(), m_dates.end(), query.end) - m_dates.begin();
     }
-    std::uint64_t tipMask = 0;
-    const bool regular = regularTip(tip, tipMask);
+    const evaluation::MaskedTip masked = evaluation::maskTip(placesOf(tip));
+    const std::uint64_t tipMask = masked.bits;
     const int threshold = query.threshold;
     const bool allDays = query.weekdays.saturday && query.weekdays.wednesday;
     for (std::size_t i = from; i < to; ++i) {
@@ -121,13 +75,17 @@ bool MaskedPastDraws::noDrawReaches(const Tip& tip, const PastDrawQuery& query) 
             continue;
         if (!allDays && !passesKind(m_kinds[i], query.weekdays))
             continue;
-        if (!regular || m_exact[i]) {
-            if (exactReaches(static_cast<int>(i), tip, query))
-                return false;
-            continue;
+        int hits;
+        bool zusatz;
+        if (masked.exact && m_exact[i]) [[likely]] {
+            hits = std::popcount(m_masks[i] & tipMask);
+            zusatz = (m_zusatz[i] & tipMask) != 0;
+        } else {
+            const auto q = evaluation::quickHits(m_draws[i], masked, {});
+            hits = q.gewinn;
+            zusatz = q.zusatz;
         }
-        int hits = std::popcount(m_masks[i] & tipMask);
-        if (query.countZusatz && (m_zusatz[i] & tipMask))
+        if (query.countZusatz && zusatz)
             ++hits;
         if (hits >= threshold)
             return false;
@@ -138,6 +96,14 @@ bool MaskedPastDraws::noDrawReaches(const Tip& tip, const PastDrawQuery& query) 
 PlainPastDraws::PlainPastDraws(const draws::DrawSnapshot& snapshot, HitTest hitTest)
     : m_snapshot(snapshot), m_hitTest(std::move(hitTest))
 {
+    if (!m_hitTest)
+        m_hitTest = [](const std::array<int, 6>& tip, const std::array<int, 9>& zahl, DayCount datum1) {
+            evaluation::HitDraw draw;
+            draw.zahl = zahl;
+            draw.datum1 = datum1;
+            const auto r = evaluation::zettelcheck(draw, tip, {});
+            return HitCount{r.gewinn, r.zusatz};
+        };
 }
 
 bool PlainPastDraws::noDrawReaches(const Tip& tip, const PastDrawQuery& query) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/draw_file.h"
+#include "evaluation/hit_mask.h"
 #include "tips/past_draws.h"
 
 #include <cstdint>
@@ -9,10 +10,10 @@
 namespace tw::tips {
 
 // The draw history prepared once per run for the comparisons of every
-// attempt: each draw's numbers as a 49-bit mask, so a hit count is one
-// popcount. A draw with a repeated or out-of-range number, and a tip with
-// one, are counted by the exact rule instead, so the answers never differ
-// from counting (winning number, tip place) pairs one by one.
+// attempt: each draw's numbers as a bit mask, so a hit count is one popcount.
+// A draw or tip the masks cannot represent (a repeated or out-of-range
+// number) goes through the hit test itself, so the answers never differ from
+// it. The window of a query is a slice of the dates when they ascend.
 class MaskedPastDraws : public PastDraws
 {
 public:
@@ -23,23 +24,24 @@ public:
     int size() const { return static_cast<int>(m_dates.size()); }
 
 private:
-    bool exactReaches(int index, const Tip& tip, const PastDrawQuery& query) const;
-
+    // The hot loop reads only these arrays; the full masked draws serve the
+    // exact fallback.
     std::vector<double> m_dates;
-    std::vector<std::uint64_t> m_masks;   // winning numbers 1..49 as bits 1..49
-    std::vector<std::uint64_t> m_zusatz;  // the Zusatzzahl's bit, 0 from the rule change on
+    std::vector<std::uint64_t> m_masks;
+    std::vector<std::uint64_t> m_zusatz;
     std::vector<std::uint8_t> m_kinds;    // bit 0 Saturday/Sunday, bit 1 Wednesday
-    std::vector<std::uint8_t> m_exact;    // 1: count this draw by the exact rule
-    std::vector<DrawNumbers> m_numbers;
-    bool m_sorted = true;                 // dates ascending: the window is a slice
+    std::vector<std::uint8_t> m_exact;
+    std::vector<evaluation::MaskedDraw> m_draws;
+    bool m_sorted = true;
 };
 
 // Counts hits the plain way: every draw of the file in order through a hit
-// test. Slow, and the yardstick the masked comparison is held to.
+// test (the program's one when none is given). Slow, and the yardstick the
+// masked comparison is held to.
 class PlainPastDraws : public PastDraws
 {
 public:
-    PlainPastDraws(const draws::DrawSnapshot& snapshot, HitTest hitTest);
+    explicit PlainPastDraws(const draws::DrawSnapshot& snapshot, HitTest hitTest = {});
 
     bool noDrawReaches(const Tip& tip, const PastDrawQuery& query) const override;
 

@@ -64,6 +64,7 @@ void expectSameAnswers(const DrawSnapshot& history, int queries, std::uint32_t s
     ASSERT_FALSE(history.empty());
     const MaskedPastDraws masked(history);
     const PlainPastDraws plain(history, test::referenceHitTest);
+    const PlainPastDraws program(history); // through the program's hit test
     RandomSource r(seed);
     const double first = history.records.front().date;
     const double last = history.records.back().date;
@@ -76,6 +77,7 @@ void expectSameAnswers(const DrawSnapshot& history, int queries, std::uint32_t s
             << "query " << i << " tip " << int(tip[0]) << ' ' << int(tip[1]) << ' ' << int(tip[2]) << ' '
             << int(tip[3]) << ' ' << int(tip[4]) << ' ' << int(tip[5]) << " window " << q.start << ".."
             << q.end << " threshold " << q.threshold << " zusatz " << q.countZusatz;
+        ASSERT_EQ(program.noDrawReaches(tip, q), expected) << "query " << i;
         reached += expected ? 0 : 1;
     }
     // Both answers must occur, or the comparison proves nothing.
@@ -84,7 +86,7 @@ void expectSameAnswers(const DrawSnapshot& history, int queries, std::uint32_t s
 }
 
 // The masks and popcounts answer exactly as counting (winning number, tip
-// place) pairs one by one, over the real history with random tips, windows,
+// place) pairs one by one, and as the program's hit test, over the real history with random tips, windows,
 // thresholds, weekday filters and the Zusatzzahl switch.
 TEST(MaskedPastDraws, MatchesThePlainRuleOnTheBundledHistory)
 {
