@@ -53,8 +53,7 @@ std::vector<Tip> randomTips(int n)
     return tips;
 }
 
-template <class History>
-void acceptanceTest(benchmark::State& state, const History& past)
+template <class History> void acceptanceTest(benchmark::State& state, const History& past)
 {
     const auto tips = randomTips(1024);
     const GeneratorParameters p = defaults();

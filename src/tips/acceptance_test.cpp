@@ -9,8 +9,21 @@ namespace {
 bool isPrime(int v)
 {
     switch (v) {
-    case 2: case 3: case 5: case 7: case 11: case 13: case 17: case 19:
-    case 23: case 29: case 31: case 37: case 41: case 43: case 47:
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+    case 11:
+    case 13:
+    case 17:
+    case 19:
+    case 23:
+    case 29:
+    case 31:
+    case 37:
+    case 41:
+    case 43:
+    case 47:
         return true;
     default:
         return false;
@@ -127,7 +140,8 @@ AcceptanceVerdict acceptTip(const Tip& tip, int crossSum, const GeneratorParamet
         return reject(6);
     if (p.CheckBox23 && p.UpDown11 > 0 && hitsWith(tip, c.draws.secondPrevious, n) > p.UpDown11)
         return reject(7);
-    const int even = static_cast<int>(std::count_if(tip.begin(), tip.end(), [](auto t) { return t % 2 == 0; }));
+    const int even =
+        static_cast<int>(std::count_if(tip.begin(), tip.end(), [](auto t) { return t % 2 == 0; }));
     if (p.CheckBox25 && even < p.UpDown15)
         return reject(8);
     if (p.CheckBox26 && 6 - even < p.UpDown16)

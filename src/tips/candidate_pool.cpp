@@ -120,11 +120,21 @@ private:
         status(message(17) + QLatin1Char(' ') + message(messageNumber));
         ChartReadback r;
         switch (kind) {
-        case Kind::Pairs: r = m_statistics.pairs(); break;
-        case Kind::Triples: r = m_statistics.triples(); break;
-        case Kind::Quadruples: r = m_statistics.quadruples(); break;
-        case Kind::Numbers: r = m_statistics.numberDistribution(); break;
-        case Kind::Overdue: r = m_statistics.overdueNumbers(); break;
+        case Kind::Pairs:
+            r = m_statistics.pairs();
+            break;
+        case Kind::Triples:
+            r = m_statistics.triples();
+            break;
+        case Kind::Quadruples:
+            r = m_statistics.quadruples();
+            break;
+        case Kind::Numbers:
+            r = m_statistics.numberDistribution();
+            break;
+        case Kind::Overdue:
+            r = m_statistics.overdueNumbers();
+            break;
         }
         if (m_observer.statisticShown)
             m_observer.statisticShown(kind != Kind::Quadruples);

@@ -89,7 +89,7 @@ Tip PlainTipRows::numbers(int row) const
 
 QString attemptStatusLine(int row, const Tip& t, int crossSum, const QString& tipWord)
 {
-    const QString beforeSum = row == 3 ? QStringLiteral("    ")
+    const QString beforeSum = row == 3                 ? QStringLiteral("    ")
                               : (row == 2 || row == 4) ? QStringLiteral("   ")
                                                        : QStringLiteral("  ");
     return QStringLiteral("%1.%2:  %3 %4  %5  %6  %7  %8%9QS: %10")
@@ -112,7 +112,8 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
     RandomSource& random = input.random ? *input.random : randomSource();
     static const CandidatePool kEmptyPool;
     const CandidatePool& pool = input.pool ? *input.pool : kEmptyPool;
-    static const struct NoHistory : PastDraws {
+    static const struct NoHistory : PastDraws
+    {
         bool noDrawReaches(const Tip&, const PastDrawQuery&) const override { return true; }
     } kNoHistory;
     const PastDraws& history = input.history ? *input.history : kNoHistory;

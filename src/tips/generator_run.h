@@ -17,8 +17,8 @@ namespace tw::tips {
 // One row of the tip grid as the generator sees it.
 struct TipRowInput
 {
-    bool locked = false;              // red row label
-    std::array<QString, 6> fields;    // the six number fields' texts
+    bool locked = false;           // red row label
+    std::array<QString, 6> fields; // the six number fields' texts
 };
 
 // The tip grid. The window implements it over its controls; rows are read
@@ -27,7 +27,7 @@ class TipRows
 {
 public:
     virtual ~TipRows() = default;
-    virtual TipRowInput row(int row) const = 0;                  // 1..14
+    virtual TipRowInput row(int row) const = 0; // 1..14
     // The six numbers in field order; 0 leaves a field empty.
     virtual void writeRow(int row, const Tip& tip) = 0;
     virtual void setCrossSum(int row, int crossSum) = 0;
@@ -66,7 +66,7 @@ struct RowPhaseInput
     ReferenceDraws draws;
     const PastDraws* history = nullptr;
     QStringList messages;
-    RandomSource* random = nullptr;  // the process-wide source when empty
+    RandomSource* random = nullptr; // the process-wide source when empty
     // Minimum time between two per-attempt status updates; 0 passes every one.
     int statusIntervalMs = 100;
 };
@@ -79,8 +79,8 @@ struct GenerationResult
     // The pool held too few different numbers to fill a row.
     bool poolTooSmall = false;
     bool comparedWithHistory = false;
-    bool cancelled = false;   // the weight list was closed without OK or "Rechnen"
-    QString finalMessage;     // message 26 or 25
+    bool cancelled = false; // the weight list was closed without OK or "Rechnen"
+    QString finalMessage;   // message 26 or 25
     RunStore store{};
 };
 

@@ -7,7 +7,8 @@ namespace tw::tips {
 
 bool WeekdayFilter::passes(DayCount day) const
 {
-    return (saturday && isSaturdayDraw(day)) || (wednesday && isWednesdayDraw(day)) || (saturday && wednesday);
+    return (saturday && isSaturdayDraw(day)) || (wednesday && isWednesdayDraw(day)) ||
+           (saturday && wednesday);
 }
 
 namespace {

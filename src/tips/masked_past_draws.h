@@ -29,7 +29,7 @@ private:
     std::vector<double> m_dates;
     std::vector<std::uint64_t> m_masks;
     std::vector<std::uint64_t> m_zusatz;
-    std::vector<std::uint8_t> m_kinds;    // bit 0 Saturday/Sunday, bit 1 Wednesday
+    std::vector<std::uint8_t> m_kinds; // bit 0 Saturday/Sunday, bit 1 Wednesday
     std::vector<std::uint8_t> m_exact;
     std::vector<evaluation::MaskedDraw> m_draws;
     bool m_sorted = true;

@@ -47,7 +47,7 @@ struct HitCount
     int Gewinn = 0;
     bool Zusatz = false;
 };
-using HitTest = std::function<HitCount(const std::array<int, 6>& tip, const std::array<int, 9>& Zahl,
-                                       DayCount Datum1)>;
+using HitTest =
+    std::function<HitCount(const std::array<int, 6>& tip, const std::array<int, 9>& Zahl, DayCount Datum1)>;
 
 } // namespace tw::tips

@@ -38,7 +38,8 @@ std::vector<int> preselectedNumbers(const std::array<QString, 6>& fields)
     return out;
 }
 
-std::array<QString, 6> fieldsAfterEdit(const std::array<QString, 6>& before, const std::array<bool, 49>& ticked)
+std::array<QString, 6> fieldsAfterEdit(const std::array<QString, 6>& before,
+                                       const std::array<bool, 49>& ticked)
 {
     std::array<QString, 6> after = before;
     int field = 0;

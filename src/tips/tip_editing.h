@@ -29,7 +29,8 @@ std::vector<int> preselectedNumbers(const std::array<QString, 6>& fields);
 // The row after the form closed with OK: the ticked numbers in ascending
 // order from the first field on, never past the sixth; fields for which no
 // ticked number remains keep their text.
-std::array<QString, 6> fieldsAfterEdit(const std::array<QString, 6>& before, const std::array<bool, 49>& ticked);
+std::array<QString, 6> fieldsAfterEdit(const std::array<QString, 6>& before,
+                                       const std::array<bool, 49>& ticked);
 
 // The Glückszahl dialog's texts.
 QString glueckszahlTitle(const QStringList& messages);
@@ -43,7 +44,7 @@ struct GlueckszahlOutcome
 {
     bool seeded = false;
     std::int32_t seed = 0;
-    QString error;   // message 34 when the text was no integer
+    QString error; // message 34 when the text was no integer
 };
 
 // The whole of "Glückszahl setzen": draws a proposal below 99999 (advancing

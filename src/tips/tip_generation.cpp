@@ -45,18 +45,23 @@ ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount en
     return d;
 }
 
-std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws& draws,
-                                                 PoolStatistics& statistics, const QStringList& messages,
-                                                 const WeightListEditor& weightList, const PoolObserver& observer)
+std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
+                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
+                                                 const QStringList& messages,
+                                                 const WeightListEditor& weightList,
+                                                 const PoolObserver& observer)
 {
     CandidatePool pool = buildCandidatePool(parameters, draws, statistics, messages, observer);
     if (!parameters.CheckBox20 || !weightList)
         return pool;
     const WeightListAnswer answer = weightList(weightListFor(pool));
     switch (answer.kind) {
-    case WeightListAnswer::Kind::Ok: return pool;
-    case WeightListAnswer::Kind::Rechnen: return poolFromWeightList(answer.list);
-    case WeightListAnswer::Kind::Cancelled: break;
+    case WeightListAnswer::Kind::Ok:
+        return pool;
+    case WeightListAnswer::Kind::Rechnen:
+        return poolFromWeightList(answer.list);
+    case WeightListAnswer::Kind::Cancelled:
+        break;
     }
     return std::nullopt;
 }
@@ -71,7 +76,8 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
         referenceDrawsFor(history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
     emptyUnlockedRows(rows);
 
-    struct NoStatistics : PoolStatistics {
+    struct NoStatistics : PoolStatistics
+    {
         ChartReadback numberDistribution() override { return {}; }
         ChartReadback overdueNumbers() override { return {}; }
         ChartReadback pairs() override { return {}; }

@@ -33,8 +33,8 @@ struct TipGenerationRequest
     const draws::DrawSnapshot* history = nullptr;
     PoolStatistics* statistics = nullptr;
     QStringList messages;
-    RandomSource* random = nullptr;     // the process-wide source when empty
-    WeightListEditor weightList;        // needed only with CheckBox20
+    RandomSource* random = nullptr; // the process-wide source when empty
+    WeightListEditor weightList;    // needed only with CheckBox20
     PoolObserver poolObserver;
     int statusIntervalMs = 100;
 };
@@ -49,8 +49,9 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
 
 // The pool of a run, or nothing when the weight list was closed without OK
 // or "Rechnen".
-std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws& draws,
-                                                 PoolStatistics& statistics, const QStringList& messages,
+std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
+                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
+                                                 const QStringList& messages,
                                                  const WeightListEditor& weightList,
                                                  const PoolObserver& observer = {});
 

@@ -45,10 +45,12 @@ Status saveValueList(const QString& path, WeightList& list)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2").arg(path, file.errorString())};
+        return Error{
+            QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2").arg(path, file.errorString())};
     const QByteArray bytes = encodeValueList(list);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString())};
+        return Error{
+            QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString())};
     return Status::success();
 }
 
@@ -56,7 +58,8 @@ Result<WeightList> loadValueList(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Error{QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(path, file.errorString())};
+        return Error{
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(path, file.errorString())};
     return decodeValueList(file.readAll());
 }
 

@@ -30,7 +30,10 @@ public:
         proposedName = proposed;
         return savePath;
     }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return openPath; }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return openPath;
+    }
     QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override
     {
@@ -110,8 +113,9 @@ TEST_F(NumberForm, ClickRules)
         click(5, c.button);
         EXPECT_EQ(form.checkBox(5)->isChecked(), c.checkedAfter);
         EXPECT_EQ(form.weight(5), QString::fromLatin1(c.weightAfter));
-        EXPECT_EQ(form.statusText(), QStringLiteral("Die Zahl 5 geht mit der Gewichtung %1 in die Berechnung ein")
-                                         .arg(QString::fromLatin1(c.weightAfter)));
+        EXPECT_EQ(form.statusText(),
+                  QStringLiteral("Die Zahl 5 geht mit der Gewichtung %1 in die Berechnung ein")
+                      .arg(QString::fromLatin1(c.weightAfter)));
     }
     // After a right click the next left click adds again.
     form.checkBox(9)->setChecked(false);

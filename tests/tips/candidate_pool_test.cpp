@@ -46,7 +46,7 @@ std::vector<int> entries(const CandidatePool& pool)
 // thresholds of flat statistics.
 TEST(CandidatePool, RoundsHalvesToEven)
 {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4}, {-0.5, 0},
                                             {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {7.0, 7}};
     for (auto [in, out] : cases)
         EXPECT_EQ(roundHalfEven(in), out) << in;
@@ -181,9 +181,9 @@ TEST(CandidatePool, PreferenceRules)
          [](GeneratorParameters& p, FixedStatistics& s) {
              p.CheckBox1 = true;
              std::vector<double> v(48, 0.0);
-             v[4] = 10;  // run 5-6
-             v[20] = 7;  // lo = Round(10 - 3) = 7: not above it
-             v[30] = 8;  // run 31-32
+             v[4] = 10; // run 5-6
+             v[20] = 7; // lo = Round(10 - 3) = 7: not above it
+             v[30] = 8; // run 31-32
              s.pairChart = chart(v);
          },
          [] {
@@ -266,8 +266,8 @@ TEST(CandidatePool, Exclusions)
     {
         const char* name;
         void (*setUp)(GeneratorParameters&);
-        std::vector<int> gone;   // numbers with no entry left
-        std::vector<int> kept;   // numbers that must keep one entry
+        std::vector<int> gone; // numbers with no entry left
+        std::vector<int> kept; // numbers that must keep one entry
     };
     const Case cases[] = {
         {"UpDown4 = 0 with CheckBox4: numbers and Zusatzzahl of the reference draw",
@@ -281,13 +281,16 @@ TEST(CandidatePool, Exclusions)
          },
          {},
          {3, 14, 9}},
-        {"UpDown5 = 0: the previous draw", [](GeneratorParameters& p) { p.UpDown5 = 0; },
+        {"UpDown5 = 0: the previous draw",
+         [](GeneratorParameters& p) { p.UpDown5 = 0; },
          {1, 2, 4, 6, 7, 8, 10},
          {3, 5}},
-        {"UpDown11 = 0: the second previous draw", [](GeneratorParameters& p) { p.UpDown11 = 0; },
+        {"UpDown11 = 0: the second previous draw",
+         [](GeneratorParameters& p) { p.UpDown11 = 0; },
          {20, 21, 22, 23, 24, 25, 27},
          {26}},
-        {"CheckBox29: nothing below 13", [](GeneratorParameters& p) { p.CheckBox29 = true; },
+        {"CheckBox29: nothing below 13",
+         [](GeneratorParameters& p) { p.CheckBox29 = true; },
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
          {13, 49}},
         {"CheckBox30: 2..31 lose their only entry, 1 keeps one of two",
@@ -331,12 +334,9 @@ TEST(CandidatePool, StatisticsRunOnceAndStatusTexts)
     EXPECT_EQ(s.pairRuns, 1);
     EXPECT_EQ(s.runs, 2);
     const QStringList expected = {
-        QStringLiteral("Berechnung der  Paarbildung"),
-        QStringLiteral("Min: 4  Max: 4  0"),
-        QStringLiteral("Min: 0  Max: 4  0"),
-        QStringLiteral("Berechnung der  aussehenden Zahlen"),
-        QStringLiteral("Min: 30 Max: 20  96"),
-        QStringLiteral("Min: 25  Max: 20  96"),
+        QStringLiteral("Berechnung der  Paarbildung"), QStringLiteral("Min: 4  Max: 4  0"),
+        QStringLiteral("Min: 0  Max: 4  0"),           QStringLiteral("Berechnung der  aussehenden Zahlen"),
+        QStringLiteral("Min: 30 Max: 20  96"),         QStringLiteral("Min: 25  Max: 20  96"),
     };
     EXPECT_EQ(lines, expected);
 }

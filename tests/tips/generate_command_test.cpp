@@ -39,12 +39,12 @@ TEST(GenerateCommand, PrintsTheRun)
     EXPECT_EQ(lines[14], QStringLiteral("Tipps wurden neu berechnet"));
     EXPECT_TRUE(lines[15].startsWith(QStringLiteral("attempts: ")));
 
-    const auto strict = generate({QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--set"),
-                                  QStringLiteral("UpDown7=1"), QStringLiteral("--set"), QStringLiteral("Chekcbox25=1"),
-                                  QStringLiteral("--set"), QStringLiteral("UpDown15=6"), QStringLiteral("--set"),
-                                  QStringLiteral("Chekcbox26=1"), QStringLiteral("--set"),
-                                  QStringLiteral("UpDown16=6")},
-                                 settings);
+    const auto strict =
+        generate({QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--set"),
+                  QStringLiteral("UpDown7=1"), QStringLiteral("--set"), QStringLiteral("Chekcbox25=1"),
+                  QStringLiteral("--set"), QStringLiteral("UpDown15=6"), QStringLiteral("--set"),
+                  QStringLiteral("Chekcbox26=1"), QStringLiteral("--set"), QStringLiteral("UpDown16=6")},
+                 settings);
     EXPECT_TRUE(strict.out.endsWith(QStringLiteral("zuberechnen\nattempts: 1000\n"))) << strict.out;
 }
 
@@ -56,7 +56,8 @@ TEST(GenerateCommand, RejectsBadArguments)
         {},
         {QStringLiteral("--seed"), QStringLiteral("x")},
         {QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--set"), QStringLiteral("Edit1=3")},
-        {QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--date"), QStringLiteral("31.02.2020")},
+        {QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--date"),
+         QStringLiteral("31.02.2020")},
     };
     for (const auto& args : bad) {
         const auto o = generate(args, settings);

@@ -1,11 +1,11 @@
-#include "tips/tip_generation.h"
 #include "tips/acceptance_test.h"
+#include "tips/tip_generation.h"
 
 #include "core/messages.h"
 #include "support/test_support.h"
 #include "tips/fixed_statistics.h"
-#include "tips/reference_hit_test.h"
 #include "tips/masked_past_draws.h"
+#include "tips/reference_hit_test.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +49,22 @@ public:
             duringRun(p, lastProgress);
         return p;
     }
-    void setCheckBox8(bool c) override { note(QStringLiteral("CheckBox8=%1").arg(c)), FixedParameterSource::setCheckBox8(c); }
-    void setUpDown4(int v) override { note(QStringLiteral("UpDown4=%1").arg(v)), FixedParameterSource::setUpDown4(v); }
-    void setUpDown5(int v) override { note(QStringLiteral("UpDown5=%1").arg(v)), FixedParameterSource::setUpDown5(v); }
-    void setUpDown6(int v) override { note(QStringLiteral("UpDown6=%1").arg(v)), FixedParameterSource::setUpDown6(v); }
+    void setCheckBox8(bool c) override
+    {
+        note(QStringLiteral("CheckBox8=%1").arg(c)), FixedParameterSource::setCheckBox8(c);
+    }
+    void setUpDown4(int v) override
+    {
+        note(QStringLiteral("UpDown4=%1").arg(v)), FixedParameterSource::setUpDown4(v);
+    }
+    void setUpDown5(int v) override
+    {
+        note(QStringLiteral("UpDown5=%1").arg(v)), FixedParameterSource::setUpDown5(v);
+    }
+    void setUpDown6(int v) override
+    {
+        note(QStringLiteral("UpDown6=%1").arg(v)), FixedParameterSource::setUpDown6(v);
+    }
 
 private:
     void note(const QString& what)
@@ -236,14 +248,18 @@ TEST(GeneratorRun, BudgetExhaustion)
     };
     const Case cases[] = {
         {"row 1, 1000 attempts: CheckBox8 at 500 only", 0, 1, {{500, "CheckBox8=0"}}},
-        {"row 3, 21000 attempts", 2, 21,
+        {"row 3, 21000 attempts",
+         2,
+         21,
          {{1000, "UpDown6=6"},
           {10500, "CheckBox8=0"},
           {11000, "UpDown5=2"},
           {11000, "UpDown4=1"},
           {16000, "UpDown5=3"},
           {16000, "UpDown4=2"}}},
-        {"row 8, 21000 attempts", 7, 21,
+        {"row 8, 21000 attempts",
+         7,
+         21,
          {{1000, "UpDown6=6"}, {10500, "CheckBox8=0"}, {11000, "UpDown5=2"}, {16000, "UpDown4=2"}}},
     };
     for (const auto& c : cases) {

@@ -34,9 +34,15 @@ Tip randomTip(RandomSource& r, bool irregular)
         // A repeated number, a 0 or a value past 49, as a partly locked row
         // or a broken caller could hand over.
         switch (r.below(3)) {
-        case 0: tip[1] = tip[0]; break;
-        case 1: tip[r.below(6)] = 0; break;
-        default: tip[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(200)); break;
+        case 0:
+            tip[1] = tip[0];
+            break;
+        case 1:
+            tip[r.below(6)] = 0;
+            break;
+        default:
+            tip[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(200));
+            break;
         }
     }
     std::sort(tip.begin(), tip.end());
@@ -104,11 +110,21 @@ TEST(MaskedPastDraws, MatchesThePlainRuleOnBrokenRecords)
     for (int i = 0; i < history.size(); i += 3) {
         auto& rec = history.records[i];
         switch (r.below(5)) {
-        case 0: rec.numbers[1] = rec.numbers[0]; break;
-        case 1: rec.numbers[r.below(6)] = 0; break;
-        case 2: rec.numbers[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(206)); break;
-        case 3: rec.zusatzzahl = rec.numbers[2]; break;
-        default: rec.zusatzzahl = static_cast<std::uint8_t>(r.below(256)); break;
+        case 0:
+            rec.numbers[1] = rec.numbers[0];
+            break;
+        case 1:
+            rec.numbers[r.below(6)] = 0;
+            break;
+        case 2:
+            rec.numbers[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(206));
+            break;
+        case 3:
+            rec.zusatzzahl = rec.numbers[2];
+            break;
+        default:
+            rec.zusatzzahl = static_cast<std::uint8_t>(r.below(256));
+            break;
         }
     }
     expectSameAnswers(history, 3000, 7u);

@@ -8,7 +8,8 @@
 
 namespace tw::tips::test {
 
-inline HitCount referenceHitTest(const std::array<int, 6>& tip, const std::array<int, 9>& Zahl, DayCount Datum1)
+inline HitCount referenceHitTest(const std::array<int, 6>& tip, const std::array<int, 9>& Zahl,
+                                 DayCount Datum1)
 {
     HitCount h;
     for (int i = 1; i <= 6; ++i)

@@ -100,10 +100,11 @@ TEST(TipEditing, Glueckszahl)
         SCOPED_TRACE(c.name);
         tw::RandomSource random(0u);
         QString title, prompt, proposal;
-        const auto out = setGlueckszahl(random, messages, [&](const QString& t, const QString& p, const QString& v) {
-            title = t, prompt = p, proposal = v;
-            return c.answer;
-        });
+        const auto out =
+            setGlueckszahl(random, messages, [&](const QString& t, const QString& p, const QString& v) {
+                title = t, prompt = p, proposal = v;
+                return c.answer;
+            });
         EXPECT_EQ(title, QStringLiteral("Ihre Glückszahl (1-99999999)?"));
         EXPECT_EQ(prompt, QStringLiteral("Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"));
         EXPECT_EQ(proposal, QStringLiteral("0"));

@@ -60,7 +60,8 @@ TEST(ValueList, Reads)
             auto it = std::find_if(c.checked.begin(), c.checked.end(), [n](auto& p) { return p.first == n; });
             const bool checked = it != c.checked.end();
             EXPECT_EQ(list[n - 1].checked, checked) << n;
-            EXPECT_EQ(list[n - 1].weight, checked ? QString::fromLatin1(it->second) : QStringLiteral("1")) << n;
+            EXPECT_EQ(list[n - 1].weight, checked ? QString::fromLatin1(it->second) : QStringLiteral("1"))
+                << n;
         }
     }
 }

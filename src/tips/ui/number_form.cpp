@@ -274,7 +274,8 @@ std::array<bool, 49> TForm6::ticked() const
 void TForm6::SpeedButton1Click()
 {
     const QString name = defaultValueListName(dayCount(QDate::currentDate()));
-    const QString path = tw::ui::dialogs().saveFileName(this, QString(), name, kValueListFilter, kValueListSuffix);
+    const QString path =
+        tw::ui::dialogs().saveFileName(this, QString(), name, kValueListFilter, kValueListSuffix);
     if (path.isEmpty())
         return;
     WeightList list = weights();
