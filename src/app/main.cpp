@@ -1,4 +1,5 @@
 #include "app/ui/main_window.h"
+#include "app/ui/program.h"
 #include "app/ui/windows.h"
 
 #include <QApplication>
@@ -46,15 +47,15 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("args"), QStringLiteral("D <tip file>: print the tips and exit."));
     parser.parse(QApplication::arguments());
 
-    std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
-    tw::app::ui::TForm1& form = *windows->form1;
-
     if (parser.isSet(shot)) {
+        std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
+        tw::app::ui::TForm1& form = *windows->form1;
         const QStringList wh = parser.value(size).split(QLatin1Char('x'));
         if (wh.size() == 2)
             form.resize(wh[0].toInt(), wh[1].toInt());
         return screenshot(form, parser.value(shot), parser.value(tab).toInt(), parser.value(subTab).toInt());
     }
-    form.show();
+    tw::app::ui::Program program(tw::app::ui::Program::defaultOptions(parser.positionalArguments()));
+    program.form().show();
     return QApplication::exec();
 }

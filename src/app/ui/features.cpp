@@ -1,6 +1,7 @@
 #include "app/ui/features.h"
 
 #include "app/ui/main_window.h"
+#include "core/random.h"
 
 namespace tw::app::ui {
 
@@ -10,7 +11,7 @@ namespace tw::app::ui {
 // window itself stays free of feature logic.
 void installFeatures(TForm1& form)
 {
-    Q_UNUSED(form);
+    form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
 }
 
 } // namespace tw::app::ui

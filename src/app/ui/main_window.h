@@ -2,6 +2,7 @@
 
 #include "app/form_fields.h"
 #include "app/link_settings.h"
+#include "app/ui/operations.h"
 #include "app/ui/control_inventory.h"
 
 #include <QMainWindow>
@@ -33,6 +34,8 @@ public:
 
     FormFields f;
     LinkSettings links;
+    // Handlers that features offer each other (filled by installFeatures()).
+    Operations ops;
 
     // A named control; asserts in debug builds when it does not exist.
     template <class T>
