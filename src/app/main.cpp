@@ -34,8 +34,8 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save the main window as PNG."),
-                                  QStringLiteral("file"));
+    const QCommandLineOption shot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Save the main window as PNG."), QStringLiteral("file"));
     const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Main page shown in the screenshot."),
                                  QStringLiteral("index"), QStringLiteral("-1"));
     const QCommandLineOption subTab(QStringLiteral("subtab"), QStringLiteral("Page of \"Berechnung\" shown."),
@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size for the screenshot."),
                                   QStringLiteral("WxH"));
     parser.addOptions({shot, tab, subTab, size});
-    parser.addPositionalArgument(QStringLiteral("args"), QStringLiteral("D <tip file>: print the tips and exit."));
+    parser.addPositionalArgument(QStringLiteral("args"),
+                                 QStringLiteral("D <tip file>: print the tips and exit."));
     parser.parse(QApplication::arguments());
 
     std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();

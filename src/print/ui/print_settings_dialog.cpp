@@ -4,12 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QStyle>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,8 +17,7 @@ namespace tw::print::ui {
 
 namespace {
 
-template <class T>
-T* named(T* widget, const char* name)
+template <class T> T* named(T* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -34,14 +33,22 @@ QSpinBox* spinner(const char* edit, const char* upDown, int min, int max, int po
 const QStringList& slipKinds()
 {
     static const QStringList kinds{
-        QStringLiteral("Sachsen ... "),       QStringLiteral("Brandenburg "),
-        QStringLiteral("Baden-Württemberg"),  QStringLiteral("Mecklenburg-Vorpommern"),
-        QStringLiteral("Nordrhein-Westfalen"), QStringLiteral("Berlin"),
-        QStringLiteral("Saarland"),           QStringLiteral("Niedersachsen"),
-        QStringLiteral("Hessen"),             QStringLiteral("Sachsen-Anhalt"),
-        QStringLiteral("Bayern"),             QStringLiteral("Rheinland-Pfalz"),
-        QStringLiteral("Hamburg"),            QStringLiteral("Schleswig Holstein"),
-        QStringLiteral("Luxenburg"),          QStringLiteral("Selbst definierte Positionierung"),
+        QStringLiteral("Sachsen ... "),
+        QStringLiteral("Brandenburg "),
+        QStringLiteral("Baden-Württemberg"),
+        QStringLiteral("Mecklenburg-Vorpommern"),
+        QStringLiteral("Nordrhein-Westfalen"),
+        QStringLiteral("Berlin"),
+        QStringLiteral("Saarland"),
+        QStringLiteral("Niedersachsen"),
+        QStringLiteral("Hessen"),
+        QStringLiteral("Sachsen-Anhalt"),
+        QStringLiteral("Bayern"),
+        QStringLiteral("Rheinland-Pfalz"),
+        QStringLiteral("Hamburg"),
+        QStringLiteral("Schleswig Holstein"),
+        QStringLiteral("Luxenburg"),
+        QStringLiteral("Selbst definierte Positionierung"),
     };
     return kinds;
 }
@@ -126,16 +133,18 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
     layout->addLayout(slipNumber);
 
     auto* target = named(new tw::ui::RadioGroup(QStringLiteral("Tippschein abgeben bei...")), "RadioGroup2");
-    target->setItems({QStringLiteral("Lottoland"), QStringLiteral("Lottohelden"), QStringLiteral("Click-Script")});
+    target->setItems(
+        {QStringLiteral("Lottoland"), QStringLiteral("Lottohelden"), QStringLiteral("Click-Script")});
     target->setItemIndex(2);
     target->setVisible(false);
     layout->addWidget(target);
 
-    auto* handOverNote = named(
-        new QLabel(QStringLiteral("Klicken Sie auf Warenkorb um den Tipp direkt an Ihre Landeslotterie zu "
-                                  "übergeben.           Mit \"Abgabehelfer\" können eigene Scripts zur Übergabe "
-                                  "des Tipps verwendet werden.")),
-        "Label5");
+    auto* handOverNote =
+        named(new QLabel(QStringLiteral(
+                  "Klicken Sie auf Warenkorb um den Tipp direkt an Ihre Landeslotterie zu "
+                  "übergeben.           Mit \"Abgabehelfer\" können eigene Scripts zur Übergabe "
+                  "des Tipps verwendet werden.")),
+              "Label5");
     handOverNote->setWordWrap(true);
     handOverNote->setAlignment(Qt::AlignCenter);
     handOverNote->setVisible(false);

@@ -23,9 +23,9 @@ QLineEdit* field(int number, const char* text)
 struct BoxRow
 {
     const char* caption;
-    int top;          // edit for "Oben:"
+    int top; // edit for "Oben:"
     const char* topDefault;
-    int left;         // edit for "Links:"
+    int left; // edit for "Links:"
     const char* leftDefault;
 };
 
@@ -64,10 +64,14 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     boxes->addWidget(new QLabel(QStringLiteral("Oben:")), 0, 1);
     boxes->addWidget(new QLabel(QStringLiteral("Links:")), 0, 2);
     const BoxRow boxRows[] = {
-        {"Spiel 77  Ja:", 5, "258", 6, "162"},       {"Spiel 77  Nein:", 7, "258", 8, "204"},
-        {"Super 6 Ja:", 9, "258", 10, "285"},        {"Super 6  Nein:", 12, "258", 11, "325"},
-        {"Glücksspirale Ja:", 16, "258", 18, "285"}, {"Glücksspirale Nein:", 22, "258", 20, "325"},
-        {"Mittwoch:", 13, "216", 15, "545"},         {"Samstag:", 17, "216", 19, "449"},
+        {"Spiel 77  Ja:", 5, "258", 6, "162"},
+        {"Spiel 77  Nein:", 7, "258", 8, "204"},
+        {"Super 6 Ja:", 9, "258", 10, "285"},
+        {"Super 6  Nein:", 12, "258", 11, "325"},
+        {"Glücksspirale Ja:", 16, "258", 18, "285"},
+        {"Glücksspirale Nein:", 22, "258", 20, "325"},
+        {"Mittwoch:", 13, "216", 15, "545"},
+        {"Samstag:", 17, "216", 19, "449"},
         {"Sa/Mi:", 21, "", 23, ""},
     };
     r = 1;
