@@ -1,7 +1,11 @@
 // tippwerk-cli: the draw file and the core's operations for scripts.
 #include "core/home.h"
+#include "core/service_settings.h"
+#include "core/settings_store.h"
 #include "draws/draw_csv.h"
 #include "draws/draw_file.h"
+#include "stats/stats_command.h"
+#include "draws/draw_update.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +26,21 @@ static const char kUsage[] =
     "                           Superzahl, Spiel 77 digits, Super 6 digits\n"
     "  import-csv CSV           replace the draw file with the draws of CSV\n"
     "  export-csv [CSV]         write the draw file as CSV (to stdout without CSV)\n"
+    "  stats NAME [OPTIONS]     run a statistic over the draw file; NAME is one of\n"
+    "                           frequency, overdue, cross-sums, pairs, triples,\n"
+    "                           quadruples, pairs-with, superzahl, superzahl-overdue,\n"
+    "                           super6, spiel77, primes, odd, even\n"
+    "      --from, --to DATE    window start and end, dd.mm.yyyy (default: first\n"
+    "                           and last draw)\n"
+    "      --sat, --wed         Saturday / Wednesday draws only (default: both)\n"
+    "      --number N           pairs-with: the chosen number 1..50\n"
+    "      --position P         super6: 1..6, 7 = all; spiel77: 1..7, 8 = all\n"
+    "      --mode MODE          super6, spiel77: often | outstanding\n"
+    "      --csv                bottom title, then min;max;auto|fixed, then x;y;colour\n"
+    "  update [--host URL] [--today DD.MM.YYYY]\n"
+    "                           fetch the draws after the last stored one from the\n"
+    "                           number service (default host and proxy from the\n"
+    "                           settings) and print the status lines\n"
     "\n"
     "Options:\n"
     "  --file PATH              draw file to use (default: Zahlen08.dat in the\n"
@@ -40,6 +59,48 @@ static int fail(const QString& message)
     return 1;
 }
 
+// The update of the main window, with the status bar printed line by line.
+static int runUpdateCommand(const QString& file, const QString& host, const QString& todayText)
+{
+    SettingsStore store(SettingsStore::defaultPath());
+    (void)store.load(); // no settings file: defaults
+    SettingsStore::Key& key = store.openKey(kLottoKey);
+    draws::UpdateParams params;
+    params.drawFile = file;
+    params.numbersHost = host.isEmpty() ? ServiceSettings::load(key).numbersHost : host;
+    if (key.exists(QStringLiteral("ProxyHostEdit")) &&
+        key.value(QStringLiteral("ProxyHostEdit"))->kind == SettingsStore::Kind::String)
+        params.proxyHost = key.value(QStringLiteral("ProxyHostEdit"))->string;
+    if (!params.proxyHost.isEmpty() && key.exists(QStringLiteral("ProxyPortEdit")) &&
+        key.value(QStringLiteral("ProxyPortEdit"))->kind == SettingsStore::Kind::String)
+        params.proxyPortText = key.value(QStringLiteral("ProxyPortEdit"))->string;
+    params.today = dayCount(QDate::currentDate());
+    if (!todayText.isEmpty()) {
+        const auto today = parseShortDate(todayText);
+        if (!today)
+            return fail(QStringLiteral("--today: \"%1\" is not a date DD.MM.YYYY").arg(todayText));
+        params.today = *today;
+    }
+    params.pickerDay = params.today;
+    QTextStream out(stdout);
+    draws::UpdateHooks hooks;
+    hooks.fetch = HttpClient::fetcher();
+    hooks.status = [&out](int, const QString& text) { out << text << Qt::endl; };
+    const auto outcome = draws::runUpdate(params, hooks);
+    switch (outcome.end) {
+    case draws::UpdateEnd::Completed:
+        out << outcome.recordsAdded << " draws added" << Qt::endl;
+        return 0;
+    case draws::UpdateEnd::Unparsable:
+        out << outcome.recordsAdded << " draws added; the service says:" << Qt::endl
+            << outcome.message << Qt::endl;
+        return 1;
+    default:
+        out << outcome.recordsAdded << " draws added" << Qt::endl;
+        return fail(outcome.message);
+    }
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -49,9 +110,41 @@ int main(int argc, char** argv)
         return args.isEmpty() ? 2 : 0;
     }
     QString file;
+    QString host;
+    QString todayText;
     QStringList positional;
+    if (args.value(0) == QLatin1String("stats")) {
+        // The statistic has options of its own; only --file is shared.
+        QStringList own;
+        for (int i = 1; i < args.size(); ++i) {
+            if (args[i] == QLatin1String("--file") && i + 1 < args.size())
+                file = args[++i];
+            else if (args[i].startsWith(QLatin1String("--file=")))
+                file = args[i].mid(7);
+            else
+                own << args[i];
+        }
+        auto command = stats::parseStatsCommand(own);
+        if (!command)
+            return fail(command.error().message);
+        if (file.isEmpty())
+            file = resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName;
+        auto snapshot = draws::readDrawFile(file);
+        if (!snapshot)
+            return fail(snapshot.error().message);
+        auto chart = stats::runStatistic(command->name, *snapshot, stats::paramsFor(*command, *snapshot));
+        if (!chart)
+            return fail(chart.error().message);
+        QTextStream(stdout) << (command->csv ? stats::toCsv(*chart) : stats::formatTable(*chart));
+        return 0;
+    }
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--file")) {
+        if (args[i] == QLatin1String("--host") || args[i] == QLatin1String("--today")) {
+            if (i + 1 >= args.size())
+                return fail(QStringLiteral("%1 needs a value").arg(args[i]));
+            (args[i] == QLatin1String("--host") ? host : todayText) = args[i + 1];
+            ++i;
+        } else if (args[i] == QLatin1String("--file")) {
             if (i + 1 >= args.size())
                 return fail(QStringLiteral("--file needs a path"));
             file = args[++i];
@@ -108,5 +201,7 @@ int main(int argc, char** argv)
         out << records->size() << " draws written to " << QDir::toNativeSeparators(file) << Qt::endl;
         return 0;
     }
+    if (command == QLatin1String("update"))
+        return runUpdateCommand(file, host, todayText);
     return fail(QStringLiteral("unknown command \"%1\" (see --help)").arg(command));
 }

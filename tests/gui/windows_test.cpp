@@ -4,7 +4,8 @@
 #include "app/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "print/ui/print_settings_dialog.h"
-#include "print/ui/slip_positioning_dialog.h"
+#include "print/ui/printer_layer.h"
+#include "print/ui/slip_positioning.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,9 +37,7 @@ TEST(Windows, AreCreatedInProgramOrderWithTheirCaptions)
         EXPECT_EQ(order[i]->objectName(), QLatin1String(expected[i].first));
         EXPECT_EQ(order[i]->windowTitle(), QString::fromUtf8(expected[i].second));
         EXPECT_EQ(order[i]->parentWidget(), nullptr) << "owned by the program, not by the main window";
-        if (i > 0) {
-            EXPECT_TRUE(qobject_cast<QDialog*>(order[i]));
-        }
+        EXPECT_TRUE(order[i]->isWindow());
     }
     EXPECT_EQ(windows->form1->windows(), windows.get());
 }
@@ -67,9 +66,10 @@ TEST(Windows, PositioningWindowHoldsTheCustomSlipGeometry)
 
 TEST(Windows, PrintSettingsHoldPaperFontPrinterAndGames)
 {
-    tw::print::ui::TForm5 form;
+    tw::print::ui::PrinterLayer printers;
+    tw::print::ui::TForm5 form(&printers, nullptr);
     EXPECT_NE(form.findChild<QComboBox*>(QStringLiteral("ComboBox1")), nullptr);
-    auto* font = form.findChild<QPushButton*>(QStringLiteral("SpeedButton1"));
+    auto* font = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->text(), QStringLiteral("Schriftart"));
     EXPECT_NE(form.findChild<QWidget*>(QStringLiteral("Button1")), nullptr);

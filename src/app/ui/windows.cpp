@@ -5,8 +5,9 @@
 #include "exchange/ui/mailer_form.h"
 #include "exchange/ui/script_choice_dialog.h"
 #include "print/ui/print_settings_dialog.h"
-#include "print/ui/slip_page_window.h"
-#include "print/ui/slip_positioning_dialog.h"
+#include "print/ui/printer_layer.h"
+#include "print/ui/slip_page.h"
+#include "print/ui/slip_positioning.h"
 #include "tips/ui/number_form.h"
 
 namespace tw::app::ui {
@@ -41,11 +42,14 @@ std::unique_ptr<Windows> createWindows()
 {
     auto windows = std::make_unique<Windows>();
     windows->form1 = new TForm1;
-    windows->form5 = new tw::print::ui::TForm5;
+    windows->printers = std::make_unique<tw::print::ui::PrinterLayer>();
+    // The positioning window comes later; the print settings get it then.
+    windows->form5 = new tw::print::ui::TForm5(windows->printers.get(), nullptr);
     windows->form3 = new tw::draws::ui::TForm3;
     windows->form4 = new tw::print::ui::TForm4;
     windows->form6 = new tw::tips::ui::TForm6;
     windows->form8 = new tw::print::ui::TForm8;
+    windows->form5->setPositioning(windows->form8);
     windows->mailer = new tw::exchange::ui::TMailerForm;
     windows->vks = new tw::exchange::ui::TVKSForm;
     windows->form1->setWindows(windows.get());

@@ -10,6 +10,7 @@ namespace tw::print::ui {
 class TForm5;
 class TForm4;
 class TForm8;
+class PrinterLayer;
 } // namespace tw::print::ui
 namespace tw::draws::ui {
 class TForm3;
@@ -39,6 +40,8 @@ struct Windows
     tw::print::ui::TForm8* form8 = nullptr;
     tw::exchange::ui::TMailerForm* mailer = nullptr;
     tw::exchange::ui::TVKSForm* vks = nullptr;
+    // The printers and papers the print settings window chooses from.
+    std::unique_ptr<tw::print::ui::PrinterLayer> printers;
 
     Windows() = default;
     Windows(const Windows&) = delete;

@@ -1,11 +1,412 @@
 #include "exchange/ui/mailer_form.h"
 
+#include "app/ui/dialogs.h"
+#include "core/home.h"
+#include "exchange/mail_message.h"
+#include "exchange/smtp_sender.h"
+#include "exchange/ui/keychain_vault.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
 namespace tw::exchange::ui {
 
-TMailerForm::TMailerForm(QWidget* parent) : QDialog(parent)
+namespace {
+
+const QString kSmtp = QStringLiteral("SMTP");
+const QString kMail = QStringLiteral("MAIL");
+
+// The password edit shows "*" for every character, whatever the style's own
+// mask character is.
+class StarMaskStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+TMailerForm::TMailerForm(QWidget* parent) : TMailerForm(Options{}, parent) {}
+
+TMailerForm::TMailerForm(const Options& options, QWidget* parent)
+    : QDialog(parent), m_iniPath(options.iniPath.isEmpty() ? defaultIniPath() : options.iniPath),
+      m_vault(options.vault ? options.vault : new KeychainVault(this))
 {
     setObjectName(QStringLiteral("MailerForm"));
     setWindowTitle(QStringLiteral("Vorlanzs Tippwerk Email-Client"));
+    setModal(true);
+    buildControls();
+    FormCreate();
+}
+
+TMailerForm::~TMailerForm() = default;
+
+QString TMailerForm::defaultIniPath()
+{
+    // Beside the program, as long as its folder takes files; an installed
+    // copy keeps it in the program folder Home resolves to instead.
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    return tw::resolveHome(exe.path()) + exe.completeBaseName() + QStringLiteral(".ini");
+}
+
+void TMailerForm::buildControls()
+{
+    auto* grid = new QGridLayout;
+    int cell = 0;
+    auto labelled = [&](const QString& name, const QString& caption, const QString& text) {
+        auto* label = new QLabel(caption, this);
+        auto* edit = new QLineEdit(text, this);
+        label->setObjectName(name + QStringLiteral("Label"));
+        label->setBuddy(edit);
+        edit->setObjectName(name);
+        const int row = (cell / 2) * 2;
+        const int column = cell % 2;
+        grid->addWidget(label, row, column);
+        grid->addWidget(edit, row + 1, column);
+        ++cell;
+        return edit;
+    };
+    ledHost = labelled(QStringLiteral("ledHost"), QStringLiteral("Host (SMTP server)"), {});
+    ledFrom = labelled(QStringLiteral("ledFrom"), QStringLiteral("From-Email"), {});
+    FromName =
+        labelled(QStringLiteral("FromName"), QStringLiteral("From-Name"), QStringLiteral("Vorlanz Software"));
+    ledTo = labelled(QStringLiteral("ledTo"), QStringLiteral("To-Email"), {});
+    ToName = labelled(QStringLiteral("ToName"), QStringLiteral("To-Name"),
+                      QStringLiteral("Vorlanz Software Service"));
+    ledCC = labelled(QStringLiteral("ledCC"), QStringLiteral("CC  ...  Kopie Empfänger"), {});
+    BCCEmail = labelled(QStringLiteral("BCCEmail"), QStringLiteral("BCC  ...  Blind Kopie"), {});
+    LedUser = labelled(QStringLiteral("LedUser"), QStringLiteral("Username"), {});
+    LEdPass = labelled(QStringLiteral("LEdPass"), QStringLiteral("Password"), {});
+    ledSubject = labelled(QStringLiteral("ledSubject"), QStringLiteral("Betreff"),
+                          QStringLiteral("Bitte vergeben Sie einen Betreff für Ihre Nachricht"));
+    LEdPass->setEchoMode(QLineEdit::Password);
+    auto* mask = new StarMaskStyle;
+    mask->setParent(LEdPass);
+    LEdPass->setStyle(mask);
+
+    Bestaetigung = new QCheckBox(QStringLiteral("Empfangsbestätigung"), this);
+    Bestaetigung->setObjectName(QStringLiteral("Bestaetigung"));
+    Bestaetigung->setChecked(true);
+
+    Body = new QPlainTextEdit(this);
+    Body->setObjectName(QStringLiteral("Body"));
+    HTMLBody = new QPlainTextEdit(this);
+    HTMLBody->setObjectName(QStringLiteral("HTMLBody"));
+    MailFormHTMLButton = new QPushButton(QStringLiteral("Text in HTML übernehmen"), this);
+    MailFormHTMLButton->setObjectName(QStringLiteral("MailFormHTMLButton"));
+
+    auto* attachmentLabel = new QLabel(
+        QStringLiteral("wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen"), this);
+    attachmentLabel->setObjectName(QStringLiteral("ledAttachmentLabel"));
+    ledAttachment = new QPlainTextEdit(this);
+    ledAttachment->setObjectName(QStringLiteral("ledAttachment"));
+    ledAttachment->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ledAttachment->setMaximumHeight(70);
+    attachmentLabel->setBuddy(ledAttachment);
+    btnAttachment = new QPushButton(QStringLiteral("..."), this);
+    btnAttachment->setObjectName(QStringLiteral("btnAttachment"));
+    btnSendMail = new QPushButton(QStringLiteral("Send Mail"), this);
+    btnSendMail->setObjectName(QStringLiteral("btnSendMail"));
+    btnSendMail->setDefault(true);
+
+    StatusMemo = new QPlainTextEdit(this);
+    StatusMemo->setObjectName(QStringLiteral("StatusMemo"));
+    StatusMemo->setReadOnly(true);
+    StatusMemo->setPlainText(QStringLiteral("Status...\n"));
+
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(Body);
+    texts->addWidget(HTMLBody);
+    auto* attachments = new QHBoxLayout;
+    attachments->addWidget(ledAttachment);
+    attachments->addWidget(btnAttachment, 0, Qt::AlignTop);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Bestaetigung);
+    buttons->addStretch();
+    buttons->addWidget(MailFormHTMLButton);
+    buttons->addWidget(btnSendMail);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->addLayout(texts, 3);
+    layout->addWidget(attachmentLabel);
+    layout->addLayout(attachments);
+    layout->addWidget(StatusMemo, 1);
+    resize(760, 720);
+
+    connect(btnSendMail, &QPushButton::clicked, this, &TMailerForm::btnSendMailClick);
+    connect(btnAttachment, &QPushButton::clicked, this, &TMailerForm::btnAttachmentClick);
+    connect(MailFormHTMLButton, &QPushButton::clicked, this, &TMailerForm::MailFormHTMLButtonClick);
+}
+
+QString TMailerForm::vaultKey() const
+{
+    return QStringLiteral("smtp/%1@%2").arg(LedUser->text().trimmed(), ledHost->text().trimmed());
+}
+
+void TMailerForm::FormCreate()
+{
+    auto loaded = IniFile::load(m_iniPath);
+    if (!loaded) {
+        insertStatusLine(QStringLiteral("ERROR: ") + loaded.error().message);
+    } else {
+        m_ini = std::move(loaded.value());
+    }
+    ledHost->setText(m_ini.text(kSmtp, QStringLiteral("Host")));
+    LedUser->setText(m_ini.text(kSmtp, QStringLiteral("User")));
+    ledFrom->setText(m_ini.text(kMail, QStringLiteral("From")));
+    ledTo->setText(m_ini.text(kMail, QStringLiteral("To")));
+    ledCC->setText(m_ini.text(kMail, QStringLiteral("CC")));
+    m_caFile = m_ini.text(kSmtp, QStringLiteral("CAFile")).trimmed();
+
+    QPointer<TMailerForm> self(this);
+    const QString key = vaultKey();
+    const std::optional<QString> legacy = m_ini.value(kSmtp, QStringLiteral("Pass"));
+    m_ini.remove(kSmtp, QStringLiteral("Pass"));
+    if (legacy && !legacy->isEmpty()) {
+        // An older file kept the password in clear text: move it into the
+        // secret store and take it out of the file at once.
+        LEdPass->setText(*legacy);
+        const QString password = *legacy;
+        m_vault->write(key, password, [self, key, password](bool ok, const QString&) {
+            if (!self)
+                return;
+            if (!ok) {
+                self->m_vaultAvailable = false;
+                self->noteNoVault();
+            } else {
+                self->m_storedKey = key;
+                self->m_storedPassword = password;
+            }
+            if (const Status saved = self->m_ini.save(self->m_iniPath); !saved)
+                self->insertStatusLine(QStringLiteral("ERROR: ") + saved.error().message);
+        });
+        return;
+    }
+    m_vault->read(key, [self, key](const PasswordVault::ReadResult& r) {
+        if (!self)
+            return;
+        if (!r.available) {
+            self->m_vaultAvailable = false;
+            self->noteNoVault();
+            return;
+        }
+        if (r.password) {
+            self->m_storedKey = key;
+            self->m_storedPassword = *r.password;
+            if (self->LEdPass->text().isEmpty())
+                self->LEdPass->setText(*r.password);
+        }
+    });
+}
+
+void TMailerForm::FormClose()
+{
+    m_ini.setValue(kSmtp, QStringLiteral("Host"), ledHost->text());
+    m_ini.setValue(kSmtp, QStringLiteral("User"), LedUser->text());
+    m_ini.setValue(kMail, QStringLiteral("From"), ledFrom->text());
+    m_ini.setValue(kMail, QStringLiteral("To"), ledTo->text());
+    m_ini.setValue(kMail, QStringLiteral("CC"), ledCC->text());
+    m_ini.remove(kSmtp, QStringLiteral("Pass"));
+    if (const Status saved = m_ini.save(m_iniPath); !saved)
+        tw::ui::showError(this, saved.error().message);
+
+    if (!m_vaultAvailable)
+        return; // the edit keeps the password for this session
+    const QString key = vaultKey();
+    const QString password = LEdPass->text();
+    if (password.isEmpty()) {
+        if (key == m_storedKey && !m_storedPassword.isEmpty()) {
+            m_vault->remove(key);
+            m_storedPassword.clear();
+        }
+        return;
+    }
+    if (key == m_storedKey && password == m_storedPassword)
+        return;
+    QPointer<TMailerForm> self(this);
+    m_vault->write(key, password, [self, key, password](bool ok, const QString&) {
+        if (!self)
+            return;
+        if (ok) {
+            self->m_storedKey = key;
+            self->m_storedPassword = password;
+        } else {
+            self->m_vaultAvailable = false;
+            self->noteNoVault();
+        }
+    });
+}
+
+void TMailerForm::noteNoVault()
+{
+    if (m_noVaultNoted)
+        return;
+    m_noVaultNoted = true;
+    insertStatusLine(QStringLiteral("Hinweis: Kein Schlüsselbund verfügbar – das Passwort wird nur für diese "
+                                    "Sitzung behalten und nicht gespeichert."));
+}
+
+void TMailerForm::done(int result)
+{
+    if (m_sending)
+        return;
+    FormClose();
+    QDialog::done(result);
+}
+
+void TMailerForm::closeEvent(QCloseEvent* event)
+{
+    if (m_sending) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TMailerForm::fillTipMail(const TipMailText& mail)
+{
+    ledSubject->setText(mail.subject);
+    Body->setPlainText(mail.body);
+}
+
+int TMailerForm::showTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page)
+{
+    fillTipMail(composeTipMail(fields, today, page));
+    return exec();
+}
+
+void TMailerForm::insertStatusLine(const QString& line)
+{
+    QTextCursor cursor(StatusMemo->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(line + QLatin1Char('\n'));
+}
+
+void TMailerForm::reportError(const QString& text)
+{
+    insertStatusLine(QStringLiteral("ERROR: ") + text);
+    tw::ui::showError(this, text, windowTitle());
+}
+
+void TMailerForm::SMTPStatus(const QString& text)
+{
+    insertStatusLine(QStringLiteral("Status: ") + text);
+}
+
+void TMailerForm::SMTPFailedRecipient(const QString& serverText)
+{
+    tw::ui::dialogs().message(this, QMessageBox::Warning, windowTitle(),
+                              QStringLiteral("ERROR:") + serverText, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void TMailerForm::SMTPDisconnected()
+{
+    close();
+}
+
+void TMailerForm::MailFormHTMLButtonClick()
+{
+    HTMLBody->setPlainText(htmlFromText(Body->toPlainText()));
+}
+
+void TMailerForm::btnAttachmentClick()
+{
+    const QString path = tw::ui::dialogs().openFileName(this, QStringLiteral("Anhang wählen"), {},
+                                                        QStringLiteral("Alle Dateien (*)"));
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    if (ledAttachment->toPlainText().trimmed().isEmpty())
+        ledAttachment->setPlainText(path);
+    else
+        ledAttachment->appendPlainText(path);
+}
+
+void TMailerForm::btnSendMailClick()
+{
+    if (m_sending)
+        return;
+    StatusMemo->clear();
+
+    MailMessage message;
+    message.from = {FromName->text(), ledFrom->text()};
+    message.to = {ToName->text(), ledTo->text()};
+    message.cc = splitAddressList(ledCC->text());
+    message.bcc = splitAddressList(BCCEmail->text());
+    message.subject = ledSubject->text();
+    message.plainBody = Body->toPlainText();
+    message.htmlBody = HTMLBody->toPlainText();
+    message.attachments = ledAttachment->toPlainText().split(QLatin1Char('\n'));
+    message.readReceipt = Bestaetigung->isChecked();
+
+    // Everything that can be checked here is checked before connecting.
+    if (const auto host = parseSmtpHost(ledHost->text()); !host) {
+        reportError(host.error().message);
+        return;
+    }
+    const auto built = buildMail(message);
+    if (!built) {
+        reportError(built.error().message);
+        return;
+    }
+
+    SmtpSettings settings;
+    settings.host = ledHost->text();
+    settings.user = LedUser->text().trimmed();
+    settings.password = LEdPass->text();
+    settings.caFile = m_caFile;
+
+    // The dialogue runs on a worker so the window keeps painting; its
+    // events come back to this thread in order, before the end is seen.
+    bool disconnected = false;
+    SmtpEvents events;
+    events.status = [this](const QString& line) {
+        QMetaObject::invokeMethod(
+            this, [this, line] { SMTPStatus(line); }, Qt::QueuedConnection);
+    };
+    events.refused = [this](const QString&, const QString& text) {
+        QMetaObject::invokeMethod(
+            this, [this, text] { SMTPFailedRecipient(text); }, Qt::QueuedConnection);
+    };
+    events.disconnected = [&disconnected] { disconnected = true; };
+
+    Status result;
+    m_sending = true;
+    btnSendMail->setEnabled(false);
+    QThread* worker = QThread::create([&] { result = SmtpSender(settings, events).send(*built); });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_sending = false;
+    btnSendMail->setEnabled(true);
+
+    if (!result)
+        reportError(result.error().message);
+    if (disconnected)
+        SMTPDisconnected();
 }
 
 } // namespace tw::exchange::ui

@@ -1,15 +1,100 @@
 #pragma once
 
+#include "exchange/ini_file.h"
+#include "exchange/tip_mail.h"
+
 #include <QDialog>
+#include <QPointer>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace tw::exchange::ui {
 
-// The program's own small mail window for sending tips.
+class PasswordVault;
+
+// "Vorlanzs Tippwerk Email-Client": the small mail window the tips are sent
+// from. Server and address settings live in an INI file beside the program,
+// read once at creation and written at every close; the password lives in
+// the desktop's secret store instead.
 class TMailerForm : public QDialog
 {
     Q_OBJECT
 public:
+    struct Options
+    {
+        QString iniPath;                // empty: the executable's path with ".ini"
+        PasswordVault* vault = nullptr; // empty: the desktop's secret store
+    };
+
     explicit TMailerForm(QWidget* parent = nullptr);
+    TMailerForm(const Options& options, QWidget* parent = nullptr);
+    ~TMailerForm() override;
+
+    // The executable's path with ".ini", in the program folder (Home).
+    static QString defaultIniPath();
+    QString iniPath() const { return m_iniPath; }
+
+    // The tip mail's part of SpeedButton36Click: subject and body from the
+    // grid; every other field keeps what the user left there.
+    void fillTipMail(const TipMailText& mail);
+    // SpeedButton36Click after the grid is read: fill, then show modally.
+    int showTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page);
+
+    // Handlers, public so the main window and tests can run them.
+    void btnSendMailClick();
+    void btnAttachmentClick();
+    void MailFormHTMLButtonClick();
+    void SMTPStatus(const QString& text);
+    void SMTPFailedRecipient(const QString& serverText);
+    void SMTPDisconnected();
+
+    bool isSending() const { return m_sending; }
+
+protected:
+    void done(int result) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void FormCreate();
+    void FormClose();
+    void insertStatusLine(const QString& line);
+    void reportError(const QString& text);
+    void noteNoVault();
+    QString vaultKey() const;
+
+    QString m_iniPath;
+    QString m_caFile;
+    IniFile m_ini;
+    PasswordVault* m_vault = nullptr;
+    bool m_vaultAvailable = true;
+    bool m_noVaultNoted = false;
+    QString m_storedPassword; // what the vault holds for m_storedKey
+    QString m_storedKey;
+    bool m_sending = false;
+    bool m_closeAfterSend = false;
+
+    QLineEdit* ledHost = nullptr;
+    QLineEdit* ledFrom = nullptr;
+    QLineEdit* FromName = nullptr;
+    QLineEdit* ledTo = nullptr;
+    QLineEdit* ToName = nullptr;
+    QLineEdit* ledCC = nullptr;
+    QLineEdit* BCCEmail = nullptr;
+    QLineEdit* LedUser = nullptr;
+    QLineEdit* LEdPass = nullptr;
+    QLineEdit* ledSubject = nullptr;
+    QCheckBox* Bestaetigung = nullptr;
+    QPlainTextEdit* Body = nullptr;
+    QPlainTextEdit* HTMLBody = nullptr;
+    QPushButton* MailFormHTMLButton = nullptr;
+    QPlainTextEdit* ledAttachment = nullptr;
+    QPushButton* btnAttachment = nullptr;
+    QPushButton* btnSendMail = nullptr;
+    QPlainTextEdit* StatusMemo = nullptr;
 };
 
 } // namespace tw::exchange::ui

@@ -1,164 +1,466 @@
 #include "print/ui/print_settings_dialog.h"
 
+#include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
+#include "print/slip_cost.h"
+#include "print/ui/slip_positioning.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QDate>
+#include <QDir>
+#include <QFontDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace tw::print::ui {
 
 namespace {
 
-template <class T> T* named(T* widget, const char* name)
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, bool tristate)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTristate(tristate);
+    return box;
 }
 
-QSpinBox* spinner(const char* edit, const char* upDown, int min, int max, int position)
+tw::ui::UpDown* spinner(QWidget* parent, int editNumber, int upDownNumber, int min, int max, int position)
 {
-    auto* spin = named(new QSpinBox, edit);
-    new tw::ui::UpDown(QString::fromLatin1(upDown), spin, min, max, position);
-    return spin;
+    auto* edit = new QSpinBox(parent);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(editNumber));
+    return new tw::ui::UpDown(QStringLiteral("UpDown%1").arg(upDownNumber), edit, min, max, position);
 }
 
-const QStringList& slipKinds()
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
-    static const QStringList kinds{
-        QStringLiteral("Sachsen ... "),
-        QStringLiteral("Brandenburg "),
-        QStringLiteral("Baden-Württemberg"),
-        QStringLiteral("Mecklenburg-Vorpommern"),
-        QStringLiteral("Nordrhein-Westfalen"),
-        QStringLiteral("Berlin"),
-        QStringLiteral("Saarland"),
-        QStringLiteral("Niedersachsen"),
-        QStringLiteral("Hessen"),
-        QStringLiteral("Sachsen-Anhalt"),
-        QStringLiteral("Bayern"),
-        QStringLiteral("Rheinland-Pfalz"),
-        QStringLiteral("Hamburg"),
-        QStringLiteral("Schleswig Holstein"),
-        QStringLiteral("Luxenburg"),
-        QStringLiteral("Selbst definierte Positionierung"),
-    };
-    return kinds;
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
 }
 
 } // namespace
 
-TForm5::TForm5(QWidget* parent) : QDialog(parent)
+TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
+    : QDialog(parent), m_printers(printers), m_positioning(positioning)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Druckeeinstellungen für den Lottoschein"));
+    m_random = [](std::uint32_t n) { return QRandomGenerator::global()->bounded(n); };
+    m_today = [] { return dayCount(QDate::currentDate()); };
 
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
 
-    auto* days = new QHBoxLayout;
-    days->addWidget(named(new QCheckBox(QStringLiteral("Samstag")), "CheckBox1"));
-    days->addWidget(named(new QCheckBox(QStringLiteral("Mittwoch")), "CheckBox2"));
-    days->addStretch(1);
-    layout->addLayout(days);
-
-    auto* games = new QHBoxLayout;
-    for (auto [name, caption] : {std::pair{"CheckBox3", "Spiel 77"}, std::pair{"CheckBox4", "Super 6"},
-                                 std::pair{"CheckBox6", "Glücksspirale"}}) {
-        auto* box = named(new QCheckBox(QString::fromUtf8(caption)), name);
-        box->setTristate(true);
+    // Days, games and cost.
+    auto* games = new QVBoxLayout;
+    m_samstag = checkBox(this, "CheckBox1", QStringLiteral("Samstag"), false);
+    m_mittwoch = checkBox(this, "CheckBox2", QStringLiteral("Mittwoch"), false);
+    m_spiel77 = checkBox(this, "CheckBox3", QStringLiteral("Spiel 77"), true);
+    m_super6 = checkBox(this, "CheckBox4", QStringLiteral("Super 6"), true);
+    m_glueck = checkBox(this, "CheckBox6", QStringLiteral("Glücksspirale"), true);
+    m_extra = checkBox(this, "CheckBox7", QStringLiteral("Extra"), false);
+    m_extra->setVisible(false);
+    for (QCheckBox* box : {m_samstag, m_mittwoch, m_spiel77, m_super6, m_glueck, m_extra})
         games->addWidget(box);
+    for (QCheckBox* box : {m_samstag, m_mittwoch, m_spiel77, m_super6, m_glueck})
+        connect(box, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(m_extra, &QCheckBox::clicked, this, [this] { CheckBox7Click(); });
+    auto* costRow = new QHBoxLayout;
+    auto* costCaption = new QLabel(QStringLiteral("Kosten:"), this);
+    costCaption->setObjectName(QStringLiteral("Label3"));
+    m_cost = new QLabel(this);
+    m_cost->setObjectName(QStringLiteral("Label4"));
+    costRow->addWidget(costCaption);
+    costRow->addWidget(m_cost);
+    games->addLayout(costRow);
+    m_showPicture = checkBox(this, "CheckBox5", QStringLiteral("Schein zum Test mit anzeigen"), false);
+    games->addWidget(m_showPicture);
+
+    // Slip number: seven digit spinners and the two slip-number buttons.
+    auto* number = new QHBoxLayout;
+    for (int i = 0; i < 7; ++i) {
+        m_digits[i] = spinner(this, 3 + i, 3 + i, 0, 9, 0);
+        m_digits[i]->associate()->setVisible(false);
+        number->addWidget(m_digits[i]->associate());
     }
-    auto* extra = named(new QCheckBox(QStringLiteral("Extra")), "CheckBox7");
-    extra->setVisible(false);
-    games->addWidget(extra);
-    games->addStretch(1);
-    layout->addLayout(games);
-
-    auto* cost = new QHBoxLayout;
-    cost->addWidget(named(new QLabel(QStringLiteral("Kosten:")), "Label3"));
-    cost->addWidget(named(new QLabel, "Label4"));
-    cost->addStretch(1);
-    layout->addLayout(cost);
-
-    auto* kind = named(new tw::ui::RadioGroup(QStringLiteral("Auswahl der Landeslotterie ")), "RadioGroup1");
-    kind->setItems(slipKinds());
-    kind->setItemIndex(0);
-    layout->addWidget(kind);
-
-    auto* offsets = new QFormLayout;
-    offsets->addRow(QStringLiteral("Oben:"), spinner("Edit1", "UpDown1", 0, 500, 39));
-    offsets->addRow(QStringLiteral("Links"), spinner("Edit2", "UpDown2", 0, 200, 47));
-    auto* adjust = named(new QPushButton(QStringLiteral("anpassen")), "anpassen");
-    adjust->setEnabled(false);
-    offsets->addRow(QString(), adjust);
-    layout->addLayout(offsets);
-
-    auto* printer = new QHBoxLayout;
-    auto* font = named(new QPushButton(QStringLiteral("Schriftart")), "SpeedButton1");
-    printer->addWidget(font);
-    auto* setup = named(new QToolButton, "Button1");
-    setup->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
-    tw::ui::setHint(setup, QStringLiteral("Drucker einrichten"));
-    printer->addWidget(setup);
-    printer->addWidget(named(new QComboBox, "ComboBox1"), 1);
-    printer->addWidget(named(new QLabel, "Label6"));
-    layout->addLayout(printer);
-
-    layout->addWidget(named(new QCheckBox(QStringLiteral("Schein zum Test mit anzeigen")), "CheckBox5"));
-
-    auto* slipNumber = new QHBoxLayout;
-    for (int i = 3; i <= 9; ++i) {
-        const QByteArray edit = "Edit" + QByteArray::number(i);
-        const QByteArray upDown = "UpDown" + QByteArray::number(i);
-        QSpinBox* digit = spinner(edit.constData(), upDown.constData(), 0, 9, 0);
-        digit->setVisible(false);
-        slipNumber->addWidget(digit);
-    }
-    auto* generate = named(new QToolButton, "SpeedButton2");
+    connect(m_digits[6], &tw::ui::UpDown::positionChanged, this, [this] { Edit9Change(); });
+    auto* generate = new QToolButton(this);
+    generate->setObjectName(QStringLiteral("SpeedButton2"));
+    generate->setText(QStringLiteral("Neu"));
     tw::ui::setHint(generate, QStringLiteral("Neu Losnummer welche noch nie gezogen wurde erzeugen"));
-    auto* checkNumber = named(new QToolButton, "SpeedButton3");
-    tw::ui::setHint(checkNumber, QStringLiteral("Suchen ob diese Losnr schon gezogen wurde"));
-    for (QToolButton* b : {generate, checkNumber}) {
+    auto* search = new QToolButton(this);
+    search->setObjectName(QStringLiteral("SpeedButton3"));
+    search->setText(QStringLiteral("?"));
+    tw::ui::setHint(search, QStringLiteral("Suchen ob diese Losnr schon gezogen wurde"));
+    for (QToolButton* b : {generate, search}) {
         b->setVisible(false);
-        slipNumber->addWidget(b);
+        number->addWidget(b);
     }
-    slipNumber->addStretch(1);
-    layout->addLayout(slipNumber);
+    connect(generate, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(search, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    games->addLayout(number);
+    top->addLayout(games);
 
-    auto* target = named(new tw::ui::RadioGroup(QStringLiteral("Tippschein abgeben bei...")), "RadioGroup2");
-    target->setItems(
-        {QStringLiteral("Lottoland"), QStringLiteral("Lottohelden"), QStringLiteral("Click-Script")});
-    target->setItemIndex(2);
-    target->setVisible(false);
-    layout->addWidget(target);
+    // Slip kind, offsets, printer, paper and font.
+    auto* slip = new QVBoxLayout;
+    m_kind = new tw::ui::RadioGroup(QStringLiteral("Auswahl der Landeslotterie "), this);
+    m_kind->setObjectName(QStringLiteral("RadioGroup1"));
+    m_kind->setItems(slipKindCaptions());
+    m_kind->setItemIndex(0);
+    connect(m_kind, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { RadioGroup1Click(); });
+    slip->addWidget(m_kind);
+    m_anpassen = button(this, "anpassen", QStringLiteral("anpassen"));
+    m_anpassen->setEnabled(false);
+    connect(m_anpassen, &QPushButton::clicked, this, [this] { anpassenClick(); });
+    slip->addWidget(m_anpassen);
+    auto* offsets = new QGridLayout;
+    m_oben = spinner(this, 1, 1, 0, 500, builtInSlipKind(0).oben);
+    m_links = spinner(this, 2, 2, 0, 200, builtInSlipKind(0).links);
+    offsets->addWidget(new QLabel(QStringLiteral("Oben:"), this), 0, 0);
+    offsets->addWidget(m_oben->associate(), 0, 1);
+    offsets->addWidget(new QLabel(QStringLiteral("Links"), this), 1, 0);
+    offsets->addWidget(m_links->associate(), 1, 1);
+    slip->addLayout(offsets);
+    auto* printerRow = new QHBoxLayout;
+    m_font = new QToolButton(this);
+    m_font->setObjectName(QStringLiteral("SpeedButton1"));
+    m_font->setText(QStringLiteral("Schriftart"));
+    connect(m_font, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    auto* printerButton = button(this, "Button1", QString());
+    printerButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    tw::ui::setHint(printerButton, QStringLiteral("Drucker einrichten"));
+    connect(printerButton, &QPushButton::clicked, this, [this] { Button1Click(); });
+    m_paper = new QComboBox(this);
+    m_paper->setObjectName(QStringLiteral("ComboBox1"));
+    connect(m_paper, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    m_paperSize = new QLabel(this);
+    m_paperSize->setObjectName(QStringLiteral("Label6"));
+    printerRow->addWidget(m_font);
+    printerRow->addWidget(printerButton);
+    printerRow->addWidget(m_paper, 1);
+    printerRow->addWidget(m_paperSize);
+    slip->addLayout(printerRow);
+    top->addLayout(slip);
 
-    auto* handOverNote =
-        named(new QLabel(QStringLiteral(
-                  "Klicken Sie auf Warenkorb um den Tipp direkt an Ihre Landeslotterie zu "
-                  "übergeben.           Mit \"Abgabehelfer\" können eigene Scripts zur Übergabe "
-                  "des Tipps verwendet werden.")),
-              "Label5");
-    handOverNote->setWordWrap(true);
-    handOverNote->setAlignment(Qt::AlignCenter);
-    handOverNote->setVisible(false);
-    layout->addWidget(handOverNote);
+    // Hand-over target and its note.
+    m_target = new tw::ui::RadioGroup(QStringLiteral("Tippschein abgeben bei..."), this);
+    m_target->setObjectName(QStringLiteral("RadioGroup2"));
+    m_target->setItems({QStringLiteral("Online-Makler 1"), QStringLiteral("Online-Makler 2"),
+                        QStringLiteral("Click-Script")});
+    m_target->setItemIndex(2);
+    m_target->setVisible(false);
+    connect(m_target, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { RadioGroup2Click(); });
+    outer->addWidget(m_target);
+    auto* note =
+        new QLabel(QStringLiteral("Klicken Sie auf Warenkorb um den Tipp direkt an Ihre Landeslotterie zu "
+                                  "übergeben.") +
+                       QString(11, u' ') +
+                       QStringLiteral("Mit \"Abgabehelfer\" können eigene Scripts zur Übergabe des Tipps "
+                                      "verwendet werden."),
+                   this);
+    note->setObjectName(QStringLiteral("Label5"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->setVisible(false);
+    outer->addWidget(note);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(named(new QPushButton(QStringLiteral("Abbrechen")), "BitBtn1"));
-    buttons->addWidget(named(new QPushButton(QStringLiteral("Drucken")), "BitBtn2"));
-    auto* helper = named(new QPushButton(QStringLiteral("Abgabehelfer")), "BitBtn3");
+    auto* abort = button(this, "BitBtn1", QStringLiteral("Abbrechen"));
+    auto* print = button(this, "BitBtn2", QStringLiteral("Drucken"));
+    auto* helper = button(this, "BitBtn3", QStringLiteral("Abgabehelfer"));
     helper->setVisible(false);
-    buttons->addWidget(helper);
-    buttons->addWidget(named(new QPushButton(QStringLiteral("Warenkorb")), "InWarenkorb"));
-    layout->addLayout(buttons);
+    auto* basket = button(this, "InWarenkorb", QStringLiteral("Warenkorb"));
+    print->setDefault(true);
+    connect(abort, &QPushButton::clicked, this, [this] { done(AbortResult); });
+    connect(print, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(helper, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(basket, &QPushButton::clicked, this, [this] { InWarenkorbClick(); });
+    buttons->addStretch();
+    for (QPushButton* b : {abort, print, helper, basket})
+        buttons->addWidget(b);
+    outer->addLayout(buttons);
+}
+
+void TForm5::setBrokerNames(const QString& first, const QString& second)
+{
+    const int index = m_target->itemIndex();
+    m_target->setItems({first, second, QStringLiteral("Click-Script")});
+    m_target->setItemIndex(index);
+}
+
+void TForm5::setKind(int kind)
+{
+    if (kind < 0 || kind >= kSlipKindCount || kind == m_kind->itemIndex())
+        return;
+    m_kind->setItemIndex(kind);
+    RadioGroup1Click();
+}
+
+int TForm5::kind() const
+{
+    return m_kind->itemIndex();
+}
+
+GameState TForm5::gameState(QCheckBox* box) const
+{
+    switch (box->checkState()) {
+    case Qt::Checked:
+        return GameState::Checked;
+    case Qt::PartiallyChecked:
+        return GameState::Grey;
+    case Qt::Unchecked:
+        break;
+    }
+    return GameState::Unchecked;
+}
+
+SlipDigits TForm5::digits() const
+{
+    SlipDigits d{};
+    for (int i = 0; i < 7; ++i)
+        d[i] = m_digits[i]->position();
+    return d;
+}
+
+void TForm5::setDigits(const SlipDigits& d)
+{
+    for (int i = 0; i < 7; ++i)
+        m_digits[i]->setPosition(d[i]);
+}
+
+QString TForm5::slipDigitsText() const
+{
+    QString s;
+    for (int i = 0; i < 7; ++i)
+        s += m_digits[i]->associate()->text();
+    return s;
+}
+
+QFont TForm5::crossFont() const
+{
+    return m_font->font();
+}
+
+QColor TForm5::crossColor() const
+{
+    return m_font->palette().color(QPalette::ButtonText);
+}
+
+void TForm5::RadioGroup1Click()
+{
+    m_anpassen->setEnabled(false);
+    const int k = kind();
+    if (k >= 0 && k < kCustomSlipKind) {
+        m_oben->setPosition(builtInSlipKind(k).oben);
+        m_links->setPosition(builtInSlipKind(k).links);
+    } else if (k == kCustomSlipKind) {
+        m_anpassen->setEnabled(true);
+    }
+    if (m_positioning && k >= 0) {
+        if (k == kCustomSlipKind)
+            m_positioning->setLayout(0);
+        else if (const auto layout = builtInSlipKind(k).layout)
+            m_positioning->setLayout(static_cast<int>(*layout));
+    }
+}
+
+void TForm5::CheckBox1Click()
+{
+    SlipCostInput in;
+    in.tips = Tipp;
+    in.today = m_today();
+    in.samstag = m_samstag->isChecked();
+    in.mittwoch = m_mittwoch->isChecked();
+    in.spiel77 = m_spiel77->checkState() == Qt::Checked;
+    in.super6 = m_super6->checkState() == Qt::Checked;
+    in.glueck = m_glueck->checkState() == Qt::Checked;
+    in.einPreis = EINPREIS;
+    in.zweiPreis = ZWEIPREIS;
+    m_cost->setText(formatEuro(dialogSlipCost(in)));
+}
+
+void TForm5::CheckBox7Click()
+{
+    if (m_extra->isChecked()) {
+        for (QCheckBox* box : {m_samstag, m_mittwoch, m_spiel77, m_super6, m_glueck})
+            box->setCheckState(Qt::Unchecked);
+        m_target->setItemIndex(1);
+        RadioGroup2Click();
+        m_target->setEnabled(false);
+        m_cost->setText(formatEuro(extraSlipCost(Tipp, EINPREIS)));
+    } else {
+        m_target->setEnabled(true);
+    }
+}
+
+void TForm5::RadioGroup2Click()
+{
+    m_glueck->setVisible(m_target->itemIndex() == 2);
+}
+
+void TForm5::Edit9Change()
+{
+    ss = m_digits[6]->position();
+}
+
+void TForm5::SpeedButton2Click()
+{
+    const auto history = draws::readDrawFile(QDir(Home).filePath(Zahlenfile));
+    if (!history) {
+        tw::ui::showError(this, history.error().message);
+        return;
+    }
+    SlipNumberRequest request;
+    request.superzahl = ss;
+    request.level = SpielzahlTest;
+    request.glueck = m_glueck->checkState() == Qt::Checked;
+    const GeneratedSlipNumber out = generateSlipNumber(*history, request, m_random, m_checker);
+    SpielzahlTest = out.level;
+    setDigits(out.digits);
+}
+
+void TForm5::SpeedButton3Click()
+{
+    const SlipDigits d = digits();
+    if (m_glueck->checkState() == Qt::Checked && m_checker) {
+        const QString text = glueckCheckText(m_checker->check(d, SpielzahlTest));
+        if (!text.isEmpty())
+            tw::ui::showInformation(this, text);
+    }
+    const auto history = draws::readDrawFile(QDir(Home).filePath(Zahlenfile));
+    if (!history) {
+        tw::ui::showError(this, history.error().message);
+        return;
+    }
+    tw::ui::showInformation(this, slipNumberHistoryText(*history, d));
+}
+
+void TForm5::SpeedButton1Click()
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, m_font->font(), this);
+    if (ok)
+        m_font->setFont(font);
+}
+
+void TForm5::Button1Click()
+{
+    if (m_printers && m_printers->setupDialog(this))
+        GetPaperNamen();
+}
+
+void TForm5::anpassenClick()
+{
+    if (m_positioning)
+        m_positioning->exec();
+}
+
+void TForm5::BitBtn2Click()
+{
+    LosNr = slipDigitsText();
+    done(PrintResult);
+}
+
+void TForm5::InWarenkorbClick()
+{
+    if (m_extra->isChecked())
+        SpeedButton2Click();
+    LosNr = slipDigitsText();
+    m_target->setItemIndex(1);
+    done(HandOverResult);
+}
+
+void TForm5::BitBtn3Click()
+{
+    if (m_extra->isChecked())
+        SpeedButton2Click();
+    LosNr = slipDigitsText();
+    m_target->setItemIndex(2);
+    done(HandOverResult);
+}
+
+void TForm5::reject()
+{
+    done(HandOverResult);
+}
+
+void TForm5::closeEvent(QCloseEvent* event)
+{
+    setResult(HandOverResult);
+    QDialog::closeEvent(event);
+}
+
+void TForm5::selectPrinter(int index)
+{
+    if (m_printers)
+        m_printers->selectPrinter(index);
+}
+
+void TForm5::applyPaper(const PaperInfo& paper)
+{
+    PLang = static_cast<int>(std::lround(paper.heightTenthMm / 10.0));
+    PBreit = static_cast<int>(std::lround(paper.widthTenthMm / 10.0));
+    m_paperSize->setText(QStringLiteral("%1 x %2 mm").arg(PBreit).arg(PLang));
+}
+
+void TForm5::GetPaperNamen()
+{
+    if (!m_printers)
+        return;
+    const int current = m_printers->currentPaperCode();
+    const auto papers = m_printers->papers();
+    if (!papers) {
+        tw::ui::showError(this, papers.error().message);
+        return;
+    }
+    m_papers = *papers;
+    m_paper->clear();
+    for (const PaperInfo& p : m_papers)
+        m_paper->addItem(p.name);
+    for (int i = 0; i < static_cast<int>(m_papers.size()); ++i)
+        if (m_papers[i].code == current) {
+            m_paper->setCurrentIndex(i);
+            applyPaper(m_papers[i]);
+            break;
+        }
+}
+
+void TForm5::setPaperName(const QString& name)
+{
+    const int i = m_paper->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        m_paper->setCurrentIndex(i);
+}
+
+void TForm5::ComboBox1Change()
+{
+    const QString name = m_paper->currentText();
+    for (const PaperInfo& p : m_papers)
+        if (p.name == name) {
+            if (m_printers)
+                m_printers->setPaper(p);
+            applyPaper(p);
+            return;
+        }
+}
+
+void TForm5::setOrientation(int landscape)
+{
+    if (m_printers)
+        m_printers->setLandscape(landscape == 1);
 }
 
 } // namespace tw::print::ui

@@ -1,19 +1,44 @@
 #pragma once
 
+#include "app/ui/startup.h"
+#include "core/date.h"
+#include "print/slip_layout.h"
+#include "print/slip_number.h"
+#include "print/ui/printer_layer.h"
+
 #include <QDialog>
-#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace tw::ui {
+class RadioGroup;
+class UpDown;
+} // namespace tw::ui
 
 namespace tw::print::ui {
 
-// Print settings for the lottery slip: draw days, games, slip kind and
-// offsets, printer, paper, print font and slip number. The callers fill the
-// public fields before showing it and read the controls back afterwards.
-class TForm5 : public QDialog
+class TForm8;
+
+// "Druckeeinstellungen für den Lottoschein": days, games, slip kind and
+// offsets, printer, paper, the font of the crosses, the cost and the slip
+// number. Result 1 prints, 2 hands over (also when the window is closed),
+// 3 aborts.
+class TForm5 : public QDialog, public tw::app::ui::PrintSettingsAccess
 {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent = nullptr);
+    enum ResultCode { PrintResult = 1, HandOverResult = 2, AbortResult = 3 };
 
+    TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent = nullptr);
+
+    // Set by the callers before the dialog is shown.
     QString LosNr;
     QString Home;
     QString Zahlenfile;
@@ -21,10 +46,87 @@ public:
     int Tipp = 0;
     int Superzahltest = 0;
     int SpielzahlTest = 0;
-    double EINPREIS = 0.2;
-    double ZWEIPREIS = 0.2;
+    double EINPREIS = 0.0;
+    double ZWEIPREIS = 0.0;
     int PLang = 297;
     int PBreit = 210;
+
+    // Where the dialog gets its random digits, the Glücksspirale check and
+    // today's date (for the stake of the cost).
+    void setRandomSource(RandomSource random) { m_random = std::move(random); }
+    void setGlueckChecker(GlueckChecker* checker) { m_checker = checker; }
+    void setToday(std::function<DayCount()> today) { m_today = std::move(today); }
+    void setBrokerNames(const QString& first, const QString& second);
+
+    // The kind choice as a program sets it: a change runs RadioGroup1Click.
+    void setKind(int kind);
+    int kind() const;
+    GameState gameState(QCheckBox* box) const;
+    QString slipDigitsText() const;
+    QFont crossFont() const;
+    QColor crossColor() const;
+
+    // Handlers.
+    void RadioGroup1Click();
+    void CheckBox1Click();
+    void CheckBox7Click();
+    void RadioGroup2Click();
+    void Edit9Change();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton1Click();
+    void Button1Click();
+    void anpassenClick();
+    void BitBtn2Click();
+    void InWarenkorbClick();
+    void BitBtn3Click();
+
+    // PrintSettingsAccess, used by start-up and shutdown.
+    void selectPrinter(int index) override;
+    void GetPaperNamen() override;
+    void setPaperName(const QString& name) override;
+    void ComboBox1Change() override;
+    void setOrientation(int landscape) override;
+
+    PrinterLayer* printers() const { return m_printers; }
+    // The positioning window is created after this one at program start.
+    void setPositioning(TForm8* positioning) { m_positioning = positioning; }
+    TForm8* positioning() const { return m_positioning; }
+
+    // Escape and the window's close button hand over, as closing does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void applyPaper(const PaperInfo& paper);
+    SlipDigits digits() const;
+    void setDigits(const SlipDigits& digits);
+
+    PrinterLayer* m_printers;
+    TForm8* m_positioning;
+    RandomSource m_random;
+    GlueckChecker* m_checker = nullptr;
+    std::function<DayCount()> m_today;
+    std::vector<PaperInfo> m_papers;
+    tw::ui::RadioGroup* m_kind;
+    tw::ui::RadioGroup* m_target;
+    tw::ui::UpDown* m_oben;
+    tw::ui::UpDown* m_links;
+    std::array<tw::ui::UpDown*, 7> m_digits{};
+    QCheckBox* m_samstag;
+    QCheckBox* m_mittwoch;
+    QCheckBox* m_spiel77;
+    QCheckBox* m_super6;
+    QCheckBox* m_glueck;
+    QCheckBox* m_extra;
+    QCheckBox* m_showPicture;
+    QLabel* m_cost;
+    QLabel* m_paperSize;
+    QComboBox* m_paper;
+    QPushButton* m_anpassen;
+    QToolButton* m_font;
 };
 
 } // namespace tw::print::ui

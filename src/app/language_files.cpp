@@ -1,0 +1,68 @@
+#include "app/language_files.h"
+
+#include "app/language_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tw::app {
+
+QString languageFilePath(const QString& home, const QString& fileName)
+{
+    return home + kLanguageFolder + QDir::separator() + fileName;
+}
+
+QString baseTablePath(const QString& home)
+{
+    return languageFilePath(home, kBaseTableName);
+}
+
+namespace {
+
+// nullopt for a missing file; an error only for one that is there but unreadable.
+Result<std::optional<QStringList>> readOptional(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::optional<QStringList>{};
+    auto lines = readLanguageLines(path);
+    if (!lines)
+        return lines.error();
+    return std::optional<QStringList>(std::move(lines).value());
+}
+
+} // namespace
+
+Result<LanguageFiles> readLanguageFiles(const QString& baseTableFile, const QString& code)
+{
+    LanguageFiles files;
+    auto base = readOptional(baseTableFile);
+    if (!base)
+        return base.error();
+    if (!base->has_value())
+        return files;
+    files.baseTableFound = true;
+    files.baseTable = std::move(**base);
+
+    const QString folder = QFileInfo(baseTableFile).path() + QDir::separator();
+    const QString suffix = QLatin1Char('.') + code;
+    const struct
+    {
+        QString path;
+        std::optional<QStringList>* target;
+    } optionals[] = {
+        {baseTableFile + suffix, &files.translation},
+        {folder + QStringLiteral("Radio1.txt") + suffix, &files.radio1},
+        {folder + QStringLiteral("Radio2.txt") + suffix, &files.radio2},
+        {folder + QStringLiteral("Radio3.txt") + suffix, &files.radio3},
+        {folder + QStringLiteral("meldungen.txt") + suffix, &files.messages},
+    };
+    for (const auto& file : optionals) {
+        auto lines = readOptional(file.path);
+        if (!lines)
+            return lines.error();
+        *file.target = std::move(lines).value();
+    }
+    return files;
+}
+
+} // namespace tw::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tw::app {
+
+// File names inside the language folder "land" of the program folder.
+inline const QString kLanguageFolder = QStringLiteral("land");
+inline const QString kBaseTableName = QStringLiteral("bezeich.txt");
+
+// Home + "land" + separator + fileName; home ends with the separator.
+QString languageFilePath(const QString& home, const QString& fileName);
+// The base caption table of a program folder, Home + "land/bezeich.txt".
+QString baseTablePath(const QString& home);
+
+// Every file of one language, read from the folder of the base table.
+// Files that do not exist stay nullopt: a switch then leaves what they would
+// replace as it is.
+struct LanguageFiles
+{
+    bool baseTableFound = false;            // false: the switch changes nothing
+    QStringList baseTable;                  // "bezeich.txt"
+    std::optional<QStringList> translation; // "bezeich.txt." + code
+    std::optional<QStringList> radio1;      // "Radio1.txt." + code: RadioGroup1
+    std::optional<QStringList> radio2;      // "Radio2.txt." + code: RadioGroup2
+    std::optional<QStringList> radio3;      // "Radio3.txt." + code: RadioGroup3 and RadioGroup4
+    std::optional<QStringList> messages;    // "meldungen.txt." + code: the message table
+};
+
+// Reads the files of language `code` beside baseTableFile. A file that
+// exists but cannot be read is an error (and nothing is applied).
+Result<LanguageFiles> readLanguageFiles(const QString& baseTableFile, const QString& code);
+
+} // namespace tw::app

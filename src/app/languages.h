@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace tw::app {
+
+// The UI languages in menu order; the index is `Sprache` and the registry
+// value "Sprache".
+struct Language
+{
+    const char* code;        // suffix of the language files
+    const char* menuCaption; // item of the menu "Sprache/Language/Langue"
+    const char* action;      // objectName of that menu item
+    const char* handler;     // its click handler
+};
+
+inline constexpr std::array<Language, 9> kLanguages{{
+    {"de", "Deutsch", "Deutsch1", "Deutsch1Click"},
+    {"en", "Englisch", "Englisch1", "Englisch1Click"},
+    {"fr", "Französisch", "Franzsisch1", "Franzsisch1Click"},
+    {"sp", "Spanisch", "Spanisch1", "Spanisch1Click"},
+    {"tr", "Türkisch", "Trkisch1", "Trkisch1Click"},
+    {"ru", "Russisch", "Russisch1", "Russisch1Click"},
+    {"nl", "Niederländisch", "Niederlndisch1", "Niederlndisch1Click"},
+    {"cz", "Tschechisch", "schechisch1", "schechisch1Click"},
+    {"pl", "Polnisch", "Polnisch1", "Polnisch1Click"},
+}};
+
+// The language of a `Sprache` value; nullopt outside 0..8 (such a value
+// switches nothing).
+std::optional<Language> languageAt(int index);
+
+} // namespace tw::app

@@ -1,0 +1,63 @@
+#include "app/ui/language_menu.h"
+
+#include "app/language_files.h"
+#include "app/languages.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/language_switch.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace tw::app::ui {
+
+LanguageMenu::LanguageMenu(QWidget* form1, tw::app::FormFields& fields, WindowList windows, QObject* parent)
+    : QObject(parent), m_form1(form1), m_fields(fields), m_windows(std::move(windows))
+{
+    for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i) {
+        auto* item = form1->findChild<QAction*>(QLatin1String(kLanguages[static_cast<size_t>(i)].action));
+        m_items << item;
+        if (!item)
+            continue;
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, i] { chooseLanguage(i); });
+    }
+    if (auto* exportItem = form1->findChild<QAction*>(QStringLiteral("Export1")))
+        connect(exportItem, &QAction::triggered, this, &LanguageMenu::Export1Click);
+}
+
+LanguageMenu* LanguageMenu::install(QWidget* form1, tw::app::FormFields& fields, Operations& ops,
+                                    WindowList windows)
+{
+    auto* menu = new LanguageMenu(form1, fields, std::move(windows), form1);
+    ops.switchLanguage = [menu = QPointer<LanguageMenu>(menu)](int index) {
+        if (menu)
+            menu->chooseLanguage(index);
+    };
+    return menu;
+}
+
+void LanguageMenu::chooseLanguage(int index)
+{
+    const std::optional<Language> language = languageAt(index);
+    if (!language)
+        return;
+    DateiLaden1Click(baseTablePath(m_fields.Home), QString::fromLatin1(language->code));
+    m_fields.Sprache = index;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i])
+            m_items[i]->setChecked(i == index);
+    }
+}
+
+void LanguageMenu::DateiLaden1Click(const QString& baseTableFile, const QString& code)
+{
+    if (Status s = ui::DateiLaden1Click(m_windows(), baseTableFile, code); !s)
+        tw::ui::showError(m_form1, s.error().message);
+}
+
+void LanguageMenu::Export1Click()
+{
+    ui::Export1Click(m_windows(), m_form1, baseTablePath(m_fields.Home));
+}
+
+} // namespace tw::app::ui

@@ -1,0 +1,206 @@
+#include "core/http_client.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace tw {
+
+QString buildQuery(const std::vector<QueryItem>& items)
+{
+    static const QByteArray kKeep = "-._~/:@!$'()*+,;";
+    QString query;
+    for (const auto& item : items) {
+        if (!query.isEmpty())
+            query += QLatin1Char('&');
+        query += QString::fromLatin1(item.key.toUtf8().toPercentEncoding(kKeep));
+        query += QLatin1Char('=');
+        query += QString::fromLatin1(item.value.toUtf8().toPercentEncoding(kKeep));
+    }
+    return query;
+}
+
+QString HttpRequest::fullUrl() const
+{
+    if (query.empty())
+        return url;
+    return url + (url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) + buildQuery(query);
+}
+
+QString standardStatusText(int status)
+{
+    switch (status) {
+    case 200:
+        return QStringLiteral("OK");
+    case 201:
+        return QStringLiteral("Created");
+    case 202:
+        return QStringLiteral("Accepted");
+    case 204:
+        return QStringLiteral("No Content");
+    case 301:
+        return QStringLiteral("Moved Permanently");
+    case 302:
+        return QStringLiteral("Found");
+    case 303:
+        return QStringLiteral("See Other");
+    case 304:
+        return QStringLiteral("Not Modified");
+    case 307:
+        return QStringLiteral("Temporary Redirect");
+    case 308:
+        return QStringLiteral("Permanent Redirect");
+    case 400:
+        return QStringLiteral("Bad Request");
+    case 401:
+        return QStringLiteral("Unauthorized");
+    case 403:
+        return QStringLiteral("Forbidden");
+    case 404:
+        return QStringLiteral("Not Found");
+    case 405:
+        return QStringLiteral("Method Not Allowed");
+    case 408:
+        return QStringLiteral("Request Timeout");
+    case 429:
+        return QStringLiteral("Too Many Requests");
+    case 500:
+        return QStringLiteral("Internal Server Error");
+    case 501:
+        return QStringLiteral("Not Implemented");
+    case 502:
+        return QStringLiteral("Bad Gateway");
+    case 503:
+        return QStringLiteral("Service Unavailable");
+    case 504:
+        return QStringLiteral("Gateway Timeout");
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+struct Transfer
+{
+    QByteArray body;
+    QString statusText;
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user)
+{
+    static_cast<Transfer*>(user)->body.append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+// Keeps the reason phrase of the last status line: after a redirect or a
+// "100 Continue" a new status line starts the answer again.
+size_t onHeader(char* data, size_t size, size_t count, void* user)
+{
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        const QList<QByteArray> parts = line.split(' ');
+        QByteArray reason;
+        for (qsizetype i = 2; i < parts.size(); ++i) {
+            if (!reason.isEmpty())
+                reason += ' ';
+            reason += parts[i];
+        }
+        static_cast<Transfer*>(user)->statusText = QString::fromLatin1(reason);
+    }
+    return size * count;
+}
+
+void initialiseOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+QString failureText(CURLcode code, const char* detail, const HttpRequest& request)
+{
+    const QString what = QString::fromUtf8(*detail ? detail : curl_easy_strerror(code));
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("Zeitüberschreitung bei %1: %2").arg(request.url, what);
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("Keine Verbindung zu %1: %2").arg(request.url, what);
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QStringLiteral("Ungültige Adresse %1: %2").arg(request.url, what);
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QStringLiteral("Zu viele Weiterleitungen bei %1").arg(request.url);
+    default:
+        return QStringLiteral("Anfrage an %1 fehlgeschlagen: %2").arg(request.url, what);
+    }
+}
+
+} // namespace
+
+Result<HttpResponse> HttpClient::get(const HttpRequest& request)
+{
+    initialiseOnce();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+    if (!handle)
+        return Error{QStringLiteral("Die HTTP-Bibliothek konnte nicht gestartet werden.")};
+    CURL* curl = handle.get();
+
+    const QByteArray url = request.fullUrl().toUtf8();
+    const QByteArray proxy = request.proxy.host.trimmed().toUtf8();
+    const QByteArray accept = ("Accept: " + request.accept).toUtf8();
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+        curl_slist_append(nullptr, accept.constData()), &curl_slist_free_all);
+    Transfer transfer;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tippwerk/" TIPPWERK_VERSION);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.maxRedirects > 0 ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+    // The read time-out is an idle limit: less than one byte per period ends
+    // the request. libcurl counts it in whole seconds.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(std::max(1, (request.readTimeoutMs + 999) / 1000)));
+    // An empty proxy also switches off proxies from the environment, so the
+    // setting on the options tab is the only one that counts.
+    curl_easy_setopt(curl, CURLOPT_PROXY, proxy.constData());
+    if (!proxy.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(request.proxy.port));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+
+    const CURLcode code = curl_easy_perform(curl);
+    if (code != CURLE_OK)
+        return Error{failureText(code, errorBuffer, request)};
+
+    HttpResponse response;
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    response.statusText =
+        transfer.statusText.isEmpty() ? standardStatusText(response.status) : transfer.statusText;
+    response.body = std::move(transfer.body);
+    curl_off_t fileTime = -1;
+    if (curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &fileTime) == CURLE_OK && fileTime >= 0)
+        response.lastModified = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(fileTime), Qt::UTC);
+    return response;
+}
+
+HttpFetch HttpClient::fetcher()
+{
+    return [](const HttpRequest& request) { return HttpClient::get(request); };
+}
+
+} // namespace tw

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/date.h"
+#include "core/http_client.h"
+#include "core/progress.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace tw::draws {
+
+inline const QString kUpdatePath = QStringLiteral("zahlen/lotto_neu.asp");
+inline const QString kNoWarrantyText = QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!");
+
+struct UpdateParams
+{
+    QString drawFile;
+    DayCount pickerDay = 0; // DateTimePicker1 when the update starts; used when the file is empty
+    DayCount today = 0;
+    QString numbersHost;
+    QString proxyHost;
+    QString proxyPortText = QStringLiteral("80");
+    int connectTimeoutMs = 5000;
+    int readTimeoutMs = 5000;
+};
+
+enum class UpdateEnd {
+    Completed,     // every draw day up to today was asked for
+    Stopped,       // the stop flag was set before a request
+    RequestFailed, // no answer, a time-out or a status of 400 or above
+    Unparsable,    // an answer line was no draw: message holds the body to show verbatim
+    BadProxyPort,  // the proxy port is not a whole number; nothing was requested
+    FileError,     // the draw file could not be read or written
+};
+
+struct UpdateOutcome
+{
+    UpdateEnd end = UpdateEnd::Completed;
+    QString message; // the body (Unparsable) or the error text
+    int recordsAdded = 0;
+    int requests = 0;
+    DayCount pickerDay = 0; // where DateTimePicker1 stands afterwards
+    DayCount aktDatum = 0;
+};
+
+// The window's side of the update: the HTTP fetch, the status bar (panel 0
+// progress, panel 1 hints and messages) and progress with the stop flag.
+struct UpdateHooks
+{
+    HttpFetch fetch;
+    std::function<void(int panel, const QString& text)> status;
+    Progress progress;
+};
+
+// The next day the update asks for. Wednesdays, Saturdays and Sundays step
+// as the draw calendar does; from any other weekday (early holiday draws, a
+// picked Monday) it goes on to the next Wednesday or Saturday, where the
+// calendar rule alone would stay on the same day forever.
+DayCount nextUpdateDay(DayCount day);
+
+// Brings the draw file up to date: one request per draw day after the last
+// stored draw up to today, every answer line appended as a record of the
+// requested day. Requests are sequential; the stop flag is tested before each.
+UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks);
+
+// "Datenbank neu anlegen": the question to confirm, and the operation that
+// deletes the draw file and updates from the picked date.
+QString newDatabaseQuestion(DayCount pickerDay);
+UpdateOutcome runNewDatabase(const UpdateParams& params, const UpdateHooks& hooks);
+
+} // namespace tw::draws

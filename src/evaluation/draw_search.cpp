@@ -1,0 +1,78 @@
+#include "evaluation/draw_search.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace tw::evaluation {
+
+namespace {
+
+QString digitLine(DayCount day, const std::uint8_t* digits, int count)
+{
+    QString line = formatDrawDate(day) + QStringLiteral("   ");
+    for (int i = 0; i < count; ++i)
+        line += QString::number(digits[i]) + u' ';
+    return line;
+}
+
+} // namespace
+
+DayCount roundToDay(double pickedDate)
+{
+    // Half days round to the even day, as the date arithmetic of the
+    // original program did.
+    return static_cast<DayCount>(std::nearbyint(pickedDate));
+}
+
+int recordOnOrAfter(const draws::DrawSnapshot& snapshot, DayCount day)
+{
+    for (int i = 0; i < snapshot.size(); ++i) {
+        if (snapshot.records[static_cast<size_t>(i)].date >= day)
+            return i;
+    }
+    return snapshot.size() - 1;
+}
+
+DrawSearch searchDraw(const draws::DrawSnapshot& snapshot, double pickedDate)
+{
+    DrawSearch s;
+    s.aktDatum = roundToDay(pickedDate);
+    const int index = recordOnOrAfter(snapshot, s.aktDatum);
+    if (index < 0) {
+        s.outcome = DrawSearch::Outcome::Empty;
+        return s;
+    }
+    s.outcome = DrawSearch::Outcome::Shown;
+    s.position = index;
+    const draws::DrawRecord& record = snapshot.records[static_cast<size_t>(index)];
+    s.display = draws::drawDisplay(record);
+    const DayCount day = s.display.datum1;
+    s.pickerDate = day;
+
+    s.display.label77 = digitLine(day, record.super6.data(), 6);
+    s.display.label79 = digitLine(day, record.spiel77.data(), 7);
+    // The first record of a longer file gets one blank more after its date.
+    if (index == 0 && snapshot.size() > 1)
+        s.display.label29.insert(formatDrawDate(day).size(), u' ');
+    s.display.label35 = s.display.label29;
+    return s;
+}
+
+Result<DrawSearch> searchDrawFile(const QString& path, double pickedDate)
+{
+    if (!QFileInfo::exists(path)) {
+        DrawSearch s;
+        s.outcome = DrawSearch::Outcome::NoFile;
+        const Status created = draws::ensureDrawFile(path);
+        if (!created)
+            s.createError = created.error().message;
+        return s;
+    }
+    Result<draws::DrawSnapshot> snapshot = draws::readDrawFile(path);
+    if (!snapshot)
+        return snapshot.error();
+    return searchDraw(*snapshot, pickedDate);
+}
+
+} // namespace tw::evaluation

@@ -1,0 +1,148 @@
+#include "evaluation/full_check.h"
+
+#include <utility>
+
+namespace tw::evaluation {
+
+namespace {
+
+bool isUnknownNumber(const QString& digits)
+{
+    // The draw file stores a Spiel 77 or Super 6 number it does not know as
+    // all-zero digits; comparing with those would show wins that never were.
+    for (const QChar c : digits) {
+        if (c != u'0')
+            return false;
+    }
+    return true;
+}
+
+// Positions of `copy` that differ from losNr at position k + offset become
+// "-". Positions beyond a short slip number differ by definition.
+QString maskDigits(QString copy, const QString& losNr, int offset)
+{
+    for (qsizetype k = 0; k < copy.size(); ++k) {
+        const qsizetype at = k + offset;
+        if (at >= losNr.size() || copy.at(k) != losNr.at(at))
+            copy[k] = u'-';
+    }
+    return copy;
+}
+
+bool lastDigitMatches(const QString& masked, qsizetype length)
+{
+    return masked.size() == length && masked.at(length - 1) != u'-';
+}
+
+} // namespace
+
+void sortTip(Tip& tip)
+{
+    for (size_t i = 0; i < 6; ++i) {
+        for (size_t j = i; j < 6; ++j) {
+            if (tip[j] < tip[i])
+                std::swap(tip[i], tip[j]);
+        }
+    }
+}
+
+bool isWinningRow(const HitResult& hits, DayCount drawDay)
+{
+    return hits.gewinn >= 3 || (hits.gewinn == 2 && hits.super && !hasZusatzzahl(drawDay));
+}
+
+SlipLabel compareSlipNumber(const QString& losNr, const QString& spiel77Zahl, const QString& super6Zahl,
+                            int spiel77Ja, int super6Ja, const QString& scheinNr)
+{
+    SlipLabel label;
+    if (losNr.isEmpty() || spiel77Zahl.isEmpty())
+        return label;
+    label.update = true;
+    label.text = scheinNr + QStringLiteral(": ") + losNr;
+    label.font = FontColour::Black;
+
+    if (spiel77Ja == 1 && !isUnknownNumber(spiel77Zahl)) {
+        const QString masked = maskDigits(spiel77Zahl, losNr, 0);
+        if (lastDigitMatches(masked, 7)) {
+            label.text = QStringLiteral("Spiel77: ") + masked;
+            label.font = FontColour::Red;
+        }
+    }
+    // Super 6 is compared with the last six digits of the slip number and
+    // wins over a Spiel 77 text set above.
+    if (super6Ja == 1 && !super6Zahl.isEmpty() && !isUnknownNumber(super6Zahl)) {
+        const QString masked = maskDigits(super6Zahl, losNr, 1);
+        if (lastDigitMatches(masked, 6)) {
+            label.text = QStringLiteral("Super6: ") + masked;
+            label.font = FontColour::Red;
+        }
+    }
+    return label;
+}
+
+FullCheckResult komplettcheck(const FullCheckInput& input)
+{
+    FullCheckResult result; // Statistik starts at zero on every call
+    if (!input.sortieren)
+        return result;
+    result.ran = true;
+
+    const HitOptions options{slipSuperDigit(input.losNr)};
+    const DayCount day = input.draw.datum1;
+
+    for (size_t row = 0; row < kGridRows; ++row) {
+        RowCheck& out = result.rows[row];
+        out.numbers = input.grid[row];
+        out.colours.fill(FieldColour::Window);
+
+        bool complete = true;
+        for (const int n : out.numbers)
+            complete = complete && n != kNoNumber && n != kNotANumber;
+        if (!complete)
+            continue;
+        out.complete = true;
+
+        int sum = 0;
+        for (const int n : out.numbers)
+            sum += n;
+        out.crossSumText = QString::number(sum);
+
+        sortTip(out.numbers);
+        out.hits = zettelcheck(input.draw, out.numbers, options);
+
+        for (size_t j = 0; j < 6; ++j) {
+            switch (out.hits.treffer[j]) {
+            case 1:
+                out.colours[j] = FieldColour::Lime;
+                break;
+            case 2:
+                out.colours[j] = FieldColour::Yellow;
+                break;
+            default:
+                break;
+            }
+        }
+
+        out.hitText = QString::number(out.hits.gewinn);
+        // A broken record holding a number twice can push the count past six;
+        // such a row has no hit class to count in.
+        if (out.hits.gewinn >= 0 && out.hits.gewinn <= 6)
+            ++result.statistik[static_cast<size_t>(out.hits.gewinn)][out.hits.zusatz ? 1 : 0];
+
+        out.wins = isWinningRow(out.hits, day);
+        out.hitFont = out.wins ? FontColour::Red : FontColour::Black;
+        if (out.wins)
+            ++result.winningRows;
+
+        if (out.hits.zusatz)
+            out.hitText += QStringLiteral(" + Z");
+        if (out.hits.super)
+            out.hitText += QStringLiteral(" + S");
+    }
+
+    result.slip = compareSlipNumber(input.losNr, input.spiel77Zahl, input.super6Zahl, input.spiel77Ja,
+                                    input.super6Ja, input.scheinNr);
+    return result;
+}
+
+} // namespace tw::evaluation

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "evaluation/hit_test.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tw::evaluation {
+
+constexpr int kGridRows = 14;
+using Grid = std::array<Tip, kGridRows>;
+
+enum class FieldColour {
+    Window, // the system window colour: no hit
+    Lime,   // RGB 0, 255, 0: a winning number
+    Yellow, // RGB 255, 255, 0: the Zusatzzahl
+};
+
+enum class FontColour {
+    Unchanged,
+    Black,
+    Red,
+};
+
+// Hit-class counters: entry k counts the complete rows with k hits, [0]
+// those without the Zusatzzahl, [1] those with it.
+using Statistik = std::array<std::array<int, 2>, 7>;
+
+struct FullCheckInput
+{
+    Grid grid{};         // the 14 rows as read from the fields, kNoNumber for an empty field
+    HitDraw draw;        // Zahl and Datum1 of the draw on display
+    QString spiel77Zahl; // digits of the draw on display
+    QString super6Zahl;
+    QString losNr; // the user's slip number, may be empty
+    int spiel77Ja = 0;
+    int super6Ja = 0;
+    bool sortieren = true;
+    QString scheinNr = QStringLiteral("Schein Nr "); // message 12 of the message table
+};
+
+// What the window writes back for one row. The hit and cross-sum labels are
+// aligned with the row's first field on every run (the window does that; it
+// carries no data).
+struct RowCheck
+{
+    bool complete = false; // six numbers; otherwise no hits, no cross sum, not counted
+    Tip numbers{};         // complete rows: sorted ascending, to write back into the fields
+    std::array<FieldColour, 6> colours{};
+    QString hitText;      // "3", "2 + S", "3 + Z + S"; empty for an incomplete row
+    QString crossSumText; // empty for an incomplete row
+    FontColour hitFont = FontColour::Unchanged;
+    bool wins = false;
+    HitResult hits;
+};
+
+// The slip-number label after the comparison with Spiel 77 and Super 6.
+struct SlipLabel
+{
+    bool update = false; // false: the label keeps what it shows
+    QString text;
+    FontColour font = FontColour::Unchanged;
+};
+
+struct FullCheckResult
+{
+    bool ran = false; // false when the check is disabled: only Statistik was reset
+    std::array<RowCheck, kGridRows> rows{};
+    Statistik statistik{};
+    int winningRows = 0; // each starts the win sound; a later one restarts it
+    SlipLabel slip;
+
+    bool playSound() const { return winningRows > 0; }
+};
+
+// The full check of the grid against the draw on display.
+FullCheckResult komplettcheck(const FullCheckInput& input);
+
+// A row wins with 3 or more hits, or with 2 hits and the Superzahl on a draw
+// dated on or after 04.05.2013.
+bool isWinningRow(const HitResult& hits, DayCount drawDay);
+
+// The slip number against the draw's Spiel 77 and Super 6 numbers.
+SlipLabel compareSlipNumber(const QString& losNr, const QString& spiel77Zahl, const QString& super6Zahl,
+                            int spiel77Ja, int super6Ja, const QString& scheinNr);
+
+// Exchange sort as the grid has always used; kept so the order of equal
+// numbers matches what the fields showed before.
+void sortTip(Tip& tip);
+
+} // namespace tw::evaluation

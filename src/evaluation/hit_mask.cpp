@@ -1,0 +1,57 @@
+#include "evaluation/hit_mask.h"
+
+namespace tw::evaluation {
+
+namespace {
+
+constexpr bool fitsMask(int value)
+{
+    return value >= 1 && value <= 63;
+}
+
+} // namespace
+
+MaskedDraw maskDraw(const HitDraw& draw)
+{
+    MaskedDraw m;
+    m.draw = draw;
+    m.superzahl = draw.zahl[8];
+    m.exact = true;
+    for (size_t i = 1; i <= 6; ++i) {
+        const int n = draw.zahl[i];
+        if (n == kNoNumber)
+            continue; // no tip place can equal it
+        if (!fitsMask(n) || (m.numbers >> n & 1u)) {
+            m.exact = false;
+            continue;
+        }
+        m.numbers |= std::uint64_t{1} << n;
+    }
+    if (hasZusatzzahl(draw.datum1)) {
+        const int z = draw.zahl[7];
+        if (fitsMask(z))
+            m.zusatz = std::uint64_t{1} << z;
+        else if (z != kNoNumber)
+            m.exact = false;
+    }
+    return m;
+}
+
+MaskedTip maskTip(const Tip& tip)
+{
+    MaskedTip m;
+    m.tip = tip;
+    m.exact = true;
+    for (const int n : tip) {
+        if (n == kNoNumber)
+            continue;
+        if (!fitsMask(n) || (m.bits >> n & 1u)) {
+            m.exact = false;
+            continue;
+        }
+        m.bits |= std::uint64_t{1} << n;
+    }
+    return m;
+}
+
+} // namespace tw::evaluation

@@ -1,0 +1,80 @@
+#include "evaluation/hit_test.h"
+
+namespace tw::evaluation {
+
+HitDraw hitDraw(const draws::DrawRecord& record)
+{
+    HitDraw d;
+    for (size_t i = 0; i < 6; ++i)
+        d.zahl[i + 1] = record.numbers[i];
+    d.zahl[7] = record.zusatzzahl;
+    d.zahl[8] = record.superzahl;
+    d.datum1 = record.day();
+    return d;
+}
+
+int tipValue(const QString& fieldText)
+{
+    const QString text = fieldText.trimmed();
+    if (text.isEmpty())
+        return kNoNumber;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value != kNotANumber ? value : kNotANumber;
+}
+
+int slipSuperDigit(const QString& losNr)
+{
+    if (losNr.size() < 7)
+        return -1;
+    const QChar c = losNr.at(6);
+    return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : -1;
+}
+
+HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& options)
+{
+    HitResult r;
+
+    // The comparison runs winning number by winning number and, inside, place
+    // by place; an unreadable place is therefore met while comparing the
+    // first winning number, after the places before it.
+    size_t readable = 0;
+    while (readable < 6 && tip[readable] != kNotANumber)
+        ++readable;
+    if (readable < 6) {
+        const int first = draw.zahl[1];
+        for (size_t j = 0; j < readable; ++j) {
+            if (tip[j] != kNoNumber && tip[j] == first) {
+                r.treffer[j] = 1;
+                ++r.gewinn;
+            }
+        }
+        r.stopped = true;
+        return r;
+    }
+
+    for (size_t i = 1; i <= 6; ++i) {
+        const int winning = draw.zahl[i];
+        for (size_t j = 0; j < 6; ++j) {
+            if (tip[j] == winning && tip[j] != kNoNumber) {
+                r.treffer[j] = 1;
+                ++r.gewinn;
+            }
+        }
+    }
+
+    if (hasZusatzzahl(draw.datum1)) {
+        const int zusatzzahl = draw.zahl[7];
+        for (size_t j = 0; j < 6; ++j) {
+            if (tip[j] == zusatzzahl && tip[j] != kNoNumber) {
+                r.treffer[j] = 2;
+                r.zusatz = true;
+            }
+        }
+    }
+
+    r.super = options.slipSuperDigit >= 0 && options.slipSuperDigit == draw.zahl[8];
+    return r;
+}
+
+} // namespace tw::evaluation

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/date.h"
+#include "draws/draw_record.h"
+
+#include <QString>
+
+#include <array>
+#include <climits>
+
+namespace tw::evaluation {
+
+// The draw a tip is tested against: the window's Zahl[1..8] (1..6 winning
+// numbers in record order, 7 Zusatzzahl, 8 Superzahl; index 0 unused) and
+// the draw's date, which decides whether the Zusatzzahl counts.
+struct HitDraw
+{
+    std::array<int, 9> zahl{};
+    DayCount datum1 = 0;
+};
+
+HitDraw hitDraw(const draws::DrawRecord& record);
+
+// One tip: six places in field order. 0 is "no number" (callers that test
+// pairs or triples fill the unused places with it; it never matches), and
+// kNotANumber stands for a field text that does not convert to a number.
+using Tip = std::array<int, 6>;
+constexpr int kNoNumber = 0;
+constexpr int kNotANumber = INT_MIN;
+
+// The value of a tip field's text: its number, kNoNumber for an empty text,
+// kNotANumber for anything else.
+int tipValue(const QString& fieldText);
+
+// The Superzahl digit of a slip number: its seventh character as a digit,
+// or -1 when the slip number is empty, shorter than seven characters or has
+// no digit there (no Superzahl hit is possible then).
+int slipSuperDigit(const QString& losNr);
+
+struct HitOptions
+{
+    int slipSuperDigit = -1; // from slipSuperDigit(LosNr); -1: none
+};
+
+struct HitResult
+{
+    int gewinn = 0;                        // hits; the Zusatzzahl never adds to it
+    std::array<std::uint8_t, 6> treffer{}; // per place: 0 none, 1 winning number, 2 Zusatzzahl
+    bool zusatz = false;                   // the tip holds the Zusatzzahl (draws before 04.05.2013)
+    bool super = false;                    // the slip's Superzahl digit equals the draw's
+    bool stopped = false;                  // a place was not a number; results are those reached before it
+};
+
+// The hit test: every (winning number, tip place) pair that is equal counts
+// one hit, so a drawn number held twice in the tip counts twice. A place
+// that is not a number ends the test where the place-by-place comparison
+// first meets it, keeping what was counted so far.
+HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& options);
+
+} // namespace tw::evaluation

@@ -1,0 +1,73 @@
+#include "evaluation/tip_listing.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace tw::evaluation {
+
+int nextDrawOffset(DayCount datum1, bool saturdayDraws, bool wednesdayDraws)
+{
+    if (saturdayDraws && wednesdayDraws)
+        return isWednesday(datum1) ? 3 : 4;
+    return 7;
+}
+
+Result<QStringList> tipListingLines(const TipListingInput& input)
+{
+    const DayCount drawDay =
+        input.datum1 + nextDrawOffset(input.datum1, input.saturdayDraws, input.wednesdayDraws);
+    // The full German weekday whatever the desktop's language, as the short
+    // draw dates elsewhere.
+    const QString date =
+        QLocale(QLocale::German, QLocale::Germany).toString(toQDate(drawDay), u"dddd dd.MM.yy");
+
+    QStringList lines;
+    lines << input.title + QStringLiteral(" Tipp für ") + date;
+    lines << QString(46, u'~');
+    lines << QString();
+
+    for (size_t row = 0; row < kGridRows; ++row) {
+        const Tip& tip = input.grid[row];
+        if (tip[0] == kNoNumber)
+            continue;
+        QStringList numbers;
+        for (size_t j = 0; j < 6; ++j) {
+            if (tip[j] == kNoNumber || tip[j] == kNotANumber) {
+                return Error{QStringLiteral("Tipp %1, Feld %2: keine gültige Zahl. Die Liste wurde nicht "
+                                            "geschrieben.")
+                                 .arg(row + 1)
+                                 .arg(j + 1)};
+            }
+            numbers << QString::asprintf("%2d", tip[j]);
+        }
+        const QString label = QString::asprintf("%2d. ", static_cast<int>(row + 1));
+        lines << label + input.tipWord + QStringLiteral(": ") + numbers.join(QStringLiteral("   "));
+    }
+    return lines;
+}
+
+QByteArray tipListingBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+Result<QString> writeTipListing(const QString& home, const TipListingInput& input)
+{
+    Result<QStringList> lines = tipListingLines(input);
+    if (!lines)
+        return lines.error();
+    const QString path = QDir(home).filePath(kTipListingFileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    const QByteArray bytes = tipListingBytes(*lines);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace tw::evaluation

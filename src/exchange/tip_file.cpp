@@ -1,0 +1,148 @@
+#include "exchange/tip_file.h"
+
+#include "core/legacy_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace tw::exchange {
+
+namespace {
+
+QString rowText(const TipGrid& grid, int row)
+{
+    QStringList fields;
+    for (int c = 0; c < TipGrid::kColumns; ++c)
+        fields << grid.fieldText(row, c);
+    return fields.join(u',');
+}
+
+Status writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Error{
+            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
+    return Status::success();
+}
+
+} // namespace
+
+QByteArray formatTipFile(const TipGrid& grid, const QString& losNr)
+{
+    QString text;
+    for (int r = 0; r < TipGrid::kRows; ++r)
+        text += rowText(grid, r) + QStringLiteral("\r\n");
+    text += losNr + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
+Status saveTipFile(const QString& path, const TipGrid& grid, const QString& losNr)
+{
+    return writeWhole(path, formatTipFile(grid, losNr));
+}
+
+QString proposedTipFileName(DayCount shown, DayCount today)
+{
+    const bool drawDay = isWednesday(shown) || isSaturday(shown) || isSunday(shown);
+    return formatCompactDate(drawDay ? nextDrawDay(shown) : today) + QStringLiteral(".hlt");
+}
+
+Result<QStringList> readTipFileLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{
+            QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(path, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Error{QStringLiteral("Fehler beim Lesen von \"%1\": %2").arg(path, file.errorString())};
+    return splitLines(decodeLegacyText(bytes));
+}
+
+std::array<QString, 6> splitTipLine(const QString& line)
+{
+    std::array<QString, 6> fields;
+    QString rest = line;
+    for (int i = 0; i < 5; ++i) {
+        const qsizetype comma = rest.indexOf(u',');
+        if (comma < 0) {
+            // Fewer than five commas: this field gets the rest, the later ones nothing.
+            fields[i] = rest;
+            rest.clear();
+            return fields;
+        }
+        fields[i] = rest.left(comma);
+        rest = rest.mid(comma + 1);
+    }
+    // The sixth field ends at a ":" (text after a tip) or at a "," (the
+    // Superzahl of a hand-over line).
+    const qsizetype colon = rest.indexOf(u':');
+    const qsizetype comma = rest.indexOf(u',');
+    if (colon >= 0)
+        fields[5] = rest.left(colon);
+    else if (comma >= 0)
+        fields[5] = rest.left(comma);
+    else
+        fields[5] = rest;
+    return fields;
+}
+
+TipGrid clearUnlockedRows(const TipGrid& grid)
+{
+    TipGrid out = grid;
+    for (int r = 0; r < TipGrid::kRows; ++r)
+        if (!grid.locked[r])
+            out.numbers[r].fill(0);
+    return out;
+}
+
+LoadedTips applyTipFile(const TipGrid& before, const QStringList& lines)
+{
+    LoadedTips loaded{clearUnlockedRows(before), std::nullopt};
+    auto putRow = [&](int row, const QString& line) {
+        const auto fields = splitTipLine(line);
+        for (int c = 0; c < TipGrid::kColumns; ++c)
+            loaded.grid.numbers[row][c] = tipFieldValue(fields[c]);
+    };
+    const int count = static_cast<int>(lines.size());
+    for (int r = 0; r < 12 && r < count; ++r)
+        putRow(r, lines.at(r));
+    // Lines 13 and 14 are either rows or the slip number of an older file;
+    // the last of lines 13 to 15 that exists is the slip number.
+    for (int i = 12; i < 15 && i < count; ++i) {
+        const QString& line = lines.at(i);
+        loaded.losNr = line;
+        if (i < 14 && line.contains(u','))
+            putRow(i, line);
+    }
+    return loaded;
+}
+
+QString handOverFilePath(const QString& home, DayCount aktDatum)
+{
+    return QDir(home).filePath(QStringLiteral("Tipps/") + formatCompactDate(aktDatum) +
+                               QStringLiteral(".hlt"));
+}
+
+QByteArray formatHandOverFile(const TipGrid& grid, int superzahl)
+{
+    QString text;
+    for (int r = 0; r < TipGrid::kRows; ++r)
+        if (grid.rowStarted(r))
+            text += rowText(grid, r) + u',' + QString::number(superzahl) + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
+Status writeHandOverFile(const QString& home, DayCount aktDatum, const TipGrid& grid, int superzahl)
+{
+    if (!QDir(home).mkpath(QStringLiteral("Tipps")))
+        return Error{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.")
+                         .arg(QDir(home).filePath("Tipps"))};
+    return writeWhole(handOverFilePath(home, aktDatum), formatHandOverFile(grid, superzahl));
+}
+
+} // namespace tw::exchange

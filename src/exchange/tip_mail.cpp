@@ -1,0 +1,77 @@
+#include "exchange/tip_mail.h"
+
+#include "core/settings_store.h"
+
+#include <QUrl>
+
+namespace tw::exchange {
+
+EvaluationPage EvaluationPage::load(const SettingsStore& store)
+{
+    EvaluationPage page;
+    if (!store.hasKey(kLottoKey))
+        return page;
+    const auto value = const_cast<SettingsStore&>(store).openKey(kLottoKey).value(kValueName);
+    if (value && value->kind == SettingsStore::Kind::String && !value->string.trimmed().isEmpty())
+        page.host = value->string.trimmed();
+    return page;
+}
+
+void EvaluationPage::save(SettingsStore& store) const
+{
+    store.openKey(kLottoKey).writeString(kValueName, host);
+}
+
+QString EvaluationPage::address() const
+{
+    QString base = host;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + kPage;
+}
+
+QString evaluationQuery(const TipFieldTexts& fields)
+{
+    QStringList pairs;
+    pairs.reserve(84);
+    for (int r = 0; r < 14; ++r)
+        for (int c = 0; c < 6; ++c)
+            pairs << QStringLiteral("Z%1_%2=").arg(r + 1).arg(c + 1) +
+                         QString::fromLatin1(QUrl::toPercentEncoding(fields[r][c].trimmed()));
+    return pairs.join(QLatin1Char('&'));
+}
+
+TipMailText composeTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page)
+{
+    TipMailText mail;
+    mail.subject =
+        QStringLiteral("Vorlanz Tippwerk Tipp vom ") + today.toString(QStringLiteral("dd.MM.yyyy"));
+    QStringList lines;
+    for (const auto& row : fields) {
+        if (row[0].trimmed().isEmpty())
+            continue;
+        QStringList numbers;
+        for (const QString& f : row)
+            numbers << f.trimmed();
+        lines << numbers.join(QLatin1Char(','));
+    }
+    lines << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral("Web-Link für Online Auswertung:");
+    lines << page.address() + QLatin1Char('?') + evaluationQuery(fields);
+    mail.body = lines.join(QLatin1Char('\n'));
+    return mail;
+}
+
+QString htmlFromText(const QString& text)
+{
+    // The text is shown as text: a "<" of the user's must not open a tag.
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+        .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
+        .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    QString html = QStringLiteral("<html><body>") + escaped + QStringLiteral("</body></html>");
+    html.replace(QLatin1Char('\n'), QStringLiteral("\n<br>"));
+    html.replace(QLatin1Char(' '), QStringLiteral(" &nbsp;"));
+    return html;
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,54 @@
+#include "exchange/ui/keychain_vault.h"
+
+#include <qt6keychain/keychain.h>
+
+namespace tw::exchange::ui {
+
+void KeychainVault::read(const QString& key, std::function<void(const ReadResult&)> done)
+{
+    auto* job = new QKeychain::ReadPasswordJob(kService, this);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    connect(job, &QKeychain::Job::finished, this, [job, done = std::move(done)](QKeychain::Job*) {
+        ReadResult r;
+        switch (job->error()) {
+        case QKeychain::NoError:
+            r.password = job->textData();
+            break;
+        case QKeychain::EntryNotFound:
+            break;
+        default:
+            r.available = false;
+            r.error = job->errorString();
+            break;
+        }
+        done(r);
+    });
+    job->start();
+}
+
+void KeychainVault::write(const QString& key, const QString& password,
+                          std::function<void(bool ok, const QString& error)> done)
+{
+    auto* job = new QKeychain::WritePasswordJob(kService, this);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    job->setTextData(password);
+    connect(job, &QKeychain::Job::finished, this, [job, done = std::move(done)](QKeychain::Job*) {
+        done(job->error() == QKeychain::NoError, job->errorString());
+    });
+    job->start();
+}
+
+void KeychainVault::remove(const QString& key)
+{
+    auto* job = new QKeychain::DeletePasswordJob(kService, this);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    job->start();
+}
+
+} // namespace tw::exchange::ui

@@ -1,0 +1,132 @@
+#include "exchange/ui/tip_file_actions.h"
+
+#include "app/ui/dialogs.h"
+#include "core/messages.h"
+#include "exchange/tip_file.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tw::exchange::ui {
+
+namespace {
+
+constexpr int kRowLabels[TipGrid::kRows] = {28, 30, 31, 32, 33, 34, 46, 48, 62, 61, 63, 64, 98, 99};
+constexpr int kResultLabels[TipGrid::kRows][2] = {{22, 36}, {23, 37}, {24, 38},   {25, 39},  {26, 40},
+                                                  {27, 41}, {45, 49}, {47, 50},   {65, 67},  {66, 68},
+                                                  {69, 71}, {70, 72}, {100, 101}, {102, 103}};
+
+QLineEdit* field(const QWidget* form, int row, int col)
+{
+    return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(tipFieldNumber(row, col)));
+}
+
+QLabel* label(const QWidget* form, int number)
+{
+    return form->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+}
+
+QString slipCaption(const QStringList& messages, const QString& losNr)
+{
+    return losNr.isEmpty() ? messageAt(messages, 54) : messageAt(messages, 12) + QStringLiteral(": ") + losNr;
+}
+
+DayCount shownDate(const TipFileContext& ctx)
+{
+    if (auto* picker = ctx.form1->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1")))
+        return dayCount(picker->date());
+    return ctx.today;
+}
+
+} // namespace
+
+TipGrid readTipGrid(const QWidget* form1)
+{
+    TipGrid grid;
+    for (int r = 0; r < TipGrid::kRows; ++r) {
+        for (int c = 0; c < TipGrid::kColumns; ++c)
+            if (QLineEdit* e = field(form1, r, c))
+                grid.numbers[r][c] = tipFieldValue(e->text());
+        if (QLabel* l = label(form1, kRowLabels[r]))
+            grid.locked[r] = l->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    }
+    return grid;
+}
+
+void writeTipGrid(QWidget* form1, const TipGrid& grid, const std::array<bool, TipGrid::kRows>& clearResults)
+{
+    for (int r = 0; r < TipGrid::kRows; ++r) {
+        for (int c = 0; c < TipGrid::kColumns; ++c)
+            if (QLineEdit* e = field(form1, r, c))
+                e->setText(grid.fieldText(r, c));
+        if (clearResults[r])
+            for (int n : kResultLabels[r])
+                if (QLabel* l = label(form1, n))
+                    l->clear();
+    }
+}
+
+bool Textladen(TipFileContext& ctx, const QString& path)
+{
+    // Delete all tips first, as the delete button does.
+    const TipGrid before = readTipGrid(ctx.form1);
+    std::array<bool, TipGrid::kRows> unlocked{};
+    for (int r = 0; r < TipGrid::kRows; ++r)
+        unlocked[r] = !before.locked[r];
+    writeTipGrid(ctx.form1, clearUnlockedRows(before), unlocked);
+    if (ctx.Komplettcheck)
+        ctx.Komplettcheck();
+
+    const auto lines = readTipFileLines(path);
+    if (!lines) {
+        tw::ui::showError(ctx.form1, lines.error().message);
+        return false;
+    }
+    const LoadedTips loaded = applyTipFile(readTipGrid(ctx.form1), *lines);
+    writeTipGrid(ctx.form1, loaded.grid, {});
+    if (loaded.losNr && ctx.fields)
+        ctx.fields->LosNr = *loaded.losNr;
+    if (QLabel* l = ctx.form1->findChild<QLabel*>(QStringLiteral("Losnummer")); l && ctx.fields)
+        l->setText(slipCaption(ctx.messages, ctx.fields->LosNr));
+    return true;
+}
+
+void SpeedButton15Click(TipFileContext& ctx)
+{
+    const QString proposed = proposedTipFileName(shownDate(ctx), ctx.today);
+    const QString home = ctx.fields ? ctx.fields->Home : QString();
+    const QString path = tw::ui::dialogs().saveFileName(
+        ctx.form1, QStringLiteral("Speichern des Tipps"), QDir(home).filePath(proposed),
+        QStringLiteral("Tippdatei (*.hlt)"), QStringLiteral("hlt"));
+    if (path.isEmpty())
+        return;
+    const Status saved =
+        saveTipFile(path, readTipGrid(ctx.form1), ctx.fields ? ctx.fields->LosNr : QString());
+    if (!saved)
+        tw::ui::showError(ctx.form1, saved.error().message);
+}
+
+void SpeedButton16Click(TipFileContext& ctx)
+{
+    const QString home = ctx.fields ? ctx.fields->Home : QString();
+    const QString path = tw::ui::dialogs().openFileName(ctx.form1, QStringLiteral("Tipp laden aus Datei"),
+                                                        QDir(home).filePath(QStringLiteral("Tipps")),
+                                                        QStringLiteral("Tippdatei (*.hlt)"));
+    if (!path.isEmpty())
+        Textladen(ctx, path);
+    if (ctx.SpeedButton5Click)
+        ctx.SpeedButton5Click();
+}
+
+QString OnlineSpielClick(TipFileContext& ctx, int superzahl)
+{
+    const QString home = ctx.fields ? ctx.fields->Home : QString();
+    const DayCount day = ctx.fields ? ctx.fields->aktDatum : ctx.today;
+    // The hand-over goes on without the file; the receiving program reports it.
+    (void)writeHandOverFile(home, day, readTipGrid(ctx.form1), superzahl);
+    return handOverFilePath(home, day);
+}
+
+} // namespace tw::exchange::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/form_fields.h"
+#include "core/settings_store.h"
+#include "core/tip_grid.h"
+#include "print/slip_number.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace tw::print::ui {
+
+class TForm4;
+class TForm5;
+class TForm8;
+
+// The main window's controls that "Schein drucken" reads.
+struct SlipPrintOptions
+{
+    int superzahlOption = 0;                       // RadioGroup1 "Superzahl Option"
+    int spielzahlOption = 0;                       // RadioGroup2 "Super6, Spiel77 und Gluecksspirale Option"
+    int recentDraws = 1;                           // UpDown19
+    bool excludeRecent = false;                    // CheckBox33
+    bool autoSlipNumber = false;                   // CheckBox36
+    bool onlySaturday = false;                     // CheckBox32
+    QString feeOneDraw = QStringLiteral("0,20");   // Edit81
+    QString feeBothDraws = QStringLiteral("0,20"); // Edit82
+    TipGrid grid;
+    DayCount today = 0;
+};
+
+// What the operation needs from the rest of the program.
+struct SlipPrintServices
+{
+    // The Superzahl charts read back: frequency and outstanding count per digit.
+    std::function<std::array<double, 10>()> superzahlFrequencies;
+    std::function<std::array<double, 10>()> superzahlOutstanding;
+    std::function<void()> showFirstTab;
+    std::function<void()> handOver;        // SpeedButton17Click
+    std::function<int(TForm5&)> runDialog; // modal show; exec() when empty
+    SettingsStore* store = nullptr;
+    QStringList messages; // message table, for the slip-number caption
+    RandomSource random;
+};
+
+struct SlipPrintOutcome
+{
+    int dialogResult = 0;
+    bool previewOpened = false;
+    double einPreis = 0.0;
+    double zweiPreis = 0.0;
+    QString losNrCaption; // new caption of the main window's label "Losnummer", when printed
+    QString error;        // shown to the user already
+};
+
+// "Schein drucken": fills and shows the print settings, then prints the
+// tips as crosses on the slip page and opens the preview, or hands over.
+SlipPrintOutcome SpeedButton12Click(app::FormFields& fields, const SlipPrintOptions& options,
+                                    SlipPrintServices& services, TForm5& form5, TForm4& form4, TForm8& form8);
+
+// Printing part of the operation (after "Drucken"), also used on its own
+// by the command-line print and tests.
+SlipPrintOutcome printSlip(app::FormFields& fields, const SlipPrintOptions& options,
+                           SlipPrintServices& services, TForm5& form5, TForm4& form4, TForm8& form8);
+
+// Caption of the slip-number label: message 12, ": ", the number; message 54 when empty.
+QString slipNumberCaption(const QStringList& messages, const QString& losNr);
+
+} // namespace tw::print::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "draws/draw_record.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace tw::service {
+
+struct ServiceOptions
+{
+    QString drawFile = QStringLiteral("Zahlen08.dat");
+    QString bind = QStringLiteral("127.0.0.1");
+    int port = 8049;     // 0: any free port
+    QString scriptsDir;  // click-script templates for "scripts/<name>.txt"
+    QString gluecksFile; // seven-digit Glücksspirale numbers, one a line
+    QString baseLink;    // answer of "lotto/lotto.asp"; empty: a notice
+    bool acceptUploads = false;
+    QString notice;          // when set, every draw request gets this text
+    int pendingStatus = 200; // status for a day after the newest draw (200: empty body)
+};
+
+// The draws the service answers from. The file is read again whenever it
+// changed on disk, so a user can edit it while the service runs.
+class DrawStore
+{
+public:
+    explicit DrawStore(QString path) : m_path(std::move(path)) {}
+
+    std::vector<draws::DrawRecord> records();
+    // Stores an uploaded draw in date order; a draw already stored as it is
+    // is not stored twice. Returns an error text, empty on success.
+    QString add(const draws::DrawRecord& record);
+
+private:
+    void refreshLocked();
+
+    QString m_path;
+    std::mutex m_mutex;
+    std::vector<draws::DrawRecord> m_records;
+    QDateTime m_modified;
+    qint64 m_size = -1;
+};
+
+// Installs every path of the number service on the server.
+class NumberService
+{
+public:
+    explicit NumberService(ServiceOptions options);
+    void install(httplib::Server& server);
+
+private:
+    ServiceOptions m_options;
+    DrawStore m_store;
+};
+
+// The statistics page of draw number nr (1 = the first draw day of records);
+// a page without "Ausspielung" past the last one.
+QString statisticsPageHtml(const std::vector<draws::DrawRecord>& records, int nr);
+
+} // namespace tw::service

@@ -1,0 +1,182 @@
+#include "stats/digit_stats.h"
+
+#include "core/messages.h"
+#include "stats/number_stats.h"
+
+#include <algorithm>
+#include <span>
+
+namespace tw::stats {
+
+namespace {
+
+// The dates are kept as the texts the program always used; they convert
+// under the German format, so the fallback is only a guard.
+DayCount fixedDate(const char* text, DayCount fallback)
+{
+    return parseShortDate(QString::fromLatin1(text)).value_or(fallback);
+}
+
+void fillDigitBars(ChartData& chart, const std::array<int, 10>& values)
+{
+    int lo = values[1];
+    int hi = values[1];
+    for (int d = 0; d <= 9; ++d) {
+        lo = std::min(lo, values[static_cast<size_t>(d)]);
+        hi = std::max(hi, values[static_cast<size_t>(d)]);
+        chart.points.push_back({double(d), double(values[static_cast<size_t>(d)]), BarColour::Green});
+    }
+    chart.valueAxis = {false, double(lo), double(hi)};
+}
+
+bool allZero(std::span<const std::uint8_t> digits)
+{
+    return std::all_of(digits.begin(), digits.end(), [](std::uint8_t d) { return d == 0; });
+}
+
+ChartData digitChart(ChartTarget target, int digitCount,
+                     std::span<const std::uint8_t> (*digitsOf)(const draws::DrawRecord&),
+                     const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    const DayCount start = digitWindowStart(params.start, params.end);
+    int position = params.digitPosition;
+    const bool all = position < 1 || position > digitCount;
+
+    std::array<int, 10> counter{};
+    long long draws = 0;
+    long long digitSum = 0;
+    for (const auto& r : snapshot.records) {
+        if (!inWindow(r.day(), start, params.end, StartRule::Included))
+            continue;
+        const auto digits = digitsOf(r);
+        if (allZero(digits))
+            continue;
+        auto valid = [](int d) { return d >= 0 && d <= 9; };
+        if (params.digitMode == DigitMode::Outstanding)
+            for (auto& c : counter)
+                ++c;
+        auto take = [&](int d) {
+            if (!valid(d))
+                return;
+            if (params.digitMode == DigitMode::Outstanding)
+                counter[static_cast<size_t>(d)] = 1;
+            else
+                ++counter[static_cast<size_t>(d)];
+        };
+        if (all) {
+            for (auto d : digits) {
+                take(d);
+                digitSum += d;
+            }
+        } else {
+            const int d = digits[static_cast<size_t>(position - 1)];
+            take(d);
+            digitSum += d;
+        }
+        ++draws;
+    }
+
+    ChartData chart;
+    chart.target = target;
+    fillDigitBars(chart, counter);
+    chart.titleLines = digitChartTitle();
+    if (start != params.start)
+        chart.newWindowStart = start;
+    if (draws > 0)
+        chart.bottomTitle = messageAt(params.messages, 0) + QString(2, QLatin1Char(' ')) +
+                            messageAt(params.messages, 1) + QStringLiteral(": ") + QString::number(draws) +
+                            QString(4, QLatin1Char(' ')) + messageAt(params.messages, 14) +
+                            QStringLiteral(": ") + QString::number(roundHalfEven(digitSum, draws));
+    return chart;
+}
+
+std::span<const std::uint8_t> super6Of(const draws::DrawRecord& r)
+{
+    return r.super6;
+}
+std::span<const std::uint8_t> spiel77Of(const draws::DrawRecord& r)
+{
+    return r.spiel77;
+}
+
+} // namespace
+
+DayCount superzahlSaturdayStart()
+{
+    return fixedDate("7.12.1991", dayCount(1991, 12, 7));
+}
+DayCount superzahlWednesdayStart()
+{
+    return fixedDate("1.12.1995", dayCount(1995, 12, 1));
+}
+DayCount superzahlOverdueEarliest()
+{
+    return dayCount(1995, 8, 1);
+}
+
+ChartData superzahlFrequency(const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    const DayCount satStart = std::max(superzahlSaturdayStart(), params.start);
+    const DayCount wedStart = std::max(superzahlWednesdayStart(), params.start);
+    std::array<int, 10> counter{};
+    for (const auto& r : snapshot.records) {
+        const DayCount day = r.day();
+        if (day > params.end)
+            continue;
+        // Only the two real draw weekdays: no Sunday or Monday here, and both
+        // boxes together admit nothing else.
+        const bool counts = (isSaturday(day) && day >= satStart && params.saturday) ||
+                            (isWednesday(day) && day >= wedStart && params.wednesday);
+        if (counts && r.superzahl <= 9)
+            ++counter[r.superzahl];
+    }
+    ChartData chart;
+    fillDigitBars(chart, counter);
+    chart.bottomTitle = messageAt(params.messages, 3);
+    chart.statusText = statusDateText(params.end);
+    return chart;
+}
+
+ChartData superzahlOverdue(const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    const DayCount start = std::max(params.start, superzahlOverdueEarliest());
+    std::array<int, 10> overdue{};
+    for (const auto& r : snapshot.records) {
+        const DayCount day = r.day();
+        if (!inWindow(day, start, params.end, StartRule::Excluded) ||
+            !passesWeekdayFilter(day, params.saturday, params.wednesday))
+            continue;
+        for (auto& v : overdue)
+            ++v;
+        if (r.superzahl <= 9)
+            overdue[r.superzahl] = 1;
+    }
+    ChartData chart;
+    fillDigitBars(chart, overdue);
+    chart.bottomTitle = messageAt(params.messages, 38);
+    chart.statusText = statusDateText(params.end);
+    return chart;
+}
+
+QStringList digitChartTitle()
+{
+    return {QStringLiteral("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
+            QStringLiteral("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
+}
+
+DayCount digitWindowStart(DayCount start, DayCount end)
+{
+    return end < start ? end - 365 : start;
+}
+
+ChartData super6Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    return digitChart(ChartTarget::Super6, 6, &super6Of, snapshot, params);
+}
+
+ChartData spiel77Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    return digitChart(ChartTarget::Spiel77, 7, &spiel77Of, snapshot, params);
+}
+
+} // namespace tw::stats

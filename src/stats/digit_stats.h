@@ -1,0 +1,36 @@
+#pragma once
+
+#include "draws/draw_file.h"
+#include "stats/chart_data.h"
+#include "stats/stats_params.h"
+
+#include <optional>
+
+namespace tw::stats {
+
+// Saturday Superzahlen are counted from 7.12.1991, Wednesday ones from 1.12.1995.
+DayCount superzahlSaturdayStart();
+DayCount superzahlWednesdayStart();
+// The Superzahl overdue chart and the frequency course of the Superzahl
+// charts start no earlier than this.
+DayCount superzahlOverdueEarliest();
+
+// Superzahl frequency: ten points, x = Superzahl 0..9. Only Saturday and
+// Wednesday draws count (each from its fixed start), start date included.
+ChartData superzahlFrequency(const draws::DrawSnapshot& snapshot, const StatsParams& params);
+// Superzahl overdue: ten points; values start at 0; start date excluded.
+ChartData superzahlOverdue(const draws::DrawSnapshot& snapshot, const StatsParams& params);
+
+// The fixed two-line title of the digit charts.
+QStringList digitChartTitle();
+
+// Super 6 digits: params.digitPosition 1..6, 7 = all six positions.
+ChartData super6Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params);
+// Spiel 77 digits: params.digitPosition 1..7, 8 = all seven positions.
+ChartData spiel77Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params);
+
+// The window of the digit charts: an end before the start moves the start
+// to one year before the end. Returns the start to use.
+DayCount digitWindowStart(DayCount start, DayCount end);
+
+} // namespace tw::stats

@@ -1,0 +1,183 @@
+#include "stats/number_stats.h"
+
+#include "core/messages.h"
+
+#include <algorithm>
+
+namespace tw::stats {
+
+namespace {
+
+constexpr int kSlots = 50; // 0 collects a missing Zusatzzahl and is never shown
+
+// Numbers outside 0..49 only occur in a damaged record; they are not counted
+// rather than written past the counters.
+inline bool inSlots(int n)
+{
+    return n >= 0 && n < kSlots;
+}
+
+// 49 bars for 1..49 in order, prime colouring, value axis fixed from the
+// smallest to the largest value.
+void fillNumberBars(ChartData& chart, const std::array<int, kSlots>& values)
+{
+    chart.points.reserve(49);
+    int lo = values[1];
+    int hi = values[1];
+    for (int n = 1; n <= 49; ++n) {
+        lo = std::min(lo, values[static_cast<size_t>(n)]);
+        hi = std::max(hi, values[static_cast<size_t>(n)]);
+        chart.points.push_back({double(n), double(values[static_cast<size_t>(n)]), numberColour(n)});
+    }
+    chart.valueAxis = {false, double(lo), double(hi)};
+}
+
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+} // namespace
+
+bool isPrime(int n)
+{
+    switch (n) {
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+    case 11:
+    case 13:
+    case 17:
+    case 19:
+    case 23:
+    case 29:
+    case 31:
+    case 37:
+    case 41:
+    case 43:
+    case 47:
+        return true;
+    default:
+        return false;
+    }
+}
+
+BarColour numberColour(int n)
+{
+    return isPrime(n) ? BarColour::Red : BarColour::Green;
+}
+
+QString statusDateText(DayCount end)
+{
+    return QStringLiteral("akt.Datum:") + formatShortDate(end);
+}
+
+ChartData numberDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    std::array<int, kSlots> count{};
+    long long draws = 0;
+    long long crossSums = 0;
+    for (const auto& r : snapshot.records) {
+        const DayCount day = r.day();
+        if (!inWindow(day, params.start, params.end, StartRule::Included) ||
+            !passesWeekdayFilter(day, params.saturday, params.wednesday))
+            continue;
+        for (auto n : r.numbers)
+            if (inSlots(n))
+                ++count[n];
+        if (inSlots(r.zusatzzahl))
+            ++count[r.zusatzzahl];
+        ++draws;
+        crossSums += r.crossSum();
+    }
+    ChartData chart;
+    fillNumberBars(chart, count);
+    chart.statusText = statusDateText(params.end);
+    if (draws > 0)
+        chart.bottomTitle = messageAt(params.messages, 0) + blanks(5) + messageAt(params.messages, 1) +
+                            QStringLiteral(": ") + QString::number(draws) + blanks(4) +
+                            messageAt(params.messages, 2) + QStringLiteral(": ") +
+                            QString::number(roundHalfEven(crossSums, draws));
+    return chart;
+}
+
+ChartData overdueNumbers(const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    std::array<int, kSlots> overdue;
+    overdue.fill(1);
+    for (const auto& r : snapshot.records) {
+        const DayCount day = r.day();
+        if (!inWindow(day, params.start, params.end, StartRule::Excluded) ||
+            !passesWeekdayFilter(day, params.saturday, params.wednesday))
+            continue;
+        for (auto& v : overdue)
+            ++v;
+        for (auto n : r.numbers)
+            if (inSlots(n))
+                overdue[n] = 1;
+        if (inSlots(r.zusatzzahl))
+            overdue[r.zusatzzahl] = 1;
+    }
+    ChartData chart;
+    fillNumberBars(chart, overdue);
+    chart.statusText = statusDateText(params.end);
+    chart.bottomTitle = messageAt(params.messages, 28);
+    return chart;
+}
+
+ChartData crossSumDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    constexpr int kSums = 280; // 0..279, the largest possible cross sum is 44 + ... + 49
+    std::array<int, kSums> count{};
+    int lowest = 500;
+    int highest = 0;
+    long long draws = 0;
+    long long crossSums = 0;
+    for (const auto& r : snapshot.records) {
+        const DayCount day = r.day();
+        if (!inWindow(day, params.start, params.end, StartRule::Excluded) ||
+            !passesWeekdayFilter(day, params.saturday, params.wednesday))
+            continue;
+        const int s = r.crossSum();
+        ++draws;
+        crossSums += s;
+        if (s >= kSums) // only a damaged record gets here
+            continue;
+        ++count[static_cast<size_t>(s)];
+        lowest = std::min(lowest, s);
+        highest = std::max(highest, s);
+    }
+    ChartData chart;
+    for (int s = lowest; s <= highest; ++s)
+        chart.points.push_back({double(s), double(count[static_cast<size_t>(s)]), BarColour::Green});
+    chart.valueAxis = {}; // automatic
+    chart.statusText = statusDateText(params.end);
+    if (draws > 0)
+        chart.bottomTitle = messageAt(params.messages, 13) + blanks(5) + messageAt(params.messages, 1) +
+                            QStringLiteral(": ") + QString::number(draws) + blanks(4) +
+                            messageAt(params.messages, 14) + QStringLiteral(": ") +
+                            QString::number(roundHalfEven(crossSums, draws));
+    return chart;
+}
+
+ChartData tipDistribution(const TipGridTexts& grid, const QStringList& messages)
+{
+    std::array<int, kSlots> count{};
+    [&] {
+        for (const auto& row : grid)
+            for (const auto& text : row) {
+                bool ok = false;
+                const int n = text.trimmed().toInt(&ok);
+                if (!ok || !inSlots(n))
+                    return;
+                ++count[static_cast<size_t>(n)];
+            }
+    }();
+    ChartData chart;
+    fillNumberBars(chart, count);
+    chart.bottomTitle = messageAt(messages, 29);
+    return chart;
+}
+
+} // namespace tw::stats

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/date.h"
+
+#include <QStringList>
+
+namespace tw::stats {
+
+// Counting mode of the Super 6 and Spiel 77 digit charts ("wie oft" / "ausstehend").
+enum class DigitMode { HowOften, Outstanding };
+
+// What the statistics read of the main window: the statistics window
+// (DateTimePicker2 start, DateTimePicker1 end), the weekday boxes and the
+// few per-chart controls, plus the message table for the titles.
+struct StatsParams
+{
+    DayCount start = 0;    // DateTimePicker2
+    DayCount end = 0;      // DateTimePicker1
+    bool saturday = true;  // CheckBox16 "Samstag Ziehungen"
+    bool wednesday = true; // CheckBox17 "Mittwoch Ziehungen"
+    int pairNumber = 1;    // Edit108 / UpDown22, 1..50
+    int digitPosition = 1; // 1..6 (7 = all) for Super 6, 1..7 (8 = all) for Spiel 77
+    DigitMode digitMode = DigitMode::Outstanding;
+    QStringList messages; // message table, index = message number
+};
+
+// The weekday test shared by most statistics: with both boxes checked every
+// draw passes, whatever its weekday; otherwise a Saturday box admits
+// Saturday, Sunday and Monday draws and a Wednesday box Wednesday draws.
+bool passesWeekdayFilter(DayCount day, bool saturday, bool wednesday);
+
+// The stricter test of the history search: checking both boxes does not
+// admit other weekdays.
+bool passesStrictWeekdayFilter(DayCount day, bool saturday, bool wednesday);
+
+// Which draws a statistic counts.
+enum class StartRule { Included, Excluded };
+bool inWindow(DayCount day, DayCount start, DayCount end, StartRule rule);
+
+} // namespace tw::stats

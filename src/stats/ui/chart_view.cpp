@@ -1,0 +1,239 @@
+#include "stats/ui/chart_view.h"
+
+#include "app/ui/dialogs.h"
+#include "stats/digit_stats.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QContextMenuEvent>
+#include <QFont>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace tw::stats::ui {
+
+namespace {
+
+const char* seriesName(ChartTarget target)
+{
+    switch (target) {
+    case ChartTarget::Super6:
+        return "Series3";
+    case ChartTarget::Spiel77:
+        return "BarSeries1";
+    case ChartTarget::Main:
+        break;
+    }
+    return "Series2";
+}
+
+const char* chartName(ChartTarget target)
+{
+    switch (target) {
+    case ChartTarget::Super6:
+        return "Chart2";
+    case ChartTarget::Spiel77:
+        return "Chart3";
+    case ChartTarget::Main:
+        break;
+    }
+    return "Chart1";
+}
+
+constexpr BarColour kColours[3] = {BarColour::Green, BarColour::Red, BarColour::Blue};
+
+QColor toColor(BarColour c)
+{
+    const Rgb rgb = rgbOf(c);
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 12);
+}
+
+} // namespace
+
+ChartView::ChartView(ChartTarget target, QWidget* parent) : QChartView(parent), m_target(target)
+{
+    setObjectName(QString::fromLatin1(chartName(target)) + QStringLiteral("View"));
+    auto* chart = new QChart;
+    chart->setObjectName(QString::fromLatin1(chartName(target)));
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+
+    m_series = new QStackedBarSeries(chart);
+    m_series->setObjectName(QString::fromLatin1(seriesName(target)));
+    m_series->setName(m_series->objectName());
+    m_series->setBarWidth(0.8);
+    m_series->setLabelsVisible(false);
+    for (int i = 0; i < 3; ++i) {
+        m_sets[i] = new QBarSet(QString::fromLatin1(colourName(kColours[i])));
+        m_sets[i]->setColor(toColor(kColours[i]));
+        m_sets[i]->setBorderColor(toColor(kColours[i]).darker(130));
+        m_series->append(m_sets[i]);
+    }
+    chart->addSeries(m_series);
+    if (target == ChartTarget::Main) {
+        // The second bar series of the main chart; every statistic leaves it inactive.
+        m_inactive = new QBarSeries(chart);
+        m_inactive->setObjectName(QStringLiteral("Series1"));
+        m_inactive->setName(QStringLiteral("Series1"));
+        m_inactive->setLabelsVisible(false);
+        chart->addSeries(m_inactive);
+        m_inactive->setVisible(false);
+    }
+
+    m_bottomAxis = new QBarCategoryAxis(chart);
+    m_bottomAxis->setObjectName(QStringLiteral("BottomAxis"));
+    QFont titleFont = m_bottomAxis->titleFont();
+    titleFont.setPointSizeF(std::max(11.0, titleFont.pointSizeF() * 1.25));
+    titleFont.setBold(true);
+    m_bottomAxis->setTitleFont(titleFont);
+    m_bottomAxis->setTitleBrush(QColor(0, 0, 128)); // navy
+    m_valueAxis = new QValueAxis(chart);
+    m_valueAxis->setObjectName(QStringLiteral("LeftAxis"));
+    m_valueAxis->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(m_bottomAxis, Qt::AlignBottom);
+    chart->addAxis(m_valueAxis, Qt::AlignLeft);
+    m_series->attachAxis(m_bottomAxis);
+    m_series->attachAxis(m_valueAxis);
+    if (m_inactive) {
+        m_inactive->attachAxis(m_bottomAxis);
+        m_inactive->attachAxis(m_valueAxis);
+    }
+    setChart(chart);
+    if (target != ChartTarget::Main)
+        render(ChartData{}); // empty, but with the fixed title from the start
+    setRenderHint(QPainter::Antialiasing);
+
+    connect(m_series, &QAbstractBarSeries::hovered, this,
+            [this](bool status, int index, QBarSet*) { onHovered(status, index); });
+    m_shown.target = target;
+}
+
+QBarSet* ChartView::colourSet(BarColour colour) const
+{
+    for (int i = 0; i < 3; ++i)
+        if (kColours[i] == colour)
+            return m_sets[i];
+    return nullptr;
+}
+
+QString ChartView::titleHtml(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
+void ChartView::render(const ChartData& data)
+{
+    const QString keptTitle = m_bottomTitle;
+    m_shown = data;
+    m_shown.target = m_target;
+    if (data.bottomTitle)
+        m_bottomTitle = *data.bottomTitle;
+    else
+        m_shown.bottomTitle = keptTitle;
+
+    QStringList categories;
+    QList<qreal> values[3];
+    double lo = 0, hi = 0;
+    for (const auto& p : data.points) {
+        categories << numberText(p.x);
+        for (int i = 0; i < 3; ++i)
+            values[i] << (kColours[i] == p.colour ? p.y : 0.0);
+        lo = std::min(lo, p.y);
+        hi = std::max(hi, p.y);
+    }
+    // Category texts must be unique; the statistics give distinct x values.
+    m_bottomAxis->clear();
+    m_bottomAxis->append(categories);
+    for (int i = 0; i < 3; ++i) {
+        m_sets[i]->remove(0, m_sets[i]->count());
+        m_sets[i]->append(values[i]);
+    }
+
+    if (data.valueAxis.automatic) {
+        m_valueAxis->setRange(lo, std::max(hi, lo + 1));
+        m_valueAxis->applyNiceNumbers();
+    } else {
+        // A single value has no extent; give the axis one unit so it can be drawn.
+        const double max = data.valueAxis.maximum > data.valueAxis.minimum ? data.valueAxis.maximum
+                                                                           : data.valueAxis.minimum + 1;
+        m_valueAxis->setRange(data.valueAxis.minimum, max);
+    }
+    m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
+    m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
+
+    // The digit charts always carry their fixed title; the main chart shows none.
+    QStringList titleLines = data.titleLines;
+    if (m_target != ChartTarget::Main)
+        titleLines = digitChartTitle();
+    QStringList lines;
+    for (const auto& line : titleLines)
+        lines << titleHtml(line);
+    chart()->setTitle(lines.join(QStringLiteral("<br>")));
+}
+
+QString ChartView::toolTipText(int index) const
+{
+    if (index < 0 || index >= m_shown.size())
+        return {};
+    const auto& p = m_shown.points[static_cast<size_t>(index)];
+    return QStringLiteral("%1: %2").arg(numberText(p.x), numberText(p.y));
+}
+
+void ChartView::onHovered(bool status, int index)
+{
+    if (!status) {
+        QToolTip::hideText();
+        return;
+    }
+    const QString text = toolTipText(index);
+    QToolTip::showText(QCursor::pos(), text, this);
+    emit barHovered(index, text);
+}
+
+bool ChartView::savePng(const QString& path)
+{
+    return grab().save(path, "PNG");
+}
+
+bool ChartView::saveCsv(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(toCsv(m_shown).toUtf8());
+    return file.commit();
+}
+
+void ChartView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* png = menu.addAction(tr("Diagramm als PNG speichern …"));
+    menu.addAction(tr("Werte als CSV speichern …"));
+    QAction* chosen = menu.exec(event->globalPos());
+    if (!chosen)
+        return;
+    const bool asPng = chosen == png;
+    const QString path = tw::ui::dialogs().saveFileName(
+        this, chosen->text().remove(QStringLiteral(" …")),
+        asPng ? QStringLiteral("Diagramm.png") : QStringLiteral("Diagramm.csv"),
+        asPng ? tr("PNG-Bilder (*.png)") : tr("CSV-Dateien (*.csv)"),
+        asPng ? QStringLiteral("png") : QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    const bool ok = asPng ? savePng(path) : saveCsv(path);
+    if (!ok)
+        tw::ui::showError(this, tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+}
+
+} // namespace tw::stats::ui

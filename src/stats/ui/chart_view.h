@@ -1,0 +1,72 @@
+#pragma once
+
+#include "stats/chart_data.h"
+
+#include <QChartView>
+#include <QString>
+
+class QBarCategoryAxis;
+class QBarSet;
+class QStackedBarSeries;
+class QBarSeries;
+class QValueAxis;
+class QContextMenuEvent;
+
+namespace tw::stats::ui {
+
+// A bar chart that shows one ChartData: per-bar colours (one bar set per
+// colour in a stacked series, each category non-zero in one set only), the
+// value axis as the statistic left it, the bottom title, and for the digit
+// charts the fixed two-line title. Hovering a bar shows its x and y.
+// The context menu exports the chart on display as PNG or CSV.
+class ChartView : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit ChartView(ChartTarget target, QWidget* parent = nullptr);
+
+    // Replaces the chart's content; a statistic without a bottom title keeps the old one.
+    void render(const ChartData& data);
+
+    // What the chart shows now: the last data with the title as shown.
+    const ChartData& shown() const { return m_shown; }
+    ChartTarget target() const { return m_target; }
+    QString bottomTitle() const { return m_bottomTitle; }
+    // The text the tooltip shows for bar index (empty past the last bar).
+    QString toolTipText(int index) const;
+
+    // The series the statistics fill (objectName Series2, Series3 or
+    // BarSeries1) and, on the main chart, the inactive Series1.
+    QStackedBarSeries* series() const { return m_series; }
+    QBarSeries* inactiveSeries() const { return m_inactive; }
+    QBarSet* colourSet(BarColour colour) const;
+    QBarCategoryAxis* bottomAxis() const { return m_bottomAxis; }
+    QValueAxis* valueAxis() const { return m_valueAxis; }
+
+    bool savePng(const QString& path);
+    bool saveCsv(const QString& path) const;
+
+    // Rich text for the chart's titles: escaped, blanks kept as they are.
+    static QString titleHtml(const QString& text);
+
+signals:
+    void barHovered(int index, const QString& text);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void onHovered(bool status, int index);
+
+    ChartTarget m_target;
+    ChartData m_shown;
+    QString m_bottomTitle;
+    QStackedBarSeries* m_series = nullptr;
+    QBarSeries* m_inactive = nullptr;
+    QBarSet* m_sets[3] = {};
+    QBarCategoryAxis* m_bottomAxis = nullptr;
+    QValueAxis* m_valueAxis = nullptr;
+};
+
+} // namespace tw::stats::ui

@@ -1,0 +1,284 @@
+#include "app/caption_table.h"
+#include "app/language_files.h"
+#include "app/language_text.h"
+#include "app/languages.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::app;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char hi = static_cast<char>(c.unicode() >> 8);
+        const char lo = static_cast<char>(c.unicode() & 0xFF);
+        out += bigEndian ? QByteArray{} + hi + lo : QByteArray{} + lo + hi;
+    }
+    return out;
+}
+
+} // namespace
+
+// The byte-order mark decides the encoding; without one, bytes that are not
+// valid UTF-8 come from a Windows editor and are Windows-1252. A wrong choice
+// turns umlauts and the euro sign into garbage in every caption.
+TEST(LanguageText, DecodesEveryEncodingAFileMayCome)
+{
+    const QString text = QStringLiteral("Französisch\r\nGebühr 2 € – „Tipp“\nЛото\r\n");
+    const QString western = QStringLiteral("Französisch\r\nGebühr 2 € – „Tipp“\r\n");
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QString expected;
+    } cases[] = {
+        {"UTF-8 with BOM", QByteArray("\xEF\xBB\xBF") + text.toUtf8(), text},
+        {"UTF-16 LE with BOM", QByteArray("\xFF\xFE") + utf16(text, false), text},
+        {"UTF-16 BE with BOM", QByteArray("\xFE\xFF") + utf16(text, true), text},
+        {"UTF-8 without BOM", text.toUtf8(), text},
+        {"Windows-1252 without BOM", QByteArray("Franz\xF6sisch\r\nGeb\xFChr 2 \x80 \x96 \x84Tipp\x93\r\n"),
+         western},
+        {"Windows-1252 ending in a UTF-8 lead byte", QByteArray("Stra\xDF"), QStringLiteral("Straß")},
+        {"plain ASCII", QByteArray("Form1\nBitBtn4\n"), QStringLiteral("Form1\nBitBtn4\n")},
+        {"empty", QByteArray(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeLanguageText(c.bytes), c.expected) << c.what;
+}
+
+// A line break after the last line must not add an empty entry line, and
+// CR LF must not leave a CR on the caption.
+TEST(LanguageText, SplitsLinesOnCrLfAndLf)
+{
+    const struct
+    {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\nb\n", {"a", "", "b"}},
+        {"\n\n", {"", ""}},
+        {" lead and trail \r\n", {" lead and trail "}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitTextLines(c.text), c.lines) << c.text.toStdString();
+}
+
+// The translation template goes to Windows translators: UTF-16 LE with BOM,
+// read back to the same lines; the export table is plain UTF-8.
+TEST(LanguageText, WritesWhatTheReaderReadsBack)
+{
+    test::TempHome home;
+    const QStringList lines{"Tipps &berechnen", "", "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!",
+                            "Übernahme €", " Schein Nr "};
+
+    const QString trans = home.file("bezeich.txt.trans");
+    ASSERT_TRUE(writeTextLines(trans, lines, TextEncoding::Utf16LeWithBom));
+    QFile t(trans);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    const QByteArray transBytes = t.readAll();
+    EXPECT_TRUE(transBytes.startsWith("\xFF\xFE"));
+    EXPECT_EQ(transBytes.mid(2, 4), QByteArray("T\0i\0", 4));
+
+    const QString plain = home.file("bezeich.txt");
+    ASSERT_TRUE(writeTextLines(plain, lines, TextEncoding::SystemCodePage));
+    QFile p(plain);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.readAll(), encodeTextLines(lines, TextEncoding::SystemCodePage));
+    EXPECT_FALSE(encodeTextLines(lines, TextEncoding::SystemCodePage).startsWith("\xEF\xBB\xBF"));
+
+    for (const QString& path : {trans, plain}) {
+        auto back = readLanguageLines(path);
+        ASSERT_TRUE(back) << path;
+        EXPECT_EQ(*back, lines) << path;
+    }
+}
+
+TEST(LanguageText, UnwritableTargetIsAnError)
+{
+    test::TempHome home;
+    const auto status =
+        writeTextLines(home.file("no/such/folder/x.txt"), {"a"}, TextEncoding::SystemCodePage);
+    EXPECT_FALSE(status);
+    EXPECT_FALSE(status.error().message.isEmpty());
+    EXPECT_FALSE(readLanguageLines(home.file("missing.txt")));
+}
+
+// The search looks at the start entry and the ten after it, no further and
+// never before the start; names are compared trimmed.
+TEST(CaptionSearch, ElevenEntryWindowFromTheLastMatch)
+{
+    std::vector<CaptionKey> keys;
+    for (int i = 0; i < 30; ++i)
+        keys.push_back({"Form1", QStringLiteral("C%1").arg(i)});
+    keys.push_back({"  Form2 ", "\tLabel1 "});
+    keys.push_back({"Form3", "Label1"});
+
+    const struct
+    {
+        const char* what;
+        QString owner;
+        QString component;
+        int start;
+        std::optional<int> found;
+    } cases[] = {
+        {"at the start", "Form1", "C4", 4, 4},
+        {"tenth after the start", "Form1", "C14", 4, 14},
+        {"eleventh after the start", "Form1", "C15", 4, std::nullopt},
+        {"before the start", "Form1", "C3", 4, std::nullopt},
+        {"other owner", "Form2", "C5", 0, std::nullopt},
+        {"trimmed lines", "Form2", "Label1", 25, 30},
+        {"same name, owner decides", "Form3", "Label1", 25, 31},
+        {"window runs past the end", "Form3", "Label1", 28, 31},
+        {"start past the end", "Form1", "C1", 40, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findCaptionEntry(keys, c.owner, c.component, c.start), c.found) << c.what;
+}
+
+// Base mode gives caption, hint and charset from lines 5i+2..5i+4; translated
+// mode caption and hint from lines 2i, 2i+1 and no charset. Missing lines read
+// as empty, never as a neighbour's text.
+TEST(CaptionTable, TextsInBaseAndTranslatedMode)
+{
+    const QStringList base{"Form1", "BitBtn4", "Tipps &berechnen", "Startet die Berechnung", "1",
+                           "Form1", "Label28", "1. Tipp",          "Ist \"Tipp\" rot",       "204",
+                           "Form1", "Label29"};
+    CaptionTable baseTable(base);
+    EXPECT_FALSE(baseTable.isTranslated());
+    ASSERT_EQ(baseTable.keys().size(), 3u);
+    EXPECT_EQ(baseTable.keys()[1].component, "Label28");
+    const CaptionTexts second = baseTable.texts(1);
+    EXPECT_EQ(second.caption, "1. Tipp");
+    EXPECT_EQ(second.hint, "Ist \"Tipp\" rot");
+    EXPECT_EQ(second.charset, QString("204"));
+    const CaptionTexts cut = baseTable.texts(2);
+    EXPECT_EQ(cut.caption, "");
+    EXPECT_EQ(cut.charset, QString(""));
+
+    CaptionTable translated(base, QStringList{"&Calculate tips", "Starts the calculation", "1st tip"});
+    EXPECT_TRUE(translated.isTranslated());
+    EXPECT_EQ(translated.keys().size(), 3u);
+    const CaptionTexts first = translated.texts(0);
+    EXPECT_EQ(first.caption, "&Calculate tips");
+    EXPECT_EQ(first.hint, "Starts the calculation");
+    EXPECT_FALSE(first.charset.has_value());
+    EXPECT_EQ(translated.texts(1).caption, "1st tip");
+    EXPECT_EQ(translated.texts(1).hint, "");
+    EXPECT_EQ(translated.texts(2).caption, "");
+}
+
+TEST(CaptionTable, ExportLinesHaveTheFileLayouts)
+{
+    const std::vector<CaptionEntry> entries{{"Form1", "BitBtn4", "Tipps &berechnen", "", 1},
+                                            {"Form5", "Label3", "Papier", "Papierwahl", 238}};
+    EXPECT_EQ(baseTableLines(entries), (QStringList{"Form1", "BitBtn4", "Tipps &berechnen", "", "1", "Form5",
+                                                    "Label3", "Papier", "Papierwahl", "238"}));
+    EXPECT_EQ(translationLines(entries), (QStringList{"Tipps &berechnen", "", "Papier", "Papierwahl"}));
+}
+
+// A label showing a value ("12", "0,50") is not a text to translate; a
+// decimal point is no German decimal separator.
+TEST(CaptionTable, NumberTextsUseTheDecimalComma)
+{
+    const struct
+    {
+        QString text;
+        bool number;
+    } cases[] = {
+        {"12", true},   {"-3,5", true}, {" 7 ", true},  {",5", true},     {"1E5", true},   {"2,5e-3", true},
+        {"0,50", true}, {"", false},    {"1.5", false}, {"1.000", false}, {"Tipp", false}, {"1. Tipp", false},
+        {"e5", false},  {"1E", false},  {"inf", false}, {"-", false},     {"12a", false},  {"1,2,3", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readsAsNumber(c.text), c.number) << c.text.toStdString();
+}
+
+// The charset is a font byte: anything else ends that component's update.
+TEST(CaptionTable, CharsetLines)
+{
+    const struct
+    {
+        QString line;
+        std::optional<int> value;
+    } cases[] = {
+        {"0", 0},
+        {"1", 1},
+        {"204", 204},
+        {" 238 ", 238},
+        {"255", 255},
+        {"", std::nullopt},
+        {"256", std::nullopt},
+        {"-1", std::nullopt},
+        {"Arial", std::nullopt},
+        {"1,0", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseCharset(c.line), c.value) << c.line.toStdString();
+}
+
+TEST(Languages, MenuTableAndCodes)
+{
+    const char* codes[] = {"de", "en", "fr", "sp", "tr", "ru", "nl", "cz", "pl"};
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(languageAt(i).has_value());
+        EXPECT_STREQ(languageAt(i)->code, codes[i]);
+        EXPECT_EQ(QString::fromUtf8(languageAt(i)->handler),
+                  QString::fromUtf8(languageAt(i)->action) + "Click");
+    }
+    EXPECT_STREQ(languageAt(7)->action, "schechisch1");
+    EXPECT_FALSE(languageAt(-1));
+    EXPECT_FALSE(languageAt(9));
+}
+
+// Which files of a language exist decides what a switch replaces.
+TEST(LanguageFiles, ReadsThePresentFilesOfOneLanguage)
+{
+    test::TempHome dir;
+    const QString home = dir.path() + QDir::separator();
+    const QString base = baseTablePath(home);
+    EXPECT_EQ(base, home + "land" + QDir::separator() + "bezeich.txt");
+
+    auto none = readLanguageFiles(base, "en");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->baseTableFound);
+
+    writeBytes(base, "Form1\nBitBtn4\nTipps &berechnen\n\n1\n");
+    writeBytes(languageFilePath(home, "bezeich.txt.en"), "&Calculate tips\n\n");
+    writeBytes(languageFilePath(home, "Radio3.txt.en"), "how often\r\noverdue\r\n");
+    writeBytes(languageFilePath(home, "meldungen.txt.tr"), "Sayı dağılımı\n");
+
+    auto en = readLanguageFiles(base, "en");
+    ASSERT_TRUE(en);
+    EXPECT_TRUE(en->baseTableFound);
+    EXPECT_EQ(en->baseTable.size(), 5);
+    EXPECT_EQ(en->translation, QStringList({"&Calculate tips", ""}));
+    EXPECT_FALSE(en->radio1.has_value());
+    EXPECT_FALSE(en->radio2.has_value());
+    EXPECT_EQ(en->radio3, QStringList({"how often", "overdue"}));
+    EXPECT_FALSE(en->messages.has_value());
+
+    auto tr = readLanguageFiles(base, "tr");
+    ASSERT_TRUE(tr);
+    EXPECT_FALSE(tr->translation.has_value());
+    EXPECT_EQ(tr->messages, QStringList({"Sayı dağılımı"}));
+}
