@@ -7,6 +7,7 @@
 #include "print/ui/printer_layer.h"
 #include "print/ui/slip_positioning.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -37,7 +38,12 @@ TEST(Windows, AreCreatedInProgramOrderWithTheirCaptions)
         EXPECT_EQ(order[i]->objectName(), QLatin1String(expected[i].first));
         EXPECT_EQ(order[i]->windowTitle(), QString::fromUtf8(expected[i].second));
         EXPECT_EQ(order[i]->parentWidget(), nullptr) << "owned by the program, not by the main window";
-        EXPECT_TRUE(order[i]->isWindow());
+        if (i > 0) {
+            // The slip page is a print surface, every other window a dialog.
+            if (order[i]->objectName() != QLatin1String("Form4")) {
+                EXPECT_TRUE(qobject_cast<QDialog*>(order[i]));
+            }
+        }
     }
     EXPECT_EQ(windows->form1->windows(), windows.get());
 }
@@ -48,10 +54,10 @@ TEST(Windows, PositioningWindowHoldsTheCustomSlipGeometry)
 {
     tw::print::ui::TForm8 form;
     const std::pair<int, const char*> defaults[] = {
-        {1, "14"},   {2, "14"},          {3, "3"},    {4, "0"},    {5, "258"},  {6, "162"},
-        {7, "258"},  {8, "204"},         {9, "258"},  {10, "285"}, {11, "325"}, {12, "258"},
+        {1, "14"},   {2, "14"},   {3, "3"},    {4, "0"},    {5, "258"},  {6, "162"},
+        {7, "258"},  {8, "204"},  {9, "258"},  {10, "285"}, {11, "325"}, {12, "258"},
         {13, "216"}, {14, "schein.jpg"}, {15, "545"}, {16, "258"}, {17, "216"}, {18, "285"},
-        {19, "449"}, {20, "325"},        {21, ""},    {22, "258"}, {23, ""},
+        {19, "449"}, {20, "325"}, {21, ""},    {22, "258"}, {23, ""},
     };
     for (const auto& [n, text] : defaults) {
         auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));

@@ -43,7 +43,6 @@ std::unique_ptr<Windows> createWindows()
     auto windows = std::make_unique<Windows>();
     windows->form1 = new TForm1;
     windows->printers = std::make_unique<tw::print::ui::PrinterLayer>();
-    // The positioning window comes later; the print settings get it then.
     windows->form5 = new tw::print::ui::TForm5(windows->printers.get(), nullptr);
     windows->form3 = new tw::draws::ui::TForm3;
     windows->form4 = new tw::print::ui::TForm4;

@@ -7,10 +7,10 @@
 class QWidget;
 
 namespace tw::print::ui {
+class PrinterLayer;
 class TForm5;
 class TForm4;
 class TForm8;
-class PrinterLayer;
 } // namespace tw::print::ui
 namespace tw::draws::ui {
 class TForm3;
