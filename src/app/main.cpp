@@ -35,8 +35,8 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save the main window as PNG."),
-                                  QStringLiteral("file"));
+    const QCommandLineOption shot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Save the main window as PNG."), QStringLiteral("file"));
     const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Main page shown in the screenshot."),
                                  QStringLiteral("index"), QStringLiteral("-1"));
     const QCommandLineOption subTab(QStringLiteral("subtab"), QStringLiteral("Page of \"Berechnung\" shown."),
@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size for the screenshot."),
                                   QStringLiteral("WxH"));
     parser.addOptions({shot, tab, subTab, size});
-    parser.addPositionalArgument(QStringLiteral("args"), QStringLiteral("D <tip file>: print the tips and exit."));
+    parser.addPositionalArgument(QStringLiteral("args"),
+                                 QStringLiteral("D <tip file>: print the tips and exit."));
     parser.parse(QApplication::arguments());
 
     if (parser.isSet(shot)) {

@@ -13,7 +13,8 @@ constexpr int kTipColumns = 6;
 constexpr std::array<int, kTipRows> kRowFirstEdit{1, 7, 13, 19, 25, 31, 43, 49, 56, 62, 68, 74, 96, 102};
 constexpr std::array<int, kTipRows> kRowLabel{28, 30, 31, 32, 33, 34, 46, 48, 62, 61, 63, 64, 98, 99};
 constexpr std::array<int, kTipRows> kRowHitLabel{22, 23, 24, 25, 26, 27, 45, 47, 65, 66, 69, 70, 100, 102};
-constexpr std::array<int, kTipRows> kRowCrossSumLabel{36, 37, 38, 39, 40, 41, 49, 50, 67, 68, 71, 72, 101, 103};
+constexpr std::array<int, kTipRows> kRowCrossSumLabel{36, 37, 38, 39, 40, 41,  49,
+                                                      50, 67, 68, 71, 72, 101, 103};
 
 // Number of the edit holding row r, column c (both from 1), 0 when outside the grid.
 constexpr int tipEditNumber(int row, int column)

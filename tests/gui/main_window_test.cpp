@@ -148,8 +148,9 @@ TEST_F(MainWindowTest, EveryNamedControlHasItsDesignValues)
         EXPECT_EQ(tw::ui::hint(w), spec.hint);
         EXPECT_EQ(w->statusTip(), spec.hint);
         EXPECT_EQ(tw::ui::tag(w), spec.tag);
-        if (spec.kind != ControlKind::Spin && spec.kind != ControlKind::Date && spec.kind != ControlKind::Chart &&
-            spec.kind != ControlKind::Memo && spec.kind != ControlKind::Rich) {
+        if (spec.kind != ControlKind::Spin && spec.kind != ControlKind::Date &&
+            spec.kind != ControlKind::Chart && spec.kind != ControlKind::Memo &&
+            spec.kind != ControlKind::Rich) {
             EXPECT_EQ(captionOf(w, spec.kind), spec.caption);
         }
         switch (spec.kind) {
@@ -262,8 +263,8 @@ TEST_F(MainWindowTest, GridAccessorsFollowTheRowTable)
 TEST_F(MainWindowTest, TipFieldKeepsOnlyNumbersFromOneToFortyNine)
 {
     const std::pair<const char*, const char*> set[] = {
-        {"5", "5"}, {"50", ""}, {"49", "49"}, {"1", "1"},   {"0", ""},   {"-3", ""},
-        {"007", "7"}, {"07", "7"}, {"12a", ""}, {"abc", ""}, {"", ""}, {"100", ""},
+        {"5", "5"},   {"50", ""},  {"49", "49"}, {"1", "1"},  {"0", ""}, {"-3", ""},
+        {"007", "7"}, {"07", "7"}, {"12a", ""},  {"abc", ""}, {"", ""},  {"100", ""},
     };
     for (int row : {1, 9, 14}) {
         QLineEdit* field = form->tipField(row, 3);
@@ -362,7 +363,9 @@ TEST_F(MainWindowTest, CoupledSpinnersKeepTheirLimits)
         {"odd capped by even", {{"UpDown16", 5}, {"UpDown15", 3}}, {{"UpDown16", 4}, {"UpDown15", 2}}},
         {"both at three", {{"UpDown15", 3}, {"UpDown16", 3}}, {{"UpDown15", 3}, {"UpDown16", 3}}},
         {"minimum below touched maximum", {{"UpDown3", 2}, {"UpDown9", 4}}, {{"UpDown3", 2}, {"UpDown9", 2}}},
-        {"maximum above released minimum", {{"UpDown9", 2}, {"UpDown3", 1}}, {{"UpDown9", 2}, {"UpDown3", 2}}},
+        {"maximum above released minimum",
+         {{"UpDown9", 2}, {"UpDown3", 1}},
+         {{"UpDown9", 2}, {"UpDown3", 2}}},
         {"minimum pushes maximum up", {{"UpDown9", 4}}, {{"UpDown9", 4}, {"UpDown3", 4}}},
         {"occurrence limit applies the overlap bound",
          {{"UpDown23", 5}, {"UpDown9", 5}},
@@ -412,8 +415,8 @@ TEST_F(MainWindowTest, ChangingTheMainPageStopsTheCourseAndLimitsOccurrences)
 
 TEST_F(MainWindowTest, HintsGoToTheSecondStatusPanel)
 {
-    const char* const controls[] = {"CheckBox9", "Label28", "Losnummer", "SpeedButton4", "BitBtn4", "Edit85",
-                                    "Label43",   "Tipp3Edit"};
+    const char* const controls[] = {"CheckBox9", "Label28", "Losnummer", "SpeedButton4",
+                                    "BitBtn4",   "Edit85",  "Label43",   "Tipp3Edit"};
     for (const char* name : controls) {
         SCOPED_TRACE(name);
         auto* w = form->ctl<QWidget>(QString::fromLatin1(name));

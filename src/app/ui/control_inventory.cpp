@@ -31,7 +31,8 @@ ControlSpec clickLabel(const char* page, const char* name, const char* caption, 
     return make(K::ClickLabel, page, name, caption, hint);
 }
 
-ControlSpec check(const char* page, const char* name, const char* caption, bool checked, const char* hint = "")
+ControlSpec check(const char* page, const char* name, const char* caption, bool checked,
+                  const char* hint = "")
 {
     ControlSpec s = make(K::Check, page, name, caption, hint);
     s.value = checked ? 1 : 0;
@@ -144,7 +145,8 @@ void addLottotipp(std::vector<ControlSpec>& v)
     v.push_back(button(kLotto, "BitBtn4", "Tipps &berechnen",
                        "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     v.push_back(button(kLotto, "Warenkorb", "Warenkorb"));
-    v.push_back(hidden(button(kLotto, "OnlineTipp", "Tipp &abgeben", "Hier können Sie den Tipp Online abgeben")));
+    v.push_back(
+        hidden(button(kLotto, "OnlineTipp", "Tipp &abgeben", "Hier können Sie den Tipp Online abgeben")));
     v.push_back(speed(kLotto, "SpeedButton12", "Schein drucken"));
     v.push_back(speed(kLotto, "SpeedButton4", "Tipps in DB suchen",
                       "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
@@ -155,15 +157,17 @@ void addLottotipp(std::vector<ControlSpec>& v)
     v.push_back(speed(kLotto, "SpeedButton11", "", "Löschen aller Tipps"));
     v.push_back(speed(kLotto, "SpeedButton15", "", "Speichern des Tipps"));
     v.push_back(speed(kLotto, "SpeedButton16", "", "Tipp laden aus Datei"));
-    v.push_back(speed(kLotto, "SpeedButton36", "",
-                      "Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem Sie den Tipp "
-                      "auch Online auswerten können"));
+    v.push_back(
+        speed(kLotto, "SpeedButton36", "",
+              "Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem Sie den Tipp "
+              "auch Online auswerten können"));
     v.push_back(clickLabel(kLotto, "Losnummer", "Losnr.", "hier anklicken um die Scheinnummer einzugeben "));
     v.push_back(check(kLotto, "CheckBox16", "Samstag Ziehungen", true));
     v.push_back(check(kLotto, "CheckBox17", "Mittwoch Ziehungen", true));
-    v.push_back(keepOnSwitch(clickLabel(kLotto, "Label43", "Vorlanzs Tippwerk", "Zur Homepage des Programmes")));
-    v.push_back(keepOnSwitch(clickLabel(kLotto, "Label44", "tippwerk.example.org",
-                                        "Zur Homepage des Programmes")));
+    v.push_back(
+        keepOnSwitch(clickLabel(kLotto, "Label43", "Vorlanzs Tippwerk", "Zur Homepage des Programmes")));
+    v.push_back(
+        keepOnSwitch(clickLabel(kLotto, "Label44", "tippwerk.example.org", "Zur Homepage des Programmes")));
     v.push_back(hidden(make(K::Memo, kLotto, "Memo2", "", "")));
     v.push_back(hidden(make(K::Rich, kLotto, "RichEdit1", "", "")));
 }
@@ -171,10 +175,12 @@ void addLottotipp(std::vector<ControlSpec>& v)
 void addStatistisch(std::vector<ControlSpec>& v)
 {
     v.push_back(label(kStat, "Label81", "Zahlen für die Tipps über Statistik bevorzugen"));
-    v.push_back(label(kStat, "Label82", "Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für die "
-                                        "Tippberechnung verwendet werden"));
-    v.push_back(label(kStat, "Label83",
-                      "Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis 30% vom Maximum)"));
+    v.push_back(label(kStat, "Label82",
+                      "Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für die "
+                      "Tippberechnung verwendet werden"));
+    v.push_back(
+        label(kStat, "Label83",
+              "Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis 30% vom Maximum)"));
     v.push_back(check(kStat, "CheckBox2", "Zahlen die besonders oft gezogen wurden bevorzugen", false,
                       "Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
     v.push_back(spin(kStat, "Edit85", "UpDown12", 5, 75, 30, kPrefHint));
@@ -182,25 +188,28 @@ void addStatistisch(std::vector<ControlSpec>& v)
     v.push_back(check(kStat, "CheckBox14", "Zahlen die besonders selten gezogen wurden bevorzugen", true,
                       "die ersten X% der am seltensten gezogenen Zahlen bevorzugen"));
     v.push_back(spin(kStat, "Edit87", "UpDown14", 5, 75, 20, kPrefHint));
-    v.push_back(check(kStat, "CheckBox10", "Zahlen die längsten als x Ziehungen überfällig sind bevorzugen", true,
-                      "die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
+    v.push_back(check(kStat, "CheckBox10", "Zahlen die längsten als x Ziehungen überfällig sind bevorzugen",
+                      true, "die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
     v.push_back(spin(kStat, "Edit86", "UpDown13", 5, 75, 30, kPrefHint));
     v.push_back(speed(kStat, "SpeedButton22", "", "Diagramm der überfälligen Zahlen"));
     v.push_back(check(kStat, "CheckBox1", "Zahlen mit einer häufigen Paarebildung bevorzugen", false));
     v.push_back(check(kStat, "CheckBox11", "seltensten", false));
     v.push_back(speed(kStat, "SpeedButton23", "", "Diagramm der Paare"));
-    v.push_back(check(kStat, "CheckBox6", "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen", false));
+    v.push_back(
+        check(kStat, "CheckBox6", "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen", false));
     v.push_back(check(kStat, "CheckBox12", "seltensten", false));
     v.push_back(speed(kStat, "SpeedButton24", "", "Diagramm der Dreier"));
     v.push_back(check(kStat, "CheckBox7", "Zahlen mit einer häufigen Viergruppenbildung bevorzugen", false));
     v.push_back(check(kStat, "CheckBox13", "seltensten", false));
     v.push_back(speed(kStat, "SpeedButton25", "", "Diagramm der Vierer"));
     v.push_back(check(kStat, "CheckBox19", "benachbarte Zahlen der letzten Ziehung bevorzugen", false));
-    v.push_back(label(kStat, "Label96", "Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden"));
     v.push_back(
-        check(kStat, "CheckBox29", "vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) ", false));
+        label(kStat, "Label96", "Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden"));
+    v.push_back(check(kStat, "CheckBox29",
+                      "vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) ", false));
     v.push_back(check(kStat, "CheckBox30",
-                      "Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten", false));
+                      "Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten",
+                      false));
 }
 
 void addScheinOptimierung(std::vector<ControlSpec>& v)
@@ -212,12 +221,14 @@ void addScheinOptimierung(std::vector<ControlSpec>& v)
     v.push_back(spin(kSlipOpt, "Edit88", "UpDown9", 0, 5, 0));
     v.push_back(hidden(check(kSlipOpt, "CheckBox27",
                              "Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden", true)));
-    v.push_back(check(kSlipOpt, "CheckBox37", "maximale Vorkommen einer Zahl auf allen Tipps begrenzen auf", true));
+    v.push_back(
+        check(kSlipOpt, "CheckBox37", "maximale Vorkommen einer Zahl auf allen Tipps begrenzen auf", true));
     v.push_back(spin(kSlipOpt, "Edit109", "UpDown23", 0, 14, 10));
     v.push_back(label(kSlipOpt, "Label85", "Optimierung der einzelnen Tipps über die vergangenen Ziehungen"));
-    v.push_back(check(kSlipOpt, "CheckBox9", "Tipp enspricht noch keiner Ziehung der Datenbank nit ", true,
-                      "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer "
-                      "Diagrammübersicht"));
+    v.push_back(
+        check(kSlipOpt, "CheckBox9", "Tipp enspricht noch keiner Ziehung der Datenbank nit ", true,
+              "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer "
+              "Diagrammübersicht"));
     v.push_back(spin(kSlipOpt, "Edit42", "UpDown6", 4, 6, 5,
                      "Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden"));
     v.push_back(label(kSlipOpt, "Label12", "Richtigen"));
@@ -233,14 +244,15 @@ void addScheinOptimierung(std::vector<ControlSpec>& v)
     v.push_back(label(kSlipOpt, "Label6", "Richtigen in den letzten"));
     v.push_back(spin(kSlipOpt, "Edit95", "UpDown21", 4, 500, 100));
     v.push_back(label(kSlipOpt, "Label7", "Ziehungen"));
-    v.push_back(check(kSlipOpt, "CheckBox4", "maximal zugelassene Anzahl von Zahlen der letzten Ziehung ", true,
-                      kLastDrawHint));
-    v.push_back(spin(kSlipOpt, "Edit40", "UpDown4", 0, 5, 1));
-    v.push_back(check(kSlipOpt, "CheckBox5", "maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung ", true,
-                      kLastDrawHint));
-    v.push_back(spin(kSlipOpt, "Edit41", "UpDown5", 0, 5, 1));
-    v.push_back(check(kSlipOpt, "CheckBox23", "maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung ",
+    v.push_back(check(kSlipOpt, "CheckBox4", "maximal zugelassene Anzahl von Zahlen der letzten Ziehung ",
                       true, kLastDrawHint));
+    v.push_back(spin(kSlipOpt, "Edit40", "UpDown4", 0, 5, 1));
+    v.push_back(check(kSlipOpt, "CheckBox5", "maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung ",
+                      true, kLastDrawHint));
+    v.push_back(spin(kSlipOpt, "Edit41", "UpDown5", 0, 5, 1));
+    v.push_back(check(kSlipOpt, "CheckBox23",
+                      "maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung ", true,
+                      kLastDrawHint));
     v.push_back(spin(kSlipOpt, "Edit84", "UpDown11", 0, 5, 2));
     // Shown by the draw display while the draw on display still had a Zusatzzahl.
     v.push_back(hidden(
@@ -251,17 +263,21 @@ void addMathematisch(std::vector<ControlSpec>& v)
 {
     v.push_back(label(kMath, "Label86", "Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
     ControlSpec crossSums = label(kMath, "Label42", "");
-    crossSums.caption = QStringLiteral("Quersummen von") + QString(18, QLatin1Char(' ')) + QStringLiteral("bis") +
-                        QString(21, QLatin1Char(' ')) + QStringLiteral("im Tipp zulassen");
+    crossSums.caption = QStringLiteral("Quersummen von") + QString(18, QLatin1Char(' ')) +
+                        QStringLiteral("bis") + QString(21, QLatin1Char(' ')) +
+                        QStringLiteral("im Tipp zulassen");
     v.push_back(crossSums);
     v.push_back(spin(kMath, "Edit37", "UpDown1", 21, 279, 50));
     v.push_back(spin(kMath, "Edit38", "UpDown2", 21, 279, 250));
-    v.push_back(label(kMath, "Label87", "Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder "
-                                        "39-41-43-46-47-49"));
-    v.push_back(label(kMath, "Label97",
-                      "Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer 130. (Datumstipper)"));
-    v.push_back(clickLabel(kMath, "Label88",
-                           "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
+    v.push_back(label(kMath, "Label87",
+                      "Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder "
+                      "39-41-43-46-47-49"));
+    v.push_back(
+        label(kMath, "Label97",
+              "Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer 130. (Datumstipper)"));
+    v.push_back(
+        clickLabel(kMath, "Label88",
+                   "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
     v.push_back(speed(kMath, "SpeedButton17", "", "Diagramm der Quersummen"));
     v.push_back(check(kMath, "CheckBox22", "mindest Anzahl von Primzahlen in jedem Tipp", false));
     v.push_back(spin(kMath, "Edit83", "UpDown10", 0, 6, 2));
@@ -277,8 +293,9 @@ void addMathematisch(std::vector<ControlSpec>& v)
     v.push_back(check(kMath, "CheckBox8", "eine Paarbildung pro Tipp erzwingen", false));
     v.push_back(speed(kMath, "SpeedButton21", "", "Diagramm der Paare"));
     v.push_back(clickLabel(kMath, "Label91", "Dreier, "));
-    v.push_back(clickLabel(kMath, "Label90", "Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können "
-                                             "hier ganz verhindert werden"));
+    v.push_back(clickLabel(kMath, "Label90",
+                           "Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können "
+                           "hier ganz verhindert werden"));
     v.push_back(check(kMath, "CheckBox18", "keine Dreier , Vierer... Paare", true));
     v.push_back(speed(kMath, "SpeedButton27", "", "Diagramm der Dreier"));
     v.push_back(speed(kMath, "SpeedButton28", "", "Diagramm der Vierer"));
@@ -291,20 +308,24 @@ void addSuperzahlSchein(std::vector<ControlSpec>& v)
                        QStringLiteral("die am seltensten gezogen Superzahl verwenden"),
                        QStringLiteral("die am längsten ausstehende Superzahl verwenden")},
                       0));
-    v.push_back(speed(kSuper, "Superselten", "Häufigkeit", "Wie oft wurden die einzelnen Superzahlen gezogen?"));
+    v.push_back(
+        speed(kSuper, "Superselten", "Häufigkeit", "Wie oft wurden die einzelnen Superzahlen gezogen?"));
     v.push_back(speed(kSuper, "SuperAus", "Ausstehend", "Welche Superzahl wurde am längsten nicht gezogen?"));
     v.push_back(check(kSuper, "CheckBox33", "Superzahlen der letzten Ziehungen nicht verwenden", false));
     v.push_back(spin(kSuper, "Edit93", "UpDown19", 1, 8, 1));
-    v.push_back(label(kSuper, "Label5",
-                      " Superzahl kann auch bei der Scheinauswahl verwendet werden.  Die Superzahl wird erzeugt wenn "
-                      "Sie auf \"Tipp abgeben\" klicken oder beim Druck"));
-    v.push_back(label(kSuper, "Label92", "Berechnungsoptionen für  Losnummer - nur bei Online Abgabe nutzbar"));
-    v.push_back(radio(kSuper, "RadioGroup2", "Super6, Spiel77 und Gluecksspirale Option",
-                      {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("Losnummer noch nie gezogen"),
-                       QStringLiteral("letzten 6 Stellen der Losnummer nie gezogen"),
-                       QStringLiteral("letzten 5 Stellen der Losnummer nie gezogen"),
-                       QStringLiteral("letzten 4 Stellen der Losnummer nie gezogen")},
-                      3));
+    v.push_back(
+        label(kSuper, "Label5",
+              " Superzahl kann auch bei der Scheinauswahl verwendet werden.  Die Superzahl wird erzeugt wenn "
+              "Sie auf \"Tipp abgeben\" klicken oder beim Druck"));
+    v.push_back(
+        label(kSuper, "Label92", "Berechnungsoptionen für  Losnummer - nur bei Online Abgabe nutzbar"));
+    v.push_back(
+        radio(kSuper, "RadioGroup2", "Super6, Spiel77 und Gluecksspirale Option",
+              {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("Losnummer noch nie gezogen"),
+               QStringLiteral("letzten 6 Stellen der Losnummer nie gezogen"),
+               QStringLiteral("letzten 5 Stellen der Losnummer nie gezogen"),
+               QStringLiteral("letzten 4 Stellen der Losnummer nie gezogen")},
+              3));
     v.push_back(check(kSuper, "CheckBox36", "Schein Nr. automatisch erzeugen beim Abgeben", true));
 }
 
@@ -314,10 +335,12 @@ void addAllgemein(std::vector<ControlSpec>& v)
     v.push_back(label(kGeneral, "Label76", "Max. Berechnungsläufe"));
     v.push_back(spin(kGeneral, "Edit55", "UpDown7", 1, 30000, 50));
     v.push_back(label(kGeneral, "Label75", "Tausend"));
-    v.push_back(label(kGeneral, "Label78", "Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
-                                           "Einstellungen nicht alle Reihen berechnet werden konnten. "));
+    v.push_back(label(kGeneral, "Label78",
+                      "Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
+                      "Einstellungen nicht alle Reihen berechnet werden konnten. "));
     v.push_back(check(kGeneral, "CheckBox15", "für den Tipp nur bevorzugte Zahlen verwenden!", false));
-    v.push_back(check(kGeneral, "CheckBox20", "Liste für Zahlenreihengenerierung anzeigen / bearbeiten", false));
+    v.push_back(
+        check(kGeneral, "CheckBox20", "Liste für Zahlenreihengenerierung anzeigen / bearbeiten", false));
 }
 
 void addDiagramm(std::vector<ControlSpec>& v)
@@ -334,7 +357,8 @@ void addDiagramm(std::vector<ControlSpec>& v)
     v.push_back(speed(kChart, "SpeedButton3", "3er"));
     v.push_back(speed(kChart, "SpeedButton2", "4er"));
     v.push_back(speed(kChart, "SpeedButton33", "Superzahl"));
-    v.push_back(speed(kChart, "SpeedButton34", "Super offen", "wie lange sind die einzelnen Sternzahlen überfällig"));
+    v.push_back(
+        speed(kChart, "SpeedButton34", "Super offen", "wie lange sind die einzelnen Sternzahlen überfällig"));
     v.push_back(speed(kChart, "SpeedButton37", "Paare mit ", "Verteilung der gezogenen Zahlen"));
     v.push_back(spin(kChart, "Edit108", "UpDown22", 1, 50, 1));
     v.push_back(speed(kChart, "SpeedButton35", "nächste"));
@@ -347,31 +371,37 @@ void addDatenbank(std::vector<ControlSpec>& v)
 {
     v.push_back(make(K::Date, kBase, "DateTimePicker1", "", ""));
     v.push_back(label(kBase, "Label29", ""));
-    v.push_back(speed(kBase, "SpeedButton5", "Tipps prüfen", "Bewertung des Tipps für die Ziehung des gewählten Datums"));
+    v.push_back(speed(kBase, "SpeedButton5", "Tipps prüfen",
+                      "Bewertung des Tipps für die Ziehung des gewählten Datums"));
     v.push_back(button(kBase, "BitBtn1", "&Datenbank aktualisieren"));
     v.push_back(hidden(speed(kBase, "SpeedButton8", "Stopp", "Stoppt das Einlesen")));
     v.push_back(button(kBase, "BitBtn8", "Eingeben", "manuelle eingaben der Ziehungsdaten."));
     v.push_back(button(kBase, "BitBtn6", "Löschen", "Löschen der aktuell angezeigten Ziehung"));
-    v.push_back(hidden(button(kBase, "BitBtn2", "Datenbank neu anlegen",
-                              "Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum "
-                              "begonnen. Ein Datum bis 1956 ist möglich.")));
+    v.push_back(
+        hidden(button(kBase, "BitBtn2", "Datenbank neu anlegen",
+                      "Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum "
+                      "begonnen. Ein Datum bis 1956 ist möglich.")));
     v.push_back(hidden(button(kBase, "BitBtn3", "Export nach Text")));
     v.push_back(hidden(button(kBase, "Button7", "Datenbank komplett neu aufbauen")));
     v.push_back(hidden(speed(kBase, "SpeedButton14", "Tagesdateien")));
     v.push_back(button(kBase, "Button5", "Ausstehende"));
-    v.push_back(button(kBase, "Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen"));
+    v.push_back(
+        button(kBase, "Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen"));
     v.push_back(button(kBase, "Button3", "Dreier suchen"));
     v.push_back(button(kBase, "Button4", "Vierer suchen"));
     v.push_back(button(kBase, "Button8", "Superzahl ausstehende"));
     v.push_back(button(kBase, "Button9", "Primzahlen pro Tipp"));
     v.push_back(button(kBase, "Button10", "Ungerade pro Tipp"));
     v.push_back(button(kBase, "Button11", "Gerade pro Tipp"));
-    v.push_back(label(kBase, "Label94", "Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"));
-    v.push_back(button(kBase, "BitBtn9", "Historische Analyse der Parameter beginnenden mit oben gewähltem Datum",
+    v.push_back(
+        label(kBase, "Label94", "Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"));
+    v.push_back(button(kBase, "BitBtn9",
+                       "Historische Analyse der Parameter beginnenden mit oben gewähltem Datum",
                        kHistoryHint));
     v.push_back(check(kBase, "CheckBox31", "Neuberechnung  nur wenn ein 3er erzielt wurde", false));
     v.push_back(label(kBase, "Label95", "War eine Ziehung schon einmal ein 5er oder 6er?"));
-    v.push_back(button(kBase, "BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum", kHistoryHint));
+    v.push_back(button(kBase, "BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum",
+                       kHistoryHint));
     v.push_back(hidden(make(K::Memo, kBase, "Memo1", "", "")));
 }
 
@@ -398,7 +428,8 @@ void addInternet(std::vector<ControlSpec>& v)
     v.push_back(edit(kNet, "Edit81", "0,20"));
     v.push_back(label(kNet, "Label57", "Für eine Sa und Mi. Ziehung:"));
     v.push_back(edit(kNet, "Edit82", "0,20"));
-    v.push_back(check(kNet, "CheckBox32", "Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)", false));
+    v.push_back(
+        check(kNet, "CheckBox32", "Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)", false));
     v.push_back(label(kNet, "Label55", "Homepage des Programmes:"));
     v.push_back(keepOnSwitch(clickLabel(kNet, "Label52", "https://tippwerk.example.org/")));
     v.push_back(label(kNet, "Label51", "Die aktuellen Ziehungen und Quoten finden unter:"));

@@ -38,8 +38,7 @@ public:
     Operations ops;
 
     // A named control; asserts in debug builds when it does not exist.
-    template <class T>
-    T* ctl(const QString& name) const
+    template <class T> T* ctl(const QString& name) const
     {
         T* found = findChild<T*>(name);
         Q_ASSERT_X(found, "TForm1::ctl", qPrintable(name));
@@ -94,11 +93,7 @@ private:
     // Control factory: creates the inventory's control with its design
     // values (caption, hint, tag, range, default, visibility).
     QWidget* create(const QString& name);
-    template <class T>
-    T* make(const QString& name)
-    {
-        return static_cast<T*>(create(name));
-    }
+    template <class T> T* make(const QString& name) { return static_cast<T*>(create(name)); }
     QWidget* makePage(const QString& name);
 
     void buildMenu();

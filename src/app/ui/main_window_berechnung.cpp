@@ -51,7 +51,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_label && (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutRequest)) {
+        if (watched == m_label &&
+            (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutRequest)) {
             updateGeometry();
             placeFields();
         }
@@ -87,7 +88,8 @@ private:
             const int fh = f->sizeHint().height();
             int x = tail;
             if (i < gaps.size()) {
-                const int start = m_label->contentsMargins().left() + fm.horizontalAdvance(text.left(gaps[i].first));
+                const int start =
+                    m_label->contentsMargins().left() + fm.horizontalAdvance(text.left(gaps[i].first));
                 const int gapWidth = fm.horizontalAdvance(text.mid(gaps[i].first, gaps[i].second));
                 x = start + std::max(0, (gapWidth - f->width()) / 2);
             } else {
@@ -248,7 +250,8 @@ QWidget* TForm1::buildMathematisch()
         return s;
     };
     layout->addWidget(heading(make<QLabel>(QStringLiteral("Label86"))));
-    auto* crossSums = new GapCaption(make<QLabel>(QStringLiteral("Label42")), {spin("Edit37", 3), spin("Edit38", 3)});
+    auto* crossSums =
+        new GapCaption(make<QLabel>(QStringLiteral("Label42")), {spin("Edit37", 3), spin("Edit38", 3)});
     crossSums->setObjectName(QStringLiteral("CrossSumRange"));
     layout->addWidget(crossSums);
     layout->addWidget(note(make<QLabel>(QStringLiteral("Label87"))));
@@ -286,8 +289,9 @@ QWidget* TForm1::buildMathematisch()
     auto* triples = link(make<QLabel>(QStringLiteral("Label91")));
     auto* quadruples = link(make<QLabel>(QStringLiteral("Label90")));
     quadruples->setWordWrap(true);
-    auto* runRow = paramRow({triples, quadruples, chartButton(make<QToolButton>(QStringLiteral("SpeedButton27"))),
-                             chartButton(make<QToolButton>(QStringLiteral("SpeedButton28")))});
+    auto* runRow =
+        paramRow({triples, quadruples, chartButton(make<QToolButton>(QStringLiteral("SpeedButton27"))),
+                  chartButton(make<QToolButton>(QStringLiteral("SpeedButton28")))});
     runRow->setStretch(1, 1);
     layout->addLayout(runRow);
     layout->addWidget(make<QCheckBox>(QStringLiteral("CheckBox18")));

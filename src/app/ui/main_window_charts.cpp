@@ -44,8 +44,8 @@ QWidget* TForm1::buildDiagramm()
 
     auto* numbers = new QHBoxLayout;
     numbers->setSpacing(4);
-    for (const char* name : {"SpeedButton200", "SpeedButton9", "SpeedButton900", "SpeedButton1", "SpeedButton3",
-                             "SpeedButton2", "SpeedButton33", "SpeedButton34"})
+    for (const char* name : {"SpeedButton200", "SpeedButton9", "SpeedButton900", "SpeedButton1",
+                             "SpeedButton3", "SpeedButton2", "SpeedButton33", "SpeedButton34"})
         numbers->addWidget(statButton(make<QToolButton>(QString::fromLatin1(name))));
     numbers->addStretch(1);
     layout->addLayout(numbers);
@@ -139,13 +139,14 @@ QWidget* TForm1::buildSuperSechs()
 
 QWidget* TForm1::buildSpielSiebenundsiebzig()
 {
-    const DigitPage d{"TabSheet12",
-                      "Label79",
-                      "SpeedButton19",
-                      "SpeedButton20",
-                      {"BitBtn14", "BitBtn15", "BitBtn13", "BitBtn12", "BitBtn11", "BitBtn17", "BitBtn18", "BitBtn16"},
-                      "RadioGroup4",
-                      "Chart3"};
+    const DigitPage d{
+        "TabSheet12",
+        "Label79",
+        "SpeedButton19",
+        "SpeedButton20",
+        {"BitBtn14", "BitBtn15", "BitBtn13", "BitBtn12", "BitBtn11", "BitBtn17", "BitBtn18", "BitBtn16"},
+        "RadioGroup4",
+        "Chart3"};
     return buildDigitPage(*this, makePage(QString::fromLatin1(d.page)), d,
                           [this](const QString& name) { return create(name); });
 }

@@ -24,7 +24,8 @@ QToolButton* iconButton(QToolButton* button, const QIcon& icon)
 {
     button->setIcon(icon);
     button->setIconSize(QSize(18, 18));
-    button->setToolButtonStyle(button->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    button->setToolButtonStyle(button->text().isEmpty() ? Qt::ToolButtonIconOnly
+                                                        : Qt::ToolButtonTextBesideIcon);
     return button;
 }
 
@@ -32,7 +33,7 @@ QToolButton* iconButton(QToolButton* button, const QIcon& icon)
 QToolButton* wide(QToolButton* button)
 {
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setMinimumHeight(28);
+    button->setMinimumHeight(26);
     return button;
 }
 
@@ -112,13 +113,14 @@ QWidget* TForm1::buildLottotipp()
         grid->addWidget(hits, r, 8);
         grid->addWidget(sum, r, 9);
     }
-    grid->setColumnStretch(10, 1);
-    grid->setRowStretch(kTipRows + 1, 1);
-    body->addWidget(gridFrame, 1);
+    gridFrame->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    // Grid and actions stay together in the middle of a wide window.
+    body->addStretch(1);
+    body->addWidget(gridFrame, 0, Qt::AlignTop);
 
     // Actions on the tips.
     auto* side = new QVBoxLayout;
-    side->setSpacing(6);
+    side->setSpacing(4);
     auto* countLabel = new QLabel(QStringLiteral("Anzahl:"));
     auto* count = make<QSpinBox>(QStringLiteral("Edit80"));
     setCharWidth(count, 2);
@@ -126,10 +128,11 @@ QWidget* TForm1::buildLottotipp()
     side->addLayout(row({countLabel, count}));
     auto* generate = make<QPushButton>(QStringLiteral("BitBtn4"));
     generate->setDefault(true);
-    generate->setMinimumHeight(34);
+    generate->setMinimumHeight(32);
     setFontDelta(generate, 0, true);
     side->addWidget(generate);
-    side->addWidget(make<QPushButton>(QStringLiteral("Warenkorb")));
+    auto* basket = make<QPushButton>(QStringLiteral("Warenkorb"));
+    side->addWidget(basket);
     side->addWidget(make<QPushButton>(QStringLiteral("OnlineTipp")));
     auto* print = wide(make<QToolButton>(QStringLiteral("SpeedButton12")));
     side->addWidget(print);
@@ -137,6 +140,8 @@ QWidget* TForm1::buildLottotipp()
     side->addWidget(search);
     auto* listing = make<QPushButton>(QStringLiteral("BitBtn7"));
     auto* distribution = make<QPushButton>(QStringLiteral("Button6"));
+    for (QPushButton* b : {basket, listing, distribution})
+        b->setMinimumHeight(26);
     side->addWidget(listing);
     side->addWidget(distribution);
     side->addWidget(wide(make<QToolButton>(QStringLiteral("SpeedButton13"))));
@@ -185,8 +190,10 @@ QWidget* TForm1::buildLottotipp()
     auto* sideWidget = new QWidget;
     sideWidget->setLayout(side);
     sideWidget->setMinimumWidth(150);
-    sideWidget->setMaximumWidth(240);
+    sideWidget->setMaximumWidth(250);
+    sideWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     body->addWidget(sideWidget, 0);
+    body->addStretch(1);
     layout->addLayout(body, 1);
 
     // Scratch buffers and the message table: never shown.

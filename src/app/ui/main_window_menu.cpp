@@ -50,9 +50,9 @@ void TForm1::buildMenu()
     group->setObjectName(QStringLiteral("Sprachen"));
     group->setExclusive(true);
     const std::pair<const char*, const char*> items[] = {
-        {"Deutsch1", "Deutsch"},     {"Englisch1", "Englisch"},       {"Franzsisch1", "Französisch"},
-        {"Spanisch1", "Spanisch"},   {"Trkisch1", "Türkisch"},        {"Russisch1", "Russisch"},
-        {"Polnisch1", "Polnisch"},   {"schechisch1", "Tschechisch"}, {"Niederlndisch1", "Niederländisch"},
+        {"Deutsch1", "Deutsch"},   {"Englisch1", "Englisch"},      {"Franzsisch1", "Französisch"},
+        {"Spanisch1", "Spanisch"}, {"Trkisch1", "Türkisch"},       {"Russisch1", "Russisch"},
+        {"Polnisch1", "Polnisch"}, {"schechisch1", "Tschechisch"}, {"Niederlndisch1", "Niederländisch"},
     };
     for (const auto& [name, text] : items) {
         QAction* a = namedAction(this, name, QString::fromUtf8(text));
@@ -72,7 +72,8 @@ void TForm1::buildMenu()
     QMenu* help = bar->addMenu(QStringLiteral("Hilfe"));
     help->setObjectName(QStringLiteral("Hilfe1"));
     help->menuAction()->setObjectName(QStringLiteral("Hilfe1Item"));
-    QAction* documentation = namedAction(this, "Dokumentationanzeigen1", QStringLiteral("Dokumentation anzeigen"));
+    QAction* documentation =
+        namedAction(this, "Dokumentationanzeigen1", QStringLiteral("Dokumentation anzeigen"));
     help->addAction(documentation);
     connect(documentation, &QAction::triggered, this, [this] { Dokumentationanzeigen1Click(); });
 
