@@ -114,7 +114,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         edit->installEventFilter(this);
 
     resize(900, 660);
-    installFeatures(*this);
 }
 
 TForm1::~TForm1() = default;

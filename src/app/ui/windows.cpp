@@ -1,5 +1,6 @@
 #include "app/ui/windows.h"
 
+#include "app/ui/features.h"
 #include "app/ui/main_window.h"
 #include "draws/ui/draw_entry_dialog.h"
 #include "exchange/ui/mailer_form.h"
@@ -52,6 +53,8 @@ std::unique_ptr<Windows> createWindows()
     windows->mailer = new tw::exchange::ui::TMailerForm;
     windows->vks = new tw::exchange::ui::TVKSForm;
     windows->form1->setWindows(windows.get());
+    // Features reach the dialogs through form.windows(), so they come last.
+    installFeatures(*windows->form1);
     return windows;
 }
 
