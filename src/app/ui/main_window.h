@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QTabWidget;
 class QTimer;
@@ -50,6 +51,11 @@ public:
     // Panel 0: progress of long operations; panel 1: hints and notices.
     void setStatusPanel(int panel, const QString& text);
     QString statusPanel(int panel) const;
+    // Progress of long work in the status bar (total <= 0: busy without a
+    // known end); hideProgress() when the work is over.
+    void showProgress(long long done, long long total);
+    void hideProgress();
+    QProgressBar* progressBar() const { return m_progress; }
 
     // Tip grid, rows 1..14, columns 1..6; nullptr outside the grid.
     QLabel* rowLabel(int row) const;
@@ -122,6 +128,7 @@ private:
     QTabWidget* m_pages = nullptr;
     QLabel* m_panel0 = nullptr;
     QLabel* m_panel1 = nullptr;
+    QProgressBar* m_progress = nullptr;
     bool m_shown = false;
     bool m_normalizing = false;
     double m_scale = 1.0;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QStatusBar>
 
 #include <functional>
@@ -98,6 +99,33 @@ void TForm1::buildStatusBar()
     m_panel1->setMinimumWidth(1);
     bar->addWidget(m_panel0);
     bar->addWidget(m_panel1, 1);
+    // Long work (update, generation, analyses, history search) shows its
+    // progress here; hidden while nothing runs.
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("StatusProgress"));
+    m_progress->setMaximumWidth(180);
+    m_progress->setTextVisible(true);
+    m_progress->hide();
+    bar->addPermanentWidget(m_progress);
+}
+
+void TForm1::showProgress(long long done, long long total)
+{
+    if (total <= 0) {
+        m_progress->setRange(0, 0);
+    } else {
+        // QProgressBar holds ints: scale large totals down.
+        const long long scale = total > 1000000 ? total / 1000000 + 1 : 1;
+        m_progress->setRange(0, static_cast<int>(total / scale));
+        m_progress->setValue(static_cast<int>(std::min(done, total) / scale));
+    }
+    m_progress->show();
+}
+
+void TForm1::hideProgress()
+{
+    m_progress->hide();
+    m_progress->reset();
 }
 
 namespace glyphs {
