@@ -2,6 +2,7 @@
 
 #include "app/ui/main_window.h"
 #include "core/random.h"
+#include "tips/ui/tip_generator.h"
 
 namespace tw::app::ui {
 
@@ -12,6 +13,7 @@ namespace tw::app::ui {
 void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+    tw::tips::ui::installTipGeneration(form);
 }
 
 } // namespace tw::app::ui
