@@ -7,8 +7,8 @@
 #include "app/ui/windows.h"
 #include "core/messages.h"
 #include "core/random.h"
-#include "exchange/ui/mailer_form.h"
 #include "draws/draw_file.h"
+#include "exchange/ui/mailer_form.h"
 #include "stats/ui/chart_view.h"
 #include "support/test_support.h"
 #include "tips/generator_parameters.h"
@@ -255,6 +255,11 @@ struct LockedCase
     std::vector<int> keeps;
 };
 
+void PrintTo(const LockedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LockedRows : public Generator, public ::testing::WithParamInterface<LockedCase>
 {
 };
@@ -294,14 +299,25 @@ TEST_P(LockedRows, AreKeptOrCompleted)
 INSTANTIATE_TEST_SUITE_P(
     Generator, LockedRows,
     ::testing::Values(
-        LockedCase{"CompleteRowBeyondTheCountIsKept", 3, 9, {"2", "11", "19", "28", "37", "46"}, LockedCase::Kept, {}},
+        LockedCase{"CompleteRowBeyondTheCountIsKept",
+                   3,
+                   9,
+                   {"2", "11", "19", "28", "37", "46"},
+                   LockedCase::Kept,
+                   {}},
         LockedCase{"HalfRowBeyondTheCountIsEmptied", 3, 9, {"5", "6", "7"}, LockedCase::Emptied, {}},
         LockedCase{"CompleteLastRowIsKept", 12, 14, {"1", "2", "3", "4", "5", "6"}, LockedCase::Kept, {}},
-        LockedCase{"FirstTwoFieldsAreKeptFieldFourIsNot", 12, 5, {"3", "8", "", "20"}, LockedCase::Computed, {3, 8}},
+        LockedCase{
+            "FirstTwoFieldsAreKeptFieldFourIsNot", 12, 5, {"3", "8", "", "20"}, LockedCase::Computed, {3, 8}},
         LockedCase{"UpToThreeFieldsAreKept", 12, 2, {"10", "30", "44"}, LockedCase::Computed, {10, 30, 44}},
         // The fifth field filled with a gap before it: not six numbers, so
         // this run computes the row afresh instead of keeping it.
-        LockedCase{"GapBeforeTheFifthFieldIsComputed", 12, 4, {"", "9", "14", "22", "31", "40"}, LockedCase::Computed, {}}),
+        LockedCase{"GapBeforeTheFifthFieldIsComputed",
+                   12,
+                   4,
+                   {"", "9", "14", "22", "31", "40"},
+                   LockedCase::Computed,
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Generator, SecondClickStopsTheRunAfterTheRowInProgress)
@@ -397,11 +413,16 @@ TEST_F(Generator, PoolWithoutSixNumbersEndsAtOnceWithTheBudgetMessage)
 struct WeightListCase
 {
     const char* name;
-    const char* button;               // pressed in the number form
-    std::vector<int> onlyChecked;     // numbers left checked before; empty: as shown
+    const char* button;           // pressed in the number form
+    std::vector<int> onlyChecked; // numbers left checked before; empty: as shown
     bool rowsFilled;
-    int finalMessage;                 // -1: the run ends without one
+    int finalMessage; // -1: the run ends without one
 };
+
+void PrintTo(const WeightListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WeightListRuns : public Generator, public ::testing::WithParamInterface<WeightListCase>
 {
@@ -419,7 +440,8 @@ TEST_P(WeightListRuns, FollowTheButtonOfTheNumberForm)
         weightOf1 = form6.weight(1).toInt();
         if (!c.onlyChecked.empty())
             for (int n = 1; n <= 49; ++n) {
-                const bool keep = std::find(c.onlyChecked.begin(), c.onlyChecked.end(), n) != c.onlyChecked.end();
+                const bool keep =
+                    std::find(c.onlyChecked.begin(), c.onlyChecked.end(), n) != c.onlyChecked.end();
                 form6.checkBox(n)->setChecked(keep);
                 form6.setWeight(n, QStringLiteral("1"));
             }
@@ -476,6 +498,11 @@ struct ChartCase
     bool historyComparisons; // CheckBox28
     bool chartEmptyAfter;
 };
+
+void PrintTo(const ChartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ChartAfterRun : public Generator, public ::testing::WithParamInterface<ChartCase>
 {

@@ -50,8 +50,8 @@ private:
     QPointer<tw::ui::UpDown> m_upDown4;
     QPointer<tw::ui::UpDown> m_upDown5;
     QPointer<tw::ui::UpDown> m_upDown6;
-    QPointer<QDateEdit> m_end;          // DateTimePicker1
-    QPointer<QDateEdit> m_start;        // DateTimePicker2
+    QPointer<QDateEdit> m_end;   // DateTimePicker1
+    QPointer<QDateEdit> m_start; // DateTimePicker2
 };
 
 } // namespace tw::tips::ui
