@@ -8,6 +8,15 @@
 
 namespace tw::app {
 
+// Defaults of one of the main window's file dialogs; operations change them
+// for one use and put them back (a tip file uses "hlt", reports "txt").
+struct FileDialogState
+{
+    QString defaultExt;
+    QString filter;
+    QString fileName; // the name chosen or proposed last
+};
+
 // The working fields of the main window that operations read and write
 // besides its controls: program folder, draw on display, working dates,
 // game flags and run state.
@@ -38,6 +47,10 @@ struct FormFields
     QString Spiel77Zahl;
     QString Super6Zahl;
     DayCount aktDatum = 0;                 // working date of the current operation
+    DayCount merkDatum = 0;                // end date kept while the frequency course runs
+
+    FileDialogState SaveDialog1{QStringLiteral("txt"), QStringLiteral("Textdatei|*.txt"), {}};
+    FileDialogState OpenDialog1;
 
     QString drawFilePath() const { return Home + ZahlenFile; }
 };

@@ -1,12 +1,62 @@
+#include "app/ui/main_window.h"
+#include "app/ui/program.h"
+#include "app/ui/windows.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCommandLineParser>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+// Renders the main window into a picture and quits (documentation, layout
+// checks on a machine without a display: QT_QPA_PLATFORM=offscreen).
+int screenshot(tw::app::ui::TForm1& form, const QString& file, int tab, int subTab)
+{
+    if (tab >= 0)
+        form.ctl<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(tab);
+    if (subTab >= 0)
+        form.ctl<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(subTab);
+    form.show();
+    QTimer::singleShot(300, &form, [&form, file] {
+        const bool saved = form.grab().save(file, "PNG");
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+    return QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tippwerk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vorlanzs Tippwerk"));
-    QLabel placeholder(QStringLiteral("Vorlanzs Tippwerk"));
-    placeholder.show();
-    return app.exec();
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption shot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Save the main window as PNG."), QStringLiteral("file"));
+    const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Main page shown in the screenshot."),
+                                 QStringLiteral("index"), QStringLiteral("-1"));
+    const QCommandLineOption subTab(QStringLiteral("subtab"), QStringLiteral("Page of \"Berechnung\" shown."),
+                                    QStringLiteral("index"), QStringLiteral("-1"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size for the screenshot."),
+                                  QStringLiteral("WxH"));
+    parser.addOptions({shot, tab, subTab, size});
+    parser.addPositionalArgument(QStringLiteral("args"),
+                                 QStringLiteral("D <tip file>: print the tips and exit."));
+    parser.parse(QApplication::arguments());
+
+    if (parser.isSet(shot)) {
+        std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
+        tw::app::ui::TForm1& form = *windows->form1;
+        const QStringList wh = parser.value(size).split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            form.resize(wh[0].toInt(), wh[1].toInt());
+        return screenshot(form, parser.value(shot), parser.value(tab).toInt(), parser.value(subTab).toInt());
+    }
+    tw::app::ui::Program program(tw::app::ui::Program::defaultOptions(parser.positionalArguments()));
+    program.form().show();
+    return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // tippwerk-cli: the draw file and the core's operations for scripts.
 #include "core/home.h"
+#include "tips/generate_command.h"
 #include "core/service_settings.h"
 #include "core/settings_store.h"
 #include "draws/draw_csv.h"
@@ -27,6 +28,11 @@ static const char kUsage[] =
     "                           Superzahl, Spiel 77 digits, Super 6 digits\n"
     "  import-csv CSV           replace the draw file with the draws of CSV\n"
     "  export-csv [CSV]         write the draw file as CSV (to stdout without CSV)\n"
+    "  generate --seed N [--date DD.MM.YYYY] [--set NAME=X ...] [--settings FILE]\n"
+    "                           compute tips as \"Tipps berechnen\" does with the\n"
+    "                           Glückszahl N on the stored settings; NAME is a\n"
+    "                           settings name (UpDown7, Chekcbox28); --date is the\n"
+    "                           end date (default: the newest draw)\n"
     "  stats NAME [OPTIONS]     run a statistic over the draw file; NAME is one of\n"
     "                           frequency, overdue, cross-sums, pairs, triples,\n"
     "                           quadruples, pairs-with, superzahl, superzahl-overdue,\n"
@@ -129,6 +135,13 @@ int main(int argc, char** argv)
         return exchange::handOverLinkMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
     if (args.value(0) == QLatin1String("fill-script"))
         return exchange::fillScriptMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
+    if (args.value(0) == QLatin1String("generate")) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return tips::runGenerateCommand(args.mid(1),
+                                        resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName,
+                                        out, err);
+    }
     if (args.value(0) == QLatin1String("stats")) {
         // The statistic has options of its own; only --file is shared.
         QStringList own;

@@ -73,6 +73,7 @@ QString resolveHome(const QString& executableDir)
     const QString env = qEnvironmentVariable("TIPPWERK_HOME");
     if (!env.isEmpty()) {
         QDir().mkpath(env);
+        seedHome(env, assetDir(executableDir));
         return withTrailingSeparator(QDir(env).absolutePath());
     }
     if (isWritableDir(executableDir))

@@ -89,6 +89,8 @@ public:
     void setOrientation(int landscape) override;
 
     PrinterLayer* printers() const { return m_printers; }
+    // The positioning window is created after this one at program start.
+    void setPositioning(TForm8* positioning) { m_positioning = positioning; }
     TForm8* positioning() const { return m_positioning; }
 
     // Escape and the window's close button hand over, as closing does.

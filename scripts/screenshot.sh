@@ -1,0 +1,16 @@
+#!/bin/sh
+# Saves a picture of the main window without a display.
+#   scripts/screenshot.sh [FILE] [TAB] [SUBTAB] [WxH]
+# TAB is the index of the main page (0 "Lottotipp"), SUBTAB the page of
+# "Berechnung". Needs a build in build/.
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-"$here/docs/main-window.png"}
+tab=${2:-0}
+subtab=${3:--1}
+size=${4:-900x660}
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+TIPPWERK_HOME="$home/" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$home" \
+    "$here/build/bin/tippwerk" --screenshot "$out" --tab "$tab" --subtab "$subtab" --size "$size"
+echo "$out"

@@ -1,0 +1,17 @@
+#include "app/ui/features.h"
+
+#include "app/ui/main_window.h"
+#include "core/random.h"
+
+namespace tw::app::ui {
+
+// Each subsystem's window code (draw stepping and update, charts, generator,
+// tip check, printing, hand-over, mail, languages) is created here: it finds
+// its controls on the form by objectName and connects its handlers. The
+// window itself stays free of feature logic.
+void installFeatures(TForm1& form)
+{
+    form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+}
+
+} // namespace tw::app::ui

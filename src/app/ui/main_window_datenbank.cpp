@@ -1,0 +1,77 @@
+// The "Datenbank" page: the draw file, its statistics and the analyses.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_parts.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace tw::app::ui {
+
+using namespace parts;
+
+QWidget* TForm1::buildDatenbank()
+{
+    QWidget* page = makePage(QStringLiteral("TabSheet4"));
+    QVBoxLayout* layout = scrolledContent(page);
+
+    auto* drawBox = new QGroupBox(QStringLiteral("Ziehung"));
+    auto* drawLayout = new QVBoxLayout(drawBox);
+    auto* pick = new QHBoxLayout;
+    auto* date = make<QDateEdit>(QStringLiteral("DateTimePicker1"));
+    auto* numbers = make<QLabel>(QStringLiteral("Label29"));
+    numbers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* check = make<QToolButton>(QStringLiteral("SpeedButton5"));
+    check->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    pick->addWidget(date);
+    pick->addWidget(numbers, 1);
+    pick->addWidget(check);
+    drawLayout->addLayout(pick);
+    auto* edit = new QHBoxLayout;
+    auto* update = make<QPushButton>(QStringLiteral("BitBtn1"));
+    update->setIcon(glyphs::refresh());
+    edit->addWidget(update);
+    edit->addWidget(make<QToolButton>(QStringLiteral("SpeedButton8")));
+    edit->addWidget(make<QPushButton>(QStringLiteral("BitBtn8")));
+    edit->addWidget(make<QPushButton>(QStringLiteral("BitBtn6")));
+    // Maintenance functions, present but never shown.
+    for (const char* name : {"BitBtn2", "BitBtn3", "Button7"})
+        edit->addWidget(make<QPushButton>(QString::fromLatin1(name)));
+    edit->addWidget(make<QToolButton>(QStringLiteral("SpeedButton14")));
+    edit->addStretch(1);
+    drawLayout->addLayout(edit);
+    layout->addWidget(drawBox);
+
+    auto* statsBox = new QGroupBox(QStringLiteral("Diagramme"));
+    auto* stats = new QGridLayout(statsBox);
+    const char* const buttons[] = {"Button5", "Button2", "Button3",  "Button4",
+                                   "Button8", "Button9", "Button10", "Button11"};
+    int i = 0;
+    for (const char* name : buttons) {
+        auto* b = make<QPushButton>(QString::fromLatin1(name));
+        b->setIcon(glyphs::chart());
+        stats->addWidget(b, i / 4, i % 4);
+        ++i;
+    }
+    layout->addWidget(statsBox);
+
+    auto* historyBox = new QGroupBox(QStringLiteral("Historische Analysen"));
+    auto* history = new QVBoxLayout(historyBox);
+    history->addWidget(note(make<QLabel>(QStringLiteral("Label94"))));
+    history->addLayout(row({make<QPushButton>(QStringLiteral("BitBtn9"))}));
+    history->addWidget(make<QCheckBox>(QStringLiteral("CheckBox31")));
+    history->addWidget(note(make<QLabel>(QStringLiteral("Label95"))));
+    history->addLayout(row({make<QPushButton>(QStringLiteral("BitBtn19"))}));
+    layout->addWidget(historyBox);
+    layout->addStretch(1);
+    layout->addWidget(make<QPlainTextEdit>(QStringLiteral("Memo1")));
+    return page;
+}
+
+} // namespace tw::app::ui

@@ -1,0 +1,61 @@
+// The "Internet-Optionen" page: proxy, fees and the web links.
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_parts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tw::app::ui {
+
+using namespace parts;
+
+QWidget* TForm1::buildInternetOptionen()
+{
+    QWidget* page = makePage(QStringLiteral("TabSheet3"));
+    QVBoxLayout* layout = scrolledContent(page);
+
+    auto* proxyBox = new QGroupBox(QStringLiteral("Verbindung"));
+    auto* proxy = new QFormLayout(proxyBox);
+    auto* host = make<QLineEdit>(QStringLiteral("ProxyHostEdit"));
+    host->setPlaceholderText(QStringLiteral("ohne Proxy"));
+    auto* port = make<QLineEdit>(QStringLiteral("ProxyPortEdit"));
+    setCharWidth(port, 6);
+    proxy->addRow(make<QLabel>(QStringLiteral("Label58")), host);
+    proxy->addRow(make<QLabel>(QStringLiteral("Label59")), port);
+    layout->addWidget(proxyBox);
+
+    auto* feeBox = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"));
+    auto* fees = new QFormLayout(feeBox);
+    auto* one = make<QLineEdit>(QStringLiteral("Edit81"));
+    auto* both = make<QLineEdit>(QStringLiteral("Edit82"));
+    setCharWidth(one, 6);
+    setCharWidth(both, 6);
+    fees->addRow(make<QLabel>(QStringLiteral("Label56")), one);
+    fees->addRow(make<QLabel>(QStringLiteral("Label57")), both);
+    fees->addRow(make<QCheckBox>(QStringLiteral("CheckBox32")));
+    layout->addWidget(feeBox);
+
+    auto* linkBox = new QGroupBox(QStringLiteral("Im Internet"));
+    auto* links = new QFormLayout(linkBox);
+    links->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    links->addRow(make<QLabel>(QStringLiteral("Label55")), link(make<QLabel>(QStringLiteral("Label52"))));
+    links->addRow(make<QLabel>(QStringLiteral("Label51")), link(make<QLabel>(QStringLiteral("Label53"))));
+    links->addRow(make<QLabel>(QStringLiteral("Label60")), link(make<QLabel>(QStringLiteral("Label54"))));
+    layout->addWidget(linkBox);
+
+    // Kept and written back, not offered to the user.
+    layout->addWidget(make<QCheckBox>(QStringLiteral("CheckBox21")));
+    auto* url = make<QLineEdit>(QStringLiteral("URLEdit"));
+    url->setEnabled(false);
+    layout->addWidget(url);
+    layout->addWidget(make<QLabel>(QStringLiteral("Label73")));
+    layout->addWidget(make<QComboBox>(QStringLiteral("Lottoportal")));
+    layout->addStretch(1);
+    return page;
+}
+
+} // namespace tw::app::ui

@@ -1,0 +1,87 @@
+#include "app/ui/program.h"
+
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "core/home.h"
+#include "print/ui/print_settings_dialog.h"
+#include "print/ui/slip_positioning.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace tw::app::ui {
+
+Program::Options Program::defaultOptions(const QStringList& arguments)
+{
+    Options o;
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    o.home = resolveHome(exeDir);
+    o.settingsPath = SettingsStore::defaultPath();
+    QString bundled = bundledHistoryPath(assetDir(exeDir));
+    if (!QFileInfo::exists(bundled))
+        bundled = bundledHistoryPath(o.home);
+    o.bundledHistory = bundled;
+    o.arguments = arguments;
+    return o;
+}
+
+Program::Program(Options options) : m_options(std::move(options))
+{
+    if (m_options.home.isEmpty())
+        m_options.home = resolveHome(QCoreApplication::applicationDirPath());
+    m_options.home = withTrailingSeparator(m_options.home);
+    if (m_options.settingsPath.isEmpty())
+        m_options.settingsPath = SettingsStore::defaultPath();
+    if (!m_options.today)
+        m_options.today = [] { return dayCount(QDate::currentDate()); };
+
+    m_store = SettingsStore(m_options.settingsPath);
+    const Status loaded = m_store.load();
+
+    m_windows = createWindows();
+    TForm1& f = *m_windows->form1;
+    f.f.Home = m_options.home;
+
+    m_context.form1 = &f;
+    m_context.fields = &f.f;
+    m_context.form5 = m_windows->form5Widget();
+    m_context.form8 = m_windows->form8;
+    m_context.print = m_windows->form5;
+    m_context.store = &m_store;
+    m_context.ops = &f.ops;
+    m_context.home = m_options.home;
+    m_context.bundledHistory = m_options.bundledHistory;
+    m_context.arguments = m_options.arguments;
+    if (!loaded)
+        m_context.notices << loaded.error().message;
+
+    QObject::connect(&f, &TForm1::firstShown, &f, [this] { onFirstShown(); });
+    QObject::connect(&f, &TForm1::closing, &f, [this] { onClosing(); });
+}
+
+Program::~Program() = default;
+
+TForm1& Program::form() const
+{
+    return *m_windows->form1;
+}
+
+void Program::onFirstShown()
+{
+    m_context.today = m_options.today();
+    FormShow(m_context);
+    for (const QString& notice : std::as_const(m_context.notices))
+        tw::ui::showError(&form(), notice);
+    m_context.notices.clear();
+    if (m_context.closeRequested)
+        QTimer::singleShot(0, &form(), [this] { form().close(); });
+}
+
+void Program::onClosing()
+{
+    FormClose(m_context, form().isNormalState());
+}
+
+} // namespace tw::app::ui

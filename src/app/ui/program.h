@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/ui/startup.h"
+#include "app/ui/windows.h"
+#include "core/settings_store.h"
+
+#include <functional>
+#include <memory>
+
+namespace tw::app::ui {
+
+class TForm1;
+
+// One run of the program: the windows, the settings store and the start-up
+// and shutdown sequences hung on the main window's first show and close.
+class Program
+{
+public:
+    struct Options
+    {
+        QString home;               // program folder (resolveHome when empty)
+        QString settingsPath;       // settings store file (SettingsStore::defaultPath when empty)
+        QString bundledHistory;     // draw file installed on a first start (none when empty)
+        QStringList arguments;      // command line without the program name
+        std::function<DayCount()> today; // the clock (the system date when empty)
+    };
+
+    explicit Program(Options options);
+    ~Program();
+
+    TForm1& form() const;
+    Windows& windows() const { return *m_windows; }
+    SettingsStore& store() { return m_store; }
+    const StartupContext& context() const { return m_context; }
+
+    // The defaults of an ordinary start: Home beside the program or in the
+    // data folder, the bundled history from the assets.
+    static Options defaultOptions(const QStringList& arguments);
+
+private:
+    void onFirstShown();
+    void onClosing();
+
+    Options m_options;
+    SettingsStore m_store;
+    std::unique_ptr<Windows> m_windows;
+    StartupContext m_context;
+};
+
+} // namespace tw::app::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tips/generator_parameters.h"
+#include "tips/past_draws.h"
+#include "tips/tip_types.h"
+
+namespace tw::tips {
+
+// What one attempt is tested against besides the parameters.
+struct AcceptanceContext
+{
+    const RunStore& store;
+    int rowsDone = 0;
+    const ReferenceDraws& draws;
+    const PastDraws& history;
+};
+
+struct AcceptanceVerdict
+{
+    // 0: accepted; otherwise the number of the first rule that failed:
+    //  1 overlap with the run's rows / occurrences, 2 forced pair, 3 three in a
+    //  row, 4 cross sum, 5-7 reference draws, 8 even, 9 odd, 10 and 11 the
+    //  recent draws, 12 the statistics window, 13 primes.
+    int rejectedBy = 0;
+    // The recent-draw comparisons ran (they leave the main chart empty).
+    bool comparedWithHistory = false;
+
+    bool accepted() const { return rejectedBy == 0; }
+};
+
+// Decides whether a sorted tip may stand. The rules run from cheap to
+// expensive; the first failing one rejects.
+AcceptanceVerdict acceptTip(const Tip& tip, int crossSum, const GeneratorParameters& parameters,
+                            const AcceptanceContext& context);
+
+// How many of the six are primes.
+int primzahlen(const Tip& tip);
+
+// No draw of the statistics window (after DateTimePicker2, up to
+// DateTimePicker1) reaches UpDown6 hits.
+bool Secheroderfuenfer(const Tip& tip, const GeneratorParameters& parameters, const PastDraws& history);
+
+// No draw of the last `Ziehzahl` draws (the Ziehzahl / 2 weeks before
+// DateTimePicker1) reaches `Gewinner` hits.
+bool dreierodervierer(const Tip& tip, int Gewinner, int Ziehzahl, const GeneratorParameters& parameters,
+                      const PastDraws& history);
+
+} // namespace tw::tips

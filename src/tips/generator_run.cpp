@@ -1,0 +1,263 @@
+#include "tips/generator_run.h"
+
+#include "core/messages.h"
+#include "tips/acceptance_test.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+namespace tw::tips {
+
+namespace {
+
+// A grid field holds empty text or 1..49; anything else counts as empty.
+std::optional<int> fieldNumber(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok || v < 1 || v > 49)
+        return std::nullopt;
+    return v;
+}
+
+int crossSumOf(const Tip& tip)
+{
+    int sum = 0;
+    for (auto v : tip)
+        sum += v;
+    return sum;
+}
+
+std::uint64_t maskOf(const std::uint8_t* begin, const std::uint8_t* end)
+{
+    std::uint64_t mask = 0;
+    for (auto* p = begin; p != end; ++p)
+        if (*p >= 1 && *p <= 49)
+            mask |= std::uint64_t{1} << *p;
+    return mask;
+}
+
+// Puts back what a run changes, however the run ends.
+class ParameterRestorer
+{
+public:
+    explicit ParameterRestorer(GeneratorParameterSource& source) : m_source(source)
+    {
+        const auto p = source.read();
+        m_checkBox8 = p.CheckBox8;
+        m_upDown4 = p.UpDown4;
+        m_upDown5 = p.UpDown5;
+        m_upDown6 = p.UpDown6;
+    }
+    ~ParameterRestorer()
+    {
+        m_source.setCheckBox8(m_checkBox8);
+        m_source.setUpDown4(m_upDown4);
+        m_source.setUpDown5(m_upDown5);
+        m_source.setUpDown6(m_upDown6);
+    }
+    ParameterRestorer(const ParameterRestorer&) = delete;
+    ParameterRestorer& operator=(const ParameterRestorer&) = delete;
+
+private:
+    GeneratorParameterSource& m_source;
+    bool m_checkBox8 = false;
+    int m_upDown4 = 0;
+    int m_upDown5 = 0;
+    int m_upDown6 = 0;
+};
+
+} // namespace
+
+void PlainTipRows::writeRow(int row, const Tip& tip)
+{
+    auto& fields = rows[row - 1].fields;
+    for (int i = 0; i < 6; ++i)
+        fields[i] = tip[i] ? QString::number(tip[i]) : QString();
+}
+
+Tip PlainTipRows::numbers(int row) const
+{
+    Tip tip{};
+    for (int i = 0; i < 6; ++i)
+        tip[i] = static_cast<std::uint8_t>(fieldNumber(rows[row - 1].fields[i]).value_or(0));
+    return tip;
+}
+
+QString attemptStatusLine(int row, const Tip& t, int crossSum, const QString& tipWord)
+{
+    const QString beforeSum = row == 3                 ? QStringLiteral("    ")
+                              : (row == 2 || row == 4) ? QStringLiteral("   ")
+                                                       : QStringLiteral("  ");
+    return QStringLiteral("%1.%2:  %3 %4  %5  %6  %7  %8%9QS: %10")
+        .arg(row)
+        .arg(tipWord)
+        .arg(t[0])
+        .arg(t[1])
+        .arg(t[2])
+        .arg(t[3])
+        .arg(t[4])
+        .arg(t[5])
+        .arg(beforeSum)
+        .arg(crossSum);
+}
+
+GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSource& parameters, TipRows& rows,
+                             const GeneratorCallbacks& cb)
+{
+    GenerationResult result;
+    RandomSource& random = input.random ? *input.random : randomSource();
+    static const CandidatePool kEmptyPool;
+    const CandidatePool& pool = input.pool ? *input.pool : kEmptyPool;
+    static const struct NoHistory : PastDraws
+    {
+        bool noDrawReaches(const Tip&, const PastDrawQuery&) const override { return true; }
+    } kNoHistory;
+    const PastDraws& history = input.history ? *input.history : kNoHistory;
+
+    const int laufMax = parameters.read().UpDown7 * 1000;
+    result.budget = laufMax;
+    ParameterRestorer restorer(parameters);
+
+    auto status = [&](const QString& text) {
+        if (cb.status)
+            cb.status(text);
+    };
+    status(messageAt(input.messages, 23));
+    const QString tipWord = messageAt(input.messages, 24);
+
+    const std::uint64_t poolMask = maskOf(pool.entries.data(), pool.entries.data() + (pool.last + 1));
+    const auto drawCount = static_cast<std::uint32_t>(pool.last + 1);
+    QElapsedTimer sinceStatus;
+    sinceStatus.start();
+    bool statusDue = true;
+
+    int counter = 0;
+    int rowsDone = 0;
+    RunStore& store = result.store;
+
+    for (int r = 1; r <= kRowCount; ++r) {
+        Tip tip{};
+        int filled = 0;
+        const TipRowInput start = rows.row(r);
+        std::array<std::optional<int>, 6> fields;
+        bool allFilled = true;
+        for (int i = 0; i < 6; ++i) {
+            fields[i] = fieldNumber(start.fields[i]);
+            allFilled = allFilled && fields[i].has_value();
+        }
+        // A locked row with its fifth field filled is kept as it stands; one
+        // that also has a gap cannot be read as six numbers, so this run
+        // treats it as unlocked.
+        const bool keepWhole = start.locked && fields[4] && allFilled;
+        const bool lockedForRun = start.locked && !(fields[4] && !allFilled);
+
+        if (keepWhole) {
+            for (int i = 0; i < 6; ++i)
+                tip[i] = static_cast<std::uint8_t>(*fields[i]);
+        } else {
+            const GeneratorParameters atRow = parameters.read();
+            if (counter < laufMax && rowsDone < atRow.UpDown8) {
+                statusDue = true;
+                while (filled < 6 && counter < laufMax) {
+                    if (cb.stopRequested && cb.stopRequested())
+                        break;
+                    if (cb.processEvents)
+                        cb.processEvents();
+
+                    if (lockedForRun) {
+                        const TipRowInput now = rows.row(r);
+                        const auto f1 = fieldNumber(now.fields[0]);
+                        if (now.locked && f1) {
+                            const auto f2 = fieldNumber(now.fields[1]);
+                            const auto f3 = fieldNumber(now.fields[2]);
+                            if (filled == 0 && f1)
+                                tip[filled++] = static_cast<std::uint8_t>(*f1);
+                            if (filled == 1 && f2)
+                                tip[filled++] = static_cast<std::uint8_t>(*f2);
+                            if (filled == 2 && f3)
+                                tip[filled++] = static_cast<std::uint8_t>(*f3);
+                        }
+                    }
+
+                    ++counter;
+                    if (counter == laufMax / 2)
+                        parameters.setCheckBox8(false);
+                    if (r >= 3) {
+                        if (counter == laufMax - 20000)
+                            parameters.setUpDown6(6);
+                        if (counter == laufMax - 10000) {
+                            parameters.setUpDown5(2);
+                            if (r != 8)
+                                parameters.setUpDown4(1);
+                        }
+                        if (counter == laufMax - 5000) {
+                            if (r != 8)
+                                parameters.setUpDown5(3);
+                            parameters.setUpDown4(2);
+                        }
+                    }
+
+                    // The fill only ends with six different numbers; a pool
+                    // that cannot give them ends the run as a used-up budget.
+                    const std::uint64_t kept = maskOf(tip.data(), tip.data() + filled);
+                    if (std::popcount(poolMask & ~kept) < 6 - filled) {
+                        result.poolTooSmall = true;
+                        counter = laufMax;
+                        tip = {};
+                        break;
+                    }
+                    while (tip[5] == 0) {
+                        const std::uint8_t v = pool.entries[random.below(drawCount)];
+                        tip[filled] = v;
+                        for (int k = 0; k < filled; ++k)
+                            if (tip[k] == v)
+                                tip[filled] = 0;
+                        if (tip[filled] != 0)
+                            ++filled;
+                    }
+
+                    const int crossSum = crossSumOf(tip);
+                    std::sort(tip.begin(), tip.end());
+                    if (statusDue || input.statusIntervalMs <= 0 ||
+                        sinceStatus.elapsed() >= input.statusIntervalMs) {
+                        status(attemptStatusLine(r, tip, crossSum, tipWord));
+                        if (cb.progress)
+                            cb.progress(counter, laufMax);
+                        sinceStatus.restart();
+                        statusDue = false;
+                    }
+
+                    const GeneratorParameters p = parameters.read();
+                    const AcceptanceContext context{store, rowsDone, input.draws, history};
+                    const AcceptanceVerdict verdict = acceptTip(tip, crossSum, p, context);
+                    result.comparedWithHistory = result.comparedWithHistory || verdict.comparedWithHistory;
+                    if (!verdict.accepted()) {
+                        tip = {};
+                        filled = 0;
+                    }
+                }
+            }
+            if (counter >= laufMax)
+                tip = {};
+            std::sort(tip.begin(), tip.end());
+            rows.setCrossSum(r, crossSumOf(tip));
+        }
+        rows.writeRow(r, tip);
+        rowsDone = r;
+        store[r - 1] = tip;
+    }
+
+    result.attempts = counter;
+    result.budgetUsedUp = counter >= laufMax;
+    result.finalMessage = messageAt(input.messages, result.budgetUsedUp ? 25 : 26);
+    if (cb.progress)
+        cb.progress(counter, laufMax);
+    status(result.finalMessage);
+    return result;
+}
+
+} // namespace tw::tips

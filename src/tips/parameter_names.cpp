@@ -1,0 +1,96 @@
+#include "tips/parameter_names.h"
+
+#include "core/date.h"
+
+#include <QRegularExpression>
+
+namespace tw::tips {
+
+namespace {
+
+using P = GeneratorParameters;
+
+struct BoolField
+{
+    int number;
+    bool P::*member;
+};
+struct IntField
+{
+    int number;
+    int P::*member;
+};
+
+const BoolField kBoxes[] = {
+    {1, &P::CheckBox1},   {2, &P::CheckBox2},   {3, &P::CheckBox3},   {4, &P::CheckBox4},
+    {5, &P::CheckBox5},   {6, &P::CheckBox6},   {7, &P::CheckBox7},   {8, &P::CheckBox8},
+    {9, &P::CheckBox9},   {10, &P::CheckBox10}, {11, &P::CheckBox11}, {12, &P::CheckBox12},
+    {13, &P::CheckBox13}, {14, &P::CheckBox14}, {15, &P::CheckBox15}, {16, &P::CheckBox16},
+    {17, &P::CheckBox17}, {18, &P::CheckBox18}, {19, &P::CheckBox19}, {20, &P::CheckBox20},
+    {22, &P::CheckBox22}, {23, &P::CheckBox23}, {24, &P::CheckBox24}, {25, &P::CheckBox25},
+    {26, &P::CheckBox26}, {28, &P::CheckBox28}, {29, &P::CheckBox29}, {30, &P::CheckBox30},
+    {34, &P::CheckBox34}, {35, &P::CheckBox35}, {37, &P::CheckBox37},
+};
+
+const IntField kUpDowns[] = {
+    {1, &P::UpDown1},   {2, &P::UpDown2},   {3, &P::UpDown3},   {4, &P::UpDown4},   {5, &P::UpDown5},
+    {6, &P::UpDown6},   {7, &P::UpDown7},   {8, &P::UpDown8},   {9, &P::UpDown9},   {10, &P::UpDown10},
+    {11, &P::UpDown11}, {12, &P::UpDown12}, {13, &P::UpDown13}, {14, &P::UpDown14}, {15, &P::UpDown15},
+    {16, &P::UpDown16}, {17, &P::UpDown17}, {18, &P::UpDown18}, {20, &P::UpDown20}, {21, &P::UpDown21},
+    {23, &P::UpDown23},
+};
+
+} // namespace
+
+bool assignParameter(GeneratorParameters& p, const QString& name, int value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(CheckBox|Chekcbox|UpDown)(\\d+)$"));
+    const auto m = pattern.match(name);
+    if (m.hasMatch()) {
+        const int number = m.captured(2).toInt();
+        if (m.captured(1) == QLatin1String("UpDown")) {
+            for (const auto& f : kUpDowns)
+                if (f.number == number)
+                    return p.*f.member = value, true;
+        } else {
+            for (const auto& f : kBoxes)
+                if (f.number == number)
+                    return p.*f.member = value != 0, true;
+        }
+        return false;
+    }
+    if (name == QLatin1String("DateTimePicker1"))
+        return p.DateTimePicker1 = value, true;
+    if (name == QLatin1String("DateTimePicker2"))
+        return p.DateTimePicker2 = value, true;
+    return false;
+}
+
+GeneratorParameters parametersFromSettings(const SettingsStore::Key& key)
+{
+    GeneratorParameters p;
+    for (const auto& f : kBoxes) {
+        const QString name = QStringLiteral("Chekcbox%1").arg(f.number);
+        try {
+            if (key.exists(name))
+                p.*f.member = key.readBool(name);
+        } catch (const SettingsStore::KindError&) {
+        }
+    }
+    for (const auto& f : kUpDowns) {
+        const QString name = QStringLiteral("UpDown%1").arg(f.number);
+        try {
+            if (key.exists(name))
+                p.*f.member = key.readInteger(name);
+        } catch (const SettingsStore::KindError&) {
+        }
+    }
+    try {
+        if (key.exists(QStringLiteral("DateTimePicker2")))
+            p.DateTimePicker2 = wholeDay(key.readDate(QStringLiteral("DateTimePicker2")));
+    } catch (const SettingsStore::KindError&) {
+    }
+    return p;
+}
+
+} // namespace tw::tips

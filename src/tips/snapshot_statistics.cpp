@@ -1,0 +1,64 @@
+#include "tips/snapshot_statistics.h"
+
+#include "stats/number_stats.h"
+#include "stats/run_stats.h"
+
+#include <algorithm>
+
+namespace tw::tips {
+
+ChartReadback readBack(const stats::ChartData& chart)
+{
+    ChartReadback r;
+    r.values.reserve(chart.points.size());
+    for (const auto& p : chart.points)
+        r.values.push_back(p.y);
+    if (!chart.valueAxis.automatic) {
+        r.axisMinimum = chart.valueAxis.minimum;
+        r.axisMaximum = chart.valueAxis.maximum;
+    } else if (!r.values.empty()) {
+        r.axisMinimum = std::min(0.0, *std::min_element(r.values.begin(), r.values.end()));
+        r.axisMaximum = *std::max_element(r.values.begin(), r.values.end());
+    }
+    return r;
+}
+
+SnapshotStatistics::SnapshotStatistics(const draws::DrawSnapshot& history, stats::StatsParams params,
+                                       std::function<void(const stats::ChartData&)> shown)
+    : m_history(history), m_params(std::move(params)), m_shown(std::move(shown))
+{
+}
+
+ChartReadback SnapshotStatistics::show(const stats::ChartData& chart)
+{
+    if (m_shown)
+        m_shown(chart);
+    return readBack(chart);
+}
+
+ChartReadback SnapshotStatistics::numberDistribution()
+{
+    return show(stats::numberDistribution(m_history, m_params));
+}
+
+ChartReadback SnapshotStatistics::overdueNumbers()
+{
+    return show(stats::overdueNumbers(m_history, m_params));
+}
+
+ChartReadback SnapshotStatistics::pairs()
+{
+    return show(stats::pairRuns(m_history, m_params));
+}
+
+ChartReadback SnapshotStatistics::triples()
+{
+    return show(stats::tripleRuns(m_history, m_params));
+}
+
+ChartReadback SnapshotStatistics::quadruples()
+{
+    return show(stats::quadrupleRuns(m_history, m_params));
+}
+
+} // namespace tw::tips

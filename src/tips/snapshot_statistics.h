@@ -1,0 +1,40 @@
+#pragma once
+
+#include "draws/draw_file.h"
+#include "stats/chart_data.h"
+#include "stats/stats_params.h"
+#include "tips/candidate_pool.h"
+
+#include <functional>
+
+namespace tw::tips {
+
+// The chart as the pool reads it back. A value axis on automatic scaling
+// (the quadruples) is read as running from 0 to the largest value, the
+// bounds an automatic axis takes for counts that always include zeros.
+ChartReadback readBack(const stats::ChartData& chart);
+
+// The pool's statistics computed over a draw snapshot with the statistics
+// of the program. Each result is also handed to `shown` (the window draws it
+// into the main chart, as running the statistic there would).
+class SnapshotStatistics : public PoolStatistics
+{
+public:
+    SnapshotStatistics(const draws::DrawSnapshot& history, stats::StatsParams params,
+                       std::function<void(const stats::ChartData&)> shown = {});
+
+    ChartReadback numberDistribution() override;
+    ChartReadback overdueNumbers() override;
+    ChartReadback pairs() override;
+    ChartReadback triples() override;
+    ChartReadback quadruples() override;
+
+private:
+    ChartReadback show(const stats::ChartData& chart);
+
+    const draws::DrawSnapshot& m_history;
+    stats::StatsParams m_params;
+    std::function<void(const stats::ChartData&)> m_shown;
+};
+
+} // namespace tw::tips

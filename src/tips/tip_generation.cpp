@@ -1,0 +1,107 @@
+#include "tips/tip_generation.h"
+
+#include "tips/masked_past_draws.h"
+#include "tips/tip_editing.h"
+
+namespace tw::tips {
+
+int drawPositionFor(const draws::DrawSnapshot& history, DayCount day)
+{
+    if (history.empty())
+        return -1;
+    for (int i = 0; i < history.size(); ++i)
+        if (history.records[i].day() >= day)
+            return i;
+    return history.size() - 1;
+}
+
+namespace {
+
+DrawNumbers numbersOf(const draws::DrawRecord& r)
+{
+    DrawNumbers d{};
+    std::copy(r.numbers.begin(), r.numbers.end(), d.begin());
+    d[6] = r.zusatzzahl;
+    d[7] = r.superzahl;
+    return d;
+}
+
+} // namespace
+
+ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount endDay,
+                                 const draws::DrawKindFilter& filter)
+{
+    ReferenceDraws d;
+    const int position = drawPositionFor(history, endDay);
+    if (position < 0)
+        return d;
+    d.reference = numbersOf(history.records[position]);
+    const auto previous = draws::stepPrevious(history, position, filter);
+    if (previous.shown)
+        d.previous = numbersOf(history.records[previous.position]);
+    const auto second = draws::stepPrevious(history, previous.position, filter);
+    if (second.shown)
+        d.secondPrevious = numbersOf(history.records[second.position]);
+    return d;
+}
+
+std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
+                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
+                                                 const QStringList& messages,
+                                                 const WeightListEditor& weightList,
+                                                 const PoolObserver& observer)
+{
+    CandidatePool pool = buildCandidatePool(parameters, draws, statistics, messages, observer);
+    if (!parameters.CheckBox20 || !weightList)
+        return pool;
+    const WeightListAnswer answer = weightList(weightListFor(pool));
+    switch (answer.kind) {
+    case WeightListAnswer::Kind::Ok:
+        return pool;
+    case WeightListAnswer::Kind::Rechnen:
+        return poolFromWeightList(answer.list);
+    case WeightListAnswer::Kind::Cancelled:
+        break;
+    }
+    return std::nullopt;
+}
+
+GenerationResult generateTips(const TipGenerationRequest& request, GeneratorParameterSource& parameters,
+                              TipRows& rows, const GeneratorCallbacks& callbacks)
+{
+    static const draws::DrawSnapshot kNoDraws;
+    const draws::DrawSnapshot& history = request.history ? *request.history : kNoDraws;
+    const GeneratorParameters atStart = parameters.read();
+    const ReferenceDraws draws =
+        referenceDrawsFor(history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
+    emptyUnlockedRows(rows);
+
+    struct NoStatistics : PoolStatistics
+    {
+        ChartReadback numberDistribution() override { return {}; }
+        ChartReadback overdueNumbers() override { return {}; }
+        ChartReadback pairs() override { return {}; }
+        ChartReadback triples() override { return {}; }
+        ChartReadback quadruples() override { return {}; }
+    } noStatistics;
+    PoolStatistics& statistics = request.statistics ? *request.statistics : noStatistics;
+    const auto pool = candidatePoolForRun(atStart, draws, statistics, request.messages, request.weightList,
+                                          request.poolObserver);
+    if (!pool) {
+        GenerationResult cancelled;
+        cancelled.cancelled = true;
+        return cancelled;
+    }
+
+    const MaskedPastDraws past(history);
+    RowPhaseInput input;
+    input.pool = &*pool;
+    input.draws = draws;
+    input.history = &past;
+    input.messages = request.messages;
+    input.random = request.random;
+    input.statusIntervalMs = request.statusIntervalMs;
+    return runRowPhase(input, parameters, rows, callbacks);
+}
+
+} // namespace tw::tips

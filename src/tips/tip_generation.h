@@ -1,0 +1,58 @@
+#pragma once
+
+#include "draws/draw_display.h"
+#include "draws/draw_file.h"
+#include "tips/candidate_pool.h"
+#include "tips/generator_run.h"
+
+#include <functional>
+#include <optional>
+
+namespace tw::tips {
+
+// The record shown for a date: the first one dated on or after it, else the
+// last; -1 for an empty history.
+int drawPositionFor(const draws::DrawSnapshot& history, DayCount day);
+
+// The reference draw for the end date and the two draws the stepping shows
+// before it. An empty history gives zeros.
+ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount endDay,
+                                 const draws::DrawKindFilter& filter);
+
+// What the weight list returns: OK keeps the pool, "Rechnen" replaces it with
+// the edited list, anything else ends the run.
+struct WeightListAnswer
+{
+    enum class Kind { Ok, Rechnen, Cancelled } kind = Kind::Ok;
+    WeightList list;
+};
+using WeightListEditor = std::function<WeightListAnswer(const WeightList& shown)>;
+
+struct TipGenerationRequest
+{
+    const draws::DrawSnapshot* history = nullptr;
+    PoolStatistics* statistics = nullptr;
+    QStringList messages;
+    RandomSource* random = nullptr; // the process-wide source when empty
+    WeightListEditor weightList;    // needed only with CheckBox20
+    PoolObserver poolObserver;
+    int statusIntervalMs = 100;
+};
+
+// A whole run without a window: reference draws for DateTimePicker1, unlocked
+// rows emptied, the pool, the weight list when CheckBox20 asks for it, then
+// the row phase over the history read once. The command line, the benchmark
+// and the tests run it; the main window runs the same steps with its own
+// draw display in between.
+GenerationResult generateTips(const TipGenerationRequest& request, GeneratorParameterSource& parameters,
+                              TipRows& rows, const GeneratorCallbacks& callbacks = {});
+
+// The pool of a run, or nothing when the weight list was closed without OK
+// or "Rechnen".
+std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
+                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
+                                                 const QStringList& messages,
+                                                 const WeightListEditor& weightList,
+                                                 const PoolObserver& observer = {});
+
+} // namespace tw::tips

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "tips/candidate_pool.h"
+
+#include <QColor>
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+
+namespace tw::tips::ui {
+
+// "Welche Zahlen für die Berechnung": the 49 numbers as check boxes laid out
+// like a slip. Weight mode (the generator's pool): each box's hint holds the
+// number's weight. Tip mode (editing a row): tick six numbers, or let
+// "Zufall" pick them.
+class TForm6 : public QDialog
+{
+    Q_OBJECT
+public:
+    // The form's results, numbered as the buttons' standard kinds.
+    enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4 };
+
+    explicit TForm6(QWidget* parent = nullptr);
+
+    QCheckBox* checkBox(int number) const { return m_boxes[number - 1]; }
+    QString weight(int number) const;
+    void setWeight(int number, const QString& weight);
+    QString statusText() const;
+    QColor boxBackground(int number) const;
+    void setBoxBackground(int number, const QColor& colour);
+    static QColor tooltipBackground();
+
+    // Weight mode: "Rechnen" shown, "Zufall" hidden.
+    void setWeightMode(const QString& caption);
+    // Tip mode: "Rechnen" hidden, "Zufall" shown, six numbers.
+    void setTipMode(const QString& caption);
+
+    // The pool's weights into the boxes (a change of state runs the click
+    // procedure, then the hint is set), and back.
+    void showWeights(const WeightList& list);
+    WeightList weights() const;
+
+    // Tip mode: unticks all, then ticks these numbers in yellow.
+    void preselect(const std::vector<int>& numbers);
+    std::array<bool, 49> ticked() const;
+
+    int MaxTipp = 0;
+    bool Minus = false;
+    int Losgeht = 1;
+    std::array<int, 27> Tippreihe{}; // 1..26 used
+
+public Q_SLOTS:
+    void CheckBox1Click(int number);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void BitBtn4Click();
+    void Timer1Timer();
+
+    // Closing the form, with any result, stops the random choice.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void writeStatus(int number);
+    void FormClose();
+    void resetBoxes();
+    // Ticks a box for the form itself (preselection, random choice): in tip
+    // mode weights mean nothing, and a weight change must not untick it.
+    void tick(int number);
+
+    bool m_tipMode = false;
+    bool m_silent = false;
+
+    std::array<QCheckBox*, 49> m_boxes{};
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_abort = nullptr;
+    QPushButton* m_rechnen = nullptr;
+    QPushButton* m_zufall = nullptr;
+    QToolButton* m_save = nullptr;
+    QToolButton* m_load = nullptr;
+    QTimer* m_timer = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QLabel* m_panel = nullptr;
+};
+
+} // namespace tw::tips::ui

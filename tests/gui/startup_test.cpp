@@ -1,0 +1,302 @@
+// Start-up and shutdown: every setting survives a restart, the guarded
+// groups end silently on a value of the wrong kind, and a first start on an
+// empty folder is useful at once.
+#include "app/ui/main_window.h"
+#include "app/ui/program.h"
+#include "app/ui/widgets.h"
+#include "draws/draw_file.h"
+#include "support/test_support.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::app::ui;
+
+namespace {
+
+const DayCount kToday = dayCount(2026, 12, 24);
+
+class Startup : public ::testing::Test
+{
+protected:
+    QString settingsPath() const { return home.file("config/settings.reg"); }
+
+    std::unique_ptr<Program> start(const QStringList& args = {}, bool bundled = true)
+    {
+        Program::Options o;
+        o.home = home.path();
+        o.settingsPath = settingsPath();
+        o.bundledHistory = bundled ? draws::kDrawFileName : QString();
+        if (bundled)
+            o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
+        o.arguments = args;
+        o.today = [] { return kToday; };
+        auto program = std::make_unique<Program>(o);
+        program->form().show();
+        QTest::qWait(20); // the start-up sequence runs from the event loop
+        return program;
+    }
+
+    // Writes a settings file with the given values under the program's key.
+    void preset(const std::function<void(SettingsStore::Key&)>& fill)
+    {
+        SettingsStore store(settingsPath());
+        fill(store.openKey(kLottoKey));
+        ASSERT_TRUE(store.save());
+    }
+
+    SettingsStore::Key saved()
+    {
+        SettingsStore store(settingsPath());
+        EXPECT_TRUE(store.load());
+        return store.openKey(kLottoKey);
+    }
+
+    static bool checked(TForm1& f, const char* name) { return f.ctl<QAbstractButton>(name)->isChecked(); }
+    static QString text(TForm1& f, const char* name) { return f.ctl<QLineEdit>(name)->text(); }
+    static int upDown(TForm1& f, int n) { return ui::UpDown::find(&f, QStringLiteral("UpDown%1").arg(n))->position(); }
+
+    test::TempHome home;
+};
+
+TEST_F(Startup, FirstStartWithoutSettings)
+{
+    auto program = start();
+    TForm1& f = program->form();
+    EXPECT_TRUE(checked(f, "CheckBox16"));
+    EXPECT_TRUE(checked(f, "CheckBox17"));
+    EXPECT_GE(f.width(), 580);
+    EXPECT_GE(f.height(), 556);
+    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9));
+    EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Scheinnummer?");
+    EXPECT_EQ(text(f, "ProxyPortEdit"), "80");
+    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(kToday));
+    EXPECT_TRUE(f.f.sortieren);
+    EXPECT_EQ(f.f.LaufMax, 50000);
+    EXPECT_EQ(f.f.Home, home.path() + QDir::separator());
+    // The bundled history became the draw file.
+    auto snap = draws::readDrawFile(home.file("Zahlen08.dat"));
+    ASSERT_TRUE(snap);
+    EXPECT_GT(snap->size(), 6000);
+    program->form().close();
+    SettingsStore store(settingsPath());
+    ASSERT_TRUE(store.load());
+    EXPECT_TRUE(store.hasKey(kLottoKey)) << "the key is created at close";
+}
+
+// Change a value of every kind, close, start again: everything is back.
+TEST_F(Startup, EverySettingSurvivesARestart)
+{
+    {
+        auto program = start();
+        TForm1& f = program->form();
+        f.ctl<QCheckBox>("CheckBox1")->setChecked(true);
+        f.ctl<QCheckBox>("CheckBox3")->setChecked(false);
+        f.ctl<QCheckBox>("CheckBox17")->setChecked(false);
+        f.ctl<QCheckBox>("CheckBox21")->setChecked(true);
+        ui::UpDown::find(&f, "UpDown1")->setPosition(77);
+        ui::UpDown::find(&f, "UpDown7")->setPosition(3);
+        ui::UpDown::find(&f, "UpDown22")->setPosition(49);
+        f.ctl<ui::RadioGroup>("RadioGroup1")->setItemIndex(2);
+        f.ctl<ui::RadioGroup>("RadioGroup2")->setItemIndex(1);
+        f.tipField(1, 1)->setText("7");
+        f.tipField(14, 6)->setText("49");
+        f.ctl<QLineEdit>("Edit81")->setText("0,50");
+        f.ctl<QLineEdit>("Edit82")->setText("0,80");
+        f.ctl<QLineEdit>("ProxyHostEdit")->setText("proxy.local");
+        f.ctl<QLineEdit>("ProxyPortEdit")->setText("3128");
+        f.ctl<QDateEdit>("DateTimePicker2")->setDate(QDate(2000, 1, 1));
+        f.ctl<QComboBox>("Lottoportal")->setCurrentText("Lottohelden");
+        f.f.LosNr = "1234567";
+        f.f.neuerSchein = 5;
+        f.f.TippTop = 41;
+        f.f.TippLeft = 44;
+        f.f.Sprache = 9;
+        f.f.SPiel77Ja = 1;
+        f.f.Land = 3;
+        f.resize(900, 700);
+        f.close();
+    }
+    auto program = start();
+    TForm1& f = program->form();
+    EXPECT_TRUE(checked(f, "CheckBox1"));
+    EXPECT_FALSE(checked(f, "CheckBox3"));
+    EXPECT_TRUE(checked(f, "CheckBox16"));
+    EXPECT_FALSE(checked(f, "CheckBox17"));
+    EXPECT_TRUE(checked(f, "CheckBox21"));
+    EXPECT_EQ(upDown(f, 1), 77);
+    EXPECT_EQ(upDown(f, 7), 3);
+    EXPECT_EQ(f.f.LaufMax, 3000);
+    EXPECT_EQ(upDown(f, 22), 49);
+    EXPECT_EQ(f.ctl<ui::RadioGroup>("RadioGroup1")->itemIndex(), 2);
+    EXPECT_EQ(f.ctl<ui::RadioGroup>("RadioGroup2")->itemIndex(), 1);
+    EXPECT_EQ(f.tipField(1, 1)->text(), "7");
+    EXPECT_EQ(f.tipField(14, 6)->text(), "49");
+    EXPECT_EQ(f.tipField(2, 1)->text(), "");
+    EXPECT_EQ(text(f, "Edit81"), "0,50");
+    EXPECT_EQ(text(f, "Edit82"), "0,80");
+    EXPECT_EQ(text(f, "ProxyHostEdit"), "proxy.local");
+    EXPECT_EQ(text(f, "ProxyPortEdit"), "3128");
+    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(2000, 1, 1));
+    EXPECT_EQ(f.ctl<QComboBox>("Lottoportal")->currentText(), "Lottohelden");
+    EXPECT_EQ(f.f.LosNr, "1234567");
+    EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Schein Nr : 1234567");
+    EXPECT_EQ(f.f.neuerSchein, 5);
+    EXPECT_EQ(f.f.TippTop, 41);
+    EXPECT_EQ(f.f.TippLeft, 44);
+    EXPECT_EQ(f.f.Sprache, 9);
+    EXPECT_EQ(f.f.SPiel77Ja, 1);
+    EXPECT_EQ(f.f.Land, 3);
+    EXPECT_EQ(f.width(), 900);
+    EXPECT_EQ(f.height(), 700);
+
+    // The written kinds are the registry's: DWORDs, strings, an 8-byte date.
+    SettingsStore::Key key = saved();
+    EXPECT_EQ(key.value("Chekcbox1")->kind, SettingsStore::Kind::DWord);
+    EXPECT_FALSE(key.exists("Chekcbox21"));
+    EXPECT_EQ(key.value("Browser")->kind, SettingsStore::Kind::DWord);
+    EXPECT_EQ(key.value("Edit1")->kind, SettingsStore::Kind::String);
+    EXPECT_FALSE(key.exists("Edit37")) << "only the 84 tip fields are written";
+    EXPECT_EQ(key.value("DateTimePicker2")->binary.size(), 8);
+    EXPECT_EQ(key.value("DruckSchrift")->binary.size(), 1);
+    EXPECT_TRUE(key.exists("Edit23F8"));
+    EXPECT_TRUE(key.exists("RadioF8"));
+}
+
+// A value of the wrong kind ends its group: the values before it are read,
+// the ones after it keep their defaults, and start-up goes on.
+TEST_F(Startup, WrongKindEndsOnlyItsGroup)
+{
+    preset([](SettingsStore::Key& k) {
+        k.writeBool("Chekcbox1", true);      // group 1, before the bad value
+        k.writeString("height", "tall");     // group 1 ends here
+        k.writeInteger("width", 1000);       // not read
+        k.writeInteger("TippTop", 99);       // not read
+        k.writeInteger("UpDown1", 60);       // group 2 goes on
+        k.writeInteger("UpDown2", 200);
+        k.writeInteger("UpDown3", 4);
+        k.writeString("Edit1", "12");
+        k.writeInteger("ZWEIPREIS", 5);      // group 4 ends at once
+        k.writeString("EINPREIS", "0,90");   // not read
+        k.writeString("ProxyHostEdit", "host");
+    });
+    auto program = start();
+    TForm1& f = program->form();
+    EXPECT_TRUE(checked(f, "CheckBox1"));
+    EXPECT_NE(f.width(), 1000);
+    EXPECT_EQ(f.f.TippTop, 39);
+    EXPECT_EQ(upDown(f, 1), 60);
+    EXPECT_EQ(upDown(f, 2), 200);
+    EXPECT_EQ(f.tipField(1, 1)->text(), "12");
+    EXPECT_EQ(text(f, "Edit81"), "0,20");
+    EXPECT_EQ(text(f, "Edit82"), "0,20");
+    EXPECT_EQ(text(f, "ProxyHostEdit"), "host");
+}
+
+TEST_F(Startup, EdgeRulesOfStoredValues)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(SettingsStore::Key&)> fill;
+        std::function<void(TForm1&)> check;
+    };
+    const Case cases[] = {
+        {"neither draw kind stored checked: both are checked",
+         [](auto& k) { k.writeBool("Chekcbox16", false); k.writeBool("Chekcbox17", false); },
+         [](TForm1& f) { EXPECT_TRUE(checked(f, "CheckBox16")); EXPECT_TRUE(checked(f, "CheckBox17")); }},
+        {"a small window is raised to 580 x 556",
+         [](auto& k) { k.writeInteger("height", 300); k.writeInteger("width", 400); },
+         [](TForm1& f) { EXPECT_EQ(f.height(), 556); EXPECT_EQ(f.width(), 580); }},
+        {"a start date of yesterday falls back to the first draw",
+         [](auto& k) { k.writeDate("DateTimePicker2", kToday - 1); },
+         [](TForm1& f) { EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9)); }},
+        {"a start date two weeks ago is kept",
+         [](auto& k) { k.writeDate("DateTimePicker2", kToday - 14); },
+         [](TForm1& f) { EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), toQDate(kToday - 14)); }},
+        {"an unreadable start date gives the first draw",
+         [](auto& k) { k.writeString("DateTimePicker2", "01.01.2000"); },
+         [](TForm1& f) { EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9)); }},
+        {"a proxy port without a proxy host becomes 80",
+         [](auto& k) { k.writeString("ProxyPortEdit", "8080"); },
+         [](TForm1& f) { EXPECT_EQ(text(f, "ProxyPortEdit"), "80"); }},
+        {"the crossed fee names",
+         [](auto& k) { k.writeString("ZWEIPREIS", "0,50"); k.writeString("EINPREIS", "0,80"); },
+         [](TForm1& f) { EXPECT_EQ(text(f, "Edit81"), "0,50"); EXPECT_EQ(text(f, "Edit82"), "0,80"); }},
+        {"an old string Browser value that is not empty unchecks the box",
+         [](auto& k) { k.writeString("Browser", "firefox"); },
+         [](TForm1& f) { EXPECT_FALSE(checked(f, "CheckBox21")); }},
+        {"Browser as a DWORD",
+         [](auto& k) { k.writeInteger("Browser", 7); },
+         [](TForm1& f) { EXPECT_TRUE(checked(f, "CheckBox21")); }},
+        {"an unknown language keeps the German captions",
+         [](auto& k) { k.writeInteger("Sprache", 9); },
+         [](TForm1& f) { EXPECT_EQ(f.f.Sprache, 9); EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Scheinnummer?"); }},
+        {"a wrongly typed slip kind is skipped",
+         [](auto& k) { k.writeString("NeuerSchein", "x"); k.writeString("Losnummer", "7654321"); },
+         [](TForm1& f) { EXPECT_EQ(f.f.neuerSchein, 0); EXPECT_EQ(f.f.LosNr, "7654321"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(settingsPath());
+        preset(c.fill);
+        auto program = start();
+        c.check(program->form());
+        program.reset();
+    }
+}
+
+// A maximised window at close keeps the size of the last close in normal state.
+TEST_F(Startup, MaximisedCloseKeepsStoredSize)
+{
+    preset([](auto& k) { k.writeInteger("height", 610); k.writeInteger("width", 720); });
+    {
+        auto program = start();
+        program->form().showMaximized();
+        QTest::qWait(10);
+        program->form().close();
+    }
+    SettingsStore::Key key = saved();
+    EXPECT_EQ(key.readInteger("height"), 610);
+    EXPECT_EQ(key.readInteger("width"), 720);
+}
+
+TEST_F(Startup, OldDrawFileIsMigratedAndKept)
+{
+    draws::DrawRecord r;
+    r.date = dayCount(1990, 1, 6);
+    r.numbers = {1, 2, 3, 4, 5, 6};
+    QFile old(home.file("Zahlen.dat"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(draws::encodeRecord(r).left(16).repeated(3));
+    old.close();
+    auto program = start();
+    EXPECT_EQ(QFileInfo(home.file("Zahlen08.dat")).size(), 96);
+    EXPECT_TRUE(QFile::exists(home.file("Zahlen.dat")));
+}
+
+// "D" + tip file prints and closes; a lower-case d starts normally.
+TEST_F(Startup, CommandLinePrintCloses)
+{
+    {
+        auto program = start({"D", home.file("tips.hlt")});
+        QTest::qWait(20);
+        EXPECT_FALSE(program->form().isVisible());
+    }
+    auto program = start({"d", home.file("tips.hlt")});
+    QTest::qWait(20);
+    EXPECT_TRUE(program->form().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "tips/masked_past_draws.h"
+
+#include "core/random.h"
+#include "support/test_support.h"
+#include "tips/reference_hit_test.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace tw::tips;
+using tw::RandomSource;
+using tw::draws::DrawSnapshot;
+
+DrawSnapshot bundledHistory()
+{
+    auto snapshot = tw::draws::readDrawFile(tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    EXPECT_TRUE(snapshot.ok()) << snapshot.error().message;
+    return snapshot.ok() ? *snapshot : DrawSnapshot{};
+}
+
+Tip randomTip(RandomSource& r, bool irregular)
+{
+    Tip tip{};
+    int filled = 0;
+    while (filled < 6) {
+        const auto v = static_cast<std::uint8_t>(1 + r.below(49));
+        if (std::find(tip.begin(), tip.begin() + filled, v) == tip.begin() + filled)
+            tip[filled++] = v;
+    }
+    if (irregular) {
+        // A repeated number, a 0 or a value past 49, as a partly locked row
+        // or a broken caller could hand over.
+        switch (r.below(3)) {
+        case 0:
+            tip[1] = tip[0];
+            break;
+        case 1:
+            tip[r.below(6)] = 0;
+            break;
+        default:
+            tip[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(200));
+            break;
+        }
+    }
+    std::sort(tip.begin(), tip.end());
+    return tip;
+}
+
+PastDrawQuery randomQuery(RandomSource& r, double first, double last)
+{
+    PastDrawQuery q;
+    const double span = last - first + 400;
+    q.end = first - 200 + r.below(static_cast<std::uint32_t>(span));
+    // Whole and half days, as the recent-draw windows produce.
+    q.start = q.end - r.below(4000) / 2.0;
+    if (r.below(10) == 0)
+        q.start = first - 1; // the whole history
+    q.threshold = static_cast<int>(r.below(8));
+    q.countZusatz = r.below(2) == 1;
+    q.weekdays.saturday = r.below(4) != 0;
+    q.weekdays.wednesday = r.below(4) != 0;
+    return q;
+}
+
+void expectSameAnswers(const DrawSnapshot& history, int queries, std::uint32_t seed)
+{
+    ASSERT_FALSE(history.empty());
+    const MaskedPastDraws masked(history);
+    const PlainPastDraws plain(history, test::referenceHitTest);
+    const PlainPastDraws program(history); // through the program's hit test
+    RandomSource r(seed);
+    const double first = history.records.front().date;
+    const double last = history.records.back().date;
+    int reached = 0;
+    for (int i = 0; i < queries; ++i) {
+        const Tip tip = randomTip(r, r.below(5) == 0);
+        const PastDrawQuery q = randomQuery(r, first, last);
+        const bool expected = plain.noDrawReaches(tip, q);
+        ASSERT_EQ(masked.noDrawReaches(tip, q), expected)
+            << "query " << i << " tip " << int(tip[0]) << ' ' << int(tip[1]) << ' ' << int(tip[2]) << ' '
+            << int(tip[3]) << ' ' << int(tip[4]) << ' ' << int(tip[5]) << " window " << q.start << ".."
+            << q.end << " threshold " << q.threshold << " zusatz " << q.countZusatz;
+        ASSERT_EQ(program.noDrawReaches(tip, q), expected) << "query " << i;
+        reached += expected ? 0 : 1;
+    }
+    // Both answers must occur, or the comparison proves nothing.
+    EXPECT_GT(reached, queries / 20);
+    EXPECT_LT(reached, queries - queries / 20);
+}
+
+// The masks and popcounts answer exactly as counting (winning number, tip
+// place) pairs one by one, and as the program's hit test, over the real history with random tips, windows,
+// thresholds, weekday filters and the Zusatzzahl switch.
+TEST(MaskedPastDraws, MatchesThePlainRuleOnTheBundledHistory)
+{
+    expectSameAnswers(bundledHistory(), 4000, 20240601u);
+}
+
+// Records with a repeated number, a 0, values past 49 (also past 63, which
+// no 64-bit mask can hold) and a Zusatzzahl equal to a winning number; and a
+// file whose dates are out of order, where the window is no slice.
+TEST(MaskedPastDraws, MatchesThePlainRuleOnBrokenRecords)
+{
+    DrawSnapshot history = bundledHistory();
+    ASSERT_GT(history.size(), 1000);
+    RandomSource r(99u);
+    for (int i = 0; i < history.size(); i += 3) {
+        auto& rec = history.records[i];
+        switch (r.below(5)) {
+        case 0:
+            rec.numbers[1] = rec.numbers[0];
+            break;
+        case 1:
+            rec.numbers[r.below(6)] = 0;
+            break;
+        case 2:
+            rec.numbers[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(206));
+            break;
+        case 3:
+            rec.zusatzzahl = rec.numbers[2];
+            break;
+        default:
+            rec.zusatzzahl = static_cast<std::uint8_t>(r.below(256));
+            break;
+        }
+    }
+    expectSameAnswers(history, 3000, 7u);
+
+    std::swap(history.records[10], history.records[history.size() - 10]);
+    std::swap(history.records[500], history.records[2000]);
+    expectSameAnswers(history, 1500, 8u);
+}
+
+} // namespace
