@@ -75,7 +75,10 @@ SimilarityResult runSimilarityAnalysis(const SimilarityInput& input, const Simil
             const int hits = hitsOf(tip, i);
             ++out.history[hits];
             if (hits >= input.threshold && !(ask && ask({analysed, day, hits}))) {
+                // The display stays on the draw being compared.
                 out.stopped = true;
+                out.position = position;
+                out.shownDay = analysed;
                 return out;
             }
         }

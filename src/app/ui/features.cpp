@@ -2,6 +2,7 @@
 
 #include "app/ui/main_window.h"
 #include "core/random.h"
+#include "tips/ui/analysis_actions.h"
 #include "tips/ui/tip_generator.h"
 
 namespace tw::app::ui {
@@ -14,6 +15,7 @@ void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
     tw::tips::ui::installTipGeneration(form);
+    tw::tips::ui::installAnalyses(form);
 }
 
 } // namespace tw::app::ui
