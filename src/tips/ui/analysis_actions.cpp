@@ -238,16 +238,16 @@ void AnalysisActions::runParameterAnalysis()
             m_sinceEvents.invalidate();
             AnalysisHooks hooks;
             hooks.progress.cancelFlag = &m_cancel;
+            // Between two passes: a stop of the generator counts for the
+            // pass that has ended, or, clicked now, for the next one.
             hooks.progress.onProgress = [this](long long done, long long total) {
+                m_generatorStop = false;
                 m_form.showProgress(done, total);
                 keepAlive();
             };
             hooks.keepAlive = [this] { keepAlive(); };
             hooks.generatorStopRequested = [this] { return m_generatorStop; };
-            hooks.passStarted = [this](DayCount day) {
-                m_generatorStop = false;
-                m_form.setStatusPanel(1, formatShortDate(day));
-            };
+            hooks.passStarted = [this](DayCount day) { m_form.setStatusPanel(1, formatShortDate(day)); };
             result = tw::tips::runParameterAnalysis(input, hooks);
         }
         if (result.cancelled) {
@@ -263,8 +263,13 @@ void AnalysisActions::runParameterAnalysis()
                 if (QLineEdit* field = m_form.tipField(r, c))
                     field->setText(result.grid.rows[r - 1].fields[c - 1]);
         showDraw(result.shownDay);
-        if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
-            memo->setPlainText(result.report);
+        // The memo holds the report's lines; the file gets them with CR LF.
+        if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))) {
+            QStringList lines = result.report.split(QStringLiteral("\r\n"));
+            if (!lines.isEmpty() && lines.back().isEmpty())
+                lines.removeLast();
+            memo->setPlainText(lines.join(QLatin1Char('\n')));
+        }
         writeReport(kParameterReportFileName, result.report.toUtf8(), failed);
     } catch (const std::exception& e) {
         tw::ui::showError(&m_form, failed + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()));
