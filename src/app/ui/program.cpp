@@ -3,6 +3,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/home.h"
+#include "exchange/ui/online_handover_actions.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_positioning.h"
 
@@ -43,6 +44,7 @@ Program::Program(Options options) : m_options(std::move(options))
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
     f.f.Home = m_options.home;
+    f.settings = &m_store;
 
     m_context.form1 = &f;
     m_context.fields = &f.f;
@@ -59,6 +61,9 @@ Program::Program(Options options) : m_options(std::move(options))
 
     QObject::connect(&f, &TForm1::firstShown, &f, [this] { onFirstShown(); });
     QObject::connect(&f, &TForm1::closing, &f, [this] { onClosing(); });
+    // The hand-over's days, cost and file names follow this clock's today.
+    if (auto* handOver = f.findChild<tw::exchange::ui::OnlineHandOverActions*>())
+        handOver->setClock(m_options.today);
 }
 
 Program::~Program() = default;

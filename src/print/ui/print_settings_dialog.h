@@ -96,6 +96,12 @@ public:
     // Escape and the window's close button hand over, as closing does.
     void reject() override;
 
+    // The online hand-over's variant: the slip number, the target choice,
+    // the note and "Abgabehelfer" take the place of the print controls and
+    // the window gets shorter. false brings the print variant back (and
+    // hides "Extra" again). The caption is the caller's.
+    void setHandOverVariant(bool handOver);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
