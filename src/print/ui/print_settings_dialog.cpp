@@ -466,8 +466,9 @@ void TForm5::setOrientation(int landscape)
 void TForm5::setHandOverVariant(bool handOver)
 {
     const auto named = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
-    QList<QWidget*> printOnly{m_showPicture, named("BitBtn2"), m_kind, m_paper, m_paperSize, named("Button1"),
-                              m_anpassen, m_font};
+    QList<QWidget*> printOnly;
+    printOnly << m_showPicture << named("BitBtn2") << m_kind << m_paper << m_paperSize << named("Button1")
+              << m_anpassen << m_font;
     // "Oben:" and "Links" go with their fields: the whole grid of the offsets.
     for (QGridLayout* grid : findChildren<QGridLayout*>())
         if (grid->indexOf(m_oben->associate()) >= 0)
