@@ -533,3 +533,35 @@ TEST_F(OnlineHandOver, ClickScriptThroughTheHelperButton)
     EXPECT_EQ(readAll(home().file("Tipps/20261226.hlt")),
               ("1,8,15,22,29,49," + digits.right(1) + "\r\n").toLatin1());
 }
+
+// With Glücksspirale chosen, a new slip number is also checked with the
+// number service: a number it reports as won is replaced.
+TEST_F(OnlineHandOver, NewSlipNumberAvoidsGluecksspiraleWins)
+{
+    const QString wins = home().file("gluecks.txt");
+    test::ServiceProcess service(QStringList{QStringLiteral("--gluecks"), wins});
+    ASSERT_TRUE(service.running()) << service.errors();
+    start([&](SettingsStore::Key& key) { key.writeString(kNumbersHostValue, service.url()); });
+    form().ctl<tw::ui::RadioGroup>("RadioGroup1")->setItemIndex(2); // the same Superzahl each time
+    form().ctl<tw::ui::RadioGroup>("RadioGroup2")->setItemIndex(1); // the whole number never drawn
+    form().f.GlueckJa = 1;
+    const auto newNumber = [&] {
+        form().f.LosNr.clear();
+        tw::randomSource().setSeed(std::uint32_t{4711});
+        shown = {};
+        button("Warenkorb")->click();
+        return shown.digits;
+    };
+    const QString first = newNumber();
+    ASSERT_EQ(first.size(), 7);
+    EXPECT_EQ(newNumber(), first) << "the same seed gives the same number";
+    {
+        QFile f(wins);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(first.toLatin1() + "\n");
+    }
+    const QString second = newNumber();
+    ASSERT_EQ(second.size(), 7);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second.right(1), first.right(1)) << "the Superzahl stays the seventh digit";
+}

@@ -11,6 +11,7 @@
 #include "exchange/tip_file.h"
 #include "exchange/ui/click_script_actions.h"
 #include "exchange/ui/tip_file_actions.h"
+#include "print/glueck_service_check.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_print.h"
 #include "stats/digit_stats.h"
@@ -93,11 +94,14 @@ QStringList messageTable(const app::ui::TForm1& form)
 
 } // namespace
 
-OnlineHandOverActions::OnlineHandOverActions(app::ui::TForm1& form) : QObject(&form), m_form(form)
+OnlineHandOverActions::OnlineHandOverActions(app::ui::TForm1& form)
+    : QObject(&form), m_form(form), m_glueck(std::make_unique<print::ServiceGlueckChecker>(QString()))
 {
     setObjectName(QStringLiteral("OnlineHandOverActions"));
     m_today = [] { return dayCount(QDate::currentDate()); };
 }
+
+OnlineHandOverActions::~OnlineHandOverActions() = default;
 
 OnlineHandOverActions* OnlineHandOverActions::install(app::ui::TForm1& form)
 {
@@ -117,16 +121,26 @@ HandOverSettings OnlineHandOverActions::handOverSettings() const
     return {};
 }
 
-QString OnlineHandOverActions::lottoHost() const
+QString OnlineHandOverActions::serviceHost(const char* edit, QString ServiceSettings::*stored) const
 {
     // The host edit of the "Internet-Optionen" tab, where there is one, is
     // what the user sees; otherwise the stored setting.
-    const QString shown = editText(&m_form, "ServiceHostLottoEdit").trimmed();
+    const QString shown = editText(&m_form, edit).trimmed();
     if (!shown.isEmpty())
         return shown;
     if (m_form.settings && m_form.settings->hasKey(kLottoKey))
-        return ServiceSettings::load(m_form.settings->openKey(kLottoKey)).lottoHost;
-    return ServiceSettings{}.lottoHost;
+        return ServiceSettings::load(m_form.settings->openKey(kLottoKey)).*stored;
+    return ServiceSettings{}.*stored;
+}
+
+QString OnlineHandOverActions::numbersHost() const
+{
+    return serviceHost("ServiceHostZahlenEdit", &ServiceSettings::numbersHost);
+}
+
+QString OnlineHandOverActions::lottoHost() const
+{
+    return serviceHost("ServiceHostLottoEdit", &ServiceSettings::lottoHost);
 }
 
 bool OnlineHandOverActions::proxy(ProxySettings& out)
@@ -152,6 +166,12 @@ void OnlineHandOverActions::OnlineTippClick()
     const DayCount today = m_today();
     d.setToday(m_today);
     d.setRandomSource(programRandom());
+    // While the hand-over runs, a new slip number with Glücksspirale is
+    // also checked against its wins.
+    m_glueck->setHost(numbersHost());
+    print::GlueckChecker* const glueckBefore = d.glueckChecker();
+    d.setGlueckChecker(m_glueck.get());
+    auto checker = qScopeGuard([&d, glueckBefore] { d.setGlueckChecker(glueckBefore); });
 
     // 1.–2. "Extra" only in its time; the games lose their grey state for good.
     if (today < dayCount(2009, 1, 1))

@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/http_client.h"
+#include "core/service_settings.h"
 #include "exchange/handover_settings.h"
 #include "exchange/klickwerk.h"
 #include "exchange/online_handover.h"
@@ -10,9 +11,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace tw::app::ui {
 class TForm1;
+}
+namespace tw::print {
+class ServiceGlueckChecker;
 }
 namespace tw::print::ui {
 class TForm5;
@@ -32,6 +37,7 @@ class OnlineHandOverActions : public QObject
     Q_OBJECT
 public:
     explicit OnlineHandOverActions(app::ui::TForm1& form);
+    ~OnlineHandOverActions() override;
     // Creates the actions as a child of the form and connects its controls.
     static OnlineHandOverActions* install(app::ui::TForm1& form);
 
@@ -67,6 +73,8 @@ private:
     void waitResponsive(int ms);
 
     HandOverSettings handOverSettings() const;
+    QString serviceHost(const char* edit, QString ServiceSettings::*stored) const;
+    QString numbersHost() const;
     QString lottoHost() const;
     bool proxy(ProxySettings& out);
 
@@ -78,6 +86,7 @@ private:
     ProgramStarter m_start = startDetachedProgram;
     bool m_running = false;
     BasketHandOverOutcome m_lastBasket;
+    std::unique_ptr<print::ServiceGlueckChecker> m_glueck;
 };
 
 } // namespace tw::exchange::ui

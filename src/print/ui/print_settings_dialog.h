@@ -55,6 +55,7 @@ public:
     // today's date (for the stake of the cost).
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
     void setGlueckChecker(GlueckChecker* checker) { m_checker = checker; }
+    GlueckChecker* glueckChecker() const { return m_checker; }
     void setToday(std::function<DayCount()> today) { m_today = std::move(today); }
     void setBrokerNames(const QString& first, const QString& second);
 
