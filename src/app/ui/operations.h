@@ -13,11 +13,16 @@ namespace tw::app::ui {
 // part of this build, and callers skip it.
 struct Operations
 {
-    std::function<void()> Komplettcheck;     // tip check of the whole grid
-    std::function<void()> SpeedButton5Click; // show the draw on/after DateTimePicker1 and check
-    std::function<void()> TippwerkClick;     // update the draw file from the number service
-    std::function<void()> SpeedButton2Click; // number frequency chart
-    // Further statistics other features run and then read back from the main
+    std::function<void()> Komplettcheck;          // tip check of the whole grid
+    std::function<void()> SpeedButton5Click;      // show the draw on/after DateTimePicker1 and check
+    std::function<void()> TippwerkClick;          // update the draw file from the number service
+    std::function<void()> SpeedButton2Click;      // number frequency chart
+    std::function<bool(const QString&)> Textladen; // load a tip file into the grid
+    std::function<void()> SpeedButton12Click;     // print the slip
+    std::function<void(int)> switchLanguage;      // UI language by index 0..8
+    std::function<void()> seedRandomFromClock;
+
+    // Statistics that other features run and then read back from the main
     // chart (tw::stats::ui::mainChartData): overdue numbers, runs of two,
     // three and four, Superzahl frequency and Superzahl overdue.
     std::function<void()> Button5Click;
@@ -26,10 +31,6 @@ struct Operations
     std::function<void()> Button4Click;
     std::function<void()> SpeedButton3Click;
     std::function<void()> Button8Click;
-    std::function<bool(const QString&)> Textladen; // load a tip file into the grid
-    std::function<void()> SpeedButton12Click;      // print the slip
-    std::function<void(int)> switchLanguage;       // UI language by index 0..8
-    std::function<void()> seedRandomFromClock;
 };
 
 } // namespace tw::app::ui
