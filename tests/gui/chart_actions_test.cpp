@@ -334,6 +334,10 @@ TEST_F(ChartButtons, NumberDistributionTitleAndColoursOverTheRealHistory)
     EXPECT_EQ(view.valueAxis()->min(), lo);
     EXPECT_EQ(view.valueAxis()->max(), hi);
     EXPECT_FALSE(view.inactiveSeries()->isVisible()) << "Series1 stays inactive";
+    // The numbers under the 49 bars and the title are readable, not elided.
+    pages()->setCurrentWidget(diagramPage());
+    QTest::qWait(50);
+    EXPECT_FALSE(view.bottomAxis()->labelsTruncated()) << "plot width " << view.chart()->plotArea().width();
 }
 
 class StartUp : public ProgramFixture

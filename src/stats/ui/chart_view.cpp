@@ -215,7 +215,7 @@ void ChartView::fitTexts()
             if (c.size() > widest.size())
                 widest = c;
         const double perBar = width / count;
-        const auto fits = [&] { return QFontMetricsF(labels).horizontalAdvance(widest) + 6 <= perBar; };
+        const auto fits = [&] { return QFontMetricsF(labels).horizontalAdvance(widest) + 2 <= perBar; };
         while (labels.pointSizeF() > kSmallest && !fits())
             labels.setPointSizeF(labels.pointSizeF() - 0.5);
         // The axis elides by a stricter rule than the room there is; let it
