@@ -2,6 +2,7 @@
 
 #include "app/ui/main_window.h"
 #include "core/random.h"
+#include "draws/ui/draw_database_actions.h"
 
 namespace tw::app::ui {
 
@@ -12,6 +13,7 @@ namespace tw::app::ui {
 void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+    tw::draws::ui::installDrawDatabase(form);
 }
 
 } // namespace tw::app::ui
