@@ -30,10 +30,14 @@ QWidget* TForm1::buildInternetOptionen()
 
     auto* serviceBox = new QGroupBox(QStringLiteral("Zahlendienst"));
     auto* service = new QFormLayout(serviceBox);
-    service->addRow(QStringLiteral("Ziehungszahlen:"), make<QLineEdit>(QStringLiteral("ServiceHostZahlenEdit")));
-    service->addRow(QStringLiteral("Lotto und Skripte:"), make<QLineEdit>(QStringLiteral("ServiceHostLottoEdit")));
-    service->addRow(QStringLiteral("Auswertung:"), make<QLineEdit>(QStringLiteral("ServiceHostAuswertungEdit")));
-    service->addRow(QStringLiteral("Statistikseite:"), make<QLineEdit>(QStringLiteral("ServiceHostStatistikEdit")));
+    service->addRow(QStringLiteral("Ziehungszahlen:"),
+                    make<QLineEdit>(QStringLiteral("ServiceHostZahlenEdit")));
+    service->addRow(QStringLiteral("Lotto und Skripte:"),
+                    make<QLineEdit>(QStringLiteral("ServiceHostLottoEdit")));
+    service->addRow(QStringLiteral("Auswertung:"),
+                    make<QLineEdit>(QStringLiteral("ServiceHostAuswertungEdit")));
+    service->addRow(QStringLiteral("Statistikseite:"),
+                    make<QLineEdit>(QStringLiteral("ServiceHostStatistikEdit")));
     layout->addWidget(serviceBox);
 
     auto* feeBox = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"));
