@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "core/random.h"
 #include "tips/ui/tip_generator.h"
+#include "draws/ui/draw_database_actions.h"
 
 namespace tw::app::ui {
 
@@ -14,6 +15,7 @@ void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
     tw::tips::ui::installTipGeneration(form);
+    tw::draws::ui::installDrawDatabase(form);
 }
 
 } // namespace tw::app::ui
