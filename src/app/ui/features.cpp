@@ -2,6 +2,8 @@
 
 #include "app/ui/main_window.h"
 #include "core/random.h"
+#include "tips/ui/tip_generator.h"
+#include "draws/ui/draw_database_actions.h"
 #include "stats/ui/statistics_feature.h"
 
 namespace tw::app::ui {
@@ -13,6 +15,8 @@ namespace tw::app::ui {
 void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+    tw::tips::ui::installTipGeneration(form);
+    tw::draws::ui::installDrawDatabase(form);
     tw::stats::ui::installStatistics(form);
 }
 
