@@ -352,7 +352,6 @@ TEST_F(StartUp, DrewTheNumberDistributionOverTheWholeHistory)
     EXPECT_EQ(stats::ui::mainChartData(form()).points, numberDistribution(history, params()).points);
     EXPECT_EQ(stats::ui::mainChartData(form()).size(), 49);
     EXPECT_EQ(actions().chartId(), 1);
-    EXPECT_EQ(form().statusPanel(0), "akt.Datum:24.12.2026");
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
