@@ -81,7 +81,6 @@ TEST_F(Startup, FirstStartWithoutSettings)
     EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9));
     EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Scheinnummer?");
     EXPECT_EQ(text(f, "ProxyPortEdit"), "80");
-    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(kToday));
     EXPECT_TRUE(f.f.sortieren);
     EXPECT_EQ(f.f.LaufMax, 50000);
     EXPECT_EQ(f.f.Home, home.path() + QDir::separator());
@@ -89,6 +88,9 @@ TEST_F(Startup, FirstStartWithoutSettings)
     auto snap = draws::readDrawFile(home.file("Zahlen08.dat"));
     ASSERT_TRUE(snap);
     EXPECT_GT(snap->size(), 6000);
+    // The picker starts at today; the draw search then leaves it on the
+    // newest draw, which lies before today.
+    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(snap->records.back().day()));
     program->form().close();
     SettingsStore store(settingsPath());
     ASSERT_TRUE(store.load());

@@ -2,6 +2,8 @@
 
 #include "app/ui/main_window.h"
 #include "core/random.h"
+#include "draws/ui/draw_stepping.h"
+#include "evaluation/ui/tip_check.h"
 
 namespace tw::app::ui {
 
@@ -12,6 +14,8 @@ namespace tw::app::ui {
 void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+    tw::evaluation::ui::installTipCheck(form);
+    tw::draws::ui::installDrawStepping(form);
 }
 
 } // namespace tw::app::ui
