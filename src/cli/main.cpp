@@ -7,6 +7,7 @@
 #include "draws/draw_file.h"
 #include "stats/stats_command.h"
 #include "draws/draw_update.h"
+#include "exchange/handover_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,17 @@ static const char kUsage[] =
     "                           fetch the draws after the last stored one from the\n"
     "                           number service (default host and proxy from the\n"
     "                           settings) and print the status lines\n"
+    "  handover-link --tips FILE [--days sa|mi|sa,mi|none] [--portal Lottoland|Lottohelden]\n"
+    "                [--count N] [--base URL] [--host URL] [--games LIST] [--losnr N]\n"
+    "                           print the basket link(s) as the online hand-over opens\n"
+    "                           them; without --base the base link comes from the\n"
+    "                           number service; --games takes spiel77,super6,glueck;\n"
+    "                           --losnr defaults to the tip file's slip number\n"
+    "  fill-script --template FILE --tips FILE [--days ...] [--games ...] [--losnr N]\n"
+    "              [--date DD.MM.YYYY] [--out FILE]\n"
+    "                           fill a click-script template and write it (default\n"
+    "                           Tipps/<today>.vks in the program folder); a template\n"
+    "                           with [TIPPDATEI] also gets the tip file Tipps/<date>.hlt\n"
     "\n"
     "Options:\n"
     "  --file PATH              draw file to use (default: Zahlen08.dat in the\n"
@@ -119,6 +131,10 @@ int main(int argc, char** argv)
     QString host;
     QString todayText;
     QStringList positional;
+    if (args.value(0) == QLatin1String("handover-link"))
+        return exchange::handOverLinkMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
+    if (args.value(0) == QLatin1String("fill-script"))
+        return exchange::fillScriptMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
     if (args.value(0) == QLatin1String("generate")) {
         QTextStream out(stdout);
         QTextStream err(stderr);
