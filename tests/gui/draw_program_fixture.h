@@ -6,6 +6,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "draws/draw_file.h"
+#include "draws/ui/draw_database_actions.h"
+#include "draws/ui/draw_job.h"
 #include "exchange/ui/mailer_form.h"
 #include "support/test_support.h"
 
@@ -115,10 +117,17 @@ protected:
             o.bundledHistory = QDir(assetDir()).filePath("Zahlen08.dat.bundled");
         o.today = [] { return dayCount(2026, 12, 24); };
         program = std::make_unique<app::ui::Program>(o);
+        // The update at start-up finds no network; it ends with the draw
+        // search of its own, which is awaited here.
+        auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
+        ASSERT_TRUE(update);
+        update->setFetch([](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; });
         QSignalSpy shown(&form(), &app::ui::TForm1::firstShown);
         form().show();
         QCoreApplication::processEvents();
         ASSERT_EQ(shown.count(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
+        QCoreApplication::processEvents();
         ASSERT_TRUE(form().f.sortieren);
     }
 

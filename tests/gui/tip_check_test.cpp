@@ -391,17 +391,26 @@ TEST_F(TipCheckTest, DrawForThePickedDate)
 // empty file then shows nothing new and checks against what is shown.
 TEST_F(TipCheckStart, NoDrawFileMessageThenEmptyFile)
 {
-    start(false); // start-up runs the search on the missing file
+    writeDraws(smallHistory());
+    start();
+    const QString shown = label("Label35");
+    ASSERT_TRUE(QFile::remove(drawFile()));
+    dialogs.messages.clear();
+    form().tipField(1, 1)->setText("5");
+    form().hitLabel(1)->setText("untouched");
+
+    click("SpeedButton5");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Lesen Sie zuerst die Daten der Ziehungen ein");
     EXPECT_TRUE(QFile::exists(drawFile()));
     EXPECT_EQ(QFile(drawFile()).size(), 0);
+    EXPECT_EQ(form().hitLabel(1)->text(), "untouched") << "no check after the message";
 
-    form().tipField(1, 1)->setText("5");
     click("SpeedButton5");
     EXPECT_EQ(dialogs.messages.size(), 1u) << "an empty file is no error";
-    EXPECT_EQ(label("Label35"), "");
+    EXPECT_EQ(label("Label35"), shown) << "an empty file shows nothing new";
     EXPECT_EQ(form().f.Position, 0);
+    EXPECT_EQ(form().hitLabel(1)->text(), "") << "but the grid is checked";
 }
 
 // An unreadable draw file is reported and the draw on display stays.

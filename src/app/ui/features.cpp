@@ -2,6 +2,8 @@
 
 #include "app/ui/main_window.h"
 #include "core/random.h"
+#include "tips/ui/tip_generator.h"
+#include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_stepping.h"
 #include "evaluation/ui/tip_check.h"
 
@@ -14,6 +16,8 @@ namespace tw::app::ui {
 void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+    tw::tips::ui::installTipGeneration(form);
+    tw::draws::ui::installDrawDatabase(form);
     tw::evaluation::ui::installTipCheck(form);
     tw::draws::ui::installDrawStepping(form);
 }
