@@ -92,11 +92,12 @@ TEST_F(Startup, FirstStartWithoutSettings)
     EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9));
     EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Scheinnummer?");
     EXPECT_EQ(text(f, "ProxyPortEdit"), "80");
-    // The update at start-up ended at the first draw day it could not fetch.
+    // The update at start-up ends at the first draw day it could not fetch;
+    // the draw search after it shows the newest stored draw and leaves the
+    // picker on that draw's day.
     auto stored = draws::readDrawFile(home.file("Zahlen08.dat"));
     ASSERT_TRUE(stored && !stored->empty());
-    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(),
-              toQDate(draws::nextUpdateDay(stored->records.back().day())));
+    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(stored->records.back().day()));
     EXPECT_EQ(f.statusPanel(1), "offline");
     EXPECT_TRUE(f.f.sortieren);
     EXPECT_EQ(f.f.LaufMax, 50000);

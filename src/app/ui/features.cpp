@@ -5,6 +5,8 @@
 #include "tips/ui/tip_generator.h"
 #include "draws/ui/draw_database_actions.h"
 #include "stats/ui/statistics_feature.h"
+#include "draws/ui/draw_stepping.h"
+#include "evaluation/ui/tip_check.h"
 
 namespace tw::app::ui {
 
@@ -18,6 +20,8 @@ void installFeatures(TForm1& form)
     tw::tips::ui::installTipGeneration(form);
     tw::draws::ui::installDrawDatabase(form);
     tw::stats::ui::installStatistics(form);
+    tw::evaluation::ui::installTipCheck(form);
+    tw::draws::ui::installDrawStepping(form);
 }
 
 } // namespace tw::app::ui
