@@ -8,6 +8,7 @@
 #include "stats/stats_command.h"
 #include "draws/draw_update.h"
 #include "exchange/handover_command.h"
+#include "evaluation/check_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +45,14 @@ static const char kUsage[] =
     "      --position P         super6: 1..6, 7 = all; spiel77: 1..7, 8 = all\n"
     "      --mode MODE          super6, spiel77: often | outstanding\n"
     "      --csv                bottom title, then min;max;auto|fixed, then x;y;colour\n"
+    "  check --tips FILE --date DD.MM.YYYY [--losnr N] [--spiel77] [--super6]\n"
+    "                           check the 14 rows of a tip file against the draw\n"
+    "                           shown for the date (the first on or after it): each\n"
+    "                           row sorted with cross sum, hits, win flag and field\n"
+    "                           marks (0 none, 1 hit, 2 Zusatzzahl), then the slip\n"
+    "                           number against Spiel 77 / Super 6 and the counters\n"
+    "                           k:without/with Zusatzzahl; --losnr replaces the\n"
+    "                           file's slip number\n"
     "  update [--host URL] [--today DD.MM.YYYY]\n"
     "                           fetch the draws after the last stored one from the\n"
     "                           number service (default host and proxy from the\n"
@@ -141,6 +150,12 @@ int main(int argc, char** argv)
         return tips::runGenerateCommand(args.mid(1),
                                         resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName,
                                         out, err);
+    }
+    if (args.value(0) == QLatin1String("check")) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return evaluation::runCheckCommand(
+            args.mid(1), resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName, out, err);
     }
     if (args.value(0) == QLatin1String("stats")) {
         // The statistic has options of its own; only --file is shared.
