@@ -79,9 +79,12 @@ protected:
         o.settingsPath = home.file("config/settings.reg");
         o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
         o.today = [] { return kToday; };
+        // No network here: the start-up update ends at once, before the test looks.
+        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{QStringLiteral("offline")}; };
         program = std::make_unique<Program>(o);
         program->form().show();
         QTest::qWait(20); // the start-up sequence runs from the event loop
+        ASSERT_TRUE(program->waitForBackgroundWork(10000));
         auto read = draws::readDrawFile(home.file("Zahlen08.dat"));
         ASSERT_TRUE(read);
         history = *read;

@@ -78,9 +78,12 @@ protected:
         o.settingsPath = home.file("config/settings.reg");
         o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
         o.today = [] { return dayCount(2026, 12, 24); };
+        // No network here: the start-up update ends at once, before the test looks.
+        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{QStringLiteral("offline")}; };
         program = std::make_unique<Program>(o);
         form().show();
         QTest::qWait(20);
+        ASSERT_TRUE(program->waitForBackgroundWork(10000));
         auto read = draws::readDrawFile(home.file("Zahlen08.dat"));
         ASSERT_TRUE(read);
         history = *read;

@@ -8,8 +8,6 @@
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/service_process.h"
-#include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
 #include "exchange/handover_settings.h"
 #include "exchange/ui/online_handover_actions.h"
 #include "exchange/ui/script_choice_dialog.h"
@@ -110,17 +108,13 @@ protected:
         o.settingsPath = settingsPath();
         o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
         o.today = [] { return kToday; };
-        program = std::make_unique<Program>(o);
-        // The update at start-up finds no network: these tests are about the
+        // No network for the start-up update: these tests are about the
         // hand-over, whose requests go to the services set up here.
-        auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
-        if (update)
-            update->setFetch([](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; });
+        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{QStringLiteral("offline")}; };
+        program = std::make_unique<Program>(o);
         form().show();
         QTest::qWait(20); // the start-up sequence runs from the event loop
-        if (update) {
-            ASSERT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
-        }
+        ASSERT_TRUE(program->waitForBackgroundWork(10000));
         actions()->setSecondLinkDelay(30);
         actions()->setRunDialog([this](TForm5& d) {
             shown = capture(d);

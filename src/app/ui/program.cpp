@@ -4,6 +4,7 @@
 #include "app/ui/main_window.h"
 #include "core/home.h"
 #include "draws/ui/draw_database_actions.h"
+#include "draws/ui/draw_job.h"
 #include "exchange/ui/online_handover_actions.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_positioning.h"
@@ -11,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 
 namespace tw::app::ui {
@@ -63,6 +66,10 @@ Program::Program(Options options) : m_options(std::move(options))
     if (!loaded)
         m_context.notices << loaded.error().message;
 
+    if (m_options.fetch)
+        if (auto* update = f.findChild<draws::ui::DrawDatabaseActions*>())
+            update->setFetch(m_options.fetch);
+
     QObject::connect(&f, &TForm1::firstShown, &f, [this] { onFirstShown(); });
     QObject::connect(&f, &TForm1::closing, &f, [this] { onClosing(); });
     // The hand-over's days, cost and file names follow this clock's today.
@@ -71,6 +78,20 @@ Program::Program(Options options) : m_options(std::move(options))
 }
 
 Program::~Program() = default;
+
+bool Program::waitForBackgroundWork(int timeoutMs)
+{
+    auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
+    QDeadlineTimer deadline(timeoutMs);
+    while (update && update->job().running()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
 
 TForm1& Program::form() const
 {
