@@ -12,6 +12,7 @@
 #include "exchange/ui/online_handover_actions.h"
 #include "exchange/ui/script_choice_dialog.h"
 #include "print/ui/print_settings_dialog.h"
+#include "stats/ui/chart_actions.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -303,6 +304,16 @@ TEST_F(OnlineHandOver, SlipNumberRules)
         }
         EXPECT_EQ(form().f.LosNr, QString::fromLatin1(c.typed)) << "abort keeps the number";
     }
+
+    // The Superzahl is the longest outstanding one of the chart the hand-over
+    // drew, the lowest digit on ties.
+    const stats::ChartData& chart = stats::ui::mainChartData(form());
+    ASSERT_EQ(chart.size(), 10);
+    int longest = 0;
+    for (int i = 1; i < 10; ++i)
+        if (chart.y(i) > chart.y(longest))
+            longest = i;
+    EXPECT_EQ(shown.ss, longest);
 
     form().f.LosNr = QStringLiteral("12a4567");
     shown = {};

@@ -15,6 +15,7 @@
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_print.h"
 #include "stats/digit_stats.h"
+#include "stats/ui/chart_actions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -231,6 +232,14 @@ void OnlineHandOverActions::OnlineTippClick()
 std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) const
 {
     std::array<double, 10> out{};
+    // The window's own statistic draws the chart, which is then read back.
+    if (const auto& statistic = frequency ? m_form.ops.SpeedButton3Click : m_form.ops.Button8Click) {
+        statistic();
+        const stats::ChartData& chart = stats::ui::mainChartData(m_form);
+        for (int i = 0; i < 10; ++i)
+            out[static_cast<size_t>(i)] = chart.y(i);
+        return out;
+    }
     const auto history = draws::readDrawFile(m_form.f.drawFilePath());
     if (!history)
         return out; // an empty chart, as the statistic leaves it

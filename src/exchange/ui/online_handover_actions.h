@@ -64,7 +64,8 @@ private:
     // cannot stand (the error is shown).
     bool prepareSlipNumber(print::ui::TForm5& d);
     // The Superzahl frequency (true) or outstanding counts over the
-    // statistics window, as the Superzahl charts count them.
+    // statistics window: the window's Superzahl chart when it is installed,
+    // else counted here the same way.
     std::array<double, 10> superzahlChart(bool frequency) const;
     void writeTipFile(print::ui::TForm5& d);
     void handOverToBasket(print::ui::TForm5& d);
