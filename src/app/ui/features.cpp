@@ -2,6 +2,8 @@
 
 #include "app/ui/main_window.h"
 #include "core/random.h"
+#include "exchange/ui/tip_file_wiring.h"
+#include "print/ui/slip_print_wiring.h"
 
 namespace tw::app::ui {
 
@@ -12,6 +14,8 @@ namespace tw::app::ui {
 void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+    tw::exchange::ui::installTipFiles(form);
+    tw::print::ui::installSlipPrinting(form);
 }
 
 } // namespace tw::app::ui

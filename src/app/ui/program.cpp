@@ -43,6 +43,8 @@ Program::Program(Options options) : m_options(std::move(options))
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
     f.f.Home = m_options.home;
+    m_windows->store = &m_store;
+    m_windows->today = m_options.today;
 
     m_context.form1 = &f;
     m_context.fields = &f.f;
