@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 
 using namespace tw::print;
@@ -52,7 +53,9 @@ public:
     QRectF boxAt(PagePoint at, double width, double height) const
     {
         const QPointF c = toPicture(at.left + m_glyphCentre.x(), at.top + m_glyphCentre.y());
-        return {c.x() - width / 2, c.y() - height / 2, width, height};
+        // On the pixel grid, so a one-pixel outline stays crisp and dark.
+        return {std::round(c.x() - width / 2) + 0.5, std::round(c.y() - height / 2) + 0.5, std::round(width),
+                std::round(height)};
     }
 
     void numberBox(PagePoint at, const Geometry& g, int number)
@@ -73,7 +76,7 @@ public:
     void extraBox(PagePoint at, const QString& caption)
     {
         const QRectF r = boxAt(at, 11, 11);
-        m_p.setPen(QPen(kInk, 1.2));
+        m_p.setPen(QPen(kInk, 1));
         m_p.setBrush(Qt::white);
         m_p.drawRect(r);
         QFont f(QStringLiteral("DejaVu Sans"));
