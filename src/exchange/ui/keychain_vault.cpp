@@ -2,11 +2,16 @@
 
 #include <qt6keychain/keychain.h>
 
+// The jobs have no parent on purpose: the secret service answers through a
+// callback that holds the job, so a job must never be deleted while it runs.
+// Each job deletes itself when it has finished; the connection's context
+// (this vault) drops the answer when the vault is gone by then.
+
 namespace tw::exchange::ui {
 
 void KeychainVault::read(const QString& key, std::function<void(const ReadResult&)> done)
 {
-    auto* job = new QKeychain::ReadPasswordJob(kService, this);
+    auto* job = new QKeychain::ReadPasswordJob(kService);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
@@ -31,7 +36,7 @@ void KeychainVault::read(const QString& key, std::function<void(const ReadResult
 void KeychainVault::write(const QString& key, const QString& password,
                           std::function<void(bool ok, const QString& error)> done)
 {
-    auto* job = new QKeychain::WritePasswordJob(kService, this);
+    auto* job = new QKeychain::WritePasswordJob(kService);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
@@ -44,7 +49,7 @@ void KeychainVault::write(const QString& key, const QString& password,
 
 void KeychainVault::remove(const QString& key)
 {
-    auto* job = new QKeychain::DeletePasswordJob(kService, this);
+    auto* job = new QKeychain::DeletePasswordJob(kService);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);

@@ -10,6 +10,7 @@
 #include "exchange/ui/tip_file_actions.h"
 #include "print/ui/print_settings_dialog.h"
 #include "stats/digit_stats.h"
+#include "stats/ui/chart_actions.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -116,6 +117,11 @@ stats::StatsParams SlipPrintWiring::statsParams() const
 
 std::array<double, 10> SlipPrintWiring::superzahlFrequencies() const
 {
+    // As the button on the chart tab: the chart shows it, the print reads it back.
+    if (m_form.ops.SpeedButton3Click) {
+        m_form.ops.SpeedButton3Click();
+        return chartValues(stats::ui::mainChartData(m_form));
+    }
     const stats::StatsParams p = statsParams();
     // A draw file that cannot be read counts nothing: every digit ties and
     // the lowest one is taken, as with an empty history.
@@ -125,6 +131,10 @@ std::array<double, 10> SlipPrintWiring::superzahlFrequencies() const
 
 std::array<double, 10> SlipPrintWiring::superzahlOutstanding() const
 {
+    if (m_form.ops.Button8Click) {
+        m_form.ops.Button8Click();
+        return chartValues(stats::ui::mainChartData(m_form));
+    }
     const stats::StatsParams p = statsParams();
     const auto history = draws::readDrawFile(m_form.f.drawFilePath());
     return history ? chartValues(stats::superzahlOverdue(*history, p)) : std::array<double, 10>{};

@@ -38,7 +38,8 @@ public:
     // The main window's controls the print reads, as they stand.
     SlipPrintOptions readOptions() const;
     // Superzahl frequency and outstanding counts over the statistics window
-    // of the main window (the two Superzahl charts' values).
+    // of the main window: the two Superzahl charts run and read back, or
+    // computed the same way where the charts are not part of the build.
     std::array<double, 10> superzahlFrequencies() const;
     std::array<double, 10> superzahlOutstanding() const;
 
