@@ -147,6 +147,9 @@ protected:
         o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
         o.arguments = args;
         o.today = [] { return kFriday; };
+        // The update at start-up finds no network; the Glücksspirale check
+        // below has a service of its own.
+        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; };
         auto program = std::make_unique<Program>(o);
         program->windows().printers->setPdfFile(pdf);
         program->windows().form4->setPreviewHandler([this](TForm4& page, QPrinter& printer) {
@@ -156,6 +159,7 @@ protected:
         wiring(*program)->setDialogRunner(std::move(inDialog));
         program->form().show();
         QTest::qWait(20); // the start-up sequence runs from the event loop
+        EXPECT_TRUE(program->waitForBackgroundWork(10000));
         return program;
     }
 
@@ -243,9 +247,10 @@ TEST_F(PrintWiring, HandOverFileForOtherFeatures)
     fillRow(f, 1, {3, 11, 17, 28, 40, 45});
     fillRow(f, 5, {1, 2, 3, 4, 5, 6});
     ui::UpDown::find(program->windows().form5, "UpDown9")->setPosition(7);
+    f.f.aktDatum = dayCount(2019, 10, 12); // the working date of the hand-over
     ASSERT_TRUE(f.ops.OnlineSpielClick);
     const QString path = f.ops.OnlineSpielClick();
-    EXPECT_EQ(QFileInfo(path).fileName(), QDate(1955, 10, 9).toString("yyyyMMdd") + ".hlt");
+    EXPECT_EQ(QDir::cleanPath(path), QDir::cleanPath(home.file("Tipps/20191012.hlt")));
     EXPECT_EQ(f.f.SaveDialog1.fileName, path);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
