@@ -1,5 +1,5 @@
-// tippwerk-print: a tip file onto a slip page as PDF, read back with
-// pdftotext; the same page as "Schein drucken" prints.
+// tippwerk-cli print (tippwerk-print): a tip file onto a slip page as PDF,
+// read back with pdftotext; the same page as "Schein drucken" prints.
 #include "support/test_support.h"
 
 #include <QDir>
@@ -21,10 +21,11 @@ struct ToolRun
     QString out, err;
 };
 
+// Every case runs through "tippwerk-cli print", which hands over to the tool.
 ToolRun printTool(const QStringList& args)
 {
     QProcess p;
-    p.start(QDir(test::binDir()).filePath("tippwerk-print"), args);
+    p.start(QDir(test::binDir()).filePath("tippwerk-cli"), QStringList{"print"} << args);
     if (!p.waitForFinished(60000))
         return {};
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
