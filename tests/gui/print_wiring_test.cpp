@@ -388,6 +388,34 @@ TEST(SlipPictures, BoxesWhereTheCrossesLand)
     }
 }
 
+// Closing the print settings through a hand-over button passes on to the
+// online hand-over instead of printing; the abort button does nothing.
+TEST_F(PrintWiring, HandOverAndAbortResults)
+{
+    const struct
+    {
+        const char* button;
+        int handOvers;
+    } cases[] = {{"InWarenkorb", 1}, {"BitBtn3", 1}, {"BitBtn1", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        previews = 0;
+        auto program = start({}, [&](TForm5& d) {
+            d.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+            return d.result();
+        });
+        TForm1& f = program->form();
+        int handOvers = 0;
+        f.ops.SpeedButton17Click = [&] { ++handOvers; };
+        fillRow(f, 1, {1, 2, 3, 4, 5, 6});
+        click(f, "SpeedButton12");
+        EXPECT_EQ(handOvers, c.handOvers);
+        EXPECT_EQ(previews, 0);
+        EXPECT_FALSE(QFile::exists(pdf));
+        f.close();
+    }
+}
+
 // The slip number typed on the main window is kept as typed; cancelling
 // keeps the old one.
 TEST_F(PrintWiring, LosnummerClickSetsTheLabel)
