@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -53,6 +54,10 @@ static const char kUsage[] =
     "                           number against Spiel 77 / Super 6 and the counters\n"
     "                           k:without/with Zusatzzahl; --losnr replaces the\n"
     "                           file's slip number\n"
+    "  print --tips FILE --kind K --pdf OUT [OPTIONS]\n"
+    "                           print a tip file onto slip kind K (0..15) as a PDF,\n"
+    "                           as \"Schein drucken\" does; run by tippwerk-print\n"
+    "                           beside this program (see tippwerk-print --help)\n"
     "  update [--host URL] [--today DD.MM.YYYY]\n"
     "                           fetch the draws after the last stored one from the\n"
     "                           number service (default host and proxy from the\n"
@@ -140,6 +145,18 @@ int main(int argc, char** argv)
     QString host;
     QString todayText;
     QStringList positional;
+    if (args.value(0) == QLatin1String("print")) {
+        // The page is painted with QtGui, which this program does not link;
+        // the print tool beside it draws the same page.
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedChannels);
+        tool.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tippwerk-print")),
+                   args.mid(1));
+        if (!tool.waitForStarted())
+            return fail(QStringLiteral("tippwerk-print was not found beside tippwerk-cli"));
+        tool.waitForFinished(-1);
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : 1;
+    }
     if (args.value(0) == QLatin1String("handover-link"))
         return exchange::handOverLinkMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
     if (args.value(0) == QLatin1String("fill-script"))

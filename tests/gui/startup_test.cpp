@@ -1,6 +1,7 @@
 // Start-up and shutdown: every setting survives a restart, the guarded
 // groups end silently on a value of the wrong kind, and a first start on an
 // empty folder is useful at once.
+#include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/widgets.h"
@@ -303,14 +304,29 @@ TEST_F(Startup, OldDrawFileIsMigratedAndKept)
     EXPECT_TRUE(QFile::exists(home.file("Zahlen.dat")));
 }
 
-// "D" + tip file prints and closes; a lower-case d starts normally.
+// "D" + tip file prints and closes; a lower-case d starts normally. A tip
+// file that is not there is reported, and the program closes all the same.
 TEST_F(Startup, CommandLinePrintCloses)
 {
+    struct Recording : ui::Dialogs
+    {
+        QStringList texts;
+        QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                            QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+        {
+            texts << text;
+            return QMessageBox::Ok;
+        }
+    } dialogs;
+    ui::setDialogs(&dialogs);
     {
         auto program = start({"D", home.file("tips.hlt")});
         QTest::qWait(20);
         EXPECT_FALSE(program->form().isVisible());
+        ASSERT_EQ(dialogs.texts.size(), 1);
+        EXPECT_TRUE(dialogs.texts.first().contains("tips.hlt")) << dialogs.texts.first();
     }
+    ui::setDialogs(nullptr);
     auto program = start({"d", home.file("tips.hlt")});
     QTest::qWait(20);
     EXPECT_TRUE(program->form().isVisible());

@@ -8,6 +8,8 @@
 #include "draws/ui/draw_stepping.h"
 #include "evaluation/ui/tip_check.h"
 #include "exchange/ui/online_handover_actions.h"
+#include "exchange/ui/tip_file_wiring.h"
+#include "print/ui/slip_print_wiring.h"
 
 namespace tw::app::ui {
 
@@ -24,6 +26,8 @@ void installFeatures(TForm1& form)
     tw::evaluation::ui::installTipCheck(form);
     tw::draws::ui::installDrawStepping(form);
     tw::exchange::ui::OnlineHandOverActions::install(form);
+    tw::exchange::ui::installTipFiles(form);
+    tw::print::ui::installSlipPrinting(form);
 }
 
 } // namespace tw::app::ui

@@ -48,6 +48,8 @@ Program::Program(Options options) : m_options(std::move(options))
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
     f.f.Home = m_options.home;
+    m_windows->store = &m_store;
+    m_windows->today = m_options.today;
     // The update asks for every draw day up to this clock's today.
     if (auto* draws = f.findChild<tw::draws::ui::DrawDatabaseActions*>())
         draws->setClock(m_options.today);

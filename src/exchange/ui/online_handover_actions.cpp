@@ -112,6 +112,9 @@ OnlineHandOverActions* OnlineHandOverActions::install(app::ui::TForm1& form)
             connect(button, &QAbstractButton::clicked, actions, [actions] { actions->OnlineTippClick(); });
     if (auto* menu = child<QAction>(&form, "Abgeben1"))
         connect(menu, &QAction::triggered, actions, [actions] { actions->OnlineTippClick(); });
+    // The print settings window left with "Warenkorb" or "Abgabehelfer" while
+    // printing hands the tips over the same way.
+    form.ops.SpeedButton17Click = [actions] { actions->SpeedButton17Click(); };
     return actions;
 }
 
