@@ -27,7 +27,9 @@ GlueckAnswer ServiceGlueckChecker::check(const SlipDigits& digits, int level)
 {
     const QString host = m_host ? m_host() : kDefaultServiceHost;
     const auto response = m_fetch(request(host, digits, level));
-    if (!response)
+    // An error page is no answer of the check: reading it as "won" would
+    // reject every slip number while the service is broken.
+    if (!response || response->status >= 400)
         return GlueckAnswer::Failed;
     return glueckAnswerFromBody(response->body);
 }

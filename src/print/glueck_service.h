@@ -9,8 +9,8 @@ namespace tw::print {
 
 // The Glücksspirale check of a slip number through the number service:
 // GET <numbers host>zahlen/checkgluecks.asp?Z1=..&Z7=..&Test=level. Only the
-// body counts ("OK": not won); a request that gets no answer is Failed,
-// which the callers treat as "not won".
+// body counts ("OK": not won); a request that gets no answer, or an error
+// status, is Failed, which the callers treat as "not won".
 class ServiceGlueckChecker : public GlueckChecker
 {
 public:

@@ -1,5 +1,5 @@
 #include "draws/service_process.h"
-#include "print/glueck_service_check.h"
+#include "print/glueck_service.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -46,7 +46,7 @@ TEST(ServiceGlueckChecker, AnswersOfTheService)
         {"no answer", closed.url(), {1, 2, 3, 4, 5, 6, 7}, 1, GlueckAnswer::Failed},
     };
     for (const Case& c : cases) {
-        ServiceGlueckChecker checker(c.host);
+        ServiceGlueckChecker checker([&c] { return c.host; });
         EXPECT_EQ(checker.check(c.digits, c.level), c.expected) << c.name;
     }
 }

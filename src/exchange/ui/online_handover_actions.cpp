@@ -11,7 +11,7 @@
 #include "exchange/tip_file.h"
 #include "exchange/ui/click_script_actions.h"
 #include "exchange/ui/tip_file_actions.h"
-#include "print/glueck_service_check.h"
+#include "print/glueck_service.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_print.h"
 #include "stats/digit_stats.h"
@@ -96,7 +96,7 @@ QStringList messageTable(const app::ui::TForm1& form)
 } // namespace
 
 OnlineHandOverActions::OnlineHandOverActions(app::ui::TForm1& form)
-    : QObject(&form), m_form(form), m_glueck(std::make_unique<print::ServiceGlueckChecker>(QString()))
+    : QObject(&form), m_form(form), m_glueck(std::make_unique<print::ServiceGlueckChecker>([this] { return numbersHost(); }))
 {
     setObjectName(QStringLiteral("OnlineHandOverActions"));
     m_today = [] { return dayCount(QDate::currentDate()); };
@@ -172,7 +172,6 @@ void OnlineHandOverActions::OnlineTippClick()
     d.setRandomSource(programRandom());
     // While the hand-over runs, a new slip number with Glücksspirale is
     // also checked against its wins.
-    m_glueck->setHost(numbersHost());
     print::GlueckChecker* const glueckBefore = d.glueckChecker();
     d.setGlueckChecker(m_glueck.get());
     auto checker = qScopeGuard([&d, glueckBefore] { d.setGlueckChecker(glueckBefore); });
