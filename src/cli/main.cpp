@@ -9,11 +9,13 @@
 #include "stats/stats_command.h"
 #include "draws/draw_update.h"
 #include "exchange/handover_command.h"
+#include "evaluation/check_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -57,6 +59,18 @@ static const char kUsage[] =
     "      --position P         super6: 1..6, 7 = all; spiel77: 1..7, 8 = all\n"
     "      --mode MODE          super6, spiel77: often | outstanding\n"
     "      --csv                bottom title, then min;max;auto|fixed, then x;y;colour\n"
+    "  check --tips FILE --date DD.MM.YYYY [--losnr N] [--spiel77] [--super6]\n"
+    "                           check the 14 rows of a tip file against the draw\n"
+    "                           shown for the date (the first on or after it): each\n"
+    "                           row sorted with cross sum, hits, win flag and field\n"
+    "                           marks (0 none, 1 hit, 2 Zusatzzahl), then the slip\n"
+    "                           number against Spiel 77 / Super 6 and the counters\n"
+    "                           k:without/with Zusatzzahl; --losnr replaces the\n"
+    "                           file's slip number\n"
+    "  print --tips FILE --kind K --pdf OUT [OPTIONS]\n"
+    "                           print a tip file onto slip kind K (0..15) as a PDF,\n"
+    "                           as \"Schein drucken\" does; run by tippwerk-print\n"
+    "                           beside this program (see tippwerk-print --help)\n"
     "  update [--host URL] [--today DD.MM.YYYY]\n"
     "                           fetch the draws after the last stored one from the\n"
     "                           number service (default host and proxy from the\n"
@@ -144,6 +158,18 @@ int main(int argc, char** argv)
     QString host;
     QString todayText;
     QStringList positional;
+    if (args.value(0) == QLatin1String("print")) {
+        // The page is painted with QtGui, which this program does not link;
+        // the print tool beside it draws the same page.
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedChannels);
+        tool.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tippwerk-print")),
+                   args.mid(1));
+        if (!tool.waitForStarted())
+            return fail(QStringLiteral("tippwerk-print was not found beside tippwerk-cli"));
+        tool.waitForFinished(-1);
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : 1;
+    }
     if (args.value(0) == QLatin1String("handover-link"))
         return exchange::handOverLinkMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
     if (args.value(0) == QLatin1String("fill-script"))
@@ -161,6 +187,12 @@ int main(int argc, char** argv)
         const QString file = resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName;
         return args.value(0) == QLatin1String("analyse") ? tips::runAnalyseCommand(args.mid(1), file, out, err)
                                                           : tips::runSimilarityCommand(args.mid(1), file, out, err);
+    }
+    if (args.value(0) == QLatin1String("check")) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return evaluation::runCheckCommand(
+            args.mid(1), resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName, out, err);
     }
     if (args.value(0) == QLatin1String("stats")) {
         // The statistic has options of its own; only --file is shared.

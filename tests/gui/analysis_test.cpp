@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace tw;
@@ -309,7 +310,9 @@ TEST_F(Analyses, SimilarityWithThresholdSevenNeverAsksAndWritesTheRichText)
     auto* pages = form().ctl<QTabWidget>("PageControl1");
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     EXPECT_EQ(dayCount(picker()->date()), dayBeforeEnd(0));
-    const auto& second = history.records[history.records.size() - 2].numbers;
+    // Row 1 holds the second-last draw (the tip check sorts it).
+    auto second = history.records[history.records.size() - 2].numbers;
+    std::sort(second.begin(), second.end());
     for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(form().tipField(1, c)->text(), QString::number(second[c - 1])) << "field " << c;
     EXPECT_TRUE(form().tipField(2, 1)->text().isEmpty());
@@ -328,8 +331,10 @@ TEST_F(Analyses, SimilarityNoAtAMatchEndsWithoutReport)
     EXPECT_FALSE(reportExists("Test.rtf"));
     EXPECT_TRUE(dialogs.opened.empty());
     EXPECT_EQ(dayCount(picker()->date()), dayBeforeEnd(11));
-    const auto& compared = history.records[history.records.size() - 12].numbers;
-    EXPECT_EQ(form().tipField(1, 1)->text(), QString::number(compared[0]));
+    auto compared = history.records[history.records.size() - 12].numbers;
+    std::sort(compared.begin(), compared.end());
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(form().tipField(1, c)->text(), QString::number(compared[c - 1])) << "field " << c;
 }
 
 TEST_F(Analyses, SimilarityThresholdThatIsNoNumberEndsBeforeAnything)

@@ -510,8 +510,9 @@ class ChartAfterRun : public Generator, public ::testing::WithParamInterface<Cha
 
 TEST_P(ChartAfterRun, IsEmptyOnlyAfterHistoryComparisons)
 {
-    // The main chart as the statistics feature puts it into its frame.
-    auto* view = new stats::ui::ChartView(stats::ChartTarget::Main, form().ctl<QWidget>("Chart1"));
+    // The main chart the statistics feature put into its frame.
+    auto* view = form().findChild<stats::ui::ChartView*>("Chart1View");
+    ASSERT_NE(view, nullptr);
     stats::ChartData before;
     before.points = {{1, 5}, {2, 7}};
     view->render(before);

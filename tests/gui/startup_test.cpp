@@ -1,10 +1,14 @@
 // Start-up and shutdown: every setting survives a restart, the guarded
 // groups end silently on a value of the wrong kind, and a first start on an
 // empty folder is useful at once.
+#include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/widgets.h"
 #include "draws/draw_file.h"
+#include "draws/draw_update.h"
+#include "draws/ui/draw_database_actions.h"
+#include "draws/ui/draw_job.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -43,8 +47,16 @@ protected:
         o.arguments = args;
         o.today = [] { return kToday; };
         auto program = std::make_unique<Program>(o);
+        // The update at start-up finds no network: these tests keep to the
+        // settings (the update has tests of its own against a real service).
+        auto* update = program->form().findChild<draws::ui::DrawDatabaseActions*>();
+        if (update)
+            update->setFetch([](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; });
         program->form().show();
         QTest::qWait(20); // the start-up sequence runs from the event loop
+        if (update) {
+            EXPECT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
+        }
         return program;
     }
 
@@ -81,7 +93,13 @@ TEST_F(Startup, FirstStartWithoutSettings)
     EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9));
     EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Scheinnummer?");
     EXPECT_EQ(text(f, "ProxyPortEdit"), "80");
-    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(kToday));
+    // The update at start-up ends at the first draw day it could not fetch;
+    // the draw search after it shows the newest stored draw and leaves the
+    // picker on that draw's day.
+    auto stored = draws::readDrawFile(home.file("Zahlen08.dat"));
+    ASSERT_TRUE(stored && !stored->empty());
+    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(stored->records.back().day()));
+    EXPECT_EQ(f.statusPanel(1), "offline");
     EXPECT_TRUE(f.f.sortieren);
     EXPECT_EQ(f.f.LaufMax, 50000);
     EXPECT_EQ(f.f.Home, home.path() + QDir::separator());
@@ -286,14 +304,29 @@ TEST_F(Startup, OldDrawFileIsMigratedAndKept)
     EXPECT_TRUE(QFile::exists(home.file("Zahlen.dat")));
 }
 
-// "D" + tip file prints and closes; a lower-case d starts normally.
+// "D" + tip file prints and closes; a lower-case d starts normally. A tip
+// file that is not there is reported, and the program closes all the same.
 TEST_F(Startup, CommandLinePrintCloses)
 {
+    struct Recording : ui::Dialogs
+    {
+        QStringList texts;
+        QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                            QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+        {
+            texts << text;
+            return QMessageBox::Ok;
+        }
+    } dialogs;
+    ui::setDialogs(&dialogs);
     {
         auto program = start({"D", home.file("tips.hlt")});
         QTest::qWait(20);
         EXPECT_FALSE(program->form().isVisible());
+        ASSERT_EQ(dialogs.texts.size(), 1);
+        EXPECT_TRUE(dialogs.texts.first().contains("tips.hlt")) << dialogs.texts.first();
     }
+    ui::setDialogs(nullptr);
     auto program = start({"d", home.file("tips.hlt")});
     QTest::qWait(20);
     EXPECT_TRUE(program->form().isVisible());

@@ -4,6 +4,13 @@
 #include "core/random.h"
 #include "tips/ui/analysis_actions.h"
 #include "tips/ui/tip_generator.h"
+#include "draws/ui/draw_database_actions.h"
+#include "stats/ui/statistics_feature.h"
+#include "draws/ui/draw_stepping.h"
+#include "evaluation/ui/tip_check.h"
+#include "exchange/ui/online_handover_actions.h"
+#include "exchange/ui/tip_file_wiring.h"
+#include "print/ui/slip_print_wiring.h"
 
 namespace tw::app::ui {
 
@@ -15,6 +22,13 @@ void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
     tw::tips::ui::installTipGeneration(form);
+    tw::draws::ui::installDrawDatabase(form);
+    tw::stats::ui::installStatistics(form);
+    tw::evaluation::ui::installTipCheck(form);
+    tw::draws::ui::installDrawStepping(form);
+    tw::exchange::ui::OnlineHandOverActions::install(form);
+    tw::exchange::ui::installTipFiles(form);
+    tw::print::ui::installSlipPrinting(form);
     tw::tips::ui::installAnalyses(form);
 }
 

@@ -3,12 +3,17 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/home.h"
+#include "draws/ui/draw_database_actions.h"
+#include "draws/ui/draw_job.h"
+#include "exchange/ui/online_handover_actions.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_positioning.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 
 namespace tw::app::ui {
@@ -43,6 +48,12 @@ Program::Program(Options options) : m_options(std::move(options))
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
     f.f.Home = m_options.home;
+    m_windows->store = &m_store;
+    m_windows->today = m_options.today;
+    // The update asks for every draw day up to this clock's today.
+    if (auto* draws = f.findChild<tw::draws::ui::DrawDatabaseActions*>())
+        draws->setClock(m_options.today);
+    f.settings = &m_store;
 
     m_context.form1 = &f;
     m_context.fields = &f.f;
@@ -57,11 +68,32 @@ Program::Program(Options options) : m_options(std::move(options))
     if (!loaded)
         m_context.notices << loaded.error().message;
 
+    if (m_options.fetch)
+        if (auto* update = f.findChild<draws::ui::DrawDatabaseActions*>())
+            update->setFetch(m_options.fetch);
+
     QObject::connect(&f, &TForm1::firstShown, &f, [this] { onFirstShown(); });
     QObject::connect(&f, &TForm1::closing, &f, [this] { onClosing(); });
+    // The hand-over's days, cost and file names follow this clock's today.
+    if (auto* handOver = f.findChild<tw::exchange::ui::OnlineHandOverActions*>())
+        handOver->setClock(m_options.today);
 }
 
 Program::~Program() = default;
+
+bool Program::waitForBackgroundWork(int timeoutMs)
+{
+    auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
+    QDeadlineTimer deadline(timeoutMs);
+    while (update && update->job().running()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
 
 TForm1& Program::form() const
 {

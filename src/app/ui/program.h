@@ -2,6 +2,7 @@
 
 #include "app/ui/startup.h"
 #include "app/ui/windows.h"
+#include "core/http_client.h"
 #include "core/settings_store.h"
 
 #include <functional>
@@ -23,7 +24,14 @@ public:
         QString bundledHistory;     // draw file installed on a first start (none when empty)
         QStringList arguments;      // command line without the program name
         std::function<DayCount()> today; // the clock (the system date when empty)
+        // How the number service is reached (the real HTTP client when empty);
+        // tests hand in a fetch that answers without a network.
+        HttpFetch fetch;
     };
+
+    // True once the work that start-up set going in the background (the
+    // update from the number service) has ended, waiting at most timeoutMs.
+    bool waitForBackgroundWork(int timeoutMs);
 
     explicit Program(Options options);
     ~Program();
