@@ -21,9 +21,9 @@ Tip tipOf(const draws::DrawRecord& record)
 
 } // namespace
 
-SimilarityResult runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& ask,
-                                       const Progress& progress,
-                                       const std::function<void(DayCount bound, DayCount analysed)>& passStarted)
+SimilarityResult
+runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& ask, const Progress& progress,
+                      const std::function<void(DayCount bound, DayCount analysed)>& passStarted)
 {
     static const draws::DrawSnapshot kNoDraws;
     const draws::DrawSnapshot& history = input.history ? *input.history : kNoDraws;

@@ -61,9 +61,10 @@ struct SimilarityResult
 // flag ends the analysis after the current draw. `passStarted` gets the
 // loop bound and the date of the draw about to be analysed (the status
 // panels).
-SimilarityResult runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& ask,
-                                       const Progress& progress = {},
-                                       const std::function<void(DayCount bound, DayCount analysed)>& passStarted = {});
+SimilarityResult
+runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& ask,
+                      const Progress& progress = {},
+                      const std::function<void(DayCount bound, DayCount analysed)>& passStarted = {});
 
 // The report's lines: message 40 and the history counters, " ", message 41
 // and the next-draw counters, " ", message 42 and the second-next, " ",

@@ -26,7 +26,8 @@ struct CommonOptions
 
 } // namespace
 
-int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out, QTextStream& err)
+int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
+                      QTextStream& err)
 {
     auto fail = [&err](const QString& message) {
         err << "tippwerk-cli: " << message << Qt::endl;

@@ -11,7 +11,8 @@ namespace tw::tips {
 // The parameter analysis on the settings store's values (a --set overrides
 // one of them) with the Glückszahl N; prints the report text as "Test.txt"
 // holds it. Returns the exit code.
-int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out, QTextStream& err);
+int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
+                      QTextStream& err);
 
 // tippwerk-cli similarity --from dd.mm.yyyy [--threshold K] [--file DRAWS]
 //                         [--settings STORE]

@@ -68,7 +68,8 @@ struct ParameterAnalysisResult
     QString report; // empty when cancelled
 };
 
-ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input, const AnalysisHooks& hooks = {});
+ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input,
+                                             const AnalysisHooks& hooks = {});
 
 // Message 33, a line per hit class 0..6 with the Saturday and the Wednesday
 // count of rows without the Zusatzzahl, an empty line, the draw count and

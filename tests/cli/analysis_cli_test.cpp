@@ -69,7 +69,8 @@ TEST_F(AnalysisCli, AnalysePrintsTheReport)
     const DayCount from = dayBeforeEnd(15);
     for (const Case& c : {Case{{}, 12, false}, Case{{"--set", "UpDown8=3"}, 3, false},
                           Case{{"--only-after-three"}, 12, true}}) {
-        const CliRun run = cli(QStringList{"analyse", "--from", formatShortDate(from), "--seed", "-815"} + c.extra);
+        const CliRun run =
+            cli(QStringList{"analyse", "--from", formatShortDate(from), "--seed", "-815"} + c.extra);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         tips::ParameterAnalysisInput in;
         in.history = &history;

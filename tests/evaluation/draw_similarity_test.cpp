@@ -37,10 +37,8 @@ protected:
         const DayCount h0 = dayCount(2015, 1, 10);
         ASSERT_TRUE(isSaturday(h0));
         history.records = {
-            draw(h0, {1, 2, 3, 4, 5, 6}),
-            draw(h0 + 4, {1, 2, 3, 10, 11, 12}),
-            draw(h0 + 7, {1, 2, 3, 4, 5, 6}),
-            draw(h0 + 11, {20, 21, 22, 23, 24, 25}),
+            draw(h0, {1, 2, 3, 4, 5, 6}),           draw(h0 + 4, {1, 2, 3, 10, 11, 12}),
+            draw(h0 + 7, {1, 2, 3, 4, 5, 6}),       draw(h0 + 11, {20, 21, 22, 23, 24, 25}),
             draw(h0 + 14, {1, 20, 30, 31, 32, 33}),
         };
         ASSERT_TRUE(isWednesday(day(1)));
@@ -193,16 +191,40 @@ TEST_F(KnownDraws, ReportLines)
     const QStringList lines = similarityReport(run(), defaultMessageTable());
     const QStringList expected = {
         "Treffer von Ziehungen in der Datenbank",
-        "0x    =>3", "1x    =>0", "2x    =>0", "3x    =>2", "4x    =>0", "5x    =>0", "6x    =>1",
+        "0x    =>3",
+        "1x    =>0",
+        "2x    =>0",
+        "3x    =>2",
+        "4x    =>0",
+        "5x    =>0",
+        "6x    =>1",
         " ",
         "Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen",
-        "0x    =>1", "1x    =>1", "2x    =>0", "3x    =>2", "4x    =>0", "5x    =>0", "6x    =>0",
+        "0x    =>1",
+        "1x    =>1",
+        "2x    =>0",
+        "3x    =>2",
+        "4x    =>0",
+        "5x    =>0",
+        "6x    =>0",
         " ",
         "Wie oft gab es bei der übernächsten Ziehung ähnliche Zahlen",
-        "0x    =>1", "1x    =>1", "2x    =>0", "3x    =>0", "4x    =>0", "5x    =>0", "6x    =>1",
+        "0x    =>1",
+        "1x    =>1",
+        "2x    =>0",
+        "3x    =>0",
+        "4x    =>0",
+        "5x    =>0",
+        "6x    =>1",
         " ",
         "Wie oft gab es bei der überübernächsten Ziehung ähnliche Zahlen",
-        "0x    =>1", "1x    =>1", "2x    =>0", "3x    =>0", "4x    =>0", "5x    =>0", "6x    =>0",
+        "0x    =>1",
+        "1x    =>1",
+        "2x    =>0",
+        "3x    =>0",
+        "4x    =>0",
+        "5x    =>0",
+        "6x    =>0",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -216,8 +238,8 @@ TEST(DrawSimilarity, QuestionAndThresholdTexts)
         const char* text;
         std::optional<int> value;
     };
-    for (const Case c : {Case{"6", 6}, Case{" 7 ", 7}, Case{"0", 0}, Case{"-1", -1}, Case{"abc", std::nullopt},
-                         Case{"", std::nullopt}, Case{"5x", std::nullopt}})
+    for (const Case c : {Case{"6", 6}, Case{" 7 ", 7}, Case{"0", 0}, Case{"-1", -1},
+                         Case{"abc", std::nullopt}, Case{"", std::nullopt}, Case{"5x", std::nullopt}})
         EXPECT_EQ(parseStopThreshold(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 

@@ -327,7 +327,8 @@ TEST_F(Analyses, SimilarityNoAtAMatchEndsWithoutReport)
     button("BitBtn19")->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(form().message(6))) << dialogs.messages[0];
-    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("  ") + form().message(7))) << dialogs.messages[0];
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("  ") + form().message(7)))
+        << dialogs.messages[0];
     EXPECT_FALSE(reportExists("Test.rtf"));
     EXPECT_TRUE(dialogs.opened.empty());
     EXPECT_EQ(dayCount(picker()->date()), dayBeforeEnd(11));

@@ -136,7 +136,8 @@ TEST(ParameterAnalysis, SameGlueckszahlGivesTheSameReport)
 // single run of "Tipps berechnen" on that date would, and its tips stay.
 TEST(ParameterAnalysis, LastPassIsASingleRunWithTheGlueckszahl)
 {
-    const ParameterAnalysisResult analysed = runParameterAnalysis(inputOn(bundled(), drawBeforeEnd(8), 31337));
+    const ParameterAnalysisResult analysed =
+        runParameterAnalysis(inputOn(bundled(), drawBeforeEnd(8), 31337));
 
     GeneratorParameters p = inputOn(bundled(), drawBeforeEnd(0)).parameters;
     stats::StatsParams sp;

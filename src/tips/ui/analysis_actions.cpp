@@ -40,7 +40,8 @@ constexpr int kEventIntervalMs = 40;
 class RunState
 {
 public:
-    RunState(tw::app::ui::TForm1& form, QPushButton* button, QPushButton* generatorButton, QPushButton*& running)
+    RunState(tw::app::ui::TForm1& form, QPushButton* button, QPushButton* generatorButton,
+             QPushButton*& running)
         : m_form(form), m_button(button), m_generatorButton(generatorButton), m_running(running)
     {
         const QString stop = form.message(16);
@@ -169,7 +170,8 @@ void AnalysisActions::showDraw(int day)
         m_form.ops.Komplettcheck();
 }
 
-void AnalysisActions::writeReport(const QString& fileName, const QByteArray& bytes, const QString& failureMessage)
+void AnalysisActions::writeReport(const QString& fileName, const QByteArray& bytes,
+                                  const QString& failureMessage)
 {
     const Result<QString> written = writeReportFile(m_form.f.Home, fileName, bytes);
     if (!written) {
@@ -277,6 +279,15 @@ void AnalysisActions::runParameterAnalysis()
 }
 
 void AnalysisActions::runSimilarityAnalysis()
+{
+    try {
+        similarityAnalysis();
+    } catch (const std::exception& e) {
+        tw::ui::showError(&m_form, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void AnalysisActions::similarityAnalysis()
 {
     QDateEdit* picker = endPicker(m_form);
     const DayCount picked = picker ? dayCount(picker->date()) : 0;

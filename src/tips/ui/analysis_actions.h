@@ -39,6 +39,7 @@ public:
 private:
     void runParameterAnalysis();
     void runSimilarityAnalysis();
+    void similarityAnalysis();
     // Handles pending events, at most every few dozen milliseconds (the
     // first call always does, so a click already queued gets through).
     void keepAlive();
