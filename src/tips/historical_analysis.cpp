@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace tw::tips {
 
 namespace {
