@@ -1,5 +1,6 @@
 #include "tips/historical_analysis.h"
 
+#include "core/atomic_file.h"
 #include "core/messages.h"
 #include "draws/draw_display.h"
 #include "evaluation/hit_test.h"
@@ -9,7 +10,6 @@
 #include "tips/tip_generation.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -184,11 +184,8 @@ QString parameterAnalysisReport(const evaluation::Statistik& saturday, const eva
 Result<QString> writeReportFile(const QString& folder, const QString& fileName, const QByteArray& bytes)
 {
     const QString path = QDir(folder).filePath(fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (const Status written = writeFileAtomically(path, bytes); !written)
+        return written.error();
     return path;
 }
 
