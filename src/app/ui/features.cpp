@@ -1,7 +1,10 @@
 #include "app/ui/features.h"
 
+#include "app/ui/language_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/windows.h"
 #include "core/random.h"
+#include "exchange/ui/tip_mail_action.h"
 
 namespace tw::app::ui {
 
@@ -12,6 +15,8 @@ namespace tw::app::ui {
 void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+    LanguageMenu::install(&form, form.f, form.ops, [&form] { return form.windows()->inCreationOrder(); });
+    tw::exchange::ui::TipMailAction::install(form);
 }
 
 } // namespace tw::app::ui

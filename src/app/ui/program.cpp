@@ -43,6 +43,7 @@ Program::Program(Options options) : m_options(std::move(options))
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
     f.f.Home = m_options.home;
+    f.settings = &m_store;
 
     m_context.form1 = &f;
     m_context.fields = &f.f;

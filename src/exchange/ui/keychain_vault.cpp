@@ -4,9 +4,14 @@
 
 namespace tw::exchange::ui {
 
+// The jobs have no parent: the secret store answers asynchronously and its
+// answer must find the job alive even when the vault (and its window) went
+// away meanwhile; a job deletes itself once it has answered. Connections to
+// the vault end with the vault, so no answer reaches a deleted window.
+
 void KeychainVault::read(const QString& key, std::function<void(const ReadResult&)> done)
 {
-    auto* job = new QKeychain::ReadPasswordJob(kService, this);
+    auto* job = new QKeychain::ReadPasswordJob(kService);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
@@ -31,7 +36,7 @@ void KeychainVault::read(const QString& key, std::function<void(const ReadResult
 void KeychainVault::write(const QString& key, const QString& password,
                           std::function<void(bool ok, const QString& error)> done)
 {
-    auto* job = new QKeychain::WritePasswordJob(kService, this);
+    auto* job = new QKeychain::WritePasswordJob(kService);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
@@ -44,7 +49,7 @@ void KeychainVault::write(const QString& key, const QString& password,
 
 void KeychainVault::remove(const QString& key)
 {
-    auto* job = new QKeychain::DeletePasswordJob(kService, this);
+    auto* job = new QKeychain::DeletePasswordJob(kService);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
