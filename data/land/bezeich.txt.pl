@@ -34,7 +34,7 @@ Nederlands
 
 Pokaż dokumentację
 
-&Zamknij
+Zam&knij
 
 Zakłady
 

@@ -3,7 +3,7 @@ CAPTIONS = {
     "Vorlanzs Tippwerk  6 aus 49 Deutschland": "Vorlanzs Tippwerk  6 aus 49 Duitsland",
     "Hilfe": "Help",
     "&Aktualisieren": "&Bijwerken",
-    "&Berechnen": "&Berekenen",
+    "&Berechnen": "Be&rekenen",
     "Ab&geben": "&Inleveren",
     "Dokumentation anzeigen": "Documentatie tonen",
     "S&chließen": "&Sluiten",

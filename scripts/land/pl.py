@@ -6,7 +6,7 @@ CAPTIONS = {
     "&Berechnen": "&Oblicz",
     "Ab&geben": "&Zagraj",
     "Dokumentation anzeigen": "Pokaż dokumentację",
-    "S&chließen": "&Zamknij",
+    "S&chließen": "Zam&knij",
     "Lottotipp": "Zakłady",
     "vorhergehende Ziehung anzeigen": "Pokaż poprzednie losowanie",
     "nächste Ziehung anzeigen": "Pokaż następne losowanie",
