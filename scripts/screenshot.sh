@@ -11,6 +11,6 @@ subtab=${3:--1}
 size=${4:-900x660}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-TIPPWERK_HOME="$home/" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$home" \
+TIPPWERK_HOME="$home/" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$home" \
     "$here/build/bin/tippwerk" --screenshot "$out" --tab "$tab" --subtab "$subtab" --size "$size"
 echo "$out"

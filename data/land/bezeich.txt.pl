@@ -552,3 +552,9 @@ Wyślij
 
 Wybierz skrypt przekazania liczb!
 
+
+Znajdź plik skryptu
+Anuluj
+
+OK
+

@@ -552,3 +552,9 @@ Enviar
 
 ¡Elija el script para entregar los números!
 
+
+Buscar el archivo de script
+Cancelar
+
+OK
+

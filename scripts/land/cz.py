@@ -256,6 +256,7 @@ CAPTIONS = {
     "wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen":
         "Vyberte soubory, které se pošlou jako příloha e-mailu",
     "Send Mail": "Odeslat",
+    "Script-Datei suchen": "Najít soubor skriptu",
     "Script für Zahlenübergabe auswählen!": "Vyberte skript pro předání čísel!",
 }
 

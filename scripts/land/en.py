@@ -256,6 +256,7 @@ CAPTIONS = {
     "wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen":
         "Choose files to be sent as attachments with the e-mail",
     "Send Mail": "Send mail",
+    "Script-Datei suchen": "Find the script file",
     "Script für Zahlenübergabe auswählen!": "Choose the script for handing over the numbers!",
 }
 

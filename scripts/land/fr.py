@@ -256,6 +256,7 @@ CAPTIONS = {
     "wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen":
         "Choisissez les fichiers à joindre à l'e-mail",
     "Send Mail": "Envoyer",
+    "Script-Datei suchen": "Chercher le fichier de script",
     "Script für Zahlenübergabe auswählen!": "Choisissez le script de transmission des numéros !",
 }
 

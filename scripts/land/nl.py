@@ -256,6 +256,7 @@ CAPTIONS = {
     "wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen":
         "Kies bestanden die als bijlage met de e-mail worden verstuurd",
     "Send Mail": "Versturen",
+    "Script-Datei suchen": "Scriptbestand zoeken",
     "Script für Zahlenübergabe auswählen!": "Kies het script voor het doorgeven van de getallen!",
 }
 

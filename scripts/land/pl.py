@@ -256,6 +256,7 @@ CAPTIONS = {
     "wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen":
         "Wybierz pliki, które zostaną wysłane jako załączniki e-maila",
     "Send Mail": "Wyślij",
+    "Script-Datei suchen": "Znajdź plik skryptu",
     "Script für Zahlenübergabe auswählen!": "Wybierz skrypt przekazania liczb!",
 }
 

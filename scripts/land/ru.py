@@ -256,6 +256,7 @@ CAPTIONS = {
     "wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen":
         "Выберите файлы для отправки во вложении к письму",
     "Send Mail": "Отправить",
+    "Script-Datei suchen": "Найти файл сценария",
     "Script für Zahlenübergabe auswählen!": "Выберите сценарий передачи чисел!",
 }
 

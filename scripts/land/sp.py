@@ -256,6 +256,7 @@ CAPTIONS = {
     "wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen":
         "Elija los archivos que se enviarán adjuntos al correo",
     "Send Mail": "Enviar",
+    "Script-Datei suchen": "Buscar el archivo de script",
     "Script für Zahlenübergabe auswählen!": "¡Elija el script para entregar los números!",
 }
 

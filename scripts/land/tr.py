@@ -256,6 +256,7 @@ CAPTIONS = {
     "wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen":
         "E-postaya ek olarak gönderilecek dosyaları seçin",
     "Send Mail": "Gönder",
+    "Script-Datei suchen": "Betik dosyasını bul",
     "Script für Zahlenübergabe auswählen!": "Sayı aktarımı için betiği seçin!",
 }
 

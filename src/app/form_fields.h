@@ -48,6 +48,10 @@ struct FormFields
     QString Super6Zahl;
     DayCount aktDatum = 0;                 // working date of the current operation
     DayCount merkDatum = 0;                // end date kept while the frequency course runs
+    // Hit classes of the last tip check: [k][0] complete rows with k hits
+    // without the Zusatzzahl, [k][1] with it. The analyses read it after
+    // every check.
+    std::array<std::array<int, 2>, 7> Statistik{};
 
     FileDialogState SaveDialog1{QStringLiteral("txt"), QStringLiteral("Textdatei|*.txt"), {}};
     FileDialogState OpenDialog1;

@@ -11,15 +11,20 @@
 namespace {
 
 // Renders the main window into a picture and quits (documentation, layout
-// checks on a machine without a display: QT_QPA_PLATFORM=offscreen).
-int screenshot(tw::app::ui::TForm1& form, const QString& file, int tab, int subTab)
+// checks on a machine without a display: QT_QPA_PLATFORM=offscreen). The
+// start-up sequence (settings, draw file, the newest draw) runs first.
+int screenshot(tw::app::ui::TForm1& form, const QString& file, int tab, int subTab, QSize size)
 {
-    if (tab >= 0)
-        form.ctl<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(tab);
-    if (subTab >= 0)
-        form.ctl<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(subTab);
     form.show();
-    QTimer::singleShot(300, &form, [&form, file] {
+    QTimer::singleShot(500, &form, [&form, tab, subTab, size] {
+        if (size.isValid())
+            form.resize(size);
+        if (tab >= 0)
+            form.ctl<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(tab);
+        if (subTab >= 0)
+            form.ctl<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(subTab);
+    });
+    QTimer::singleShot(900, &form, [&form, file] {
         const bool saved = form.grab().save(file, "PNG");
         QCoreApplication::exit(saved ? 0 : 1);
     });
@@ -66,15 +71,13 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    if (parser.isSet(shot)) {
-        std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
-        tw::app::ui::TForm1& form = *windows->form1;
-        const QStringList wh = parser.value(size).split(QLatin1Char('x'));
-        if (wh.size() == 2)
-            form.resize(wh[0].toInt(), wh[1].toInt());
-        return screenshot(form, parser.value(shot), parser.value(tab).toInt(), parser.value(subTab).toInt());
-    }
     tw::app::ui::Program program(tw::app::ui::Program::defaultOptions(parser.positionalArguments()));
+    if (parser.isSet(shot)) {
+        const QStringList wh = parser.value(size).split(QLatin1Char('x'));
+        const QSize wanted = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+        return screenshot(program.form(), parser.value(shot), parser.value(tab).toInt(),
+                          parser.value(subTab).toInt(), wanted);
+    }
     program.form().show();
     return QApplication::exec();
 }

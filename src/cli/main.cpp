@@ -7,6 +7,8 @@
 #include "draws/draw_file.h"
 #include "stats/stats_command.h"
 #include "draws/draw_update.h"
+#include "exchange/handover_command.h"
+#include "evaluation/check_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,10 +45,29 @@ static const char kUsage[] =
     "      --position P         super6: 1..6, 7 = all; spiel77: 1..7, 8 = all\n"
     "      --mode MODE          super6, spiel77: often | outstanding\n"
     "      --csv                bottom title, then min;max;auto|fixed, then x;y;colour\n"
+    "  check --tips FILE --date DD.MM.YYYY [--losnr N] [--spiel77] [--super6]\n"
+    "                           check the 14 rows of a tip file against the draw\n"
+    "                           shown for the date (the first on or after it): each\n"
+    "                           row sorted with cross sum, hits, win flag and field\n"
+    "                           marks (0 none, 1 hit, 2 Zusatzzahl), then the slip\n"
+    "                           number against Spiel 77 / Super 6 and the counters\n"
+    "                           k:without/with Zusatzzahl; --losnr replaces the\n"
+    "                           file's slip number\n"
     "  update [--host URL] [--today DD.MM.YYYY]\n"
     "                           fetch the draws after the last stored one from the\n"
     "                           number service (default host and proxy from the\n"
     "                           settings) and print the status lines\n"
+    "  handover-link --tips FILE [--days sa|mi|sa,mi|none] [--portal Lottoland|Lottohelden]\n"
+    "                [--count N] [--base URL] [--host URL] [--games LIST] [--losnr N]\n"
+    "                           print the basket link(s) as the online hand-over opens\n"
+    "                           them; without --base the base link comes from the\n"
+    "                           number service; --games takes spiel77,super6,glueck;\n"
+    "                           --losnr defaults to the tip file's slip number\n"
+    "  fill-script --template FILE --tips FILE [--days ...] [--games ...] [--losnr N]\n"
+    "              [--date DD.MM.YYYY] [--out FILE]\n"
+    "                           fill a click-script template and write it (default\n"
+    "                           Tipps/<today>.vks in the program folder); a template\n"
+    "                           with [TIPPDATEI] also gets the tip file Tipps/<date>.hlt\n"
     "\n"
     "Options:\n"
     "  --file PATH              draw file to use (default: Zahlen08.dat in the\n"
@@ -119,12 +140,22 @@ int main(int argc, char** argv)
     QString host;
     QString todayText;
     QStringList positional;
+    if (args.value(0) == QLatin1String("handover-link"))
+        return exchange::handOverLinkMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
+    if (args.value(0) == QLatin1String("fill-script"))
+        return exchange::fillScriptMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
     if (args.value(0) == QLatin1String("generate")) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         return tips::runGenerateCommand(args.mid(1),
                                         resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName,
                                         out, err);
+    }
+    if (args.value(0) == QLatin1String("check")) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return evaluation::runCheckCommand(
+            args.mid(1), resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName, out, err);
     }
     if (args.value(0) == QLatin1String("stats")) {
         // The statistic has options of its own; only --file is shared.

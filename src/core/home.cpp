@@ -76,7 +76,11 @@ QString resolveHome(const QString& executableDir)
         seedHome(env, assetDir(executableDir));
         return withTrailingSeparator(QDir(env).absolutePath());
     }
-    if (isWritableDir(executableDir))
+    // A build tree or an unpacked copy carries its assets beside the program
+    // and keeps its files there; an installed program (assets under
+    // share/tippwerk) keeps them in the user's data folder.
+    const bool assetsBeside = QFileInfo::exists(bundledHistoryPath(executableDir));
+    if (assetsBeside && isWritableDir(executableDir))
         return withTrailingSeparator(QDir(executableDir).absolutePath());
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
     if (data.isEmpty())

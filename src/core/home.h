@@ -7,7 +7,8 @@ namespace tw {
 // The program folder ("Home") that holds the draw file, language files, tip
 // files and reports. Always ends with the platform separator.
 //  1. $TIPPWERK_HOME when set (tests, portable use);
-//  2. the executable's folder when it is writable (a build or an unpacked copy);
+//  2. the executable's folder when the assets sit beside it and it is writable
+//     (a build tree or an unpacked copy);
 //  3. otherwise $XDG_DATA_HOME/Tippwerk, seeded once from the installed assets.
 QString resolveHome(const QString& executableDir);
 

@@ -72,7 +72,9 @@ Result<DrawSearch> searchDrawFile(const QString& path, double pickedDate)
     Result<draws::DrawSnapshot> snapshot = draws::readDrawFile(path);
     if (!snapshot)
         return snapshot.error();
-    return searchDraw(*snapshot, pickedDate);
+    DrawSearch s = searchDraw(*snapshot, pickedDate);
+    s.tailWarning = draws::trailingBytesWarning(path, *snapshot);
+    return s;
 }
 
 } // namespace tw::evaluation

@@ -28,6 +28,7 @@ struct DrawSearch
     draws::DrawDisplay display;
     DayCount pickerDate = 0; // what DateTimePicker1 is set to
     QString createError;     // NoFile: why the empty file could not be created, if it could not
+    QString tailWarning;     // the file ends in a torn record, which was ignored; empty otherwise
 
     bool shown() const { return outcome == Outcome::Shown; }
     bool runsFullCheck() const { return outcome != Outcome::NoFile; }

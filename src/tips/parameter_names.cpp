@@ -10,18 +10,7 @@ namespace {
 
 using P = GeneratorParameters;
 
-struct BoolField
-{
-    int number;
-    bool P::*member;
-};
-struct IntField
-{
-    int number;
-    int P::*member;
-};
-
-const BoolField kBoxes[] = {
+const CheckBoxParameter kBoxes[] = {
     {1, &P::CheckBox1},   {2, &P::CheckBox2},   {3, &P::CheckBox3},   {4, &P::CheckBox4},
     {5, &P::CheckBox5},   {6, &P::CheckBox6},   {7, &P::CheckBox7},   {8, &P::CheckBox8},
     {9, &P::CheckBox9},   {10, &P::CheckBox10}, {11, &P::CheckBox11}, {12, &P::CheckBox12},
@@ -32,7 +21,7 @@ const BoolField kBoxes[] = {
     {34, &P::CheckBox34}, {35, &P::CheckBox35}, {37, &P::CheckBox37},
 };
 
-const IntField kUpDowns[] = {
+const UpDownParameter kUpDowns[] = {
     {1, &P::UpDown1},   {2, &P::UpDown2},   {3, &P::UpDown3},   {4, &P::UpDown4},   {5, &P::UpDown5},
     {6, &P::UpDown6},   {7, &P::UpDown7},   {8, &P::UpDown8},   {9, &P::UpDown9},   {10, &P::UpDown10},
     {11, &P::UpDown11}, {12, &P::UpDown12}, {13, &P::UpDown13}, {14, &P::UpDown14}, {15, &P::UpDown15},
@@ -41,6 +30,16 @@ const IntField kUpDowns[] = {
 };
 
 } // namespace
+
+std::span<const CheckBoxParameter> checkBoxParameters()
+{
+    return kBoxes;
+}
+
+std::span<const UpDownParameter> upDownParameters()
+{
+    return kUpDowns;
+}
 
 bool assignParameter(GeneratorParameters& p, const QString& name, int value)
 {

@@ -5,7 +5,24 @@
 
 #include <QString>
 
+#include <span>
+
 namespace tw::tips {
+
+// The controls the generator reads: "CheckBox" or "UpDown" with this number,
+// and the field of the parameters each one fills.
+struct CheckBoxParameter
+{
+    int number;
+    bool GeneratorParameters::*member;
+};
+struct UpDownParameter
+{
+    int number;
+    int GeneratorParameters::*member;
+};
+std::span<const CheckBoxParameter> checkBoxParameters();
+std::span<const UpDownParameter> upDownParameters();
 
 // Sets the parameter held by a control ("CheckBox28", "UpDown7") or by its
 // settings name ("Chekcbox28", as the settings spell the boxes). False for

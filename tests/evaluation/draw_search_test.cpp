@@ -155,4 +155,29 @@ TEST(DrawSearchFile, MissingEmptyUnreadableAndReal)
     ASSERT_TRUE(past.ok());
     auto snapshot = readDrawFile(bundled);
     EXPECT_EQ(past->position, snapshot->size() - 1);
+    EXPECT_TRUE(past->tailWarning.isEmpty());
+}
+
+// A file cut off inside its last record still shows its whole records and
+// says that the tail was ignored.
+TEST(DrawSearchFile, TornTailIsReported)
+{
+    test::TempHome home;
+    const QString path = home.file("Zahlen08.dat");
+    DrawRecord a;
+    a.date = dayCount(2021, 6, 5);
+    a.numbers = {1, 2, 3, 4, 5, 6};
+    DrawRecord b = a;
+    b.date = dayCount(2021, 6, 9);
+    ASSERT_TRUE(writeDrawFile(path, {a, b}).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(11, '\x07'));
+    file.close();
+
+    auto found = searchDrawFile(path, dayCount(2030, 1, 1));
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found->position, 1);
+    EXPECT_EQ(found->display.datum1, dayCount(2021, 6, 9));
+    EXPECT_TRUE(found->tailWarning.contains("11")) << found->tailWarning;
 }

@@ -5,6 +5,9 @@
 #include "app/ui/program.h"
 #include "app/ui/widgets.h"
 #include "draws/draw_file.h"
+#include "draws/draw_update.h"
+#include "draws/ui/draw_database_actions.h"
+#include "draws/ui/draw_job.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -43,8 +46,16 @@ protected:
         o.arguments = args;
         o.today = [] { return kToday; };
         auto program = std::make_unique<Program>(o);
+        // The update at start-up finds no network: these tests keep to the
+        // settings (the update has tests of its own against a real service).
+        auto* update = program->form().findChild<draws::ui::DrawDatabaseActions*>();
+        if (update)
+            update->setFetch([](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; });
         program->form().show();
         QTest::qWait(20); // the start-up sequence runs from the event loop
+        if (update) {
+            EXPECT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
+        }
         return program;
     }
 
@@ -81,7 +92,13 @@ TEST_F(Startup, FirstStartWithoutSettings)
     EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9));
     EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Scheinnummer?");
     EXPECT_EQ(text(f, "ProxyPortEdit"), "80");
-    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(kToday));
+    // The update at start-up ends at the first draw day it could not fetch;
+    // the draw search after it shows the newest stored draw and leaves the
+    // picker on that draw's day.
+    auto stored = draws::readDrawFile(home.file("Zahlen08.dat"));
+    ASSERT_TRUE(stored && !stored->empty());
+    EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(stored->records.back().day()));
+    EXPECT_EQ(f.statusPanel(1), "offline");
     EXPECT_TRUE(f.f.sortieren);
     EXPECT_EQ(f.f.LaufMax, 50000);
     EXPECT_EQ(f.f.Home, home.path() + QDir::separator());

@@ -3,7 +3,6 @@
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/service_settings.h"
-#include "core/settings_store.h"
 #include "exchange/ui/mailer_form.h"
 #include "exchange/ui/tip_mail_action.h"
 #include "support/test_support.h"
@@ -110,13 +109,11 @@ TEST_F(TipMailButton, OpensTheMailWindowWithTheFilledRowsAndTheLink)
     EXPECT_EQ(pairs[83], "Z14_6=");
 }
 
-// The link follows the evaluation host of the settings; the user's own
+// The link follows the evaluation host of "Internet-Optionen"; the user's own
 // fields stay between showings while subject and body are rewritten.
 TEST_F(TipMailButton, LinkHostFromTheSettingsAndFieldsKeptBetweenShowings)
 {
-    SettingsStore store(home.file("settings.reg"));
-    store.openKey(kLottoKey).writeString(kEvaluationHostValue, "https://auswertung.example.org/tipp");
-    form->settings = &store;
+    form->ctl<QLineEdit>("ServiceHostAuswertungEdit")->setText("https://auswertung.example.org/tipp");
     windows->mailer->findChild<QLineEdit*>("ledTo")->setText("freund@example.org");
     fillRow(2, {"10", "20", "30", "40", "41", "42"});
     Shown shown = click();

@@ -424,6 +424,11 @@ void addInternet(std::vector<ControlSpec>& v)
     v.push_back(edit(kNet, "ProxyHostEdit", ""));
     v.push_back(label(kNet, "Label59", "Proxy-Port"));
     v.push_back(edit(kNet, "ProxyPortEdit", "80"));
+    // Hosts of the number service and of the statistics page; a user's
+    // address is never replaced by a language switch.
+    for (const char* host : {"ServiceHostZahlenEdit", "ServiceHostLottoEdit", "ServiceHostAuswertungEdit",
+                             "ServiceHostStatistikEdit"})
+        v.push_back(keepOnSwitch(edit(kNet, host, "http://127.0.0.1:8049/")));
     v.push_back(label(kNet, "Label56", "Für eine Ziehung:"));
     v.push_back(edit(kNet, "Edit81", "0,20"));
     v.push_back(label(kNet, "Label57", "Für eine Sa und Mi. Ziehung:"));

@@ -4,6 +4,11 @@
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/random.h"
+#include "tips/ui/tip_generator.h"
+#include "draws/ui/draw_database_actions.h"
+#include "stats/ui/statistics_feature.h"
+#include "draws/ui/draw_stepping.h"
+#include "evaluation/ui/tip_check.h"
 #include "exchange/ui/tip_mail_action.h"
 
 namespace tw::app::ui {
@@ -15,6 +20,11 @@ namespace tw::app::ui {
 void installFeatures(TForm1& form)
 {
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
+    tw::tips::ui::installTipGeneration(form);
+    tw::draws::ui::installDrawDatabase(form);
+    tw::stats::ui::installStatistics(form);
+    tw::evaluation::ui::installTipCheck(form);
+    tw::draws::ui::installDrawStepping(form);
     LanguageMenu::install(&form, form.f, form.ops, [&form] { return form.windows()->inCreationOrder(); });
     tw::exchange::ui::TipMailAction::install(form);
 }

@@ -28,6 +28,18 @@ QWidget* TForm1::buildInternetOptionen()
     proxy->addRow(make<QLabel>(QStringLiteral("Label59")), port);
     layout->addWidget(proxyBox);
 
+    auto* serviceBox = new QGroupBox(QStringLiteral("Zahlendienst"));
+    auto* service = new QFormLayout(serviceBox);
+    service->addRow(QStringLiteral("Ziehungszahlen:"),
+                    make<QLineEdit>(QStringLiteral("ServiceHostZahlenEdit")));
+    service->addRow(QStringLiteral("Lotto und Skripte:"),
+                    make<QLineEdit>(QStringLiteral("ServiceHostLottoEdit")));
+    service->addRow(QStringLiteral("Auswertung:"),
+                    make<QLineEdit>(QStringLiteral("ServiceHostAuswertungEdit")));
+    service->addRow(QStringLiteral("Statistikseite:"),
+                    make<QLineEdit>(QStringLiteral("ServiceHostStatistikEdit")));
+    layout->addWidget(serviceBox);
+
     auto* feeBox = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"));
     auto* fees = new QFormLayout(feeBox);
     auto* one = make<QLineEdit>(QStringLiteral("Edit81"));

@@ -21,6 +21,16 @@ struct Operations
     std::function<void()> SpeedButton12Click;     // print the slip
     std::function<void(int)> switchLanguage;      // UI language by index 0..8
     std::function<void()> seedRandomFromClock;
+
+    // Statistics that other features run and then read back from the main
+    // chart (tw::stats::ui::mainChartData): overdue numbers, runs of two,
+    // three and four, Superzahl frequency and Superzahl overdue.
+    std::function<void()> Button5Click;
+    std::function<void()> Button2Click;
+    std::function<void()> Button3Click;
+    std::function<void()> Button4Click;
+    std::function<void()> SpeedButton3Click;
+    std::function<void()> Button8Click;
 };
 
 } // namespace tw::app::ui

@@ -3,6 +3,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/home.h"
+#include "draws/ui/draw_database_actions.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_positioning.h"
 
@@ -43,7 +44,9 @@ Program::Program(Options options) : m_options(std::move(options))
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
     f.f.Home = m_options.home;
-    f.settings = &m_store;
+    // The update asks for every draw day up to this clock's today.
+    if (auto* draws = f.findChild<tw::draws::ui::DrawDatabaseActions*>())
+        draws->setClock(m_options.today);
 
     m_context.form1 = &f;
     m_context.fields = &f.f;

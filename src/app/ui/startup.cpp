@@ -3,6 +3,7 @@
 #include "app/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
+#include "draws/ui/service_host_edits.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -354,6 +355,8 @@ void FormShow(StartupContext& ctx)
         if (key.exists(QStringLiteral("ProxyPortEdit")))
             setText(form, QStringLiteral("ProxyPortEdit"), key.readString(QStringLiteral("ProxyPortEdit")));
     });
+    // The service hosts: a value of the wrong kind keeps its default.
+    draws::ui::showServiceHosts(form, ServiceSettings::load(key));
 
     // 17. Statistics start date: unreadable or within the last week -> first draw.
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker2"))) {
@@ -442,6 +445,7 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeString(QStringLiteral("URLEdit"), text(form, QStringLiteral("URLEdit")));
     key.writeString(QStringLiteral("ProxyHostEdit"), text(form, QStringLiteral("ProxyHostEdit")));
     key.writeString(QStringLiteral("ProxyPortEdit"), text(form, QStringLiteral("ProxyPortEdit")));
+    draws::ui::serviceHostsFromEdits(form).save(key);
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker2")))
         key.writeDate(QStringLiteral("DateTimePicker2"), dayCount(picker->date()));
     key.writeInteger(QStringLiteral("Land"), f.Land);

@@ -1,6 +1,7 @@
 #include "draws/ui/draw_entry_dialog.h"
 
 #include "app/ui/widgets.h"
+#include "core/date.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -20,6 +21,7 @@ QSpinBox* numberSpinner(int n, int min, int max)
 {
     auto* spin = new QSpinBox;
     spin->setObjectName(QStringLiteral("Edit%1").arg(n));
+    spin->setAlignment(Qt::AlignRight);
     new tw::ui::UpDown(QStringLiteral("UpDown%1").arg(n), spin, min, max, min);
     return spin;
 }
@@ -58,11 +60,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 
     auto* numbers = new QHBoxLayout;
     for (int n = 1; n <= 6; ++n)
-        numbers->addWidget(numberSpinner(n, 1, 49));
+        numbers->addWidget(numberSpinner(n, draws::kEntryNumberMin, draws::kEntryNumberMax));
     numbers->addWidget(new QLabel(QStringLiteral("Z:")));
-    numbers->addWidget(numberSpinner(7, 1, 49));
+    numbers->addWidget(numberSpinner(7, draws::kEntryNumberMin, draws::kEntryNumberMax));
     numbers->addWidget(new QLabel(QStringLiteral("S:")));
-    numbers->addWidget(numberSpinner(8, 0, 9));
+    numbers->addWidget(numberSpinner(8, draws::kEntrySuperMin, draws::kEntrySuperMax));
     layout->addLayout(numbers);
     layout->addLayout(digitRow(QStringLiteral("Spiel 77:"), QStringLiteral("S77_"), 7));
     layout->addLayout(digitRow(QStringLiteral("Super 6:"), QStringLiteral("SS_"), 6));
@@ -79,6 +81,40 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+}
+
+void TForm3::setValues(const draws::EntryValues& values)
+{
+    findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(toQDate(values.day));
+    auto position = [this](int n, int value) {
+        tw::ui::UpDown::find(this, QStringLiteral("UpDown%1").arg(n))->setPosition(value);
+    };
+    for (int n = 1; n <= 6; ++n)
+        position(n, values.numbers[static_cast<size_t>(n - 1)]);
+    position(7, values.zusatzzahl);
+    position(8, values.superzahl);
+    for (size_t i = 0; i < values.spiel77.size(); ++i)
+        findChild<QLineEdit*>(QStringLiteral("S77_%1").arg(i + 1))->setText(values.spiel77[i]);
+    for (size_t i = 0; i < values.super6.size(); ++i)
+        findChild<QLineEdit*>(QStringLiteral("SS_%1").arg(i + 1))->setText(values.super6[i]);
+}
+
+draws::EntryValues TForm3::values() const
+{
+    draws::EntryValues v;
+    v.day = dayCount(findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date());
+    auto position = [this](int n) {
+        return tw::ui::UpDown::find(this, QStringLiteral("UpDown%1").arg(n))->position();
+    };
+    for (int n = 1; n <= 6; ++n)
+        v.numbers[static_cast<size_t>(n - 1)] = position(n);
+    v.zusatzzahl = position(7);
+    v.superzahl = position(8);
+    for (size_t i = 0; i < v.spiel77.size(); ++i)
+        v.spiel77[i] = findChild<QLineEdit*>(QStringLiteral("S77_%1").arg(i + 1))->text();
+    for (size_t i = 0; i < v.super6.size(); ++i)
+        v.super6[i] = findChild<QLineEdit*>(QStringLiteral("SS_%1").arg(i + 1))->text();
+    return v;
 }
 
 } // namespace tw::draws::ui

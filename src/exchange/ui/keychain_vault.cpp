@@ -2,6 +2,11 @@
 
 #include <qt6keychain/keychain.h>
 
+// The jobs have no parent on purpose: the secret service answers through a
+// callback that holds the job, so a job must never be deleted while it runs.
+// Each job deletes itself when it has finished; the connection's context
+// (this vault) drops the answer when the vault is gone by then.
+
 namespace tw::exchange::ui {
 
 // The jobs have no parent: the secret store answers asynchronously and its

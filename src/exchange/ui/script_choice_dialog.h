@@ -1,15 +1,57 @@
 #pragma once
 
+#include "exchange/klickwerk.h"
+
 #include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 
 namespace tw::exchange::ui {
 
-// Choice of the click-script template and its four user parameters.
+// "Script für Zahlenübergabe auswählen!": the click-script template and the
+// four parameters handed to the automation program. The window keeps its
+// field values between uses; the hand-over loads the stored ones into it.
 class TVKSForm : public QDialog
 {
     Q_OBJECT
 public:
     explicit TVKSForm(QWidget* parent = nullptr);
+
+    // The program folder: the template list and the browse dialog start there.
+    void setHome(const QString& home) { m_home = home; }
+    // Run on OK with the chosen template before the window closes (the
+    // script update); failures are the updater's to swallow.
+    void setScriptUpdater(std::function<void(const QString& templatePath)> updater)
+    {
+        m_updater = std::move(updater);
+    }
+
+    ClickScriptValues values() const;
+    void setValues(const ClickScriptValues& values);
+
+    // Handlers.
+    void FormShow();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void FormClose();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_home;
+    std::function<void(const QString&)> m_updater;
+    QComboBox* m_script;
+    QLineEdit* m_zahl1;
+    QLineEdit* m_zahl2;
+    QLineEdit* m_text1;
+    QLineEdit* m_text2;
 };
 
 } // namespace tw::exchange::ui

@@ -2,6 +2,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
+#include "draws/ui/service_host_edits.h"
 #include "exchange/ui/mailer_form.h"
 
 #include <QAbstractButton>
@@ -34,7 +35,7 @@ TipFieldTexts TipMailAction::tipFields() const
 
 EvaluationPage TipMailAction::evaluationPage() const
 {
-    return m_form.settings ? EvaluationPage::load(*m_form.settings) : EvaluationPage{};
+    return EvaluationPage{tw::draws::ui::serviceHostsFromEdits(&m_form).evaluationHost};
 }
 
 void TipMailAction::SpeedButton36Click()

@@ -29,8 +29,8 @@ public:
 
     // The texts of the 14 x 6 tip fields as they stand.
     TipFieldTexts tipFields() const;
-    // Where the link points: the evaluation host of the settings the
-    // program started with, the stand-in service when there are none.
+    // Where the link points: the evaluation host of the "Internet-Optionen"
+    // page (the stand-in service while it is empty).
     EvaluationPage evaluationPage() const;
 
     void SpeedButton36Click();

@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QContextMenuEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QSaveFile>
 #include <QStackedBarSeries>
@@ -97,6 +98,8 @@ ChartView::ChartView(ChartTarget target, QWidget* parent) : QChartView(parent), 
     titleFont.setPointSizeF(std::max(11.0, titleFont.pointSizeF() * 1.25));
     titleFont.setBold(true);
     m_bottomAxis->setTitleFont(titleFont);
+    m_titleFont = titleFont;
+    m_labelFont = m_bottomAxis->labelsFont();
     m_bottomAxis->setTitleBrush(QColor(0, 0, 128)); // navy
     m_valueAxis = new QValueAxis(chart);
     m_valueAxis->setObjectName(QStringLiteral("LeftAxis"));
@@ -171,6 +174,7 @@ void ChartView::render(const ChartData& data)
     }
     m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
     m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
+    fitTexts();
 
     // The digit charts always carry their fixed title; the main chart shows none.
     QStringList titleLines = data.titleLines;
@@ -180,6 +184,54 @@ void ChartView::render(const ChartData& data)
     for (const auto& line : titleLines)
         lines << titleHtml(line);
     chart()->setTitle(lines.join(QStringLiteral("<br>")));
+}
+
+// The axis elides what does not fit: the numbers under 49 bars and the long
+// one-line titles ("Paare mit") would lose their values. Shrink the fonts
+// down to a readable minimum instead.
+void ChartView::fitTexts()
+{
+    constexpr double kSmallest = 6.5;
+    const QRectF plot = chart()->plotArea();
+    const double width =
+        std::max(100.0, plot.width() > 0 ? plot.width() : double(viewport()->width()) - 80.0);
+    const auto points = [](const QFont& font) {
+        return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+    };
+
+    QFont title = m_titleFont;
+    title.setPointSizeF(points(title));
+    while (title.pointSizeF() > kSmallest &&
+           QFontMetricsF(title).horizontalAdvance(m_bottomTitle) + 8 > width)
+        title.setPointSizeF(title.pointSizeF() - 0.5);
+    m_bottomAxis->setTitleFont(title);
+
+    QFont labels = m_labelFont;
+    labels.setPointSizeF(points(labels));
+    const int count = m_bottomAxis->count();
+    if (count > 0) {
+        QString widest;
+        for (const QString& c : m_bottomAxis->categories())
+            if (c.size() > widest.size())
+                widest = c;
+        const double perBar = width / count;
+        const auto fits = [&] { return QFontMetricsF(labels).horizontalAdvance(widest) + 2 <= perBar; };
+        while (labels.pointSizeF() > kSmallest && !fits())
+            labels.setPointSizeF(labels.pointSizeF() - 0.5);
+        // The axis elides by a stricter rule than the room there is; let it
+        // only where the labels would overlap (hundreds of cross sums).
+        m_bottomAxis->setTruncateLabels(!fits());
+    }
+    m_bottomAxis->setLabelsFont(labels);
+}
+
+void ChartView::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    fitTexts();
+    // The plot area follows the new size only once the chart laid out again.
+    QMetaObject::invokeMethod(
+        this, [this] { fitTexts(); }, Qt::QueuedConnection);
 }
 
 QString ChartView::toolTipText(int index) const

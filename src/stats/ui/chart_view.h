@@ -3,6 +3,7 @@
 #include "stats/chart_data.h"
 
 #include <QChartView>
+#include <QFont>
 #include <QString>
 
 class QBarCategoryAxis;
@@ -55,9 +56,11 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void onHovered(bool status, int index);
+    void fitTexts();
 
     ChartTarget m_target;
     ChartData m_shown;
@@ -67,6 +70,8 @@ private:
     QBarSet* m_sets[3] = {};
     QBarCategoryAxis* m_bottomAxis = nullptr;
     QValueAxis* m_valueAxis = nullptr;
+    QFont m_titleFont; // the bottom title's font before fitting
+    QFont m_labelFont;
 };
 
 } // namespace tw::stats::ui

@@ -161,7 +161,12 @@ void TForm6::CheckBox1Click(int number)
     if (box->isChecked()) {
         bool ok = false;
         const int w = weight(number).toInt(&ok);
-        setWeight(number, ok ? QString::number(w + d) : QStringLiteral("0"));
+        // In tip mode the weights mean nothing and are empty until the
+        // generator first fills them; a tick there must stay a tick.
+        if (ok || m_tipMode)
+            setWeight(number, QString::number((ok ? w : 0) + d));
+        else
+            setWeight(number, QStringLiteral("0"));
     }
     bool ok = false;
     if (weight(number).toInt(&ok) < 0 && ok)

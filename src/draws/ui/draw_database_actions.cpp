@@ -1,0 +1,318 @@
+#include "draws/ui/draw_database_actions.h"
+
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "app/ui/windows.h"
+#include "core/service_settings.h"
+#include "draws/draw_display.h"
+#include "draws/draw_entry.h"
+#include "draws/draw_file.h"
+#include "draws/draw_maintenance.h"
+#include "draws/draw_rebuild.h"
+#include "draws/draw_update.h"
+#include "draws/ui/draw_entry_dialog.h"
+#include "draws/ui/draw_job.h"
+#include "draws/ui/service_host_edits.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <memory>
+
+namespace tw::draws::ui {
+
+namespace {
+
+// Everything that writes the draw file or talks to the number service.
+const char* const kJobButtons[] = {"BitBtn1", "SpeedButton10", "BitBtn2", "BitBtn8",
+                                   "BitBtn6", "Button7",       "BitBtn3", "SpeedButton14"};
+
+} // namespace
+
+DrawDatabaseActions::DrawDatabaseActions(app::ui::TForm1& form)
+    : QObject(&form), m_form(form), m_fetch(HttpClient::fetcher()),
+      m_today([] { return dayCount(QDate::currentDate()); })
+{
+    setObjectName(QStringLiteral("DrawDatabaseActions"));
+    m_job = new DrawJob([this](int panel, const QString& text) { m_form.setStatusPanel(panel, text); },
+                        [this](long long done, long long total) { m_form.showProgress(done, total); }, this);
+
+    auto click = [this](const char* name, void (DrawDatabaseActions::*handler)()) {
+        if (auto* button = m_form.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+            connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    click("BitBtn1", &DrawDatabaseActions::TippwerkClick);
+    click("SpeedButton10", &DrawDatabaseActions::TippwerkClick);
+    click("SpeedButton8", &DrawDatabaseActions::SpeedButton8Click);
+    click("BitBtn2", &DrawDatabaseActions::BitBtn2Click);
+    click("Button7", &DrawDatabaseActions::Button7Click);
+    click("BitBtn3", &DrawDatabaseActions::BitBtn3Click);
+    click("SpeedButton14", &DrawDatabaseActions::SpeedButton14Click);
+    click("BitBtn8", &DrawDatabaseActions::BitBtn8Click);
+    click("BitBtn6", &DrawDatabaseActions::BitBtn4Click);
+    if (auto* menu = m_form.findChild<QAction*>(QStringLiteral("Aktualisieren1")))
+        connect(menu, &QAction::triggered, this, [this] { TippwerkClick(); });
+}
+
+DrawDatabaseActions::~DrawDatabaseActions() = default;
+
+QString DrawDatabaseActions::hostOf(const QString& editName) const
+{
+    const ServiceSettings hosts = serviceHostsFromEdits(&m_form);
+    if (editName == kStatisticsHostEdit)
+        return hosts.statisticsHost;
+    return hosts.numbersHost;
+}
+
+DayCount DrawDatabaseActions::pickerDay(const char* name) const
+{
+    return dayCount(m_form.ctl<QDateEdit>(QString::fromLatin1(name))->date());
+}
+
+void DrawDatabaseActions::setPickerDay(DayCount day)
+{
+    if (day > 0)
+        m_form.ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(toQDate(day));
+}
+
+void DrawDatabaseActions::setBusy(bool busy)
+{
+    for (const char* name : kJobButtons)
+        if (auto* w = m_form.findChild<QWidget*>(QString::fromLatin1(name)))
+            w->setEnabled(!busy);
+    if (auto* menu = m_form.findChild<QAction*>(QStringLiteral("Aktualisieren1")))
+        menu->setEnabled(!busy);
+    if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
+        stop->setVisible(busy);
+    if (!busy)
+        m_form.hideProgress();
+}
+
+void DrawDatabaseActions::runDrawSearch()
+{
+    if (m_form.ops.SpeedButton5Click)
+        m_form.ops.SpeedButton5Click();
+}
+
+// ---------------------------------------------------------------- update
+
+UpdateParams DrawDatabaseActions::updateParams() const
+{
+    UpdateParams p;
+    p.drawFile = m_form.f.drawFilePath();
+    p.pickerDay = pickerDay("DateTimePicker1");
+    p.today = m_today();
+    p.numbersHost = hostOf(kNumbersHostEdit);
+    p.proxyHost = m_form.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->text();
+    p.proxyPortText = m_form.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))->text();
+    return p;
+}
+
+void DrawDatabaseActions::TippwerkClick()
+{
+    startUpdate(false);
+}
+
+void DrawDatabaseActions::BitBtn2Click()
+{
+    if (m_job->running())
+        return;
+    if (!tw::ui::askYesNo(&m_form, newDatabaseQuestion(pickerDay("DateTimePicker1")), kDeleteDrawsCaption))
+        return;
+    startUpdate(true);
+}
+
+void DrawDatabaseActions::startUpdate(bool newDatabase)
+{
+    if (m_job->running())
+        return;
+    const UpdateParams params = updateParams();
+    setBusy(true);
+    m_job->start([this, params, newDatabase, fetch = m_fetch](JobSink& sink) -> DrawJob::Finish {
+        UpdateHooks hooks;
+        hooks.fetch = fetch;
+        hooks.status = [&sink](int panel, const QString& text) { sink.status(panel, text); };
+        hooks.progress = sink.progressHooks();
+        auto outcome = std::make_shared<UpdateOutcome>(newDatabase ? runNewDatabase(params, hooks)
+                                                                   : runUpdate(params, hooks));
+        return [this, outcome] { finishUpdate(*outcome); };
+    });
+}
+
+void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
+{
+    setPickerDay(outcome.pickerDay);
+    if (outcome.aktDatum > 0)
+        m_form.f.aktDatum = outcome.aktDatum;
+    setBusy(false);
+    switch (outcome.end) {
+    case UpdateEnd::Unparsable:
+        // The service passes its notices this way: shown as they came.
+        tw::ui::showInformation(&m_form, outcome.message);
+        break;
+    case UpdateEnd::FileError:
+        tw::ui::showError(&m_form, outcome.message);
+        break;
+    default:
+        break;
+    }
+    runDrawSearch();
+}
+
+void DrawDatabaseActions::SpeedButton8Click()
+{
+    if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
+        stop->setVisible(false);
+    m_job->stop();
+}
+
+// ---------------------------------------------------------------- rebuild and upload
+
+void DrawDatabaseActions::Button7Click()
+{
+    if (m_job->running())
+        return;
+    if (!tw::ui::askYesNo(&m_form, kRebuildQuestion, kDeleteDrawsCaption))
+        return;
+    auto proxy = proxyFromEdits(m_form.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->text(),
+                                m_form.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))->text());
+    if (!proxy) {
+        m_form.setStatusPanel(1, proxy.error().message);
+        return;
+    }
+    RebuildParams params;
+    params.drawFile = m_form.f.drawFilePath();
+    params.statisticsHost = hostOf(kStatisticsHostEdit);
+    params.proxy = *proxy;
+    setBusy(true);
+    m_form.setStatusPanel(1, QString());
+    m_job->start([this, params, fetch = m_fetch](JobSink& sink) -> DrawJob::Finish {
+        auto outcome = std::make_shared<RebuildOutcome>(runRebuild(params, fetch, sink.progressHooks()));
+        return [this, outcome] {
+            if (outcome->last) {
+                const DrawRecord& last = *outcome->last;
+                const QString line = rebuildLabelText(last);
+                m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(line);
+                m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(line);
+                m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(drawDisplay(last).label13);
+                m_form.f.aktDatum = last.day();
+            }
+            m_form.f.Zahl.fill(0);
+            if (!outcome->ok)
+                m_form.setStatusPanel(1, outcome->error);
+            setBusy(false);
+        };
+    });
+}
+
+void DrawDatabaseActions::BitBtn3Click()
+{
+    if (m_job->running())
+        return;
+    auto proxy = proxyFromEdits(m_form.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->text(),
+                                m_form.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))->text());
+    if (!proxy) {
+        m_form.setStatusPanel(1, proxy.error().message);
+        return;
+    }
+    auto snapshot = readDrawFile(m_form.f.drawFilePath());
+    if (!snapshot) {
+        tw::ui::showError(&m_form, snapshot.error().message);
+        return;
+    }
+    const QString host = hostOf(kNumbersHostEdit);
+    setBusy(true);
+    m_job->start([this, snapshot = std::move(*snapshot), host, proxy = *proxy,
+                  fetch = m_fetch](JobSink& sink) -> DrawJob::Finish {
+        // The service only collects: its answers are not looked at.
+        uploadAllDraws(snapshot, host, proxy, fetch, sink.progressHooks());
+        return [this] { setBusy(false); };
+    });
+}
+
+void DrawDatabaseActions::SpeedButton14Click()
+{
+    auto snapshot = readDrawFile(m_form.f.drawFilePath());
+    if (!snapshot) {
+        tw::ui::showError(&m_form, snapshot.error().message);
+        return;
+    }
+    // The day files go beside the draw file: the working directory of a
+    // desktop program is wherever it was started from.
+    auto written =
+        exportDrawDays(*snapshot, pickerDay("DateTimePicker2"), pickerDay("DateTimePicker1"), m_form.f.Home);
+    if (!written)
+        tw::ui::showError(&m_form, written.error().message);
+}
+
+// ---------------------------------------------------------------- entry and deletion
+
+void DrawDatabaseActions::BitBtn8Click()
+{
+    if (m_job->running())
+        return;
+    const QString file = m_form.f.drawFilePath();
+    if (auto st = ensureDrawFile(file); !st) {
+        tw::ui::showError(&m_form, st.error().message);
+        return;
+    }
+    auto snapshot = readDrawFile(file);
+    if (!snapshot) {
+        tw::ui::showError(&m_form, snapshot.error().message);
+        return;
+    }
+    const DrawRecord shown = entryTemplate(*snapshot, pickerDay("DateTimePicker1"));
+    m_form.f.aktDatum = shown.day();
+
+    // The program's entry window; a main window on its own (tests) gets a
+    // window of its own for this one entry.
+    QPointer<TForm3> dialog = m_form.windows() ? m_form.windows()->form3 : nullptr;
+    std::unique_ptr<TForm3> own;
+    if (!dialog) {
+        own = std::make_unique<TForm3>(&m_form);
+        dialog = own.get();
+    }
+    dialog->setValues(entryValuesFrom(shown));
+    if (dialog->exec() == QDialog::Accepted && dialog) {
+        auto record = recordFromEntry(dialog->values());
+        if (!record) {
+            tw::ui::showError(&m_form, record.error().message);
+            return;
+        }
+        if (auto st = enterDraw(file, *record); !st) {
+            tw::ui::showError(&m_form, st.error().message);
+            return;
+        }
+    }
+    // Back to the draw that was shown before, entered or not.
+    setPickerDay(m_form.f.aktDatum);
+    runDrawSearch();
+}
+
+void DrawDatabaseActions::BitBtn4Click()
+{
+    if (m_job->running())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Status st = deleteDrawsOfDay(m_form.f.drawFilePath(), m_form.f.Datum1);
+    QApplication::restoreOverrideCursor();
+    if (!st) {
+        tw::ui::showError(&m_form, st.error().message);
+        return;
+    }
+    runDrawSearch();
+}
+
+void installDrawDatabase(app::ui::TForm1& form)
+{
+    auto* actions = new DrawDatabaseActions(form);
+    form.ops.TippwerkClick = [actions] { actions->TippwerkClick(); };
+}
+
+} // namespace tw::draws::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/date.h"
+#include "core/http_client.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace tw::app::ui {
+class TForm1;
+}
+
+namespace tw::draws {
+struct UpdateOutcome;
+struct UpdateParams;
+} // namespace tw::draws
+
+namespace tw::draws::ui {
+
+class DrawJob;
+
+// The window side of the draw database on the "Datenbank" tab and the draw
+// bar: the update from the number service and its stop button, the new
+// database, manual entry and deletion, and the hidden maintenance buttons.
+// The long operations run as a DrawJob; while one runs, every button that
+// writes the draw file or asks the service is disabled (other features
+// only read the file, which is always replaced whole, so they may go on).
+class DrawDatabaseActions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DrawDatabaseActions(app::ui::TForm1& form);
+    ~DrawDatabaseActions() override;
+
+    // Update (BitBtn1, SpeedButton10, menu "Aktualisieren", start-up).
+    void TippwerkClick();
+    // Stop button of a running job: hides itself; the job ends before its next request.
+    void SpeedButton8Click();
+    // "Datenbank neu anlegen": delete the draw file and update from the picked date.
+    void BitBtn2Click();
+    // "Datenbank komplett neu aufbauen" from the statistics pages.
+    void Button7Click();
+    // Send every stored draw to the number service.
+    void BitBtn3Click();
+    // One text file per draw day between the two pickers.
+    void SpeedButton14Click();
+    // Enter or change one draw in "Zahlen der Ziehung eingeben".
+    void BitBtn8Click();
+    // Delete every draw of the date on display (button "Löschen", BitBtn6).
+    void BitBtn4Click();
+
+    // Seams for tests: the HTTP fetch (the real client by default) and the clock.
+    void setFetch(HttpFetch fetch) { m_fetch = std::move(fetch); }
+    void setClock(std::function<DayCount()> today) { m_today = std::move(today); }
+    DrawJob& job() const { return *m_job; }
+
+private:
+    UpdateParams updateParams() const;
+    void startUpdate(bool newDatabase);
+    void finishUpdate(const UpdateOutcome& outcome);
+    void setBusy(bool busy);
+    void runDrawSearch();
+    QString hostOf(const QString& editName) const;
+    DayCount pickerDay(const char* name) const;
+    void setPickerDay(DayCount day);
+
+    app::ui::TForm1& m_form;
+    DrawJob* m_job = nullptr;
+    HttpFetch m_fetch;
+    std::function<DayCount()> m_today;
+};
+
+// Creates the actions on the form, connects its buttons and offers the
+// update to start-up (form.ops.TippwerkClick).
+void installDrawDatabase(app::ui::TForm1& form);
+
+} // namespace tw::draws::ui

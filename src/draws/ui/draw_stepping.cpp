@@ -1,0 +1,82 @@
+#include "draws/ui/draw_stepping.h"
+
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "draws/draw_display.h"
+#include "draws/ui/draw_view.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDateEdit>
+
+namespace tw::draws::ui {
+
+namespace {
+
+bool checked(const app::ui::TForm1& form, const char* name)
+{
+    auto* box = form.findChild<QCheckBox*>(QString::fromLatin1(name));
+    return box && box->isChecked();
+}
+
+} // namespace
+
+DrawStepping::DrawStepping(app::ui::TForm1& form) : QObject(&form), m_form(form)
+{
+    for (const char* name : {"SpeedButton6", "SpeedButton30", "SpeedButton19"}) {
+        if (auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+            connect(button, &QAbstractButton::clicked, this, &DrawStepping::SpeedButton6Click);
+    }
+    for (const char* name : {"SpeedButton7", "SpeedButton18", "SpeedButton20"}) {
+        if (auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+            connect(button, &QAbstractButton::clicked, this, &DrawStepping::SpeedButton7Click);
+    }
+}
+
+void DrawStepping::SpeedButton6Click()
+{
+    step(Direction::Previous);
+}
+
+void DrawStepping::SpeedButton7Click()
+{
+    step(Direction::Next);
+}
+
+void DrawStepping::step(Direction direction)
+{
+    app::FormFields& f = m_form.f;
+    const QString path = f.drawFilePath();
+    Result<DrawSnapshot> snapshot = readDrawFile(path);
+    if (!snapshot) {
+        // The draw on display stays as it was.
+        tw::ui::showError(&m_form, snapshot.error().message);
+        return;
+    }
+    reportDrawFileTail(m_form, trailingBytesWarning(path, *snapshot));
+
+    if (auto* start = m_form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2")))
+        f.aktDatum = dayCount(start->date());
+
+    const DrawKindFilter filter{checked(m_form, "CheckBox16"), checked(m_form, "CheckBox17")};
+    const StepResult result = direction == Direction::Previous ? stepPrevious(*snapshot, f.Position, filter)
+                                                               : stepNext(*snapshot, f.Position, filter);
+    f.Position = result.position;
+    if (result.shown) {
+        const DrawDisplay display = drawDisplay(snapshot->records[static_cast<size_t>(result.position)]);
+        showDraw(m_form, display, result.position);
+        // Going back the box follows the statistics start, going forward the
+        // draw now shown.
+        updateZusatzBox(m_form, direction == Direction::Previous ? f.aktDatum : display.datum1);
+    }
+
+    if (m_form.ops.Komplettcheck)
+        m_form.ops.Komplettcheck();
+}
+
+void installDrawStepping(app::ui::TForm1& form)
+{
+    new DrawStepping(form);
+}
+
+} // namespace tw::draws::ui

@@ -1,0 +1,70 @@
+#include "draws/ui/draw_view.h"
+
+#include "app/ui/main_window.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+
+namespace tw::draws::ui {
+
+namespace {
+
+constexpr const char* kTailNoticeProperty = "tw_drawFileTailNotice";
+
+void setLabel(app::ui::TForm1& form, const char* name, const QString& text)
+{
+    if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name)))
+        label->setText(text);
+}
+
+} // namespace
+
+void showDraw(app::ui::TForm1& form, const DrawDisplay& display, int position)
+{
+    app::FormFields& f = form.f;
+    f.Position = position;
+    f.Datum1 = display.datum1;
+    f.Zahl = display.zahl;
+    f.Spiel77Zahl = display.spiel77Zahl;
+    f.Super6Zahl = display.super6Zahl;
+
+    setLabel(form, "Label77", display.label77);
+    setLabel(form, "Label79", display.label79);
+    setLabel(form, "Label29", display.label29);
+    setLabel(form, "Label13", display.label13);
+    setLabel(form, "Label35", display.label35);
+
+    // A date outside the picker's range is left alone rather than clamped to
+    // a day that has no draw.
+    if (auto* picker = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))) {
+        const QDate date = toQDate(display.datum1);
+        if (date.isValid() && date >= picker->minimumDate() && date <= picker->maximumDate())
+            picker->setDate(date);
+    }
+}
+
+void updateZusatzBox(app::ui::TForm1& form, DayCount comparedDate)
+{
+    auto* box = form.findChild<QCheckBox*>(QStringLiteral("CheckBox35"));
+    if (!box)
+        return;
+    if (zusatzBoxVisible(comparedDate)) {
+        box->setVisible(true);
+    } else {
+        box->setChecked(false);
+        box->setVisible(false);
+    }
+}
+
+void reportDrawFileTail(app::ui::TForm1& form, const QString& warning)
+{
+    const QString reported = form.property(kTailNoticeProperty).toString();
+    if (warning == reported)
+        return;
+    form.setProperty(kTailNoticeProperty, warning);
+    if (!warning.isEmpty())
+        form.setStatusPanel(1, warning);
+}
+
+} // namespace tw::draws::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/date.h"
+#include "core/result.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+
+namespace tw::evaluation {
+
+struct CheckCommand
+{
+    QString drawFile;
+    QString tipsFile;
+    DayCount date = 0;
+    std::optional<QString> losNr; // overrides the tip file's slip number
+    int spiel77Ja = 0;
+    int super6Ja = 0;
+};
+
+// The tips of a tip file checked as the window checks its grid, against the
+// draw that "Tipps prüfen" shows for the date: the draw line, one line per
+// row (sorted numbers, cross sum, hit text, win flag, per-field marks), the
+// slip-number comparison and the hit-class counters.
+Result<QString> formatCheck(const CheckCommand& command);
+
+// tippwerk-cli check --tips FILE --date dd.mm.yyyy [--losnr N] [--spiel77]
+//                    [--super6] [--file DRAWS]
+// Returns the exit code.
+int runCheckCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
+                    QTextStream& err);
+
+} // namespace tw::evaluation

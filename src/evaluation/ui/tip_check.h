@@ -1,0 +1,50 @@
+#pragma once
+
+#include "evaluation/full_check.h"
+
+#include <QObject>
+
+namespace tw::app::ui {
+class TForm1;
+}
+
+namespace tw::evaluation::ui {
+
+class WinSound;
+
+// The tip check in the main window: the full check of the grid against the
+// draw on display, the draw for the picked date, and the tip listing.
+class TipCheck : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TipCheck(app::ui::TForm1& form);
+
+    // Checks the 14 rows against the draw on display and writes back the
+    // sorted rows, field colours, hit and cross-sum labels, the slip-number
+    // label and Statistik; winning rows start the win sound.
+    void Komplettcheck();
+    // Shows the first draw on or after DateTimePicker1 ("Tipps prüfen") and
+    // checks the grid against it.
+    void SpeedButton5Click();
+    // "Tipp": the tips as a text listing in Home, opened with the desktop's
+    // application for text files.
+    void BitBtn7Click();
+
+    WinSound& sound() const { return *m_sound; }
+
+private:
+    Grid readGrid() const;
+    void writeRow(int row, const RowCheck& check);
+    void writeSlipLabel(const SlipLabel& slip);
+    void datePicked();
+
+    app::ui::TForm1& m_form;
+    WinSound* m_sound = nullptr;
+};
+
+// Creates the tip check on the form, fills its entries in the form's
+// operations and connects its triggers.
+TipCheck* installTipCheck(app::ui::TForm1& form);
+
+} // namespace tw::evaluation::ui

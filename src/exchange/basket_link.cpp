@@ -1,0 +1,199 @@
+#include "exchange/basket_link.h"
+
+#include "core/service_settings.h"
+
+#include <QSaveFile>
+
+namespace tw::exchange {
+
+namespace {
+
+const QString kAmp = QStringLiteral("%26");
+const QString kEq = QStringLiteral("%3D");
+
+QString param(const QString& name, const QString& value)
+{
+    return kAmp + name + kEq + value;
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Both parts of a link share the slip and term parameters.
+QString slipParameters(const QString& losNr)
+{
+    return param(QStringLiteral("laufzeit"), QStringLiteral("1")) +
+           param(QStringLiteral("is_dauerspiel"), QStringLiteral("0")) +
+           param(QStringLiteral("spielscheinnummer"), losNr) +
+           param(QStringLiteral("dauerspiel_name"), QStringLiteral("0")) +
+           param(QStringLiteral("jackpotknacker"), QStringLiteral("0"));
+}
+
+QString redirectParameters(const BasketInput& input)
+{
+    if (input.portal != kRedirectPortal)
+        return {};
+    return param(QStringLiteral("redirect_warenkorb"), QStringLiteral("1")) +
+           param(QStringLiteral("jackpotknacker"), QStringLiteral("0")) +
+           param(QStringLiteral("ref"), input.partnerReference);
+}
+
+Status writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Error{
+            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
+    return Status::success();
+}
+
+} // namespace
+
+QString basketFieldValue(const TipGrid& grid, int row)
+{
+    QStringList fields;
+    for (int c = 0; c < TipGrid::kColumns; ++c)
+        fields << grid.fieldText(row, c);
+    return fields.join(QStringLiteral("%2C"));
+}
+
+QString firstBasketLink(const QString& baseLink, const BasketInput& input)
+{
+    QString link = baseLink;
+    // No leading "%26" here: the base link ends with one.
+    if (input.samstag && input.mittwoch)
+        link += QStringLiteral("tag_teilnahme%3Dmisa");
+    else if (input.samstag)
+        link += QStringLiteral("tag_teilnahme%3Dsa");
+    else if (input.mittwoch)
+        link += QStringLiteral("tag_teilnahme%3Dmi");
+    link += param(QStringLiteral("spiel77_teilnahme"), flag(input.spiel77));
+    link += param(QStringLiteral("super6_teilnahme"), flag(input.super6));
+    link += param(QStringLiteral("gs_teilnahme"), flag(input.glueck));
+    link += slipParameters(input.losNr);
+    for (int k = 1; k <= 12; ++k)
+        link += param(QStringLiteral("kasten%1").arg(k),
+                      input.tipCount >= k ? basketFieldValue(input.grid, k - 1) : QString());
+    return link + redirectParameters(input);
+}
+
+QString secondBasketLink(const QString& baseLink, const BasketInput& input)
+{
+    QString link = baseLink;
+    if (input.portal == kRedirectPortal) {
+        if (input.samstag && input.mittwoch)
+            link += QStringLiteral("tag_teilnahme%3DB");
+        else if (input.samstag)
+            link += QStringLiteral("tag_teilnahme%3DS");
+        else if (input.mittwoch)
+            link += QStringLiteral("tag_teilnahme%3DM");
+        // The games were booked with the first basket already.
+        link += param(QStringLiteral("spiel77_teilnahme"), QStringLiteral("0"));
+        link += param(QStringLiteral("super6_teilnahme"), QStringLiteral("0"));
+        link += param(QStringLiteral("gs_teilnahme"), QStringLiteral("0"));
+        link += slipParameters(input.losNr);
+    }
+    link +=
+        param(QStringLiteral("kasten1"), input.tipCount >= 13 ? basketFieldValue(input.grid, 12) : QString());
+    link +=
+        param(QStringLiteral("kasten2"), input.tipCount >= 14 ? basketFieldValue(input.grid, 13) : QString());
+    for (int k = 3; k <= 12; ++k)
+        link += param(QStringLiteral("kasten%1").arg(k), QString());
+    return link + redirectParameters(input);
+}
+
+QStringList basketLinks(const QString& baseLink, const BasketInput& input)
+{
+    QStringList links{sanitizedLink(firstBasketLink(baseLink, input))};
+    if (input.tipCount > 12)
+        links << sanitizedLink(secondBasketLink(baseLink, input));
+    return links;
+}
+
+QString sanitizedLink(const QString& link)
+{
+    static const QString kUnsafe = QStringLiteral("\"'<>\\`");
+    QString out;
+    out.reserve(link.size());
+    for (const QChar c : link) {
+        if (c.unicode() <= 0x20 || c.unicode() == 0x7f || kUnsafe.contains(c))
+            out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool isWebLink(const QString& link)
+{
+    return link.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           link.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+HttpRequest baseLinkRequest(const QString& lottoHost, const QString& portal, int tipCount,
+                            const ProxySettings& proxy)
+{
+    HttpRequest request;
+    request.url = serviceUrl(lottoHost, QStringLiteral("lotto/lotto.asp"));
+    request.query = {{QStringLiteral("Spiel"), QStringLiteral("Lotto")},
+                     {QStringLiteral("Wo"), portal},
+                     {QStringLiteral("Tipps"), tipCount}};
+    request.proxy = proxy;
+    return request;
+}
+
+BaseLinkAnswer interpretBaseLinkAnswer(const HttpResponse& response, const QString& defaultBaseLink)
+{
+    BaseLinkAnswer answer;
+    if (response.status < 400) {
+        const QString link = QString::fromUtf8(response.body).trimmed();
+        if (isWebLink(link)) {
+            answer.link = link;
+            answer.fromService = true;
+            return answer;
+        }
+    } else if (response.body.contains("Mitteilung")) {
+        answer.kind = BaseLinkAnswer::Kind::Notice;
+        answer.notice = response.body;
+        return answer;
+    }
+    answer.link = defaultBaseLink;
+    return answer;
+}
+
+QStringList linkPageLines(const QString& displayName, const QString& link)
+{
+    const QString safe = sanitizedLink(link);
+    return {
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<title>Tippwerk Online-Abgabe über ") + displayName + QStringLiteral("</Title>"),
+        QStringLiteral("<script language=\"JavaScript\">"),
+        QStringLiteral("function aufruf() {"),
+        QStringLiteral("window.location.href=\"") + safe + QStringLiteral("\";}"),
+        QStringLiteral("</script>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body onload=aufruf()>"),
+        QStringLiteral("<a href=\"") + safe + QStringLiteral("\">Tipp an ") + displayName +
+            QStringLiteral(" übergeben. Sie können den Tipp anschließend kontrollieren und sich erst dann "
+                           "anmelden.</a>"),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+}
+
+QByteArray formatLinkPage(const QString& displayName, const QString& link)
+{
+    return (linkPageLines(displayName, link).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+Status writeLinkPage(const QString& path, const QString& displayName, const QString& link)
+{
+    return writeWhole(path, formatLinkPage(displayName, link));
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,113 @@
+#include "exchange/click_script.h"
+
+#include "core/legacy_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tw::exchange {
+
+int RearchAndReplace(QString& buffer, const QString& search, const QString& replacement)
+{
+    if (search.isEmpty())
+        return 0;
+    int count = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype hit = buffer.indexOf(search, from, Qt::CaseInsensitive);
+        if (hit < 0)
+            break;
+        buffer.replace(hit, search.size(), replacement);
+        from = hit + replacement.size();
+        ++count;
+    }
+    return count;
+}
+
+std::vector<std::pair<QString, QString>> placeholderTexts(const ClickScriptInput& input)
+{
+    const auto yesNo = [](bool on) { return on ? QStringLiteral("JA") : QStringLiteral("NEIN"); };
+    std::vector<std::pair<QString, QString>> out;
+    for (int r = 0; r < TipGrid::kRows; ++r)
+        for (int k = 0; k < TipGrid::kColumns; ++k)
+            out.emplace_back(QStringLiteral("[Z%1_%2]").arg(k + 1).arg(r + 1), input.grid.fieldText(r, k));
+    out.emplace_back(QStringLiteral("[MELDUNGFERTIG]"), kReadyMessage);
+    out.emplace_back(QStringLiteral("[MI]"), yesNo(input.mittwoch));
+    out.emplace_back(QStringLiteral("[SA]"), yesNo(input.samstag));
+    out.emplace_back(QStringLiteral("[MISA]"), yesNo(input.samstag && input.mittwoch));
+    out.emplace_back(QStringLiteral("[GLUECK]"), yesNo(input.glueck));
+    out.emplace_back(QStringLiteral("[SPIEL77]"), yesNo(input.spiel77));
+    out.emplace_back(QStringLiteral("[SUPER6]"), yesNo(input.super6));
+    for (int i = 0; i < 7; ++i)
+        out.emplace_back(QStringLiteral("[LOS%1]").arg(i + 1), input.losDigits[static_cast<size_t>(i)]);
+    return out;
+}
+
+FilledScript fillClickScript(QString templateText, const ClickScriptInput& input, const QString& tipFilePath)
+{
+    for (const auto& [placeholder, text] : placeholderTexts(input))
+        RearchAndReplace(templateText, placeholder, text);
+    FilledScript out;
+    out.tipFileNeeded = templateText.contains(kTipFilePlaceholder, Qt::CaseInsensitive);
+    if (out.tipFileNeeded)
+        RearchAndReplace(templateText, kTipFilePlaceholder, tipFilePath);
+    out.text = std::move(templateText);
+    return out;
+}
+
+QString clickScriptFolder(const QString& home)
+{
+    return QDir(home).filePath(QStringLiteral("Script"));
+}
+
+QString defaultClickScriptPath(const QString& home)
+{
+    return QDir::toNativeSeparators(
+        QDir(clickScriptFolder(home)).filePath(QStringLiteral("Tippportal_lotto.vks")));
+}
+
+QStringList clickScriptTemplates(const QString& home)
+{
+    QDir dir(clickScriptFolder(home));
+    QStringList out;
+    // "*.vks" matches ".VKS" as well, as the file system of the original did.
+    const QFileInfoList entries =
+        dir.entryInfoList({QStringLiteral("*.vks")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QFileInfo& info : entries)
+        out << QDir::toNativeSeparators(info.absoluteFilePath());
+    return out;
+}
+
+QString filledScriptPath(const QString& home, DayCount today)
+{
+    return QDir::toNativeSeparators(
+        QDir(home).filePath(QStringLiteral("Tipps/") + formatCompactDate(today) + QStringLiteral(".vks")));
+}
+
+Result<QString> readClickScriptTemplate(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{
+            QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(path, file.errorString())};
+    return decodeLegacyText(file.readAll());
+}
+
+Status writeFilledScript(const QString& path, const QString& text)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return Error{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder)};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Error{
+            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
+    return Status::success();
+}
+
+} // namespace tw::exchange

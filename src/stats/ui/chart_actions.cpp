@@ -1,0 +1,356 @@
+#include "stats/ui/chart_actions.h"
+
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "app/ui/widgets.h"
+#include "core/messages.h"
+#include "stats/digit_stats.h"
+#include "stats/frequency_course.h"
+#include "stats/number_stats.h"
+#include "stats/property_stats.h"
+#include "stats/run_stats.h"
+#include "stats/ui/chart_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <functional>
+#include <utility>
+
+namespace tw::stats::ui {
+
+using app::ui::TForm1;
+
+namespace {
+
+constexpr const char* kActionsName = "ChartActions";
+
+// The hourglass for the length of one statistic.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+ChartView* placeView(TForm1& form, const char* container, ChartTarget target)
+{
+    auto* holder = form.ctl<QWidget>(QString::fromLatin1(container));
+    auto* view = new ChartView(target, holder);
+    if (holder->layout())
+        holder->layout()->addWidget(view);
+    return view;
+}
+
+DayCount pickerDay(const TForm1& form, const char* name)
+{
+    return dayCount(form.ctl<QDateEdit>(QString::fromLatin1(name))->date());
+}
+
+DigitMode digitMode(const TForm1& form, const char* radioGroup)
+{
+    const int index = form.ctl<tw::ui::RadioGroup>(QString::fromLatin1(radioGroup))->itemIndex();
+    return index == 0 ? DigitMode::HowOften : DigitMode::Outstanding;
+}
+
+} // namespace
+
+ChartActions::ChartActions(TForm1& form) : QObject(&form), m_form(form)
+{
+    setObjectName(QString::fromLatin1(kActionsName));
+    m_main = placeView(form, "Chart1", ChartTarget::Main);
+    m_super6 = placeView(form, "Chart2", ChartTarget::Super6);
+    m_spiel77 = placeView(form, "Chart3", ChartTarget::Spiel77);
+}
+
+StatsParams ChartActions::readParams() const
+{
+    StatsParams p;
+    p.start = pickerDay(m_form, "DateTimePicker2");
+    p.end = pickerDay(m_form, "DateTimePicker1");
+    p.saturday = m_form.ctl<QCheckBox>(QStringLiteral("CheckBox16"))->isChecked();
+    p.wednesday = m_form.ctl<QCheckBox>(QStringLiteral("CheckBox17"))->isChecked();
+    p.pairNumber = tw::ui::UpDown::find(&m_form, QStringLiteral("UpDown22"))->position();
+    for (int n = 0; n < kMessageCount; ++n)
+        p.messages << m_form.message(n);
+    return p;
+}
+
+std::optional<draws::DrawSnapshot> ChartActions::snapshot()
+{
+    const QString path = m_form.f.drawFilePath();
+    auto read = draws::readDrawFile(path);
+    if (!read) {
+        tw::ui::showError(&m_form, read.error().message);
+        return std::nullopt;
+    }
+    const QString warning = draws::trailingBytesWarning(path, *read);
+    if (!warning.isEmpty())
+        m_form.setStatusPanel(1, warning);
+    return std::move(*read);
+}
+
+void ChartActions::show(const ChartData& data)
+{
+    ChartView* view = data.target == ChartTarget::Super6    ? m_super6
+                      : data.target == ChartTarget::Spiel77 ? m_spiel77
+                                                            : m_main;
+    view->render(data);
+    if (data.statusText)
+        m_form.setStatusPanel(0, *data.statusText);
+    if (data.newWindowStart)
+        m_form.ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))->setDate(toQDate(*data.newWindowStart));
+}
+
+void ChartActions::showDiagramTab()
+{
+    auto* pages = m_form.ctl<QTabWidget>(QStringLiteral("PageControl1"));
+    pages->setCurrentWidget(m_form.ctl<QWidget>(QStringLiteral("TabSheet5")));
+}
+
+template <class Compute> bool ChartActions::run(Compute compute)
+{
+    const WaitCursor wait;
+    StatsParams params = readParams();
+    m_form.f.aktDatum = params.start;
+    m_form.f.dfb = params.end;
+    const auto history = snapshot();
+    if (!history)
+        return false; // the chart stays as it was
+    show(compute(*history, params));
+    return true;
+}
+
+void ChartActions::SpeedButton2Click()
+{
+    m_chartId = kNumberDistributionChart;
+    run([](const auto& h, const auto& p) { return numberDistribution(h, p); });
+}
+
+void ChartActions::Button5Click()
+{
+    m_chartId = kOverdueNumbersChart;
+    if (run([](const auto& h, const auto& p) { return overdueNumbers(h, p); }))
+        showDiagramTab();
+}
+
+void ChartActions::SpeedButton9Click()
+{
+    m_chartId = kCrossSumChart;
+    run([](const auto& h, const auto& p) { return crossSumDistribution(h, p); });
+}
+
+void ChartActions::DiagrammQuersummen()
+{
+    showDiagramTab();
+    SpeedButton9Click();
+}
+
+void ChartActions::Button2Click()
+{
+    if (run([](const auto& h, const auto& p) { return pairRuns(h, p); }))
+        showDiagramTab();
+}
+
+void ChartActions::Button3Click()
+{
+    if (run([](const auto& h, const auto& p) { return tripleRuns(h, p); }))
+        showDiagramTab();
+}
+
+void ChartActions::Button4Click()
+{
+    if (run([](const auto& h, const auto& p) { return quadrupleRuns(h, p); }))
+        showDiagramTab();
+}
+
+void ChartActions::SpeedButton37Click()
+{
+    run([](const auto& h, const auto& p) { return pairsWith(h, p); });
+}
+
+void ChartActions::SpeedButton35Click()
+{
+    tw::ui::UpDown* spinner = tw::ui::UpDown::find(&m_form, QStringLiteral("UpDown22"));
+    spinner->setPosition(nextPairNumber(spinner->position(), spinner->min(), spinner->max()));
+    SpeedButton37Click();
+}
+
+void ChartActions::SuperseltenClick()
+{
+    m_chartId = kSuperzahlFrequencyChart;
+    SpeedButton3Click();
+}
+
+void ChartActions::SpeedButton3Click()
+{
+    run([](const auto& h, const auto& p) { return superzahlFrequency(h, p); });
+}
+
+void ChartActions::Button8Click()
+{
+    m_chartId = kSuperzahlOverdueChart;
+    run([](const auto& h, const auto& p) { return superzahlOverdue(h, p); });
+}
+
+void ChartActions::Verteilung(int position)
+{
+    const DigitMode mode = digitMode(m_form, "RadioGroup3");
+    run([position, mode](const auto& h, StatsParams p) {
+        p.digitPosition = position;
+        p.digitMode = mode;
+        return super6Digits(h, p);
+    });
+}
+
+void ChartActions::Verteilung77(int position)
+{
+    const DigitMode mode = digitMode(m_form, "RadioGroup4");
+    run([position, mode](const auto& h, StatsParams p) {
+        p.digitPosition = position;
+        p.digitMode = mode;
+        return spiel77Digits(h, p);
+    });
+}
+
+void ChartActions::Button9Click()
+{
+    if (run([](const auto& h, const auto& p) { return propertyChart(NumberProperty::Prime, h, p); }))
+        showDiagramTab();
+}
+
+void ChartActions::Button10Click()
+{
+    if (run([](const auto& h, const auto& p) { return propertyChart(NumberProperty::Odd, h, p); }))
+        showDiagramTab();
+}
+
+void ChartActions::Button11Click()
+{
+    if (run([](const auto& h, const auto& p) { return propertyChart(NumberProperty::Even, h, p); }))
+        showDiagramTab();
+}
+
+void ChartActions::Button6Click()
+{
+    const WaitCursor wait;
+    TipGridTexts grid;
+    for (int r = 0; r < 14; ++r)
+        for (int c = 0; c < 6; ++c)
+            grid[static_cast<size_t>(r)][static_cast<size_t>(c)] = m_form.tipField(r + 1, c + 1)->text();
+    show(tipDistribution(grid, readParams().messages));
+    showDiagramTab();
+}
+
+bool ChartActions::redrawChart(int chartId)
+{
+    switch (chartId) {
+    case kNumberDistributionChart:
+        SpeedButton2Click();
+        return true;
+    case kCrossSumChart:
+        SpeedButton9Click();
+        return true;
+    case kOverdueNumbersChart:
+        Button5Click();
+        return true;
+    case kSuperzahlFrequencyChart:
+        SuperseltenClick();
+        return true;
+    case kSuperzahlOverdueChart:
+        Button8Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+void onClick(TForm1& form, const char* name, std::function<void()> handler)
+{
+    QObject* control = form.ctl<QObject>(QString::fromLatin1(name));
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QObject::connect(button, &QAbstractButton::clicked, &form, [handler] { handler(); });
+    else if (auto* label = qobject_cast<tw::ui::ClickLabel*>(control))
+        QObject::connect(label, &tw::ui::ClickLabel::clicked, &form, [handler] { handler(); });
+}
+
+} // namespace
+
+ChartActions* installChartActions(TForm1& form)
+{
+    auto* a = new ChartActions(form);
+    const auto bind = [&form](std::initializer_list<const char*> names, std::function<void()> handler) {
+        for (const char* name : names)
+            onClick(form, name, handler);
+    };
+    // A label shortcut switches to "Diagramm" first; its run chart switches there itself anyway.
+    const auto viaDiagram = [a](void (ChartActions::*chart)()) {
+        return [a, chart] {
+            a->showDiagramTab();
+            (a->*chart)();
+        };
+    };
+
+    bind({"SpeedButton200", "SpeedButton26"}, [a] { a->SpeedButton2Click(); });
+    bind({"Button5", "SpeedButton9", "SpeedButton22"}, [a] { a->Button5Click(); });
+    bind({"SpeedButton900"}, [a] { a->SpeedButton9Click(); });
+    bind({"SpeedButton17", "Label88"}, [a] { a->DiagrammQuersummen(); });
+
+    bind({"SpeedButton1", "Button2", "SpeedButton21"}, [a] { a->Button2Click(); });
+    bind({"Label89", "SpeedButton23"}, viaDiagram(&ChartActions::Button2Click));
+    bind({"SpeedButton3", "Button3", "SpeedButton27"}, [a] { a->Button3Click(); });
+    bind({"Label91", "SpeedButton24"}, viaDiagram(&ChartActions::Button3Click));
+    bind({"SpeedButton2", "Button4", "SpeedButton28"}, [a] { a->Button4Click(); });
+    bind({"Label90", "SpeedButton25"}, viaDiagram(&ChartActions::Button4Click));
+    bind({"SpeedButton37"}, [a] { a->SpeedButton37Click(); });
+    bind({"SpeedButton35"}, [a] { a->SpeedButton35Click(); });
+
+    bind({"SpeedButton33", "Superselten"}, [a] { a->SuperseltenClick(); });
+    bind({"SpeedButton34", "Button8", "SuperAus"}, [a] { a->Button8Click(); });
+
+    const char* super6[] = {"BitBtn33", "BitBtn34", "BitBtn32", "BitBtn31",
+                            "BitBtn30", "BitBtn10", "BitBtn35"};
+    for (int i = 0; i < 7; ++i)
+        bind({super6[i]}, [a, i] { a->Verteilung(i + 1); });
+    const char* spiel77[] = {"BitBtn14", "BitBtn15", "BitBtn13", "BitBtn12",
+                             "BitBtn11", "BitBtn17", "BitBtn18", "BitBtn16"};
+    for (int i = 0; i < 8; ++i)
+        bind({spiel77[i]}, [a, i] { a->Verteilung77(i + 1); });
+
+    bind({"Button9", "SpeedButton29"}, [a] { a->Button9Click(); });
+    bind({"Button10", "SpeedButton32"}, [a] { a->Button10Click(); });
+    bind({"Button11", "SpeedButton31"}, [a] { a->Button11Click(); });
+    bind({"Button6"}, [a] { a->Button6Click(); });
+
+    form.ops.SpeedButton2Click = [a] { a->SpeedButton2Click(); };
+    form.ops.Button5Click = [a] { a->Button5Click(); };
+    form.ops.Button2Click = [a] { a->Button2Click(); };
+    form.ops.Button3Click = [a] { a->Button3Click(); };
+    form.ops.Button4Click = [a] { a->Button4Click(); };
+    form.ops.SpeedButton3Click = [a] { a->SpeedButton3Click(); };
+    form.ops.Button8Click = [a] { a->Button8Click(); };
+    return a;
+}
+
+ChartActions* chartActions(const TForm1& form)
+{
+    return form.findChild<ChartActions*>(QString::fromLatin1(kActionsName), Qt::FindDirectChildrenOnly);
+}
+
+const ChartData& mainChartData(const TForm1& form)
+{
+    static const ChartData kNone;
+    const ChartActions* actions = chartActions(form);
+    return actions ? actions->mainView()->shown() : kNone;
+}
+
+} // namespace tw::stats::ui

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "draws/draw_file.h"
+#include "stats/chart_data.h"
+#include "stats/stats_params.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace tw::app::ui {
+class TForm1;
+}
+
+namespace tw::stats::ui {
+
+class ChartView;
+
+// The statistics of the "Diagramm", "Super6" and "Spiel 77" tabs and their
+// shortcuts on "Berechnung" and "Datenbank". Every handler reads the
+// statistics window from the controls, runs its statistic over a fresh
+// snapshot of the draw file and renders the result into its chart.
+class ChartActions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ChartActions(app::ui::TForm1& form);
+
+    // Number distribution (start-up, generator and frequency course call it).
+    void SpeedButton2Click();
+    // Overdue numbers; switches to "Diagramm".
+    void Button5Click();
+    // Cross sums; the tab is not switched.
+    void SpeedButton9Click();
+    // "Diagramm" first, then the cross sums (SpeedButton17, Label88).
+    void DiagrammQuersummen();
+
+    // Runs of two, three, four; each switches to "Diagramm" when done.
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    // "Paare mit" the number of UpDown22, and the "nächste" step.
+    void SpeedButton37Click();
+    void SpeedButton35Click();
+
+    // Superzahl charts.
+    void SuperseltenClick();
+    void SpeedButton3Click();
+    void Button8Click();
+
+    // Super 6 digits (position 1..6, 7 all) and Spiel 77 digits (1..7, 8 all).
+    void Verteilung(int position);
+    void Verteilung77(int position);
+
+    // Primes, odd, even numbers per draw; each switches to "Diagramm".
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+
+    // Tip distribution of the grid; switches to "Diagramm".
+    void Button6Click();
+
+    // Redraws the chart a frequency course names (1..5); false for any other identifier.
+    bool redrawChart(int chartId);
+
+    // The chart identifier of the chart drawn last (what BitBtn20 remembers).
+    int chartId() const { return m_chartId; }
+
+    ChartView* mainView() const { return m_main; }
+    ChartView* super6View() const { return m_super6; }
+    ChartView* spiel77View() const { return m_spiel77; }
+
+    // The window parameters as the controls hold them now.
+    StatsParams readParams() const;
+    // Renders a statistic's result into its chart, with its status text and window start.
+    void show(const ChartData& data);
+    // Makes "Diagramm" the current main tab.
+    void showDiagramTab();
+
+private:
+    // A fresh snapshot of the draw file; shows the read error and returns nothing on failure.
+    std::optional<draws::DrawSnapshot> snapshot();
+    // Runs one statistic: window dates into aktDatum/dfb, snapshot, render.
+    template <class Compute> bool run(Compute compute);
+
+    app::ui::TForm1& m_form;
+    ChartView* m_main = nullptr;
+    ChartView* m_super6 = nullptr;
+    ChartView* m_spiel77 = nullptr;
+    int m_chartId = 0;
+};
+
+// Creates the chart views in Chart1, Chart2 and Chart3 and connects every
+// chart button, label and shortcut of the window.
+ChartActions* installChartActions(app::ui::TForm1& form);
+// The installed actions of a form, nullptr before installChartActions().
+ChartActions* chartActions(const app::ui::TForm1& form);
+// What the main chart (Chart1) shows now: the points, axis and titles the
+// last statistic left. The generator, slip printing and the hand-over run a
+// statistic and read it back here. Empty data before any statistic ran.
+const ChartData& mainChartData(const app::ui::TForm1& form);
+
+} // namespace tw::stats::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/ui/main_window.h"
+#include "core/messages.h"
+
+#include <QStringList>
+
+namespace tw::tips::ui {
+
+// The message table as the window holds it now (after a language switch
+// too), for the core functions that take a table.
+inline QStringList messageTable(const tw::app::ui::TForm1& form)
+{
+    QStringList table;
+    table.reserve(kMessageCount);
+    for (int n = 0; n < kMessageCount; ++n)
+        table << form.message(n);
+    return table;
+}
+
+} // namespace tw::tips::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+namespace tw::app::ui {
+class TForm1;
+}
+
+namespace tw::tips::ui {
+
+class TForm6;
+
+// The small operations on the rows of the "Lottotipp" tab: editing one row
+// in the number form, emptying all unlocked rows, the Glückszahl. (The
+// lock toggle of a row label belongs to the window itself.)
+class TipEditor : public QObject
+{
+    Q_OBJECT
+public:
+    // Connects the edit buttons, "Löschen aller Tipps" and "Glückszahl
+    // setzen" of the form.
+    explicit TipEditor(tw::app::ui::TForm1& form);
+
+    // Tipp1EditClick ... Tipp14EditClick: the form's caption, then TippEdit.
+    void TippEditClick(int row);
+    // Edits the fields Edit<anfang> .. Edit<ende> in the number form.
+    void TippEdit(int anfang, int ende);
+    // Asks, then empties the unlocked rows.
+    void Loeschendertipp();
+    // Empties every unlocked row and runs the tip check, also while a run
+    // holds the check off.
+    void SpeedButton11Click();
+    // Asks for the Glückszahl and seeds the random source with it.
+    void SpeedButton13Click();
+
+private:
+    TForm6* numberForm() const;
+    void runTipCheck();
+
+    tw::app::ui::TForm1& m_form;
+};
+
+} // namespace tw::tips::ui

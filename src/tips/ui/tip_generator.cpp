@@ -1,0 +1,245 @@
+#include "tips/ui/tip_generator.h"
+
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "app/ui/windows.h"
+#include "draws/draw_file.h"
+#include "stats/stats_params.h"
+#include "stats/ui/chart_view.h"
+#include "tips/masked_past_draws.h"
+#include "tips/snapshot_statistics.h"
+#include "tips/tip_generation.h"
+#include "tips/ui/form_messages.h"
+#include "tips/ui/number_form.h"
+#include "tips/ui/tip_editor.h"
+#include "tips/ui/window_parameters.h"
+#include "tips/ui/window_tip_rows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <exception>
+
+namespace tw::tips::ui {
+
+namespace {
+
+// What a run changes in the window beyond the parameters (which the row
+// phase puts back itself) comes back however the run ends.
+class RunState
+{
+public:
+    RunState(tw::app::ui::TForm1& form, QPushButton* button, bool& running)
+        : m_form(form), m_button(button), m_running(running), m_caption(button->text())
+    {
+        m_running = true;
+    }
+    ~RunState()
+    {
+        while (m_cursors-- > 0)
+            QApplication::restoreOverrideCursor();
+        m_form.f.sortieren = true;
+        m_form.f.Berechnunglaeuft = false;
+        m_form.hideProgress();
+        if (m_button)
+            m_button->setText(m_caption);
+        m_running = false;
+    }
+    RunState(const RunState&) = delete;
+    RunState& operator=(const RunState&) = delete;
+
+    void setCursor(Qt::CursorShape shape)
+    {
+        if (m_cursors > 0) {
+            QApplication::changeOverrideCursor(shape);
+            return;
+        }
+        QApplication::setOverrideCursor(shape);
+        ++m_cursors;
+    }
+    void normalCursor()
+    {
+        while (m_cursors > 0) {
+            QApplication::restoreOverrideCursor();
+            --m_cursors;
+        }
+    }
+    void restoreCaption()
+    {
+        if (m_button)
+            m_button->setText(m_caption);
+    }
+
+private:
+    tw::app::ui::TForm1& m_form;
+    QPointer<QPushButton> m_button;
+    bool& m_running;
+    QString m_caption;
+    int m_cursors = 0;
+};
+
+} // namespace
+
+TipGenerator::TipGenerator(tw::app::ui::TForm1& form, TipEditor& editor)
+    : QObject(&form), m_form(form), m_editor(editor)
+{
+    setObjectName(QStringLiteral("TipGenerator"));
+    m_button = form.findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+    if (m_button)
+        connect(m_button, &QPushButton::clicked, this, &TipGenerator::Label28Click);
+    if (auto* item = form.findChild<QAction*>(QStringLiteral("Berechnen1")))
+        connect(item, &QAction::triggered, this, &TipGenerator::Berechnen1Click);
+    // Closing the window during a run ends the run at its next attempt.
+    connect(&form, &tw::app::ui::TForm1::closing, this, [this] {
+        if (m_running && m_button)
+            m_button->setText(QString());
+    });
+}
+
+void TipGenerator::Label28Click()
+{
+    if (!m_button)
+        return;
+    const QString stopCaption = m_form.message(16);
+    if (m_button->text() == stopCaption) {
+        // A stop request: the run sees the changed caption at its next attempt.
+        m_button->setText(QString());
+        return;
+    }
+    // Between the stop request and the run's end the caption is empty; a
+    // click then must not start a second run inside the first.
+    if (m_running)
+        return;
+    try {
+        run(stopCaption);
+    } catch (const std::exception& e) {
+        tw::ui::showError(&m_form, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TipGenerator::showPage(const QString& name)
+{
+    auto* pages = m_form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* page = m_form.findChild<QWidget*>(name);
+    if (pages && page && pages->indexOf(page) >= 0)
+        pages->setCurrentWidget(page);
+}
+
+void TipGenerator::showChart(const tw::stats::ChartData& chart)
+{
+    if (auto* view = m_form.findChild<tw::stats::ui::ChartView*>(QStringLiteral("Chart1View")))
+        view->render(chart);
+}
+
+void TipGenerator::run(const QString& stopCaption)
+{
+    RunState state(m_form, m_button, m_running);
+    m_button->setText(stopCaption);
+    m_form.f.sortieren = false;
+    WindowParameterSource parameters(m_form);
+    const GeneratorParameters atStart = parameters.read();
+    m_form.f.LaufMax = atStart.UpDown7 * 1000;
+    state.setCursor(Qt::WaitCursor);
+
+    // The draw file is read once; the statistics, the reference draws and
+    // every history comparison of the run use this copy.
+    const auto history = draws::readDrawFile(m_form.f.drawFilePath());
+    if (!history) {
+        state.normalCursor();
+        tw::ui::showError(&m_form, history.error().message);
+        return;
+    }
+
+    const ReferenceDraws reference =
+        referenceDrawsFor(*history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
+    if (m_form.ops.SpeedButton5Click)
+        m_form.ops.SpeedButton5Click();
+    m_editor.SpeedButton11Click();
+    m_form.f.sortieren = false;
+
+    const QStringList messages = messageTable(m_form);
+    stats::StatsParams statsParams;
+    statsParams.start = atStart.DateTimePicker2;
+    statsParams.end = atStart.DateTimePicker1;
+    statsParams.saturday = atStart.CheckBox16;
+    statsParams.wednesday = atStart.CheckBox17;
+    statsParams.messages = messages;
+    SnapshotStatistics statistics(*history, statsParams,
+                                  [this](const stats::ChartData& chart) { showChart(chart); });
+    PoolObserver observer;
+    observer.status = [this](const QString& text) { m_form.setStatusPanel(1, text); };
+    observer.statisticShown = [this](bool showChartTab) {
+        if (showChartTab)
+            showPage(QStringLiteral("TabSheet5"));
+        m_form.repaint();
+    };
+    const WeightListEditor weightList = [this, &state](const WeightList& shown) {
+        WeightListAnswer answer;
+        answer.kind = WeightListAnswer::Kind::Cancelled;
+        TForm6* form6 = m_form.windows() ? m_form.windows()->form6 : nullptr;
+        if (!form6)
+            return answer;
+        showPage(QStringLiteral("TabSheet1"));
+        form6->setWeightMode(QString());
+        form6->showWeights(shown);
+        state.normalCursor();
+        const int result = form6->exec();
+        state.setCursor(Qt::WaitCursor);
+        if (result == TForm6::mrOk) {
+            answer.kind = WeightListAnswer::Kind::Ok;
+        } else if (result == TForm6::mrRetry) {
+            answer.kind = WeightListAnswer::Kind::Rechnen;
+            answer.list = form6->weights();
+        }
+        return answer;
+    };
+    const auto pool = candidatePoolForRun(atStart, reference, statistics, messages, weightList, observer);
+    if (!pool) {
+        // The weight list was abandoned: the run ends without a word.
+        m_last = {};
+        m_last.cancelled = true;
+        return;
+    }
+
+    showPage(QStringLiteral("TabSheet1"));
+    m_form.f.Berechnunglaeuft = true;
+    // The run stays responsive: the cursor says busy, not blocked.
+    state.setCursor(Qt::BusyCursor);
+
+    const MaskedPastDraws past(*history);
+    RowPhaseInput input;
+    input.pool = &*pool;
+    input.draws = reference;
+    input.history = &past;
+    input.messages = messages;
+    GeneratorCallbacks callbacks;
+    callbacks.stopRequested = [this, &stopCaption] { return !m_button || m_button->text() != stopCaption; };
+    callbacks.processEvents = [] { QCoreApplication::processEvents(); };
+    callbacks.status = [this](const QString& text) { m_form.setStatusPanel(1, text); };
+    callbacks.progress = [this](int used, int budget) { m_form.showProgress(used, budget); };
+    WindowTipRows rows(m_form);
+    m_last = runRowPhase(input, parameters, rows, callbacks);
+
+    m_form.f.sortieren = true;
+    state.normalCursor();
+    state.restoreCaption();
+    if (m_form.ops.SpeedButton5Click)
+        m_form.ops.SpeedButton5Click();
+    if (m_form.ops.Komplettcheck)
+        m_form.ops.Komplettcheck();
+    // The history comparisons leave the main chart empty.
+    if (m_last.comparedWithHistory)
+        showChart(stats::ChartData{});
+    // The draw display may have written its own notice meanwhile.
+    m_form.setStatusPanel(1, m_last.finalMessage);
+}
+
+void installTipGeneration(tw::app::ui::TForm1& form)
+{
+    auto* editor = new TipEditor(form);
+    new TipGenerator(form, *editor);
+}
+
+} // namespace tw::tips::ui

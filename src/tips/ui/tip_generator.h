@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tips/generator_run.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QPushButton;
+
+namespace tw::app::ui {
+class TForm1;
+}
+namespace tw::stats {
+struct ChartData;
+}
+
+namespace tw::tips::ui {
+
+class TipEditor;
+
+// "Tipps &berechnen" and the menu item "&Berechnen" (Ctrl+R): one generator
+// run over the main window's controls, the candidate pool from the
+// statistics of the draw file read once, the rows written into the grid.
+// A click while a run goes on stops it at its next attempt.
+class TipGenerator : public QObject
+{
+    Q_OBJECT
+public:
+    TipGenerator(tw::app::ui::TForm1& form, TipEditor& editor);
+
+    // The whole run; handler of BitBtn4.
+    void Label28Click();
+    void Berechnen1Click() { Label28Click(); }
+
+    bool running() const { return m_running; }
+    // What the last finished run reported (tests, the status line).
+    const GenerationResult& lastResult() const { return m_last; }
+
+private:
+    void run(const QString& stopCaption);
+    void showChart(const tw::stats::ChartData& chart);
+    void showPage(const QString& name);
+
+    tw::app::ui::TForm1& m_form;
+    TipEditor& m_editor;
+    QPointer<QPushButton> m_button;
+    bool m_running = false;
+    GenerationResult m_last;
+};
+
+// Creates the tip editing and the generator on the form and connects them.
+void installTipGeneration(tw::app::ui::TForm1& form);
+
+} // namespace tw::tips::ui

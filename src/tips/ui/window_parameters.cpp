@@ -1,0 +1,85 @@
+#include "tips/ui/window_parameters.h"
+
+#include "app/ui/main_window.h"
+#include "app/ui/widgets.h"
+#include "core/date.h"
+#include "tips/parameter_names.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+
+namespace tw::tips::ui {
+
+WindowParameterSource::WindowParameterSource(const tw::app::ui::TForm1& form)
+{
+    for (const CheckBoxParameter& p : checkBoxParameters()) {
+        const QString name = QStringLiteral("CheckBox%1").arg(p.number);
+        auto* box = form.findChild<QAbstractButton*>(name);
+        Q_ASSERT_X(box, "WindowParameterSource", qPrintable(name));
+        if (p.member == &GeneratorParameters::CheckBox35)
+            m_zusatz = box;
+        else
+            m_boxes.push_back({p.member, box});
+        if (p.member == &GeneratorParameters::CheckBox8)
+            m_checkBox8 = box;
+    }
+    for (const UpDownParameter& p : upDownParameters()) {
+        const QString name = QStringLiteral("UpDown%1").arg(p.number);
+        tw::ui::UpDown* spinner = tw::ui::UpDown::find(&form, name);
+        Q_ASSERT_X(spinner, "WindowParameterSource", qPrintable(name));
+        m_spinners.push_back({p.member, spinner});
+        if (p.member == &GeneratorParameters::UpDown4)
+            m_upDown4 = spinner;
+        else if (p.member == &GeneratorParameters::UpDown5)
+            m_upDown5 = spinner;
+        else if (p.member == &GeneratorParameters::UpDown6)
+            m_upDown6 = spinner;
+    }
+    m_end = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
+    m_start = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"));
+}
+
+GeneratorParameters WindowParameterSource::read() const
+{
+    GeneratorParameters p;
+    for (const Box& b : m_boxes)
+        if (b.control)
+            p.*b.member = b.control->isChecked();
+    for (const Spinner& s : m_spinners)
+        if (s.control)
+            p.*s.member = s.control->position();
+    // The Zusatzzahl box is offered only while the draw on display had one;
+    // hidden, its check mark is left over from an older draw.
+    p.CheckBox35 = m_zusatz && m_zusatz->isChecked() && !m_zusatz->isHidden();
+    if (m_end)
+        p.DateTimePicker1 = dayCount(m_end->date());
+    if (m_start)
+        p.DateTimePicker2 = dayCount(m_start->date());
+    return p;
+}
+
+void WindowParameterSource::setCheckBox8(bool checked)
+{
+    if (m_checkBox8)
+        m_checkBox8->setChecked(checked);
+}
+
+void WindowParameterSource::setUpDown4(int position)
+{
+    if (m_upDown4)
+        m_upDown4->setPosition(position);
+}
+
+void WindowParameterSource::setUpDown5(int position)
+{
+    if (m_upDown5)
+        m_upDown5->setPosition(position);
+}
+
+void WindowParameterSource::setUpDown6(int position)
+{
+    if (m_upDown6)
+        m_upDown6->setPosition(position);
+}
+
+} // namespace tw::tips::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tips/generator_parameters.h"
+
+#include <QPointer>
+#include <vector>
+
+class QAbstractButton;
+class QDateEdit;
+
+namespace tw::app::ui {
+class TForm1;
+}
+namespace tw::ui {
+class UpDown;
+}
+
+namespace tw::tips::ui {
+
+// The generator's parameters read from the main window's controls: check
+// boxes, the up-downs' positions (never the edits' texts), the two date
+// pickers. The controls are looked up once; read() runs at every attempt
+// of a run and must stay cheap.
+class WindowParameterSource : public GeneratorParameterSource
+{
+public:
+    explicit WindowParameterSource(const tw::app::ui::TForm1& form);
+
+    GeneratorParameters read() const override;
+    void setCheckBox8(bool checked) override;
+    void setUpDown4(int position) override;
+    void setUpDown5(int position) override;
+    void setUpDown6(int position) override;
+
+private:
+    struct Box
+    {
+        bool GeneratorParameters::*member;
+        QPointer<QAbstractButton> control;
+    };
+    struct Spinner
+    {
+        int GeneratorParameters::*member;
+        QPointer<tw::ui::UpDown> control;
+    };
+    std::vector<Box> m_boxes;
+    std::vector<Spinner> m_spinners;
+    QPointer<QAbstractButton> m_checkBox8;
+    QPointer<QAbstractButton> m_zusatz; // CheckBox35: counts only while shown
+    QPointer<tw::ui::UpDown> m_upDown4;
+    QPointer<tw::ui::UpDown> m_upDown5;
+    QPointer<tw::ui::UpDown> m_upDown6;
+    QPointer<QDateEdit> m_end;   // DateTimePicker1
+    QPointer<QDateEdit> m_start; // DateTimePicker2
+};
+
+} // namespace tw::tips::ui

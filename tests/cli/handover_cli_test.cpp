@@ -1,0 +1,169 @@
+#include "draws/service_process.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+
+namespace {
+
+struct CliRun
+{
+    int code = -1;
+    QStringList out;
+    QString err;
+};
+
+// Runs tippwerk-cli with its own settings and program folders, so neither
+// the user's settings nor a proxy of the environment play in.
+CliRun cli(const test::TempHome& home, const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral("config")));
+    env.insert(QStringLiteral("TIPPWERK_HOME"), home.file(QStringLiteral("prog")));
+    p.setProcessEnvironment(env);
+    p.start(QDir(test::binDir()).filePath(QStringLiteral("tippwerk-cli")), args);
+    p.waitForFinished(60000);
+    CliRun r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Fourteen rows (row r starts with r) and the slip number 1234565.
+QByteArray savedTips()
+{
+    QByteArray text;
+    for (int r = 1; r <= 14; ++r)
+        text += QByteArray::number(r) + ",20,21,22,23," + QByteArray::number(30 + r) + "\r\n";
+    return text + "1234565\r\n";
+}
+
+} // namespace
+
+// The links of the hand-over as text: a given base link, the options of
+// the print dialog, the slip number from the tip file.
+TEST(HandOverCli, LinksFromAGivenBase)
+{
+    test::TempHome home;
+    const QString tips = home.file(QStringLiteral("t.hlt"));
+    writeFile(tips, savedTips());
+    const QString base = QStringLiteral("https://weiter.example.org/?z=k%3Fa%3D1%26");
+    auto r = cli(home, {QStringLiteral("handover-link"), QStringLiteral("--tips"), tips,
+                        QStringLiteral("--base"), base, QStringLiteral("--count"), QStringLiteral("14"),
+                        QStringLiteral("--portal"), QStringLiteral("Lottohelden"), QStringLiteral("--days"),
+                        QStringLiteral("sa,mi"), QStringLiteral("--games"), QStringLiteral("super6")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.out.size(), 2);
+    EXPECT_TRUE(r.out[0].startsWith(base + QStringLiteral("tag_teilnahme%3Dmisa%26spiel77_teilnahme%3D0"
+                                                          "%26super6_teilnahme%3D1%26gs_teilnahme%3D0")))
+        << r.out[0];
+    EXPECT_TRUE(r.out[0].contains(QStringLiteral("spielscheinnummer%3D1234565%26")));
+    EXPECT_TRUE(r.out[0].endsWith(QStringLiteral("%26ref%3Dtippwerk")));
+    EXPECT_TRUE(r.out[1].startsWith(base + QStringLiteral("tag_teilnahme%3DB%26")));
+    EXPECT_TRUE(
+        r.out[1].contains(QStringLiteral("%26kasten1%3D13%2C20%2C21%2C22%2C23%2C43%26kasten2%3D14%2C")));
+
+    // Defaults: Lottoland, no days, twelve tips: one link.
+    r = cli(home, {QStringLiteral("handover-link"), QStringLiteral("--tips"), tips, QStringLiteral("--base"),
+                   base});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.out.size(), 1);
+    EXPECT_TRUE(r.out[0].startsWith(base + QStringLiteral("%26spiel77_teilnahme%3D0")));
+    EXPECT_TRUE(r.out[0].endsWith(QStringLiteral("%26kasten12%3D12%2C20%2C21%2C22%2C23%2C42")));
+}
+
+// Without --base the stand-in number service gives the base link; one
+// without a basket for the portal answers with its notice, an error here.
+TEST(HandOverCli, BaseLinkFromTheService)
+{
+    test::TempHome home;
+    const QString tips = home.file(QStringLiteral("t.hlt"));
+    writeFile(tips, savedTips());
+    {
+        test::ServiceProcess service({QStringLiteral("--draws"), home.file(QStringLiteral("z.dat")),
+                                      QStringLiteral("--base-link"),
+                                      QStringLiteral("https://dienst.example.org/w?z=%26")});
+        ASSERT_TRUE(service.running()) << service.errors();
+        const auto r = cli(home, {QStringLiteral("handover-link"), QStringLiteral("--tips"), tips,
+                                  QStringLiteral("--host"), service.url()});
+        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(r.out.size(), 1);
+        EXPECT_TRUE(r.out[0].startsWith(QStringLiteral("https://dienst.example.org/w?z=%26%26spiel77")));
+    }
+    test::ServiceProcess service({QStringLiteral("--draws"), home.file(QStringLiteral("z.dat"))});
+    ASSERT_TRUE(service.running()) << service.errors();
+    const auto r = cli(home, {QStringLiteral("handover-link"), QStringLiteral("--tips"), tips,
+                              QStringLiteral("--host"), service.url()});
+    EXPECT_NE(r.code, 0);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Mitteilung"))) << r.err;
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+// A filled script from a template that starts with the tip file: both
+// files written, their names printed.
+TEST(HandOverCli, FillScript)
+{
+    test::TempHome home;
+    const QString tips = home.file(QStringLiteral("t.hlt"));
+    writeFile(tips, savedTips());
+    const QString tmpl = home.file(QStringLiteral("vorlage.vks"));
+    writeFile(tmpl, "[TIPPDATEI]\r\n[Z1_2] [z6_14] [SA] [MI] [MISA] [SPIEL77] [LOS1][LOS7]\r\n");
+    const QString out = home.file(QStringLiteral("aus/fertig.vks"));
+    const auto r = cli(home, {QStringLiteral("fill-script"), QStringLiteral("--template"), tmpl,
+                              QStringLiteral("--tips"), tips, QStringLiteral("--days"), QStringLiteral("sa"),
+                              QStringLiteral("--games"), QStringLiteral("spiel77"), QStringLiteral("--date"),
+                              QStringLiteral("12.10.2019"), QStringLiteral("--out"), out});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QString tipFile = home.file(QStringLiteral("prog/Tipps/20191012.hlt"));
+    EXPECT_EQ(r.out, (QStringList{out, tipFile}));
+    QFile script(out);
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(script.readAll()),
+              tipFile + QStringLiteral("\r\n2 44 JA NEIN NEIN JA 15\r\n"));
+    QFile hlt(tipFile);
+    ASSERT_TRUE(hlt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(hlt.readAll().startsWith("1,20,21,22,23,31,5\r\n2,20,21,22,23,32,5\r\n"));
+}
+
+// Wrong options end with a message and no output.
+TEST(HandOverCli, BadOptions)
+{
+    test::TempHome home;
+    const QString tips = home.file(QStringLiteral("t.hlt"));
+    writeFile(tips, savedTips());
+    const QList<QStringList> cases{
+        {QStringLiteral("handover-link")},
+        {QStringLiteral("handover-link"), QStringLiteral("--tips"), tips, QStringLiteral("--count"),
+         QStringLiteral("15")},
+        {QStringLiteral("handover-link"), QStringLiteral("--tips"), tips, QStringLiteral("--portal"),
+         QStringLiteral("x")},
+        {QStringLiteral("handover-link"), QStringLiteral("--tips"), tips, QStringLiteral("--days"),
+         QStringLiteral("so")},
+        {QStringLiteral("handover-link"), QStringLiteral("--tips"), home.file(QStringLiteral("fehlt.hlt")),
+         QStringLiteral("--base"), QStringLiteral("https://a.example.org/")},
+        {QStringLiteral("fill-script"), QStringLiteral("--tips"), tips},
+        {QStringLiteral("fill-script"), QStringLiteral("--tips"), tips, QStringLiteral("--template"), tips,
+         QStringLiteral("--losnr"), QStringLiteral("12a4567")},
+    };
+    for (const QStringList& args : cases) {
+        const auto r = cli(home, args);
+        EXPECT_NE(r.code, 0) << args.join(' ');
+        EXPECT_TRUE(r.out.isEmpty()) << args.join(' ');
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("tippwerk-cli: "))) << r.err;
+    }
+}

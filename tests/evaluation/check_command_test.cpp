@@ -1,0 +1,126 @@
+#include "evaluation/check_command.h"
+
+#include "draws/draw_file.h"
+#include "support/test_support.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+using namespace tw::evaluation;
+
+namespace {
+
+class CheckCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        draws::DrawRecord before;
+        before.date = dayCount(2013, 4, 27);
+        before.numbers = {4, 5, 7, 8, 9, 10};
+        before.zusatzzahl = 6;
+        before.superzahl = 3;
+        before.spiel77 = {7, 6, 5, 4, 5, 6, 7};
+        before.super6 = {1, 1, 1, 1, 1, 1};
+        draws::DrawRecord after;
+        after.date = dayCount(2013, 6, 1);
+        after.numbers = {4, 5, 6, 7, 8, 9};
+        after.zusatzzahl = 1;
+        after.superzahl = 3;
+        after.spiel77 = {1, 2, 3, 4, 5, 6, 0};
+        after.super6 = {2, 3, 4, 5, 6, 7};
+        ASSERT_TRUE(draws::writeDrawFile(drawFile(), {before, after}).ok());
+
+        QFile tips(tipFile());
+        ASSERT_TRUE(tips.open(QIODevice::WriteOnly));
+        QByteArray text = "1,2,3,4,5,6\r\n17,3,45,8,22,1\r\n1,2,3,4,5,\r\n";
+        for (int r = 4; r <= 14; ++r)
+            text += ",,,,,\r\n";
+        text += "1234563\r\n";
+        tips.write(text);
+    }
+
+    QString drawFile() const { return home.file("Zahlen08.dat"); }
+    QString tipFile() const { return home.file("tips.hlt"); }
+
+    int run(const QStringList& args)
+    {
+        out.clear();
+        err.clear();
+        QTextStream o(&out);
+        QTextStream e(&err);
+        return runCheckCommand(args, drawFile(), o, e);
+    }
+
+    test::TempHome home;
+    QString out;
+    QString err;
+};
+
+// The rows of a tip file checked against the draw of the date, in both eras,
+// with the file's slip number or one given on the command line.
+TEST_F(CheckCommandTest, RowsAgainstTheDrawOfTheDate)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList args;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"after the change: three hits with the Superzahl win",
+         {"--date", "01.06.2013"},
+         {"Ziehung: Sa 01.06.13    4  5  6  7  8  9    S:3",
+          " 1:  1  2  3  4  5  6  QS  21  Treffer 3 + S      Gewinn ja    Felder 000111",
+          " 2:  1  3  8 17 22 45  QS  96  Treffer 1 + S      Gewinn nein  Felder 001000", " 3: unvollständig",
+          " 4: unvollständig", "14: unvollständig", "Statistik: 0:0/0 1:1/0 2:0/0 3:1/0 4:0/0 5:0/0 6:0/0"}},
+        {"before it: the Zusatzzahl marks, two hits and the Superzahl do not win",
+         {"--date", "27.04.2013"},
+         {"Ziehung: Sa 27.04.13     4  5  7  8  9  10 Z:6 S:3",
+          " 1:  1  2  3  4  5  6  QS  21  Treffer 2 + Z + S  Gewinn nein  Felder 000112",
+          " 2:  1  3  8 17 22 45  QS  96  Treffer 1 + S      Gewinn nein  Felder 001000",
+          "Statistik: 0:0/0 1:1/0 2:0/1 3:0/0 4:0/0 5:0/0 6:0/0"}},
+        {"a day without a draw takes the next; another slip number, Super 6 played",
+         {"--date", "28.04.2013", "--losnr", "1234567", "--super6", "--spiel77"},
+         {"Ziehung: Sa 01.06.13    4  5  6  7  8  9    S:3",
+          " 1:  1  2  3  4  5  6  QS  21  Treffer 3          Gewinn ja    Felder 000111",
+          " 2:  1  3  8 17 22 45  QS  96  Treffer 1          Gewinn nein  Felder 001000",
+          "Losnummer: Super6: 234567 (Gewinn)"}},
+        {"Spiel 77 differing in the last digit",
+         {"--date", "01.06.2013", "--losnr", "1234567", "--spiel77"},
+         {"Losnummer: Schein Nr : 1234567"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(run(QStringList{"--tips", tipFile()} + c.args), 0) << err;
+        const QStringList lines = out.split(u'\n');
+        for (const QString& line : c.expected)
+            EXPECT_TRUE(lines.contains(line)) << "missing: " << line << "\nin:\n" << out;
+    }
+}
+
+// Wrong use and unreadable input end with a message and exit code 1, and a
+// missing draw file is not created.
+TEST_F(CheckCommandTest, Failures)
+{
+    const std::vector<QStringList> cases = {
+        {"--tips", tipFile()},
+        {"--date", "01.06.2013"},
+        {"--tips", tipFile(), "--date", "31.02.2013"},
+        {"--tips", tipFile(), "--date"},
+        {"--tips", home.file("missing.hlt"), "--date", "01.06.2013"},
+        {"--tips", tipFile(), "--date", "01.06.2013", "--file", home.file("none.dat")},
+        {"--tips", tipFile(), "--date", "01.06.2013", "--what"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(run(args), 1);
+        EXPECT_FALSE(err.isEmpty());
+        EXPECT_TRUE(out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(home.file("none.dat")));
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// "Tipps in DB suchen" in the running program: the stop count from the input
+// dialog, the draws shown on the way, the question on a hit and its No, the
+// run to the end of the window, and ending the search by a second click.
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program.h"
+#include "core/messages.h"
+#include "draws/draw_display.h"
+#include "draws/draw_file.h"
+#include "stats/stats_params.h"
+#include "stats/ui/chart_actions.h"
+#include "stats/ui/history_search_actions.h"
+#include "support/test_support.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace tw;
+using tw::app::ui::Program;
+using tw::app::ui::TForm1;
+
+namespace {
+
+struct SearchDialogs : tw::ui::Dialogs
+{
+    std::optional<QString> stopCount;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    std::function<void()> whileAsked;
+    QStringList questions;
+    QStringList captions;
+    QStringList errors;
+    QString inputTitle, inputLabel, inputProposed;
+
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton) override
+    {
+        if (icon == QMessageBox::Question) {
+            questions << text;
+            captions << title;
+            if (whileAsked)
+                whileAsked();
+            return answer;
+        }
+        errors << text;
+        return QMessageBox::Ok;
+    }
+    std::optional<QString> inputText(QWidget*, const QString& title, const QString& label,
+                                     const QString& proposed) override
+    {
+        inputTitle = title;
+        inputLabel = label;
+        inputProposed = proposed;
+        return stopCount;
+    }
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+class HistorySearchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tw::ui::setDialogs(&dialogs);
+        Program::Options o;
+        o.home = home.path();
+        o.settingsPath = home.file("config/settings.reg");
+        o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
+        o.today = [] { return dayCount(2026, 12, 24); };
+        program = std::make_unique<Program>(o);
+        form().show();
+        QTest::qWait(20);
+        auto read = draws::readDrawFile(home.file("Zahlen08.dat"));
+        ASSERT_TRUE(read);
+        history = *read;
+        form().ops.Komplettcheck = [this] { ++fullChecks; };
+        setDate("DateTimePicker2", dayCount(2015, 1, 1));
+        setDate("DateTimePicker1", dayCount(2016, 12, 31));
+    }
+    void TearDown() override
+    {
+        program.reset();
+        tw::ui::setDialogs(nullptr);
+    }
+
+    TForm1& form() const { return program->form(); }
+    void setDate(const char* picker, DayCount day) const
+    {
+        form().ctl<QDateEdit>(picker)->setDate(toQDate(day));
+    }
+    void setRow(int row, const std::array<int, 6>& numbers) const
+    {
+        for (int c = 0; c < 6; ++c)
+            form().tipField(row, c + 1)->setText(QString::number(numbers[static_cast<size_t>(c)]));
+    }
+    QAbstractButton* searchButton() const { return form().ctl<QAbstractButton>("SpeedButton4"); }
+    // The draws the search examines: the window with the strict weekday rule.
+    std::vector<const draws::DrawRecord*> examined() const
+    {
+        std::vector<const draws::DrawRecord*> out;
+        for (const auto& r : history.records)
+            if (r.day() >= dayCount(2015, 1, 1) && r.day() <= dayCount(2016, 12, 31) &&
+                (isWednesday(r.day()) || isSaturday(r.day()) || isSunday(r.day()) || weekday(r.day()) == 1))
+                out.push_back(&r);
+        return out;
+    }
+    std::array<int, 6> numbersOf(const draws::DrawRecord& r) const
+    {
+        std::array<int, 6> n{};
+        for (size_t i = 0; i < 6; ++i)
+            n[i] = r.numbers[i];
+        return n;
+    }
+
+    SearchDialogs dialogs;
+    test::TempHome home;
+    std::unique_ptr<Program> program;
+    draws::DrawSnapshot history;
+    int fullChecks = 0;
+};
+
+TEST_F(HistorySearchTest, AHitAsksAndNoEndsTheSearchOnThatDraw)
+{
+    const auto window = examined();
+    ASSERT_GT(window.size(), 150u);
+    const draws::DrawRecord& hit = *window[window.size() / 2];
+    setRow(3, numbersOf(hit));
+    form().ctl<QLabel>(QStringLiteral("Label29"))->setText("before");
+    dialogs.stopCount = QStringLiteral("6");
+    dialogs.answer = QMessageBox::No;
+
+    searchButton()->click();
+
+    EXPECT_EQ(dialogs.inputTitle, "Bei wievielen Zahlen Übereinstellung stoppen?");
+    EXPECT_EQ(dialogs.inputLabel, "Tipp-Test");
+    EXPECT_EQ(dialogs.inputProposed, "6");
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.questions[0], "Ein Treffer gefunden am :" + formatShortDate(hit.day()) + "   Weiter?");
+    EXPECT_EQ(dialogs.captions[0], "Ziehung gefunden");
+    EXPECT_EQ(fullChecks, 1) << "the full check runs before the question";
+    // The draw answered with No is the draw on display.
+    EXPECT_EQ(form().f.Datum1, hit.day());
+    EXPECT_EQ(form().f.Zahl[1], hit.numbers[0]);
+    EXPECT_EQ(form().f.Zahl[8], hit.superzahl);
+    const draws::DrawDisplay display = draws::drawDisplay(hit);
+    EXPECT_EQ(form().ctl<QLabel>("Label29")->text(), display.label29);
+    EXPECT_EQ(form().ctl<QLabel>("Label35")->text(), display.label29);
+    EXPECT_EQ(form().ctl<QLabel>("Label13")->text(), display.label13);
+    EXPECT_TRUE(form().hitLabel(3)->text().startsWith("6"));
+    EXPECT_EQ(form().hitLabel(3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0) << "No leaves the chart empty";
+    EXPECT_FALSE(form().progressBar()->isVisible());
+    EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
+
+    // The draw file is free again: the next statistic reads it.
+    form().ctl<QAbstractButton>("SpeedButton200")->click();
+    EXPECT_EQ(stats::ui::mainChartData(form()).size(), 49);
+}
+
+TEST_F(HistorySearchTest, WithoutAHitTheSearchRunsToTheEndAndDrawsTenEmptyBars)
+{
+    // A tip that was never drawn in the window, and a row of two numbers of the last draw.
+    const auto window = examined();
+    std::set<std::array<int, 6>> drawn;
+    for (const auto* r : window)
+        drawn.insert(numbersOf(*r));
+    const std::array<int, 6> never{1, 2, 3, 4, 5, 6};
+    ASSERT_EQ(drawn.count(never), 0u);
+    setRow(1, never);
+    const draws::DrawRecord& last = *window.back();
+    setRow(2, {last.numbers[0], last.numbers[1], 44, 45, 46, 47});
+    dialogs.stopCount = std::nullopt; // a cancelled dialog answers its default "6"
+
+    searchButton()->click();
+
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(fullChecks, 0);
+    EXPECT_EQ(form().f.Datum1, last.day()) << "the last examined draw stays on display";
+    const stats::ChartData& chart = stats::ui::mainChartData(form());
+    ASSERT_EQ(chart.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(chart.points[static_cast<size_t>(i)].x, i);
+        EXPECT_EQ(chart.points[static_cast<size_t>(i)].y, 0);
+    }
+    EXPECT_FALSE(form().progressBar()->isVisible());
+    // Row 2's label is the test against the last draw: at least its two numbers.
+    EXPECT_GE(form().hitLabel(2)->text().left(1).toInt(), 2);
+}
+
+TEST_F(HistorySearchTest, AStopCountThatIsNoNumberEndsBeforeAnything)
+{
+    form().ctl<QAbstractButton>("SpeedButton200")->click();
+    const auto before = stats::ui::mainChartData(form()).points;
+    const DayCount shown = form().f.Datum1;
+    dialogs.stopCount = QStringLiteral("sechs");
+    searchButton()->click();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains("sechs"));
+    EXPECT_EQ(stats::ui::mainChartData(form()).points, before);
+    EXPECT_EQ(form().f.Datum1, shown);
+}
+
+TEST_F(HistorySearchTest, ASecondClickEndsARunningSearch)
+{
+    // Stop count 0: every row of every draw asks. The first question is
+    // answered Yes, but the user clicked the button again meanwhile.
+    dialogs.stopCount = QStringLiteral("0");
+    dialogs.answer = QMessageBox::Yes;
+    dialogs.whileAsked = [this] {
+        EXPECT_EQ(searchButton()->text(), "Suche beenden");
+        searchButton()->click();
+    };
+    searchButton()->click();
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0);
+    EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
+    EXPECT_FALSE(stats::ui::chartActions(form()) == nullptr);
+    EXPECT_FALSE(form().findChild<stats::ui::HistorySearchActions*>("HistorySearchActions")->running());
+}
+
+TEST_F(HistorySearchTest, ASecondClickBetweenDrawsEndsTheSearchWithoutAQuestion)
+{
+    dialogs.stopCount = QStringLiteral("7"); // never reached
+    // The click arrives through the event loop the search keeps running.
+    QTimer::singleShot(0, searchButton(), [this] { searchButton()->click(); });
+    searchButton()->click();
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0) << "ended early: no bars";
+    EXPECT_FALSE(form().progressBar()->isVisible());
+}
+
+} // namespace
