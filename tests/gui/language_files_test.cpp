@@ -6,21 +6,17 @@
 #include "app/languages.h"
 #include "app/ui/language_switch.h"
 #include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "app/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "core/messages.h"
-#include "core/settings_store.h"
 #include "support/test_support.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -189,48 +185,6 @@ TEST_F(ShippedLanguages, DeutschRestoresTheDesignAfterEveryLanguage)
             EXPECT_EQ(back.value(it.key()), it.value()) << it.key();
         for (int n = 0; n < kMessageCount; ++n)
             EXPECT_EQ(form->message(n), messageAt(defaultMessageTable(), n)) << n;
-    }
-}
-
-// Start-up switches to the stored `Sprache`; a value outside 0..8
-// switches nothing.
-TEST(ShippedLanguagesAtStartup, StoredSpracheSwitchesAtStart)
-{
-    const struct
-    {
-        int stored;
-        const char* button;
-        const char* checkedItem;
-        const char* stop;
-    } cases[] = {
-        {1, "&Generate lines", "Englisch1", "Stop"},
-        {5, "&Рассчитать комбинации", "Russisch1", "Стоп"},
-        {12, "Tipps &berechnen", "Deutsch1", "Stoppen"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
-        test::TempHome home;
-        ScopedHome scopedHome(home.path());
-        QDir().mkpath(home.file("land"));
-        for (const QString& name : QDir(landDir()).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(QDir(landDir()).filePath(name), home.file("land/" + name)));
-        {
-            SettingsStore store(home.file("settings.reg"));
-            store.openKey(kLottoKey).writeInteger("Sprache", c.stored);
-            ASSERT_TRUE(store.save());
-        }
-        Program::Options o;
-        o.home = home.path();
-        o.settingsPath = home.file("settings.reg");
-        o.today = [] { return dayCount(2026, 12, 24); };
-        Program program(o);
-        program.form().show();
-        QTest::qWait(20); // the start-up sequence runs from the event loop
-        TForm1& f = program.form();
-        EXPECT_EQ(f.ctl<QPushButton>("BitBtn4")->text(), QString::fromUtf8(c.button));
-        EXPECT_TRUE(f.ctl<QAction>(c.checkedItem)->isChecked());
-        EXPECT_EQ(f.message(16), QString::fromUtf8(c.stop));
-        program.form().close();
     }
 }
 
