@@ -1,6 +1,8 @@
 #include "app/ui/features.h"
 
+#include "app/ui/language_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/windows.h"
 #include "core/random.h"
 #include "tips/ui/analysis_actions.h"
 #include "tips/ui/tip_generator.h"
@@ -11,6 +13,7 @@
 #include "exchange/ui/online_handover_actions.h"
 #include "exchange/ui/tip_file_wiring.h"
 #include "print/ui/slip_print_wiring.h"
+#include "exchange/ui/tip_mail_action.h"
 
 namespace tw::app::ui {
 
@@ -30,6 +33,8 @@ void installFeatures(TForm1& form)
     tw::exchange::ui::installTipFiles(form);
     tw::print::ui::installSlipPrinting(form);
     tw::tips::ui::installAnalyses(form);
+    LanguageMenu::install(&form, form.f, form.ops, [&form] { return form.windows()->inCreationOrder(); });
+    tw::exchange::ui::TipMailAction::install(form);
 }
 
 } // namespace tw::app::ui
