@@ -4,16 +4,16 @@
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/random.h"
-#include "tips/ui/analysis_actions.h"
-#include "tips/ui/tip_generator.h"
 #include "draws/ui/draw_database_actions.h"
-#include "stats/ui/statistics_feature.h"
 #include "draws/ui/draw_stepping.h"
 #include "evaluation/ui/tip_check.h"
 #include "exchange/ui/online_handover_actions.h"
 #include "exchange/ui/tip_file_wiring.h"
-#include "print/ui/slip_print_wiring.h"
 #include "exchange/ui/tip_mail_action.h"
+#include "print/ui/slip_print_wiring.h"
+#include "stats/ui/statistics_feature.h"
+#include "tips/ui/analysis_actions.h"
+#include "tips/ui/tip_generator.h"
 
 namespace tw::app::ui {
 
