@@ -2,9 +2,13 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
+#include "core/home.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -31,13 +35,35 @@ int screenshot(tw::app::ui::TForm1& form, const QString& file, int tab, int subT
     return QApplication::exec();
 }
 
+// The program's picture in title bars, the task bar and the window switcher;
+// every window of the program inherits it from the application.
+QIcon programIcon()
+{
+    const QDir icons(QDir(tw::assetDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("icons")));
+    QIcon icon;
+    const QString scalable = icons.filePath(QStringLiteral("tippwerk.svg"));
+    if (QFileInfo::exists(scalable))
+        icon.addFile(scalable);
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString png = icons.filePath(QStringLiteral("tippwerk-%1.png").arg(size));
+        if (QFileInfo::exists(png))
+            icon.addFile(png, QSize(size, size));
+    }
+    // An installed copy also has it in the icon theme.
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("tippwerk")) : icon;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tippwerk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vorlanzs Tippwerk"));
+    // No display name: the window system would append it to every title,
+    // the main window's among them, which begins with it already. Message
+    // boxes without a title of their own take the program title instead.
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("tippwerk"));
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace tw::ui {
 
+// The program's title, shown by message boxes that have no title of their own.
+inline const QString kProgramTitle = QStringLiteral("Vorlanzs Tippwerk");
+
 // Every message box, file dialog, input dialog and "open with the default
 // application" of the program goes through here, so GUI tests can answer
 // them. The default implementation shows the real Qt dialogs.
