@@ -12,9 +12,12 @@
 #include <QFile>
 #include <QImage>
 #include <QStackedBarSeries>
+#include <QTest>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace tw;
 using namespace tw::stats;
@@ -170,4 +173,76 @@ TEST(ChartView, ExportsPngAndCsv)
     EXPECT_EQ(lines[2], QStringLiteral("0;2;green"));
     ASSERT_TRUE(view.savePng(dir.file(QStringLiteral("c.png"))));
     EXPECT_EQ(QImage(dir.file(QStringLiteral("c.png"))).width(), 640);
+}
+
+namespace {
+
+ChartData barsOf(int count, double lo, double hi, double fraction = 0)
+{
+    ChartData d;
+    d.valueAxis = {false, lo, hi};
+    for (int i = 0; i < count; ++i)
+        d.points.push_back({double(i + 1), std::round(lo + (hi - lo) * ((i * 37) % count) / count) + fraction,
+                            BarColour::Green});
+    d.bottomTitle = QStringLiteral("Zahlenverteilung     Ziehungen: 6567    Quersumme: 150");
+    return d;
+}
+
+bool roundStep(double step)
+{
+    const double magnitude = std::pow(10.0, std::floor(std::log10(step)));
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (std::abs(step - f * magnitude) < 1e-9 * magnitude)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Faults caught: the numbers under 49 bars elided to dots in a small
+// window (they turn on their side instead, upright where there is room);
+// grid lines at odd values such as 916.8 or between two whole counts; a
+// grid that moved the range the statistic set.
+TEST(ChartView, ReadableAxesAtEveryWindowSize)
+{
+    struct Case
+    {
+        const char* name;
+        int width;
+        ChartData data;
+        bool sideways;
+        bool wholeSteps;
+    };
+    const Case cases[] = {
+        {"small window, 49 numbers", 560, barsOf(49, 816, 942), true, true},
+        {"large window, 49 numbers", 1000, barsOf(49, 816, 942), false, true},
+        {"overdue counts", 560, barsOf(49, 1, 26), true, true},
+        {"four quadruples at most", 1000, barsOf(49, 0, 3), false, true},
+        {"fractions", 1000, barsOf(10, 0, 0.9, 0.05), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartView view(ChartTarget::Main);
+        view.resize(c.width, 420);
+        view.show();
+        view.render(c.data);
+        QTest::qWait(50);
+        QBarCategoryAxis* bottom = view.bottomAxis();
+        EXPECT_FALSE(bottom->labelsTruncated()) << "plot width " << view.chart()->plotArea().width();
+        EXPECT_EQ(bottom->labelsAngle(), c.sideways ? -90 : 0);
+        EXPECT_NE(bottom->labelsBrush().color().alpha(), 0);
+
+        QValueAxis* left = view.valueAxis();
+        EXPECT_EQ(left->min(), c.data.valueAxis.minimum);
+        EXPECT_EQ(left->max(), c.data.valueAxis.maximum);
+        EXPECT_EQ(left->tickType(), QValueAxis::TicksDynamic);
+        const double step = left->tickInterval();
+        EXPECT_TRUE(roundStep(step)) << step;
+        if (c.wholeSteps) {
+            EXPECT_EQ(step, std::floor(step)) << step;
+        }
+        const double lines = (c.data.valueAxis.maximum - c.data.valueAxis.minimum) / step;
+        EXPECT_GE(lines, 2.0) << step;
+        EXPECT_LE(lines, 8.0) << step;
+    }
 }

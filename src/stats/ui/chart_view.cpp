@@ -16,6 +16,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw::stats::ui {
 
@@ -53,6 +54,24 @@ QColor toColor(BarColour c)
 {
     const Rgb rgb = rgbOf(c);
     return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// A round step for the value axis' grid, about six lines over the range:
+// the range itself stays as the statistic set it, only the lines fall on
+// round values. Counts never get a line between two whole numbers.
+double gridStep(double range, bool wholeNumbers)
+{
+    const double raw = std::max(range, 1e-9) / 6.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        const double step = f * magnitude;
+        if (step < raw)
+            continue;
+        if (wholeNumbers && (step < 1.0 || step != std::floor(step)))
+            continue;
+        return step;
+    }
+    return wholeNumbers ? std::max(1.0, std::ceil(raw)) : raw;
 }
 
 QString numberText(double v)
@@ -100,6 +119,7 @@ ChartView::ChartView(ChartTarget target, QWidget* parent) : QChartView(parent), 
     m_bottomAxis->setTitleFont(titleFont);
     m_titleFont = titleFont;
     m_labelFont = m_bottomAxis->labelsFont();
+    m_labelBrush = m_bottomAxis->labelsBrush();
     m_bottomAxis->setTitleBrush(QColor(0, 0, 128)); // navy
     m_valueAxis = new QValueAxis(chart);
     m_valueAxis->setObjectName(QStringLiteral("LeftAxis"));
@@ -164,6 +184,7 @@ void ChartView::render(const ChartData& data)
     }
 
     if (data.valueAxis.automatic) {
+        m_valueAxis->setTickType(QValueAxis::TicksFixed);
         m_valueAxis->setRange(lo, std::max(hi, lo + 1));
         m_valueAxis->applyNiceNumbers();
     } else {
@@ -171,6 +192,11 @@ void ChartView::render(const ChartData& data)
         const double max = data.valueAxis.maximum > data.valueAxis.minimum ? data.valueAxis.maximum
                                                                            : data.valueAxis.minimum + 1;
         m_valueAxis->setRange(data.valueAxis.minimum, max);
+        const bool whole = std::all_of(data.points.begin(), data.points.end(),
+                                       [](const ChartPoint& p) { return p.y == std::floor(p.y); });
+        m_valueAxis->setTickType(QValueAxis::TicksDynamic);
+        m_valueAxis->setTickAnchor(0);
+        m_valueAxis->setTickInterval(gridStep(max - data.valueAxis.minimum, whole));
     }
     m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
     m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
@@ -218,9 +244,17 @@ void ChartView::fitTexts()
         const auto fits = [&] { return QFontMetricsF(labels).horizontalAdvance(widest) + 2 <= perBar; };
         while (labels.pointSizeF() > kSmallest && !fits())
             labels.setPointSizeF(labels.pointSizeF() - 0.5);
-        // The axis elides by a stricter rule than the room there is; let it
-        // only where the labels would overlap (hundreds of cross sums).
-        m_bottomAxis->setTruncateLabels(!fits());
+        // Too narrow for upright numbers (49 bars in a small window): turned
+        // on their side they need only a line's height. Where even that
+        // overlaps (hundreds of cross sums) a row of elided dots says
+        // nothing; the labels are drawn invisibly (hiding them makes the
+        // axis elide its title) and the bar's tool tip tells.
+        const bool upright = fits();
+        const bool sideways = !upright && QFontMetricsF(labels).ascent() <= perBar;
+        m_bottomAxis->setLabelsAngle(sideways ? -90 : 0);
+        m_bottomAxis->setLabelsBrush(upright || sideways ? m_labelBrush : QBrush(Qt::transparent));
+        // The axis elides by a stricter rule than the room there is.
+        m_bottomAxis->setTruncateLabels(!upright && !sideways);
     }
     m_bottomAxis->setLabelsFont(labels);
 }

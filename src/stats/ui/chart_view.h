@@ -2,6 +2,7 @@
 
 #include "stats/chart_data.h"
 
+#include <QBrush>
 #include <QChartView>
 #include <QFont>
 #include <QString>
@@ -72,6 +73,7 @@ private:
     QValueAxis* m_valueAxis = nullptr;
     QFont m_titleFont; // the bottom title's font before fitting
     QFont m_labelFont;
+    QBrush m_labelBrush;
 };
 
 } // namespace tw::stats::ui
