@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
+#include <algorithm>
+
 namespace tw::ui {
 
 QMessageBox::StandardButton Dialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -15,8 +17,8 @@ QMessageBox::StandardButton Dialogs::message(QWidget* parent, QMessageBox::Icon 
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& proposed, const QString& filter,
-                              const QString& defaultSuffix)
+QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                              const QString& filter, const QString& defaultSuffix)
 {
     QFileDialog dialog(parent, title, proposed, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -28,7 +30,8 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QStri
     return dialog.selectedFiles().constFirst();
 }
 
-QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
+QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& dir,
+                              const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, title, dir, filter);
 }
@@ -36,11 +39,18 @@ QString Dialogs::openFileName(QWidget* parent, const QString& title, const QStri
 std::optional<QString> Dialogs::inputText(QWidget* parent, const QString& title, const QString& label,
                                           const QString& proposed)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, proposed, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(proposed);
+    // Several questions are asked in the title bar with a one-word prompt;
+    // the dialog is made wide enough that the window system does not cut
+    // the question off.
+    const int titleWidth = dialog.fontMetrics().horizontalAdvance(title) + 120;
+    dialog.resize(std::max(dialog.sizeHint().width(), std::min(titleWidth, 640)), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 bool Dialogs::openUrl(const QUrl& url)
