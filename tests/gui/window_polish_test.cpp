@@ -1,6 +1,7 @@
 // What a person meets on the screen: questions that can be read whole,
 // windows that carry the program's icon, layouts that leave nothing cut.
 #include "app/ui/dialogs.h"
+#include "draw_program_fixture.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -49,6 +50,24 @@ TEST(InputDialog, WideEnoughForItsQuestionAndAnswers)
             EXPECT_FALSE(answer.has_value());
         }
     }
+}
+
+class Polish : public tw::test::DrawProgram
+{
+};
+
+// Faults caught: "Loading" left in the status bar after an update that
+// found no service, as if it still ran; a long error cut off at the
+// panel's edge with no way to read it whole.
+TEST_F(Polish, StatusBarAfterAnUpdateWithoutService)
+{
+    writeDraws(tw::test::smallHistory());
+    start();
+    EXPECT_NE(form().statusPanel(0), QStringLiteral("Loading"));
+    EXPECT_EQ(form().statusPanel(1), QStringLiteral("offline"));
+    const QString longNotice(300, u'x');
+    form().setStatusPanel(1, longNotice);
+    EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("StatusPanel1"))->toolTip(), longNotice);
 }
 
 } // namespace

@@ -231,10 +231,15 @@ QString TForm1::message(int n) const
 
 void TForm1::setStatusPanel(int panel, const QString& text)
 {
-    if (panel == 0)
+    // The panels are narrow; a long notice or error can be read whole in
+    // the panel's tool tip.
+    if (panel == 0) {
         m_panel0->setText(text);
-    else if (panel == 1)
+        m_panel0->setToolTip(text);
+    } else if (panel == 1) {
         m_panel1->setText(text);
+        m_panel1->setToolTip(text);
+    }
 }
 
 QString TForm1::statusPanel(int panel) const

@@ -151,6 +151,10 @@ void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
     if (outcome.aktDatum > 0)
         m_form.f.aktDatum = outcome.aktDatum;
     setBusy(false);
+    // An update that ended before its first answer would leave "Loading"
+    // standing, as if it still ran; the reason is in panel 1.
+    if (outcome.end != UpdateEnd::Completed && m_form.statusPanel(0) == QLatin1String("Loading"))
+        m_form.setStatusPanel(0, QString());
     switch (outcome.end) {
     case UpdateEnd::Unparsable:
         // The service passes its notices this way: shown as they came.
