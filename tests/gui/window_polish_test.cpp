@@ -1,11 +1,15 @@
 // What a person meets on the screen: questions that can be read whole,
 // windows that carry the program's icon, layouts that leave nothing cut.
 #include "app/ui/dialogs.h"
+#include "app/ui/widgets.h"
+#include "app/ui/windows.h"
 #include "draw_program_fixture.h"
+#include "print/ui/print_settings_dialog.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +54,90 @@ TEST(InputDialog, WideEnoughForItsQuestionAndAnswers)
             EXPECT_FALSE(answer.has_value());
         }
     }
+}
+
+// Faults caught: items of a radio group in columns placed on top of each
+// other or out of order; a group no longer exclusive after the move.
+TEST(RadioGroupColumns, ItemsFillColumnsTopToBottom)
+{
+    struct Case
+    {
+        int items;
+        int columns;
+        std::vector<std::pair<int, int>> cells; // (row, column) of each item
+    };
+    const Case cases[] = {
+        {3, 3, {{0, 0}, {0, 1}, {0, 2}}},
+        {3, 1, {{0, 0}, {1, 0}, {2, 0}}},
+        {5, 2, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.items << " items in " << c.columns << " columns");
+        tw::ui::RadioGroup group(QStringLiteral("Gruppe"));
+        QStringList items;
+        for (int i = 0; i < c.items; ++i)
+            items << QStringLiteral("Eintrag %1").arg(i);
+        group.setColumns(c.columns);
+        group.setItems(items);
+        group.setItemIndex(c.items - 1);
+        group.resize(600, 200);
+        group.show();
+        QCoreApplication::processEvents();
+        const QList<QRadioButton*> buttons = group.findChildren<QRadioButton*>();
+        ASSERT_EQ(buttons.size(), c.items);
+        for (int i = 0; i < c.items; ++i) {
+            QRadioButton* b = buttons[i];
+            EXPECT_EQ(b->text(), items[i]);
+            for (int j = 0; j < c.items; ++j) {
+                if (j == i)
+                    continue;
+                const auto [ri, ci] = c.cells[size_t(i)];
+                const auto [rj, cj] = c.cells[size_t(j)];
+                if (ri == rj) {
+                    EXPECT_EQ(b->x() < buttons[j]->x(), ci < cj) << i << " beside " << j;
+                }
+                if (ci == cj) {
+                    EXPECT_EQ(b->y() < buttons[j]->y(), ri < rj) << i << " above " << j;
+                }
+                EXPECT_FALSE(b->geometry().intersects(buttons[j]->geometry())) << i << " on " << j;
+            }
+        }
+        buttons[0]->click();
+        EXPECT_EQ(group.itemIndex(), 0);
+        EXPECT_EQ(group.items(), items);
+    }
+}
+
+// Faults caught: the print settings dialog taller than a small screen
+// after a hand-over had sized it by proportions of its width; the
+// hand-over variant no lower than the print variant; controls of either
+// variant cut off at the dialog's edge.
+TEST(PrintSettingsDialog, BothVariantsFitTheirControls)
+{
+    const auto windows = tw::app::ui::createWindows();
+    tw::print::ui::TForm5& d = *windows->form5;
+    d.show();
+    QCoreApplication::processEvents();
+    const int printHeight = d.height();
+    const auto inside = [&d](const char* variant) {
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->parentWidget() != &d)
+                continue;
+            EXPECT_TRUE(d.rect().contains(w->geometry())) << variant << ": " << w->objectName().toStdString();
+        }
+    };
+    inside("print");
+    for (int round = 0; round < 2; ++round) {
+        d.setHandOverVariant(true);
+        QCoreApplication::processEvents();
+        EXPECT_LT(d.height(), printHeight);
+        inside("hand-over");
+        d.setHandOverVariant(false);
+        QCoreApplication::processEvents();
+        EXPECT_LE(d.height(), printHeight);
+        inside("print again");
+    }
+    d.hide();
 }
 
 class Polish : public tw::test::DrawProgram

@@ -1,9 +1,11 @@
 #include "app/ui/widgets.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tw::ui {
 
@@ -34,7 +36,7 @@ UpDown* UpDown::find(const QObject* root, const QString& name)
 }
 
 RadioGroup::RadioGroup(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent), m_group(new QButtonGroup(this)), m_layout(new QVBoxLayout(this))
+    : QGroupBox(caption, parent), m_group(new QButtonGroup(this)), m_layout(new QGridLayout(this))
 {
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::itemIndexChanged);
@@ -47,12 +49,27 @@ void RadioGroup::setItems(const QStringList& items)
         m_group->removeButton(b);
         delete b;
     }
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
-        m_group->addButton(button, i);
-        m_layout->addWidget(button);
-    }
+    for (int i = 0; i < items.size(); ++i)
+        m_group->addButton(new QRadioButton(items[i], this), i);
+    placeItems();
     setItemIndex(keep);
+}
+
+void RadioGroup::setColumns(int columns)
+{
+    m_columns = std::max(1, columns);
+    placeItems();
+}
+
+void RadioGroup::placeItems()
+{
+    const int count = int(m_group->buttons().size());
+    const int rows = std::max(1, (count + m_columns - 1) / m_columns);
+    for (int i = 0; i < count; ++i) {
+        QAbstractButton* b = m_group->button(i);
+        m_layout->removeWidget(b);
+        m_layout->addWidget(b, i % rows, i / rows);
+    }
 }
 
 QStringList RadioGroup::items() const

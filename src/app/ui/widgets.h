@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class QButtonGroup;
-class QVBoxLayout;
+class QGridLayout;
 
 namespace tw::ui {
 
@@ -68,13 +68,18 @@ public:
     QStringList items() const;
     int itemIndex() const;
     void setItemIndex(int index);
+    // Items fill the columns top to bottom, then left to right.
+    void setColumns(int columns);
 
 Q_SIGNALS:
     void itemIndexChanged(int index);
 
 private:
+    void placeItems();
+
     QButtonGroup* m_group;
-    QVBoxLayout* m_layout;
+    QGridLayout* m_layout;
+    int m_columns = 1;
 };
 
 // A component's hint is its tool tip and its status tip.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
@@ -85,7 +86,11 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     m_cost->setObjectName(QStringLiteral("Label4"));
     costRow->addWidget(costCaption);
     costRow->addWidget(m_cost);
+    costRow->addStretch();
     games->addLayout(costRow);
+    // Games and cost stay together at the top; the test picture and the
+    // slip number sit at the foot, level with the paper choice.
+    games->addStretch();
     m_showPicture = checkBox(this, "CheckBox5", QStringLiteral("Schein zum Test mit anzeigen"), false);
     games->addWidget(m_showPicture);
 
@@ -109,6 +114,7 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
         b->setVisible(false);
         number->addWidget(b);
     }
+    number->addStretch();
     connect(generate, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(search, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     games->addLayout(number);
@@ -161,6 +167,7 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     m_target->setItems({QStringLiteral("Online-Makler 1"), QStringLiteral("Online-Makler 2"),
                         QStringLiteral("Click-Script")});
     m_target->setItemIndex(2);
+    m_target->setColumns(3);
     m_target->setVisible(false);
     connect(m_target, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { RadioGroup2Click(); });
     outer->addWidget(m_target);
@@ -177,6 +184,7 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     note->setVisible(false);
     outer->addWidget(note);
 
+    outer->addStretch();
     auto* buttons = new QHBoxLayout;
     auto* abort = button(this, "BitBtn1", QStringLiteral("Abbrechen"));
     auto* print = button(this, "BitBtn2", QStringLiteral("Drucken"));
@@ -487,7 +495,15 @@ void TForm5::setHandOverVariant(bool handOver)
     m_glueck->setVisible(true);
     if (!handOver)
         m_extra->setVisible(false);
-    resize(width(), static_cast<int>(std::lround(width() * (handOver ? 280.0 : 566.0) / 447.0)));
+    // Each variant gets the height its controls need: proportions of the
+    // width would make the print variant taller than a small screen once a
+    // hand-over had resized the dialog.
+    layout()->invalidate();
+    layout()->activate();
+    int height = sizeHint().height();
+    if (const QScreen* s = screen())
+        height = std::min(height, s->availableGeometry().height() - 40);
+    resize(width(), std::max(height, minimumSizeHint().height()));
 }
 
 } // namespace tw::print::ui
