@@ -3,9 +3,11 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
 #include "app/ui/windows.h"
+#include "core/home.h"
 #include "draw_program_fixture.h"
 #include "print/ui/print_settings_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -156,6 +158,35 @@ TEST_F(Polish, StatusBarAfterAnUpdateWithoutService)
     const QString longNotice(300, u'x');
     form().setStatusPanel(1, longNotice);
     EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("StatusPanel1"))->toolTip(), longNotice);
+}
+
+// Faults caught: a language switch that leaves the slip-number label on
+// its design caption ("Losnr."), hiding the user's slip number, or on the
+// question of the language before.
+TEST_F(Polish, SlipNumberShownInEveryLanguage)
+{
+    tw::seedHome(home.path(), tw::test::assetDir());
+    writeDraws(tw::test::smallHistory());
+    start();
+    auto* label = form().ctl<QLabel>("Losnummer");
+    struct Case
+    {
+        const char* item;
+        QString losNr;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Englisch1", QStringLiteral("1234567"), QStringLiteral("Slip no : 1234567")},
+        {"Deutsch1", QStringLiteral("1234567"), QStringLiteral("Schein Nr : 1234567")},
+        {"Englisch1", QString(), QStringLiteral("Ticket number?")},
+        {"Deutsch1", QString(), QStringLiteral("Scheinnummer?")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        form().f.LosNr = c.losNr;
+        form().findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+        EXPECT_EQ(label->text(), c.shown);
+    }
 }
 
 } // namespace

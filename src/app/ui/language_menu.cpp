@@ -5,7 +5,11 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/language_switch.h"
 
+#include "core/messages.h"
+
 #include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace tw::app::ui {
@@ -51,8 +55,21 @@ void LanguageMenu::chooseLanguage(int index)
 
 void LanguageMenu::DateiLaden1Click(const QString& baseTableFile, const QString& code)
 {
-    if (Status s = ui::DateiLaden1Click(m_windows(), baseTableFile, code); !s)
+    if (Status s = ui::DateiLaden1Click(m_windows(), baseTableFile, code); !s) {
         tw::ui::showError(m_form1, s.error().message);
+        return;
+    }
+    // The table gives the slip-number label its design caption ("Losnr."),
+    // which would hide the slip number until the next check or print; it
+    // shows the number again, in the words of the new message table.
+    auto* label = m_form1->findChild<QLabel*>(QStringLiteral("Losnummer"));
+    auto* memo = m_form1->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
+    if (label && memo) {
+        const QStringList messages = memo->toPlainText().split(QLatin1Char('\n'));
+        label->setText(m_fields.LosNr.isEmpty()
+                           ? messageAt(messages, 54)
+                           : messageAt(messages, 12) + QStringLiteral(": ") + m_fields.LosNr);
+    }
 }
 
 void LanguageMenu::Export1Click()
