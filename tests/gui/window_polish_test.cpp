@@ -12,6 +12,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -186,6 +188,38 @@ TEST_F(Polish, SlipNumberShownInEveryLanguage)
         form().f.LosNr = c.losNr;
         form().findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
         EXPECT_EQ(label->text(), c.shown);
+    }
+}
+
+// Faults caught: a page of the main window wider than the smallest window
+// (580 x 556), so that a person has to scroll sideways to reach its
+// buttons, in German or after a switch to English.
+TEST_F(Polish, EveryPageFitsTheSmallestWindow)
+{
+    tw::seedHome(home.path(), tw::test::assetDir());
+    writeDraws(tw::test::smallHistory());
+    start();
+    form().resize(580, 556);
+    auto* pages = form().ctl<QTabWidget>("PageControl1");
+    auto* calculation = form().ctl<QTabWidget>("PageControl2");
+    for (const char* language : {"Deutsch1", "Englisch1"}) {
+        form().findChild<QAction*>(QString::fromLatin1(language))->trigger();
+        for (int p = 0; p < pages->count(); ++p) {
+            pages->setCurrentIndex(p);
+            const int subPages = pages->currentWidget()->isAncestorOf(calculation) ? calculation->count() : 1;
+            for (int s = 0; s < subPages; ++s) {
+                if (subPages > 1)
+                    calculation->setCurrentIndex(s);
+                QTest::qWait(20);
+                for (QScrollArea* area : pages->currentWidget()->findChildren<QScrollArea*>()) {
+                    if (!area->isVisible())
+                        continue;
+                    EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width())
+                        << language << ", page " << pages->tabText(p).toStdString()
+                        << (subPages > 1 ? ", " + calculation->tabText(s).toStdString() : std::string());
+                }
+            }
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tw::app::ui {
 
 using namespace parts;
@@ -50,6 +52,11 @@ QWidget* TForm1::buildDatenbank()
 
     auto* statsBox = new QGroupBox(QStringLiteral("Diagramme"));
     auto* stats = new QGridLayout(statsBox);
+    // Four chart buttons side by side must fit the smallest window
+    // (580 pixels) without a horizontal scroll bar.
+    stats->setHorizontalSpacing(4);
+    const QMargins m = stats->contentsMargins();
+    stats->setContentsMargins(std::min(m.left(), 6), m.top(), std::min(m.right(), 6), m.bottom());
     const char* const buttons[] = {"Button5", "Button2", "Button3",  "Button4",
                                    "Button8", "Button9", "Button10", "Button11"};
     int i = 0;
