@@ -191,9 +191,9 @@ TEST_F(Polish, SlipNumberShownInEveryLanguage)
     }
 }
 
-// Faults caught: a page of the main window wider than the smallest window
-// (580 x 556), so that a person has to scroll sideways to reach its
-// buttons, in German or after a switch to English.
+// Faults caught: a page of the main window larger than the smallest window
+// (580 x 556), so that a person has to scroll to reach its controls, in
+// German or after a switch to English.
 TEST_F(Polish, EveryPageFitsTheSmallestWindow)
 {
     tw::seedHome(home.path(), tw::test::assetDir());
@@ -214,9 +214,12 @@ TEST_F(Polish, EveryPageFitsTheSmallestWindow)
                 for (QScrollArea* area : pages->currentWidget()->findChildren<QScrollArea*>()) {
                     if (!area->isVisible())
                         continue;
-                    EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width())
-                        << language << ", page " << pages->tabText(p).toStdString()
-                        << (subPages > 1 ? ", " + calculation->tabText(s).toStdString() : std::string());
+                    const std::string where =
+                        std::string(language) + ", page " + pages->tabText(p).toStdString() +
+                        (subPages > 1 ? ", " + calculation->tabText(s).toStdString() : std::string());
+                    const QSize needed = area->widget()->minimumSizeHint();
+                    EXPECT_LE(needed.width(), area->viewport()->width()) << where;
+                    EXPECT_LE(needed.height(), area->viewport()->height()) << where;
                 }
             }
         }

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace tw::app::ui {
 
 using namespace parts;
@@ -67,6 +69,10 @@ QWidget* TForm1::buildInternetOptionen()
     layout->addWidget(make<QLabel>(QStringLiteral("Label73")));
     layout->addWidget(make<QComboBox>(QStringLiteral("Lottoportal")));
     layout->addStretch(1);
+    // Somewhat closer rows than the style's: the whole page then fits the
+    // smallest window without a scroll bar.
+    for (QFormLayout* form : {proxy, service, fees, links})
+        form->setVerticalSpacing(std::min(form->verticalSpacing(), 4));
     return page;
 }
 
