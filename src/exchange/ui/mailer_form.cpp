@@ -12,12 +12,14 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -151,7 +153,12 @@ void TMailerForm::buildControls()
     layout->addWidget(attachmentLabel);
     layout->addLayout(attachments);
     layout->addWidget(StatusMemo, 1);
-    resize(760, 720);
+    // Roomy where the screen allows, never taller than a small screen
+    // (1024 x 768 with a panel): the send button must stay reachable.
+    QSize size(760, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    resize(size.expandedTo(minimumSizeHint()));
 
     connect(btnSendMail, &QPushButton::clicked, this, &TMailerForm::btnSendMailClick);
     connect(btnAttachment, &QPushButton::clicked, this, &TMailerForm::btnAttachmentClick);
