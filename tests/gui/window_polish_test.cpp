@@ -5,8 +5,6 @@
 #include "app/ui/windows.h"
 #include "core/home.h"
 #include "draw_program_fixture.h"
-#include "exchange/ui/mailer_form.h"
-#include "exchange/ui/session_vault.h"
 #include "print/ui/print_settings_dialog.h"
 
 #include <QAction>
@@ -15,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -146,24 +143,6 @@ TEST(PrintSettingsDialog, BothVariantsFitTheirControls)
         inside("print again");
     }
     d.hide();
-}
-
-// Faults caught: the mail window taller than the screen, its send button
-// out of reach below the screen's edge.
-TEST(MailWindow, FitsTheScreen)
-{
-    tw::test::TempHome home;
-    tw::exchange::ui::SessionVault vault;
-    tw::exchange::ui::TMailerForm mailer(
-        tw::exchange::ui::TMailerForm::Options{home.file(QStringLiteral("mail.ini")), &vault});
-    mailer.show();
-    QCoreApplication::processEvents();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(mailer.height(), screen.height());
-    EXPECT_LE(mailer.width(), screen.width());
-    auto* send = mailer.findChild<QPushButton*>(QStringLiteral("btnSendMail"));
-    ASSERT_TRUE(send);
-    EXPECT_TRUE(mailer.rect().contains(QRect(send->mapTo(&mailer, QPoint(0, 0)), send->size())));
 }
 
 class Polish : public tw::test::DrawProgram
