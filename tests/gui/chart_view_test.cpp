@@ -10,6 +10,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QStackedBarSeries>
 #include <QTest>
@@ -244,5 +245,24 @@ TEST(ChartView, ReadableAxesAtEveryWindowSize)
         const double lines = (c.data.valueAxis.maximum - c.data.valueAxis.minimum) / step;
         EXPECT_GE(lines, 2.0) << step;
         EXPECT_LE(lines, 8.0) << step;
+    }
+}
+
+// Faults caught: the two-line title of the digit charts elided to one
+// line in a small window, losing the hint where the options are.
+TEST(ChartView, DigitChartTitleWholeInASmallWindow)
+{
+    for (int width : {520, 1000}) {
+        SCOPED_TRACE(width);
+        ChartView view(ChartTarget::Super6);
+        view.resize(width, 400);
+        view.show();
+        view.render(ChartData{});
+        QTest::qWait(50);
+        const QFontMetricsF metrics(view.chart()->titleFont());
+        for (const QString& line : digitChartTitle())
+            EXPECT_LE(metrics.horizontalAdvance(line), view.chart()->size().width() - 40)
+                << line.toStdString();
+        EXPECT_GE(view.chart()->titleFont().pointSizeF(), 6.5);
     }
 }

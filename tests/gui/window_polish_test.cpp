@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>

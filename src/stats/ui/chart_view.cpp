@@ -133,6 +133,7 @@ ChartView::ChartView(ChartTarget target, QWidget* parent) : QChartView(parent), 
         m_inactive->attachAxis(m_valueAxis);
     }
     setChart(chart);
+    m_chartTitleFont = chart->titleFont();
     if (target != ChartTarget::Main)
         render(ChartData{}); // empty, but with the fixed title from the start
     setRenderHint(QPainter::Antialiasing);
@@ -200,16 +201,16 @@ void ChartView::render(const ChartData& data)
     }
     m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
     m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
-    fitTexts();
 
     // The digit charts always carry their fixed title; the main chart shows none.
-    QStringList titleLines = data.titleLines;
+    m_titleLines = data.titleLines;
     if (m_target != ChartTarget::Main)
-        titleLines = digitChartTitle();
+        m_titleLines = digitChartTitle();
     QStringList lines;
-    for (const auto& line : titleLines)
+    for (const auto& line : std::as_const(m_titleLines))
         lines << titleHtml(line);
     chart()->setTitle(lines.join(QStringLiteral("<br>")));
+    fitTexts();
 }
 
 // The axis elides what does not fit: the numbers under 49 bars and the long
@@ -231,6 +232,21 @@ void ChartView::fitTexts()
            QFontMetricsF(title).horizontalAdvance(m_bottomTitle) + 8 > width)
         title.setPointSizeF(title.pointSizeF() - 0.5);
     m_bottomAxis->setTitleFont(title);
+
+    // The chart title elides to one line where its longest line does not
+    // fit, losing the second line altogether.
+    QFont chartTitle = m_chartTitleFont;
+    chartTitle.setPointSizeF(points(chartTitle));
+    const double chartWidth = std::max(100.0, double(viewport()->width()) - 40.0);
+    const auto titleFits = [&] {
+        for (const QString& line : std::as_const(m_titleLines))
+            if (QFontMetricsF(chartTitle).horizontalAdvance(line) + 8 > chartWidth)
+                return false;
+        return true;
+    };
+    while (chartTitle.pointSizeF() > kSmallest && !titleFits())
+        chartTitle.setPointSizeF(chartTitle.pointSizeF() - 0.5);
+    chart()->setTitleFont(chartTitle);
 
     QFont labels = m_labelFont;
     labels.setPointSizeF(points(labels));

@@ -74,6 +74,8 @@ private:
     QFont m_titleFont; // the bottom title's font before fitting
     QFont m_labelFont;
     QBrush m_labelBrush;
+    QStringList m_titleLines; // the chart title above the plot, line by line
+    QFont m_chartTitleFont;   // its font before fitting
 };
 
 } // namespace tw::stats::ui
