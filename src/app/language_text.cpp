@@ -1,4 +1,5 @@
 #include "app/language_text.h"
+#include "core/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,9 +108,9 @@ Status writeTextLines(const QString& path, const QStringList& lines, TextEncodin
     if (!file.open(QIODevice::WriteOnly))
         return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
                          .arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
         return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
+                         .arg(QDir::toNativeSeparators(path), why)};
     return {};
 }
 

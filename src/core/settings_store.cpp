@@ -1,4 +1,5 @@
 #include "core/settings_store.h"
+#include "core/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -286,9 +287,9 @@ Status SettingsStore::save() const
         return Error{QStringLiteral("Die Einstellungen \"%1\" können nicht geschrieben werden: %2")
                          .arg(QDir::toNativeSeparators(m_path), file.errorString())};
     const QByteArray bytes = serialize();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
         return Error{QStringLiteral("Die Einstellungen \"%1\" können nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(m_path), file.errorString())};
+                         .arg(QDir::toNativeSeparators(m_path), why)};
     return {};
 }
 

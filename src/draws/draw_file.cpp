@@ -1,4 +1,5 @@
 #include "draws/draw_file.h"
+#include "core/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,9 +55,9 @@ static Status saveBytes(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly))
         return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
                          .arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
         return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
+                         .arg(QDir::toNativeSeparators(path), why)};
     return {};
 }
 

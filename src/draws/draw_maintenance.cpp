@@ -1,4 +1,5 @@
 #include "draws/draw_maintenance.h"
+#include "core/save_file.h"
 
 #include "core/service_settings.h"
 #include "draws/service_answer.h"
@@ -11,9 +12,10 @@ namespace tw::draws {
 static Status writeDayFile(const QString& path, const QByteArray& text)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    const QString why = file.open(QIODevice::WriteOnly) ? writeAndCommit(file, text) : file.errorString();
+    if (!why.isEmpty())
         return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
+                         .arg(QDir::toNativeSeparators(path), why)};
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "evaluation/tip_listing.h"
+#include "core/save_file.h"
 
 #include <QDir>
 #include <QLocale>
@@ -65,8 +66,8 @@ Result<QString> writeTipListing(const QString& home, const TipListingInput& inpu
     if (!file.open(QIODevice::WriteOnly))
         return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
     const QByteArray bytes = tipListingBytes(*lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
+        return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why)};
     return QDir::toNativeSeparators(path);
 }
 

@@ -1,4 +1,5 @@
 #include "exchange/click_script.h"
+#include "core/save_file.h"
 
 #include "core/legacy_text.h"
 
@@ -131,8 +132,8 @@ Status writeFilledScript(const QString& path, const QString& text)
         return Error{
             QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
+    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
+        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, why)};
     return Status::success();
 }
 

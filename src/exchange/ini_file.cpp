@@ -1,4 +1,5 @@
 #include "exchange/ini_file.h"
+#include "core/save_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -101,9 +102,8 @@ Status IniFile::save(const QString& path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Error{QStringLiteral("%1: %2").arg(path, file.errorString())};
-    file.write(serialize());
-    if (!file.commit())
-        return Error{QStringLiteral("%1: %2").arg(path, file.errorString())};
+    if (const QString why = writeAndCommit(file, serialize()); !why.isEmpty())
+        return Error{QStringLiteral("%1: %2").arg(path, why)};
     return Status::success();
 }
 

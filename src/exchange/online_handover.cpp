@@ -1,4 +1,5 @@
 #include "exchange/online_handover.h"
+#include "core/save_file.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -36,10 +37,11 @@ BasketHandOverOutcome runBasketHandOver(const BasketHandOverParams& params, cons
     if (answer.kind == BaseLinkAnswer::Kind::Notice) {
         out.noticePath = QDir(params.home).filePath(kNoticePageName);
         QSaveFile file(out.noticePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(answer.notice) != answer.notice.size() ||
-            !file.commit()) {
+        const QString why =
+            file.open(QIODevice::WriteOnly) ? writeAndCommit(file, answer.notice) : file.errorString();
+        if (!why.isEmpty()) {
             out.error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                            .arg(QDir::toNativeSeparators(out.noticePath), file.errorString());
+                            .arg(QDir::toNativeSeparators(out.noticePath), why);
             return out;
         }
         hooks.open(QUrl::fromLocalFile(out.noticePath));

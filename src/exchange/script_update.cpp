@@ -1,4 +1,5 @@
 #include "exchange/script_update.h"
+#include "core/save_file.h"
 
 #include "core/service_settings.h"
 
@@ -33,8 +34,7 @@ ScriptUpdate updateClickScript(const QString& templatePath, const QString& lotto
     if (*response->lastModified <= local.lastModified().toUTC())
         return ScriptUpdate::Skipped;
     QSaveFile file(templatePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(response->body) != response->body.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !writeAndCommit(file, response->body).isEmpty())
         return ScriptUpdate::Skipped;
     return ScriptUpdate::Replaced;
 }

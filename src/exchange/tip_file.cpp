@@ -1,4 +1,5 @@
 #include "exchange/tip_file.h"
+#include "core/save_file.h"
 
 #include "core/legacy_text.h"
 
@@ -24,8 +25,8 @@ Status writeWhole(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly))
         return Error{
             QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
+    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
+        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, why)};
     return Status::success();
 }
 

@@ -1,4 +1,5 @@
 #include "tips/value_list.h"
+#include "core/save_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -48,9 +49,9 @@ Status saveValueList(const QString& path, WeightList& list)
         return Error{
             QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2").arg(path, file.errorString())};
     const QByteArray bytes = encodeValueList(list);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
         return Error{
-            QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString())};
+            QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, why)};
     return Status::success();
 }
 
