@@ -1,5 +1,5 @@
 #include "app/language_text.h"
-#include "core/save_file.h"
+#include "core/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,14 +104,7 @@ QByteArray encodeTextLines(const QStringList& lines, TextEncoding encoding)
 Status writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
     const QByteArray bytes = encodeTextLines(lines, encoding);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), why)};
-    return {};
+    return writeFileAtomically(path, bytes);
 }
 
 } // namespace tw::app

@@ -1,3 +1,4 @@
+#include "app/ui/language_switch.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
@@ -48,11 +49,28 @@ int main(int argc, char** argv)
                                     QStringLiteral("index"), QStringLiteral("-1"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size for the screenshot."),
                                   QStringLiteral("WxH"));
-    parser.addOptions({shot, tab, subTab, size});
+    // For developers: writes the base caption table of the German design and
+    // its translation template (FILE + ".trans") from the real windows, then
+    // quits. data/land/bezeich.txt is made with it.
+    QCommandLineOption exportCaptions(QStringLiteral("export-captions"),
+                                      QStringLiteral("Write the caption tables of the design."),
+                                      QStringLiteral("file"));
+    exportCaptions.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({shot, tab, subTab, size, exportCaptions});
     parser.addPositionalArgument(QStringLiteral("args"),
                                  QStringLiteral("D <tip file>: print the tips and exit."));
     parser.parse(QApplication::arguments());
 
+    if (parser.isSet(exportCaptions)) {
+        const std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
+        const tw::Status written =
+            tw::app::ui::exportCaptionTables(windows->inCreationOrder(), parser.value(exportCaptions));
+        if (!written) {
+            qCritical("%s", qPrintable(written.error().message));
+            return 1;
+        }
+        return 0;
+    }
     tw::app::ui::Program program(tw::app::ui::Program::defaultOptions(parser.positionalArguments()));
     if (parser.isSet(shot)) {
         const QStringList wh = parser.value(size).split(QLatin1Char('x'));

@@ -1,6 +1,7 @@
 // tippwerk-cli: the draw file and the core's operations for scripts.
-#include "core/home.h"
 #include "core/save_file.h"
+#include "core/home.h"
+#include "tips/analysis_command.h"
 #include "tips/generate_command.h"
 #include "core/service_settings.h"
 #include "core/settings_store.h"
@@ -36,6 +37,18 @@ static const char kUsage[] =
     "                           Glückszahl N on the stored settings; NAME is a\n"
     "                           settings name (UpDown7, Chekcbox28); --date is the\n"
     "                           end date (default: the newest draw)\n"
+    "  analyse --from DD.MM.YYYY --seed N [--set NAME=X ...] [--only-after-three]\n"
+    "          [--settings FILE]\n"
+    "                           replay the generator on the stored settings from\n"
+    "                           the draw of DD.MM.YYYY to the newest, each pass with\n"
+    "                           the Glückszahl N, and print the report \"Test.txt\";\n"
+    "                           --only-after-three computes new tips only after a\n"
+    "                           pass with a 3 or more\n"
+    "  similarity --from DD.MM.YYYY [--threshold K] [--settings FILE]\n"
+    "                           compare every draw from DD.MM.YYYY on with the draws\n"
+    "                           before it and the three after it and print the\n"
+    "                           report; matches of K or more hits (default 6) are\n"
+    "                           listed on stderr\n"
     "  stats NAME [OPTIONS]     run a statistic over the draw file; NAME is one of\n"
     "                           frequency, overdue, cross-sums, pairs, triples,\n"
     "                           quadruples, pairs-with, superzahl, superzahl-overdue,\n"
@@ -168,6 +181,13 @@ int main(int argc, char** argv)
         return tips::runGenerateCommand(args.mid(1),
                                         resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName,
                                         out, err);
+    }
+    if (args.value(0) == QLatin1String("analyse") || args.value(0) == QLatin1String("similarity")) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const QString file = resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName;
+        return args.value(0) == QLatin1String("analyse") ? tips::runAnalyseCommand(args.mid(1), file, out, err)
+                                                          : tips::runSimilarityCommand(args.mid(1), file, out, err);
     }
     if (args.value(0) == QLatin1String("check")) {
         QTextStream out(stdout);

@@ -1,5 +1,6 @@
 #include "core/settings_store.h"
-#include "core/save_file.h"
+
+#include "core/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,15 +283,7 @@ Status SettingsStore::load()
 Status SettingsStore::save() const
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("Die Einstellungen \"%1\" können nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(m_path), file.errorString())};
-    const QByteArray bytes = serialize();
-    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
-        return Error{QStringLiteral("Die Einstellungen \"%1\" können nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(m_path), why)};
-    return {};
+    return writeFileAtomically(m_path, serialize());
 }
 
 } // namespace tw

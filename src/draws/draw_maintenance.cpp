@@ -1,5 +1,5 @@
 #include "draws/draw_maintenance.h"
-#include "core/save_file.h"
+#include "core/atomic_file.h"
 
 #include "core/service_settings.h"
 #include "draws/service_answer.h"
@@ -11,12 +11,7 @@ namespace tw::draws {
 
 static Status writeDayFile(const QString& path, const QByteArray& text)
 {
-    QSaveFile file(path);
-    const QString why = file.open(QIODevice::WriteOnly) ? writeAndCommit(file, text) : file.errorString();
-    if (!why.isEmpty())
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(path), why)};
-    return {};
+    return writeFileAtomically(path, text);
 }
 
 Result<QStringList> exportDrawDays(const DrawSnapshot& snapshot, DayCount fromDay, DayCount toDay,

@@ -1,5 +1,5 @@
 #include "exchange/basket_link.h"
-#include "core/save_file.h"
+#include "core/atomic_file.h"
 
 #include "core/service_settings.h"
 
@@ -41,16 +41,6 @@ QString redirectParameters(const BasketInput& input)
            param(QStringLiteral("ref"), input.partnerReference);
 }
 
-Status writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{
-            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
-    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, why)};
-    return Status::success();
-}
 
 } // namespace
 
@@ -194,7 +184,7 @@ QByteArray formatLinkPage(const QString& displayName, const QString& link)
 
 Status writeLinkPage(const QString& path, const QString& displayName, const QString& link)
 {
-    return writeWhole(path, formatLinkPage(displayName, link));
+    return writeFileAtomically(path, formatLinkPage(displayName, link));
 }
 
 } // namespace tw::exchange

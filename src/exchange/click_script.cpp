@@ -1,5 +1,5 @@
 #include "exchange/click_script.h"
-#include "core/save_file.h"
+#include "core/atomic_file.h"
 
 #include "core/legacy_text.h"
 
@@ -127,14 +127,7 @@ Status writeFilledScript(const QString& path, const QString& text)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return Error{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{
-            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
-    const QByteArray bytes = text.toUtf8();
-    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, why)};
-    return Status::success();
+    return writeFileAtomically(path, text.toUtf8());
 }
 
 } // namespace tw::exchange

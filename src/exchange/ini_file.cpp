@@ -1,5 +1,5 @@
 #include "exchange/ini_file.h"
-#include "core/save_file.h"
+#include "core/atomic_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -99,12 +99,7 @@ QByteArray IniFile::serialize() const
 
 Status IniFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("%1: %2").arg(path, file.errorString())};
-    if (const QString why = writeAndCommit(file, serialize()); !why.isEmpty())
-        return Error{QStringLiteral("%1: %2").arg(path, why)};
-    return Status::success();
+    return writeFileAtomically(path, serialize());
 }
 
 IniFile::Section* IniFile::findSection(const QString& name)

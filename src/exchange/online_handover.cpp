@@ -1,5 +1,5 @@
 #include "exchange/online_handover.h"
-#include "core/save_file.h"
+#include "core/atomic_file.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -36,12 +36,8 @@ BasketHandOverOutcome runBasketHandOver(const BasketHandOverParams& params, cons
     const BaseLinkAnswer answer = interpretBaseLinkAnswer(*response, params.settings.defaultBaseLink);
     if (answer.kind == BaseLinkAnswer::Kind::Notice) {
         out.noticePath = QDir(params.home).filePath(kNoticePageName);
-        QSaveFile file(out.noticePath);
-        const QString why =
-            file.open(QIODevice::WriteOnly) ? writeAndCommit(file, answer.notice) : file.errorString();
-        if (!why.isEmpty()) {
-            out.error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                            .arg(QDir::toNativeSeparators(out.noticePath), why);
+        if (Status written = writeFileAtomically(out.noticePath, answer.notice); !written) {
+            out.error = written.error().message;
             return out;
         }
         hooks.open(QUrl::fromLocalFile(out.noticePath));

@@ -1,5 +1,5 @@
 #include "exchange/script_update.h"
-#include "core/save_file.h"
+#include "core/atomic_file.h"
 
 #include "core/service_settings.h"
 
@@ -33,8 +33,7 @@ ScriptUpdate updateClickScript(const QString& templatePath, const QString& lotto
         return ScriptUpdate::Skipped;
     if (*response->lastModified <= local.lastModified().toUTC())
         return ScriptUpdate::Skipped;
-    QSaveFile file(templatePath);
-    if (!file.open(QIODevice::WriteOnly) || !writeAndCommit(file, response->body).isEmpty())
+    if (!writeFileAtomically(templatePath, response->body))
         return ScriptUpdate::Skipped;
     return ScriptUpdate::Replaced;
 }
