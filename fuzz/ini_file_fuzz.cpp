@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was read is written and read again unchanged.
     const QByteArray saved = ini.serialize();
     const IniFile again = IniFile::parse(saved);
-    fuzz::check(again.serialize() == saved, "a saved INI reads back unchanged", QString::fromUtf8(saved.left(300)));
+    fuzz::check(again.serialize() == saved, "a saved INI reads back unchanged",
+                QString::fromUtf8(saved.left(300)));
 
     // Every "key=value" line under a section can be looked up by its key.
     QString section;
@@ -28,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         const qsizetype eq = text.indexOf(u'=');
-        if (!utf8 || !inSection || eq <= 0 || text.startsWith(u';') ||
-            bytes.startsWith("\xEF\xBB\xBF"))
+        if (!utf8 || !inSection || eq <= 0 || text.startsWith(u';') || bytes.startsWith("\xEF\xBB\xBF"))
             continue;
         const QString key = text.left(eq).trimmed();
         fuzz::check(again.value(section, key).has_value(), "a key read is kept", key);

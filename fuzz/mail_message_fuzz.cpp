@@ -17,11 +17,19 @@ using namespace tw::exchange;
 
 namespace {
 
-const QList<QByteArray> kHeaderNames = {"Date",    "From",       "To",
-                                        "Cc",      "Subject",    "Message-ID",
-                                        "X-Mailer", "MIME-Version", "Content-Transfer-Encoding",
-                                        "Content-Type", "Disposition-Notification-To"};
-const QList<QByteArray> kPartHeaderNames = {"Content-Type", "Content-Transfer-Encoding", "Content-Disposition"};
+const QList<QByteArray> kHeaderNames = {"Date",
+                                        "From",
+                                        "To",
+                                        "Cc",
+                                        "Subject",
+                                        "Message-ID",
+                                        "X-Mailer",
+                                        "MIME-Version",
+                                        "Content-Transfer-Encoding",
+                                        "Content-Type",
+                                        "Disposition-Notification-To"};
+const QList<QByteArray> kPartHeaderNames = {"Content-Type", "Content-Transfer-Encoding",
+                                            "Content-Disposition"};
 
 // Lines end with CR LF only; each is a header of a known name (once) or the
 // continuation of the one before.
@@ -112,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!m.attachments.isEmpty() && built->skippedAttachments.isEmpty()) {
         const qsizetype at = bytes.lastIndexOf("\r\nContent-Transfer-Encoding: base64\r\n");
         fuzz::check(at > 0, "the attachment is base64");
-        const qsizetype start = bytes.lastIndexOf("\r\n--=_tw_", at) ;
+        const qsizetype start = bytes.lastIndexOf("\r\n--=_tw_", at);
         fuzz::check(start > 0, "the attachment follows a boundary");
         const qsizetype headerStart = bytes.indexOf("\r\n", start + 2) + 2;
         const qsizetype end = bytes.indexOf("\r\n\r\n", headerStart);

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& line : lines)
         fuzz::check(!line.contains(u'\r') && !line.contains(u'\n'), "a line holds no line break", line);
     if (!lines.isEmpty())
-        fuzz::check(answerLines((lines.join(u'\n') + u'\n').toUtf8()) == lines, "lines joined split the same");
+        fuzz::check(answerLines((lines.join(u'\n') + u'\n').toUtf8()) == lines,
+                    "lines joined split the same");
 
     // The update asks for one day at a time; the record gets that day,
     // whatever the first field says.
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const QString& field : QString::fromUtf8(body).split(u',')) {
         if (const auto n = parseWholeNumber(field))
-            fuzz::check(*n > -1000000000000000000LL && *n < 1000000000000000000LL, "a whole number fits", field);
+            fuzz::check(*n > -1000000000000000000LL && *n < 1000000000000000000LL, "a whole number fits",
+                        field);
     }
     return 0;
 }

@@ -12,8 +12,9 @@ namespace {
 // same numbers.
 QString pageFor(const DrawRecord& r)
 {
-    QString html = QStringLiteral("<table><tr><td>Ausspielung Nr. 1 vom <b>%1</b></td></tr><tr><td>Lottozahlen</td>")
-                       .arg(formatShortDate(r.day()));
+    QString html =
+        QStringLiteral("<table><tr><td>Ausspielung Nr. 1 vom <b>%1</b></td></tr><tr><td>Lottozahlen</td>")
+            .arg(formatShortDate(r.day()));
     for (auto n : r.numbers)
         html += QStringLiteral("<td><img src=\"../bilder/kugeln/%1.png\"></td>").arg(n);
     html += QStringLiteral("<td><img src=\"../bilder/kugeln/%1.png\"></td>").arg(r.zusatzzahl);
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString html = QString::fromUtf8(fuzz::bytesOf(data, size));
     const StatisticsPage page = parseStatisticsPage(html);
     if (!page.hasDraw) {
-        fuzz::check(page.draws.empty() && page.error.isEmpty(), "a page without a draw is the end, no failure");
+        fuzz::check(page.draws.empty() && page.error.isEmpty(),
+                    "a page without a draw is the end, no failure");
         return 0;
     }
     fuzz::check(page.draws.size() <= 2, "a page holds one or two draws");

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LoadedTips loaded = applyTipFile(before, lines);
     fuzz::check(loaded.grid.locked == before.locked, "loading keeps the locks");
     for (int r = 0; r < TipGrid::kRows; ++r) {
-        const bool hasLine = r < 12 ? r < lines.size() : r < 14 && r < lines.size() && lines[r].contains(u',');
+        const bool hasLine =
+            r < 12 ? r < lines.size() : r < 14 && r < lines.size() && lines[r].contains(u',');
         for (int c = 0; c < TipGrid::kColumns; ++c) {
             const int n = loaded.grid.numbers[r][c];
             fuzz::check(n >= 0 && n <= 49, "a field holds 0..49");
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString& line = handOver[started++];
         const auto fields = splitTipLine(line);
         for (int c = 0; c < TipGrid::kColumns; ++c)
-            fuzz::check(tipFieldValue(fields[c]) == loaded.grid.numbers[r][c], "a hand-over line holds its row", line);
+            fuzz::check(tipFieldValue(fields[c]) == loaded.grid.numbers[r][c],
+                        "a hand-over line holds its row", line);
         fuzz::check(line.endsWith(QStringLiteral(",7")), "a hand-over line ends with the Superzahl", line);
     }
     fuzz::check(started == handOver.size(), "the hand-over file holds only started rows");

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(pool.last < CandidatePool::kCapacity, "the pool stays in its capacity");
     for (int i = 1; i <= pool.last; ++i) {
         const int n = pool.entries[static_cast<size_t>(i)];
-        fuzz::check(n >= 1 && n <= 49 && list[static_cast<size_t>(n - 1)].checked, "the pool holds checked numbers");
+        fuzz::check(n >= 1 && n <= 49 && list[static_cast<size_t>(n - 1)].checked,
+                    "the pool holds checked numbers");
     }
     return 0;
 }

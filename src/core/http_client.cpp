@@ -126,7 +126,8 @@ void initialiseOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-QString failureText(CURLcode code, const char* detail, const HttpRequest& request, bool tooLarge, bool connected)
+QString failureText(CURLcode code, const char* detail, const HttpRequest& request, bool tooLarge,
+                    bool connected)
 {
     const QString what = QString::fromUtf8(*detail ? detail : curl_easy_strerror(code));
     if (tooLarge || code == CURLE_FILESIZE_EXCEEDED)
@@ -136,7 +137,8 @@ QString failureText(CURLcode code, const char* detail, const HttpRequest& reques
     switch (code) {
     case CURLE_PARTIAL_FILE:
     case CURLE_RECV_ERROR:
-        return QStringLiteral("Die Verbindung zu %1 brach mitten in der Antwort ab: %2").arg(request.url, what);
+        return QStringLiteral("Die Verbindung zu %1 brach mitten in der Antwort ab: %2")
+            .arg(request.url, what);
     case CURLE_GOT_NOTHING:
         return QStringLiteral("Keine Antwort von %1: %2").arg(request.url, what);
     case CURLE_WEIRD_SERVER_REPLY:

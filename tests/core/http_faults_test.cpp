@@ -107,7 +107,8 @@ TEST(HttpFaults, EveryMisbehaviourEndsWithAReason)
         request.maxRedirects = 5;
         const auto response = HttpClient::get(request);
         ASSERT_FALSE(response.ok()) << "status " << response->status;
-        EXPECT_TRUE(response.error().message.contains(QString::fromUtf8(c.messagePart))) << response.error().message;
+        EXPECT_TRUE(response.error().message.contains(QString::fromUtf8(c.messagePart)))
+            << response.error().message;
         EXPECT_TRUE(response.error().message.contains(request.url)) << response.error().message;
     }
 }

@@ -32,7 +32,8 @@ namespace {
 
 std::vector<draws::DrawRecord> bundled(int from, int count)
 {
-    const auto snapshot = draws::readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
+    const auto snapshot =
+        draws::readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
     if (!snapshot || snapshot->size() < from + count)
         return {};
     return {snapshot->records.begin() + from, snapshot->records.begin() + from + count};
@@ -80,7 +81,9 @@ Status noticeHandOver(const QString& home, const QByteArray& notice)
     params.home = home;
     params.lottoHost = QStringLiteral("https://lotto.example.org/");
     exchange::BasketHandOverHooks hooks;
-    hooks.fetch = [&](const HttpRequest&) -> Result<HttpResponse> { return HttpResponse{503, {}, notice, {}}; };
+    hooks.fetch = [&](const HttpRequest&) -> Result<HttpResponse> {
+        return HttpResponse{503, {}, notice, {}};
+    };
     hooks.open = [](const QUrl&) { return true; };
     const auto out = exchange::runBasketHandOver(params, hooks);
     if (out.end == exchange::BasketHandOverOutcome::End::Notice)
@@ -115,7 +118,9 @@ std::vector<Writer> writers()
     const QString drawFile = kDrawFileName;
     return {
         {"draw file rewrite", drawFile,
-         [=](const QString& d, int seed) { return writeDrawFile(QDir(d).filePath(drawFile), bundled(seed * 10, 8)); }},
+         [=](const QString& d, int seed) {
+             return writeDrawFile(QDir(d).filePath(drawFile), bundled(seed * 10, 8));
+         }},
         {"draw file append", drawFile,
          [=](const QString& d, int seed) {
              const QString path = QDir(d).filePath(drawFile);
@@ -133,7 +138,8 @@ std::vector<Writer> writers()
         {"draw deletion", drawFile,
          [=](const QString& d, int seed) {
              const QString path = QDir(d).filePath(drawFile);
-             return seed == 1 ? writeDrawFile(path, bundled(0, 8)) : deleteDrawsOfDay(path, bundled(2, 1).front().day());
+             return seed == 1 ? writeDrawFile(path, bundled(0, 8))
+                              : deleteDrawsOfDay(path, bundled(2, 1).front().day());
          }},
         {"draw day export", QStringLiteral("19551009.txt"),
          [=](const QString& d, int seed) {
@@ -160,12 +166,14 @@ std::vector<Writer> writers()
          }},
         {"filled click script", QStringLiteral("Tipps/20191012.vks"),
          [](const QString& d, int seed) {
-             return exchange::writeFilledScript(QDir(d).filePath(QStringLiteral("Tipps/20191012.vks")),
-                                                QStringLiteral("KREUZE Reihe1 %1\r\n").arg(seed).repeated(seed * 20));
+             return exchange::writeFilledScript(
+                 QDir(d).filePath(QStringLiteral("Tipps/20191012.vks")),
+                 QStringLiteral("KREUZE Reihe1 %1\r\n").arg(seed).repeated(seed * 20));
          }},
         {"link page", exchange::kLinkPageName,
          [](const QString& d, int seed) {
-             return exchange::writeLinkPage(QDir(d).filePath(exchange::kLinkPageName), QStringLiteral("Makler"),
+             return exchange::writeLinkPage(QDir(d).filePath(exchange::kLinkPageName),
+                                            QStringLiteral("Makler"),
                                             QStringLiteral("https://partner.example.org/?tipp=%1").arg(seed));
          }},
         {"notice page", exchange::kNoticePageName,
@@ -178,11 +186,14 @@ std::vector<Writer> writers()
              return tips::saveValueList(QDir(d).filePath(QStringLiteral("20191012.hlw")), list);
          }},
         {"tip listing", evaluation::kTipListingFileName,
-         [](const QString& d, int seed) { return fromResult(evaluation::writeTipListing(d, listing(seed))); }},
+         [](const QString& d, int seed) {
+             return fromResult(evaluation::writeTipListing(d, listing(seed)));
+         }},
         {"mail INI", QStringLiteral("tippwerk.ini"),
          [](const QString& d, int seed) {
              exchange::IniFile ini;
-             ini.setValue(QStringLiteral("MAIL"), QStringLiteral("To"), QStringLiteral("ich%1@example.org").arg(seed));
+             ini.setValue(QStringLiteral("MAIL"), QStringLiteral("To"),
+                          QStringLiteral("ich%1@example.org").arg(seed));
              return ini.save(QDir(d).filePath(QStringLiteral("tippwerk.ini")));
          }},
         {"language export", QStringLiteral("Bezeich.txt"),
@@ -247,8 +258,8 @@ TEST(WriteFailure, WritersReplaceTheFileWithoutAFault)
         ASSERT_TRUE(w.write(home.path(), 1));
         const QByteArray before = contents(home.file(w.file));
         if (w.file.startsWith(QStringLiteral("Script/")))
-            QFile(home.file(w.file)).setFileTime(QDateTime::currentDateTimeUtc().addDays(-1),
-                                                 QFileDevice::FileModificationTime);
+            QFile(home.file(w.file))
+                .setFileTime(QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime);
         ASSERT_TRUE(w.write(home.path(), 2));
         EXPECT_NE(contents(home.file(w.file)), before);
     }

@@ -52,7 +52,8 @@ QByteArray answerFor(const QByteArray& requestLine)
 bool ok(Connection& c, const QByteArray& requestLine)
 {
     const QByteArray body = answerFor(requestLine);
-    return c.send("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    return c.send("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                  body);
 }
 
 using Fault = std::function<bool(Connection&, const QByteArray&)>;
@@ -63,7 +64,8 @@ const Fault kSilent = [](Connection& c, const QByteArray&) {
 };
 const Fault kDribble = [](Connection& c, const QByteArray& line) {
     const QByteArray body = answerFor(line) + QByteArray(5000, ' ');
-    const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const QByteArray answer =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     for (char ch : answer) {
         if (!c.send(QByteArray(1, ch)))
             break;
@@ -131,10 +133,12 @@ TEST(UpdateFaults, DrawsStoredBeforeTheFaultStay)
         p.readTimeoutMs = 1000;
         p.totalTimeoutMs = 2500;
         QStringList status;
-        const auto outcome = runUpdate(p, {HttpClient::fetcher(), [&](int panel, const QString& text) {
+        const auto outcome = runUpdate(p, {HttpClient::fetcher(),
+                                           [&](int panel, const QString& text) {
                                                if (panel == 1)
                                                    status << text;
-                                           }, {}});
+                                           },
+                                           {}});
         EXPECT_EQ(outcome.end, UpdateEnd::RequestFailed);
         EXPECT_EQ(outcome.recordsAdded, 2);
         EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(c.messagePart))) << outcome.message;

@@ -39,7 +39,8 @@ public:
         }
         const QByteArray dir = QFile::encodeName(m_dir.path());
         if (::mount("tmpfs", dir.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
-            m_reason = QStringLiteral("cannot mount a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            m_reason =
+                QStringLiteral("cannot mount a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         m_mounted = true;
@@ -68,7 +69,8 @@ public:
     // Uses up every block, so the next write that needs one fails with ENOSPC.
     void fill()
     {
-        const int fd = ::open(QFile::encodeName(file(kFiller)).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd =
+            ::open(QFile::encodeName(file(kFiller)).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0)
             return;
         const QByteArray block(4096, 'x');
@@ -81,7 +83,8 @@ public:
 
     void makeReadOnly()
     {
-        ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+        ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                nullptr);
     }
 
     // What the folder holds, the filler left out: a failed write must not

@@ -35,7 +35,8 @@ public:
             while (done < bytes.size()) {
                 if (m_stopping)
                     return false;
-                const ssize_t n = ::send(m_fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+                const ssize_t n =
+                    ::send(m_fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
                 if (n <= 0)
                     return false;
                 done += n;
