@@ -1,4 +1,5 @@
 #include "app/language_text.h"
+#include "core/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,14 +104,7 @@ QByteArray encodeTextLines(const QStringList& lines, TextEncoding encoding)
 Status writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
     const QByteArray bytes = encodeTextLines(lines, encoding);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    return {};
+    return writeFileAtomically(path, bytes);
 }
 
 } // namespace tw::app

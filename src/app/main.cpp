@@ -1,4 +1,5 @@
 #include "app/ui/dialogs.h"
+#include "app/ui/language_switch.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
@@ -143,11 +144,28 @@ int main(int argc, char** argv)
         QStringLiteral("fresh-home"),
         QStringLiteral("Run on an empty temporary Home with default settings and the "
                        "bundled history, without asking the number service."));
-    parser.addOptions({shot, window, tab, subTab, size, click, glueck, fresh});
+    // For developers: writes the base caption table of the German design and
+    // its translation template (FILE + ".trans") from the real windows, then
+    // quits. data/land/bezeich.txt is made with it.
+    QCommandLineOption exportCaptions(QStringLiteral("export-captions"),
+                                      QStringLiteral("Write the caption tables of the design."),
+                                      QStringLiteral("file"));
+    exportCaptions.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({shot, window, tab, subTab, size, click, glueck, fresh, exportCaptions});
     parser.addPositionalArgument(QStringLiteral("args"),
                                  QStringLiteral("D <tip file>: print the tips and exit."));
     parser.parse(QApplication::arguments());
 
+    if (parser.isSet(exportCaptions)) {
+        const std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
+        const tw::Status written =
+            tw::app::ui::exportCaptionTables(windows->inCreationOrder(), parser.value(exportCaptions));
+        if (!written) {
+            qCritical("%s", qPrintable(written.error().message));
+            return 1;
+        }
+        return 0;
+    }
     auto options = tw::app::ui::Program::defaultOptions(parser.positionalArguments());
     QTemporaryDir freshHome;
     if (parser.isSet(fresh)) {

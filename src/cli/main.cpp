@@ -1,5 +1,6 @@
 // tippwerk-cli: the draw file and the core's operations for scripts.
 #include "core/home.h"
+#include "tips/analysis_command.h"
 #include "tips/generate_command.h"
 #include "core/service_settings.h"
 #include "core/settings_store.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -34,6 +36,18 @@ static const char kUsage[] =
     "                           Glückszahl N on the stored settings; NAME is a\n"
     "                           settings name (UpDown7, Chekcbox28); --date is the\n"
     "                           end date (default: the newest draw)\n"
+    "  analyse --from DD.MM.YYYY --seed N [--set NAME=X ...] [--only-after-three]\n"
+    "          [--settings FILE]\n"
+    "                           replay the generator on the stored settings from\n"
+    "                           the draw of DD.MM.YYYY to the newest, each pass with\n"
+    "                           the Glückszahl N, and print the report \"Test.txt\";\n"
+    "                           --only-after-three computes new tips only after a\n"
+    "                           pass with a 3 or more\n"
+    "  similarity --from DD.MM.YYYY [--threshold K] [--settings FILE]\n"
+    "                           compare every draw from DD.MM.YYYY on with the draws\n"
+    "                           before it and the three after it and print the\n"
+    "                           report; matches of K or more hits (default 6) are\n"
+    "                           listed on stderr\n"
     "  stats NAME [OPTIONS]     run a statistic over the draw file; NAME is one of\n"
     "                           frequency, overdue, cross-sums, pairs, triples,\n"
     "                           quadruples, pairs-with, superzahl, superzahl-overdue,\n"
@@ -53,6 +67,10 @@ static const char kUsage[] =
     "                           number against Spiel 77 / Super 6 and the counters\n"
     "                           k:without/with Zusatzzahl; --losnr replaces the\n"
     "                           file's slip number\n"
+    "  print --tips FILE --kind K --pdf OUT [OPTIONS]\n"
+    "                           print a tip file onto slip kind K (0..15) as a PDF,\n"
+    "                           as \"Schein drucken\" does; run by tippwerk-print\n"
+    "                           beside this program (see tippwerk-print --help)\n"
     "  update [--host URL] [--today DD.MM.YYYY]\n"
     "                           fetch the draws after the last stored one from the\n"
     "                           number service (default host and proxy from the\n"
@@ -140,6 +158,18 @@ int main(int argc, char** argv)
     QString host;
     QString todayText;
     QStringList positional;
+    if (args.value(0) == QLatin1String("print")) {
+        // The page is painted with QtGui, which this program does not link;
+        // the print tool beside it draws the same page.
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedChannels);
+        tool.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tippwerk-print")),
+                   args.mid(1));
+        if (!tool.waitForStarted())
+            return fail(QStringLiteral("tippwerk-print was not found beside tippwerk-cli"));
+        tool.waitForFinished(-1);
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : 1;
+    }
     if (args.value(0) == QLatin1String("handover-link"))
         return exchange::handOverLinkMain(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()));
     if (args.value(0) == QLatin1String("fill-script"))
@@ -150,6 +180,13 @@ int main(int argc, char** argv)
         return tips::runGenerateCommand(args.mid(1),
                                         resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName,
                                         out, err);
+    }
+    if (args.value(0) == QLatin1String("analyse") || args.value(0) == QLatin1String("similarity")) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const QString file = resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName;
+        return args.value(0) == QLatin1String("analyse") ? tips::runAnalyseCommand(args.mid(1), file, out, err)
+                                                          : tips::runSimilarityCommand(args.mid(1), file, out, err);
     }
     if (args.value(0) == QLatin1String("check")) {
         QTextStream out(stdout);

@@ -72,6 +72,19 @@ QString formatCompactDate(DayCount day)
     return toQDate(day).toString(QStringLiteral("yyyyMMdd"));
 }
 
+// One to four plain digits. A longer or signed year would be a valid QDate
+// far outside what a day count (and the draw file's dates) can hold, and
+// would be stored as some other day.
+static bool isYearText(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 std::optional<DayCount> parseShortDate(const QString& text)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char('.'));
@@ -81,7 +94,7 @@ std::optional<DayCount> parseShortDate(const QString& text)
     int d = parts[0].toInt(&okD);
     int m = parts[1].toInt(&okM);
     int y = parts[2].toInt(&okY);
-    if (!okD || !okM || !okY || parts[2].isEmpty())
+    if (!okD || !okM || !okY || !isYearText(parts[2]))
         return std::nullopt;
     if (parts[2].size() <= 2)
         y += (y < 50) ? 2000 : 1900;

@@ -1,5 +1,7 @@
 #include "core/settings_store.h"
 
+#include "core/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -281,15 +283,7 @@ Status SettingsStore::load()
 Status SettingsStore::save() const
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("Die Einstellungen \"%1\" können nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(m_path), file.errorString())};
-    const QByteArray bytes = serialize();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Die Einstellungen \"%1\" können nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(m_path), file.errorString())};
-    return {};
+    return writeFileAtomically(m_path, serialize());
 }
 
 } // namespace tw

@@ -1,5 +1,7 @@
 #include "draws/draw_file.h"
 
+#include "core/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,21 +50,9 @@ Result<DrawSnapshot> readDrawFile(const QString& path)
     return parseDrawBytes(*bytes);
 }
 
-static Status saveBytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    return {};
-}
-
 Status writeDrawFile(const QString& path, const std::vector<DrawRecord>& records)
 {
-    return saveBytes(path, serializeDraws(records));
+    return writeFileAtomically(path, serializeDraws(records));
 }
 
 Status appendDraws(const QString& path, const std::vector<DrawRecord>& records)
@@ -77,14 +67,14 @@ Status appendDraws(const QString& path, const std::vector<DrawRecord>& records)
         bytes.truncate(bytes.size() - bytes.size() % DrawRecord::kSize);
     }
     bytes += serializeDraws(records);
-    return saveBytes(path, bytes);
+    return writeFileAtomically(path, bytes);
 }
 
 Status ensureDrawFile(const QString& path)
 {
     if (QFileInfo::exists(path))
         return {};
-    return saveBytes(path, QByteArray());
+    return writeFileAtomically(path, QByteArray());
 }
 
 QString trailingBytesWarning(const QString& path, const DrawSnapshot& snapshot)
@@ -121,7 +111,7 @@ Result<bool> installBundledHistory(const QString& home, const QString& bundledPa
     auto bytes = readAll(bundledPath);
     if (!bytes)
         return bytes.error();
-    if (auto st = saveBytes(newPath, *bytes); !st)
+    if (auto st = writeFileAtomically(newPath, *bytes); !st)
         return st.error();
     return true;
 }

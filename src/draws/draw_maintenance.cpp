@@ -1,4 +1,5 @@
 #include "draws/draw_maintenance.h"
+#include "core/atomic_file.h"
 
 #include "core/service_settings.h"
 #include "draws/service_answer.h"
@@ -10,11 +11,7 @@ namespace tw::draws {
 
 static Status writeDayFile(const QString& path, const QByteArray& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    return {};
+    return writeFileAtomically(path, text);
 }
 
 Result<QStringList> exportDrawDays(const DrawSnapshot& snapshot, DayCount fromDay, DayCount toDay,

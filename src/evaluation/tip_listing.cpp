@@ -1,4 +1,5 @@
 #include "evaluation/tip_listing.h"
+#include "core/atomic_file.h"
 
 #include <QDir>
 #include <QLocale>
@@ -61,12 +62,8 @@ Result<QString> writeTipListing(const QString& home, const TipListingInput& inpu
     if (!lines)
         return lines.error();
     const QString path = QDir(home).filePath(kTipListingFileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
-    const QByteArray bytes = tipListingBytes(*lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (Status written = writeFileAtomically(path, tipListingBytes(*lines)); !written)
+        return written.error();
     return QDir::toNativeSeparators(path);
 }
 

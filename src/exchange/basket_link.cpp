@@ -1,4 +1,5 @@
 #include "exchange/basket_link.h"
+#include "core/atomic_file.h"
 
 #include "core/service_settings.h"
 
@@ -40,16 +41,6 @@ QString redirectParameters(const BasketInput& input)
            param(QStringLiteral("ref"), input.partnerReference);
 }
 
-Status writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{
-            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
-    return Status::success();
-}
 
 } // namespace
 
@@ -193,7 +184,7 @@ QByteArray formatLinkPage(const QString& displayName, const QString& link)
 
 Status writeLinkPage(const QString& path, const QString& displayName, const QString& link)
 {
-    return writeWhole(path, formatLinkPage(displayName, link));
+    return writeFileAtomically(path, formatLinkPage(displayName, link));
 }
 
 } // namespace tw::exchange

@@ -1,4 +1,5 @@
 #include "exchange/click_script.h"
+#include "core/atomic_file.h"
 
 #include "core/legacy_text.h"
 
@@ -100,14 +101,7 @@ Status writeFilledScript(const QString& path, const QString& text)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return Error{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{
-            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
-    return Status::success();
+    return writeFileAtomically(path, text.toUtf8());
 }
 
 } // namespace tw::exchange

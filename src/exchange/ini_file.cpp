@@ -1,4 +1,5 @@
 #include "exchange/ini_file.h"
+#include "core/atomic_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -94,13 +95,7 @@ QByteArray IniFile::serialize() const
 
 Status IniFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("%1: %2").arg(path, file.errorString())};
-    file.write(serialize());
-    if (!file.commit())
-        return Error{QStringLiteral("%1: %2").arg(path, file.errorString())};
-    return Status::success();
+    return writeFileAtomically(path, serialize());
 }
 
 IniFile::Section* IniFile::findSection(const QString& name)

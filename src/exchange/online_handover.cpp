@@ -1,4 +1,5 @@
 #include "exchange/online_handover.h"
+#include "core/atomic_file.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -35,11 +36,8 @@ BasketHandOverOutcome runBasketHandOver(const BasketHandOverParams& params, cons
     const BaseLinkAnswer answer = interpretBaseLinkAnswer(*response, params.settings.defaultBaseLink);
     if (answer.kind == BaseLinkAnswer::Kind::Notice) {
         out.noticePath = QDir(params.home).filePath(kNoticePageName);
-        QSaveFile file(out.noticePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(answer.notice) != answer.notice.size() ||
-            !file.commit()) {
-            out.error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                            .arg(QDir::toNativeSeparators(out.noticePath), file.errorString());
+        if (Status written = writeFileAtomically(out.noticePath, answer.notice); !written) {
+            out.error = written.error().message;
             return out;
         }
         hooks.open(QUrl::fromLocalFile(out.noticePath));

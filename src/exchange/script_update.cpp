@@ -1,4 +1,5 @@
 #include "exchange/script_update.h"
+#include "core/atomic_file.h"
 
 #include "core/service_settings.h"
 
@@ -32,9 +33,7 @@ ScriptUpdate updateClickScript(const QString& templatePath, const QString& lotto
         return ScriptUpdate::Skipped;
     if (*response->lastModified <= local.lastModified().toUTC())
         return ScriptUpdate::Skipped;
-    QSaveFile file(templatePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(response->body) != response->body.size() ||
-        !file.commit())
+    if (!writeFileAtomically(templatePath, response->body))
         return ScriptUpdate::Skipped;
     return ScriptUpdate::Replaced;
 }

@@ -1,4 +1,5 @@
 #include "exchange/tip_file.h"
+#include "core/atomic_file.h"
 
 #include "core/legacy_text.h"
 
@@ -18,16 +19,6 @@ QString rowText(const TipGrid& grid, int row)
     return fields.join(u',');
 }
 
-Status writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{
-            QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2").arg(path, file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(path, file.errorString())};
-    return Status::success();
-}
 
 } // namespace
 
@@ -42,7 +33,7 @@ QByteArray formatTipFile(const TipGrid& grid, const QString& losNr)
 
 Status saveTipFile(const QString& path, const TipGrid& grid, const QString& losNr)
 {
-    return writeWhole(path, formatTipFile(grid, losNr));
+    return writeFileAtomically(path, formatTipFile(grid, losNr));
 }
 
 QString proposedTipFileName(DayCount shown, DayCount today)
@@ -142,7 +133,7 @@ Status writeHandOverFile(const QString& home, DayCount aktDatum, const TipGrid& 
     if (!QDir(home).mkpath(QStringLiteral("Tipps")))
         return Error{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.")
                          .arg(QDir(home).filePath("Tipps"))};
-    return writeWhole(handOverFilePath(home, aktDatum), formatHandOverFile(grid, superzahl));
+    return writeFileAtomically(handOverFilePath(home, aktDatum), formatHandOverFile(grid, superzahl));
 }
 
 } // namespace tw::exchange

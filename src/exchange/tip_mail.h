@@ -1,13 +1,11 @@
 #pragma once
 
+#include "core/service_settings.h"
+
 #include <QDate>
 #include <QString>
 
 #include <array>
-
-namespace tw {
-class SettingsStore;
-}
 
 namespace tw::exchange {
 
@@ -15,13 +13,14 @@ namespace tw::exchange {
 using TipFieldTexts = std::array<std::array<QString, 6>, 14>;
 
 // Where the number service renders the evaluation page. Only the host is a
-// setting; the page name is fixed by the service.
+// setting (the evaluation host of the service settings); the page name is
+// fixed by the service.
 struct EvaluationPage
 {
     // The stand-in service as a user runs it on the own machine.
-    QString host = QStringLiteral("http://localhost:8049/");
+    QString host = kDefaultServiceHost;
 
-    static inline const QString kValueName = QStringLiteral("MailAuswertungHost");
+    static inline const QString kValueName = kEvaluationHostValue;
     static inline const QString kPage = QStringLiteral("auswerten.asp");
 
     // Reads the host from the settings store (lotto key); a missing or

@@ -1,34 +1,14 @@
 #include "tips/acceptance_test.h"
 
+#include "stats/number_stats.h"
+
 #include <algorithm>
 
 namespace tw::tips {
 
-namespace {
+using stats::isPrime;
 
-bool isPrime(int v)
-{
-    switch (v) {
-    case 2:
-    case 3:
-    case 5:
-    case 7:
-    case 11:
-    case 13:
-    case 17:
-    case 19:
-    case 23:
-    case 29:
-    case 31:
-    case 37:
-    case 41:
-    case 43:
-    case 47:
-        return true;
-    default:
-        return false;
-    }
-}
+namespace {
 
 int hitsWith(const Tip& tip, const DrawNumbers& draw, int n)
 {

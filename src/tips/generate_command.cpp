@@ -10,6 +10,30 @@
 
 namespace tw::tips {
 
+Result<GeneratorParameters> storedGeneratorParameters(const QString& settingsPath)
+{
+    SettingsStore store(settingsPath);
+    if (const Status loaded = store.load(); !loaded)
+        return loaded.error();
+    GeneratorParameters p = parametersFromSettings(store.openKey(kLottoKey));
+    if (!store.hasKey(kLottoKey) || !store.openKey(kLottoKey).exists(QStringLiteral("DateTimePicker2")))
+        p.DateTimePicker2 = kFirstDrawDay;
+    return p;
+}
+
+std::optional<std::pair<QString, int>> parseParameterOverride(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('='));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool ok = false;
+    const int x = parts[1].toInt(&ok);
+    GeneratorParameters probe;
+    if (!ok || !assignParameter(probe, parts[0], x))
+        return std::nullopt;
+    return std::pair{parts[0], x};
+}
+
 int runGenerateCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
                        QTextStream& err)
 {
@@ -43,13 +67,10 @@ int runGenerateCommand(const QStringList& args, const QString& defaultDrawFile, 
                 return fail(QStringLiteral("--date needs a date DD.MM.YYYY"));
         } else if (a == QLatin1String("--set")) {
             const auto v = value();
-            const QStringList parts = v ? v->split(QLatin1Char('=')) : QStringList();
-            bool ok = false;
-            const int x = parts.size() == 2 ? parts[1].toInt(&ok) : 0;
-            GeneratorParameters probe;
-            if (!ok || !assignParameter(probe, parts[0], x))
+            const auto setting = v ? parseParameterOverride(*v) : std::nullopt;
+            if (!setting)
                 return fail(QStringLiteral("--set needs NAME=X with a generator setting, e.g. UpDown7=1"));
-            overrides.append({parts[0], x});
+            overrides.append({setting->first, setting->second});
         } else if (a == QLatin1String("--file")) {
             const auto v = value();
             if (!v)
@@ -70,13 +91,11 @@ int runGenerateCommand(const QStringList& args, const QString& defaultDrawFile, 
     auto history = draws::readDrawFile(file);
     if (!history)
         return fail(history.error().message);
-    SettingsStore store(settingsPath);
-    if (const Status loaded = store.load(); !loaded)
-        return fail(loaded.error().message);
-    GeneratorParameters p = parametersFromSettings(store.openKey(kLottoKey));
+    const auto stored = storedGeneratorParameters(settingsPath);
+    if (!stored)
+        return fail(stored.error().message);
+    GeneratorParameters p = *stored;
     p.DateTimePicker1 = date ? *date : (history->empty() ? 0 : history->records.back().day());
-    if (!store.hasKey(kLottoKey) || !store.openKey(kLottoKey).exists(QStringLiteral("DateTimePicker2")))
-        p.DateTimePicker2 = kFirstDrawDay;
     for (const auto& [name, x] : overrides)
         assignParameter(p, name, x);
 

@@ -93,11 +93,13 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
         return cancelled;
     }
 
-    const MaskedPastDraws past(history);
+    std::optional<MaskedPastDraws> prepared;
+    if (!request.pastDraws)
+        prepared.emplace(history);
     RowPhaseInput input;
     input.pool = &*pool;
     input.draws = draws;
-    input.history = &past;
+    input.history = request.pastDraws ? request.pastDraws : &*prepared;
     input.messages = request.messages;
     input.random = request.random;
     input.statusIntervalMs = request.statusIntervalMs;

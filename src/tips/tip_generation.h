@@ -37,6 +37,9 @@ struct TipGenerationRequest
     WeightListEditor weightList;    // needed only with CheckBox20
     PoolObserver poolObserver;
     int statusIntervalMs = 100;
+    // The history prepared for the comparisons; built from `history` when
+    // empty. Callers running many passes over one snapshot prepare it once.
+    const PastDraws* pastDraws = nullptr;
 };
 
 // A whole run without a window: reference draws for DateTimePicker1, unlocked

@@ -1,4 +1,5 @@
 #include "tips/value_list.h"
+#include "core/atomic_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -43,15 +44,7 @@ WeightList decodeValueList(const QByteArray& bytes)
 
 Status saveValueList(const QString& path, WeightList& list)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{
-            QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2").arg(path, file.errorString())};
-    const QByteArray bytes = encodeValueList(list);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{
-            QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString())};
-    return Status::success();
+    return writeFileAtomically(path, encodeValueList(list));
 }
 
 Result<WeightList> loadValueList(const QString& path)

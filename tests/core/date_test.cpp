@@ -69,6 +69,16 @@ TEST(Date, ParseShortDate)
     EXPECT_FALSE(parseShortDate("1.1."));
 }
 
+// Years a day count cannot hold used to be accepted and stored as another
+// day; a signed two-digit year read as one of this century.
+TEST(Date, ParseShortDateRejectsYearsOutsideFourDigits)
+{
+    for (const char* text : {"04.06.19720", "04.06.19861986", "1.1.2000000000", "1.1.-500", "1.1.-5", "1.1.+5"})
+        EXPECT_FALSE(parseShortDate(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(parseShortDate("31.12.9999"), dayCount(9999, 12, 31));
+    EXPECT_EQ(parseShortDate("1.1.0001"), dayCount(1, 1, 1));
+}
+
 TEST(Date, WholeDayOfStoredValue)
 {
     EXPECT_EQ(wholeDay(41398.0), 41398);

@@ -55,6 +55,10 @@ TEST(LanguageText, DecodesEveryEncodingAFileMayCome)
         {"Windows-1252 without BOM", QByteArray("Franz\xF6sisch\r\nGeb\xFChr 2 \x80 \x96 \x84Tipp\x93\r\n"),
          western},
         {"Windows-1252 ending in a UTF-8 lead byte", QByteArray("Stra\xDF"), QStringLiteral("Straß")},
+        // Editors that add a byte-order mark to a file that has one: the
+        // first entry's owner must still read as "Form1".
+        {"UTF-8 with a doubled BOM", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + text.toUtf8(), text},
+        {"UTF-16 LE with a doubled BOM", QByteArray("\xFF\xFE\xFF\xFE") + utf16(text, false), text},
         {"plain ASCII", QByteArray("Form1\nBitBtn4\n"), QStringLiteral("Form1\nBitBtn4\n")},
         {"empty", QByteArray(), QString()},
     };

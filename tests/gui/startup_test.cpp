@@ -1,6 +1,7 @@
 // Start-up and shutdown: every setting survives a restart, the guarded
 // groups end silently on a value of the wrong kind, and a first start on an
 // empty folder is useful at once.
+#include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/widgets.h"
@@ -11,6 +12,7 @@
 #include "support/test_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -76,7 +78,10 @@ protected:
 
     static bool checked(TForm1& f, const char* name) { return f.ctl<QAbstractButton>(name)->isChecked(); }
     static QString text(TForm1& f, const char* name) { return f.ctl<QLineEdit>(name)->text(); }
-    static int upDown(TForm1& f, int n) { return ui::UpDown::find(&f, QStringLiteral("UpDown%1").arg(n))->position(); }
+    static int upDown(TForm1& f, int n)
+    {
+        return ui::UpDown::find(&f, QStringLiteral("UpDown%1").arg(n))->position();
+    }
 
     test::TempHome home;
 };
@@ -196,16 +201,16 @@ TEST_F(Startup, EverySettingSurvivesARestart)
 TEST_F(Startup, WrongKindEndsOnlyItsGroup)
 {
     preset([](SettingsStore::Key& k) {
-        k.writeBool("Chekcbox1", true);      // group 1, before the bad value
-        k.writeString("height", "tall");     // group 1 ends here
-        k.writeInteger("width", 1000);       // not read
-        k.writeInteger("TippTop", 99);       // not read
-        k.writeInteger("UpDown1", 60);       // group 2 goes on
+        k.writeBool("Chekcbox1", true);  // group 1, before the bad value
+        k.writeString("height", "tall"); // group 1 ends here
+        k.writeInteger("width", 1000);   // not read
+        k.writeInteger("TippTop", 99);   // not read
+        k.writeInteger("UpDown1", 60);   // group 2 goes on
         k.writeInteger("UpDown2", 200);
         k.writeInteger("UpDown3", 4);
         k.writeString("Edit1", "12");
-        k.writeInteger("ZWEIPREIS", 5);      // group 4 ends at once
-        k.writeString("EINPREIS", "0,90");   // not read
+        k.writeInteger("ZWEIPREIS", 5);    // group 4 ends at once
+        k.writeString("EINPREIS", "0,90"); // not read
         k.writeString("ProxyHostEdit", "host");
     });
     auto program = start();
@@ -231,16 +236,27 @@ TEST_F(Startup, EdgeRulesOfStoredValues)
     };
     const Case cases[] = {
         {"neither draw kind stored checked: both are checked",
-         [](auto& k) { k.writeBool("Chekcbox16", false); k.writeBool("Chekcbox17", false); },
-         [](TForm1& f) { EXPECT_TRUE(checked(f, "CheckBox16")); EXPECT_TRUE(checked(f, "CheckBox17")); }},
+         [](auto& k) {
+             k.writeBool("Chekcbox16", false);
+             k.writeBool("Chekcbox17", false);
+         },
+         [](TForm1& f) {
+             EXPECT_TRUE(checked(f, "CheckBox16"));
+             EXPECT_TRUE(checked(f, "CheckBox17"));
+         }},
         {"a small window is raised to 580 x 556",
-         [](auto& k) { k.writeInteger("height", 300); k.writeInteger("width", 400); },
-         [](TForm1& f) { EXPECT_EQ(f.height(), 556); EXPECT_EQ(f.width(), 580); }},
+         [](auto& k) {
+             k.writeInteger("height", 300);
+             k.writeInteger("width", 400);
+         },
+         [](TForm1& f) {
+             EXPECT_EQ(f.height(), 556);
+             EXPECT_EQ(f.width(), 580);
+         }},
         {"a start date of yesterday falls back to the first draw",
          [](auto& k) { k.writeDate("DateTimePicker2", kToday - 1); },
          [](TForm1& f) { EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9)); }},
-        {"a start date two weeks ago is kept",
-         [](auto& k) { k.writeDate("DateTimePicker2", kToday - 14); },
+        {"a start date two weeks ago is kept", [](auto& k) { k.writeDate("DateTimePicker2", kToday - 14); },
          [](TForm1& f) { EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker2")->date(), toQDate(kToday - 14)); }},
         {"an unreadable start date gives the first draw",
          [](auto& k) { k.writeString("DateTimePicker2", "01.01.2000"); },
@@ -249,20 +265,33 @@ TEST_F(Startup, EdgeRulesOfStoredValues)
          [](auto& k) { k.writeString("ProxyPortEdit", "8080"); },
          [](TForm1& f) { EXPECT_EQ(text(f, "ProxyPortEdit"), "80"); }},
         {"the crossed fee names",
-         [](auto& k) { k.writeString("ZWEIPREIS", "0,50"); k.writeString("EINPREIS", "0,80"); },
-         [](TForm1& f) { EXPECT_EQ(text(f, "Edit81"), "0,50"); EXPECT_EQ(text(f, "Edit82"), "0,80"); }},
+         [](auto& k) {
+             k.writeString("ZWEIPREIS", "0,50");
+             k.writeString("EINPREIS", "0,80");
+         },
+         [](TForm1& f) {
+             EXPECT_EQ(text(f, "Edit81"), "0,50");
+             EXPECT_EQ(text(f, "Edit82"), "0,80");
+         }},
         {"an old string Browser value that is not empty unchecks the box",
          [](auto& k) { k.writeString("Browser", "firefox"); },
          [](TForm1& f) { EXPECT_FALSE(checked(f, "CheckBox21")); }},
-        {"Browser as a DWORD",
-         [](auto& k) { k.writeInteger("Browser", 7); },
+        {"Browser as a DWORD", [](auto& k) { k.writeInteger("Browser", 7); },
          [](TForm1& f) { EXPECT_TRUE(checked(f, "CheckBox21")); }},
-        {"an unknown language keeps the German captions",
-         [](auto& k) { k.writeInteger("Sprache", 9); },
-         [](TForm1& f) { EXPECT_EQ(f.f.Sprache, 9); EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Scheinnummer?"); }},
+        {"an unknown language keeps the German captions", [](auto& k) { k.writeInteger("Sprache", 9); },
+         [](TForm1& f) {
+             EXPECT_EQ(f.f.Sprache, 9);
+             EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Scheinnummer?");
+         }},
         {"a wrongly typed slip kind is skipped",
-         [](auto& k) { k.writeString("NeuerSchein", "x"); k.writeString("Losnummer", "7654321"); },
-         [](TForm1& f) { EXPECT_EQ(f.f.neuerSchein, 0); EXPECT_EQ(f.f.LosNr, "7654321"); }},
+         [](auto& k) {
+             k.writeString("NeuerSchein", "x");
+             k.writeString("Losnummer", "7654321");
+         },
+         [](TForm1& f) {
+             EXPECT_EQ(f.f.neuerSchein, 0);
+             EXPECT_EQ(f.f.LosNr, "7654321");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -277,7 +306,10 @@ TEST_F(Startup, EdgeRulesOfStoredValues)
 // A maximised window at close keeps the size of the last close in normal state.
 TEST_F(Startup, MaximisedCloseKeepsStoredSize)
 {
-    preset([](auto& k) { k.writeInteger("height", 610); k.writeInteger("width", 720); });
+    preset([](auto& k) {
+        k.writeInteger("height", 610);
+        k.writeInteger("width", 720);
+    });
     {
         auto program = start();
         program->form().showMaximized();
@@ -303,17 +335,63 @@ TEST_F(Startup, OldDrawFileIsMigratedAndKept)
     EXPECT_TRUE(QFile::exists(home.file("Zahlen.dat")));
 }
 
-// "D" + tip file prints and closes; a lower-case d starts normally.
+// "D" + tip file prints and closes; a lower-case d starts normally. A tip
+// file that is not there is reported, and the program closes all the same.
 TEST_F(Startup, CommandLinePrintCloses)
 {
+    struct Recording : ui::Dialogs
+    {
+        QStringList texts;
+        QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                            QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+        {
+            texts << text;
+            return QMessageBox::Ok;
+        }
+    } dialogs;
+    ui::setDialogs(&dialogs);
     {
         auto program = start({"D", home.file("tips.hlt")});
         QTest::qWait(20);
         EXPECT_FALSE(program->form().isVisible());
+        ASSERT_EQ(dialogs.texts.size(), 1);
+        EXPECT_TRUE(dialogs.texts.first().contains("tips.hlt")) << dialogs.texts.first();
     }
+    ui::setDialogs(nullptr);
     auto program = start({"d", home.file("tips.hlt")});
     QTest::qWait(20);
     EXPECT_TRUE(program->form().isVisible());
+}
+
+// Start-up switches to the stored `Sprache` with the shipped language files
+// in Home; a value outside 0..8 switches nothing.
+TEST_F(Startup, StoredSpracheSwitchesTheLanguage)
+{
+    const QDir land(QDir(test::assetDir()).filePath("land"));
+    ASSERT_TRUE(QDir().mkpath(home.file("land")));
+    for (const QString& name : land.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(land.filePath(name), home.file("land/" + name)));
+    const struct
+    {
+        int stored;
+        const char* button;
+        const char* checkedItem;
+        const char* stop;
+    } cases[] = {
+        {1, "&Generate lines", "Englisch1", "Stop"},
+        {5, "&Рассчитать комбинации", "Russisch1", "Стоп"},
+        {12, "Tipps &berechnen", "Deutsch1", "Stoppen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        preset([&](SettingsStore::Key& k) { k.writeInteger("Sprache", c.stored); });
+        auto program = start();
+        TForm1& f = program->form();
+        EXPECT_EQ(f.ctl<QAbstractButton>("BitBtn4")->text(), QString::fromUtf8(c.button));
+        EXPECT_TRUE(f.ctl<QAction>(c.checkedItem)->isChecked());
+        EXPECT_EQ(f.message(16), QString::fromUtf8(c.stop));
+        f.close();
+    }
 }
 
 } // namespace

@@ -1,12 +1,19 @@
 #include "app/ui/features.h"
 
+#include "app/ui/language_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/windows.h"
 #include "core/random.h"
-#include "tips/ui/tip_generator.h"
 #include "draws/ui/draw_database_actions.h"
-#include "stats/ui/statistics_feature.h"
 #include "draws/ui/draw_stepping.h"
 #include "evaluation/ui/tip_check.h"
+#include "exchange/ui/online_handover_actions.h"
+#include "exchange/ui/tip_file_wiring.h"
+#include "exchange/ui/tip_mail_action.h"
+#include "print/ui/slip_print_wiring.h"
+#include "stats/ui/statistics_feature.h"
+#include "tips/ui/analysis_actions.h"
+#include "tips/ui/tip_generator.h"
 
 namespace tw::app::ui {
 
@@ -22,6 +29,12 @@ void installFeatures(TForm1& form)
     tw::stats::ui::installStatistics(form);
     tw::evaluation::ui::installTipCheck(form);
     tw::draws::ui::installDrawStepping(form);
+    tw::exchange::ui::OnlineHandOverActions::install(form);
+    tw::exchange::ui::installTipFiles(form);
+    tw::print::ui::installSlipPrinting(form);
+    tw::tips::ui::installAnalyses(form);
+    LanguageMenu::install(&form, form.f, form.ops, [&form] { return form.windows()->inCreationOrder(); });
+    tw::exchange::ui::TipMailAction::install(form);
 }
 
 } // namespace tw::app::ui

@@ -19,6 +19,8 @@ struct Operations
     std::function<void()> SpeedButton2Click;      // number frequency chart
     std::function<bool(const QString&)> Textladen; // load a tip file into the grid
     std::function<void()> SpeedButton12Click;     // print the slip
+    std::function<void()> SpeedButton17Click;     // online hand-over (the print dialog's result 2)
+    std::function<QString()> OnlineSpielClick;    // write the hand-over file, returns its full name
     std::function<void(int)> switchLanguage;      // UI language by index 0..8
     std::function<void()> seedRandomFromClock;
 

@@ -5,7 +5,7 @@
 #include "core/home.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_job.h"
-#include "draws/ui/draw_database_actions.h"
+#include "exchange/ui/online_handover_actions.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_positioning.h"
 
@@ -48,9 +48,12 @@ Program::Program(Options options) : m_options(std::move(options))
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
     f.f.Home = m_options.home;
+    m_windows->store = &m_store;
+    m_windows->today = m_options.today;
     // The update asks for every draw day up to this clock's today.
     if (auto* draws = f.findChild<tw::draws::ui::DrawDatabaseActions*>())
         draws->setClock(m_options.today);
+    f.settings = &m_store;
 
     m_context.form1 = &f;
     m_context.fields = &f.f;
@@ -71,6 +74,9 @@ Program::Program(Options options) : m_options(std::move(options))
 
     QObject::connect(&f, &TForm1::firstShown, &f, [this] { onFirstShown(); });
     QObject::connect(&f, &TForm1::closing, &f, [this] { onClosing(); });
+    // The hand-over's days, cost and file names follow this clock's today.
+    if (auto* handOver = f.findChild<tw::exchange::ui::OnlineHandOverActions*>())
+        handOver->setClock(m_options.today);
 }
 
 Program::~Program() = default;

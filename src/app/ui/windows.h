@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/date.h"
+
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
+
+namespace tw {
+class SettingsStore;
+}
 
 namespace tw::print::ui {
 class PrinterLayer;
@@ -42,6 +49,11 @@ struct Windows
     tw::exchange::ui::TVKSForm* vks = nullptr;
     // The printers and papers the print settings window chooses from.
     std::unique_ptr<tw::print::ui::PrinterLayer> printers;
+    // The program's settings and clock, set by Program once the windows
+    // exist; features that write settings outside start-up and shutdown
+    // (the print dialog's confirmation) or need today's date read them here.
+    SettingsStore* store = nullptr;
+    std::function<DayCount()> today;
 
     Windows() = default;
     Windows(const Windows&) = delete;

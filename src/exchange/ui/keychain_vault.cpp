@@ -9,6 +9,11 @@
 
 namespace tw::exchange::ui {
 
+// The jobs have no parent: the secret store answers asynchronously and its
+// answer must find the job alive even when the vault (and its window) went
+// away meanwhile; a job deletes itself once it has answered. Connections to
+// the vault end with the vault, so no answer reaches a deleted window.
+
 void KeychainVault::read(const QString& key, std::function<void(const ReadResult&)> done)
 {
     auto* job = new QKeychain::ReadPasswordJob(kService);

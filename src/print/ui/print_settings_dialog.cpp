@@ -463,4 +463,31 @@ void TForm5::setOrientation(int landscape)
         m_printers->setLandscape(landscape == 1);
 }
 
+void TForm5::setHandOverVariant(bool handOver)
+{
+    const auto named = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
+    QList<QWidget*> printOnly;
+    printOnly << m_showPicture << named("BitBtn2") << m_kind << m_paper << m_paperSize << named("Button1")
+              << m_anpassen << m_font;
+    // "Oben:" and "Links" go with their fields: the whole grid of the offsets.
+    for (QGridLayout* grid : findChildren<QGridLayout*>())
+        if (grid->indexOf(m_oben->associate()) >= 0)
+            for (int i = 0; i < grid->count(); ++i)
+                if (QWidget* w = grid->itemAt(i)->widget())
+                    printOnly << w;
+    for (QWidget* w : std::as_const(printOnly))
+        w->setVisible(!handOver);
+
+    QList<QWidget*> handOverOnly{named("Label5"), named("BitBtn3"), m_target, named("SpeedButton2"),
+                                 named("SpeedButton3")};
+    for (tw::ui::UpDown* digit : m_digits)
+        handOverOnly << digit->associate();
+    for (QWidget* w : std::as_const(handOverOnly))
+        w->setVisible(handOver);
+    m_glueck->setVisible(true);
+    if (!handOver)
+        m_extra->setVisible(false);
+    resize(width(), static_cast<int>(std::lround(width() * (handOver ? 280.0 : 566.0) / 447.0)));
+}
+
 } // namespace tw::print::ui

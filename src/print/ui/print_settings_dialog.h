@@ -55,6 +55,7 @@ public:
     // today's date (for the stake of the cost).
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
     void setGlueckChecker(GlueckChecker* checker) { m_checker = checker; }
+    GlueckChecker* glueckChecker() const { return m_checker; }
     void setToday(std::function<DayCount()> today) { m_today = std::move(today); }
     void setBrokerNames(const QString& first, const QString& second);
 
@@ -95,6 +96,12 @@ public:
 
     // Escape and the window's close button hand over, as closing does.
     void reject() override;
+
+    // The online hand-over's variant: the slip number, the target choice,
+    // the note and "Abgabehelfer" take the place of the print controls and
+    // the window gets shorter. false brings the print variant back (and
+    // hides "Extra" again). The caption is the caller's.
+    void setHandOverVariant(bool handOver);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -78,7 +78,7 @@ bool TForm4::printTo(QPrinter& printer) const
     return painter.end();
 }
 
-void TForm4::openPreview(QPrinter& printer)
+void TForm4::openPreview(QPrinter& printer, bool modal)
 {
     if (m_previewHandler) {
         m_previewHandler(*this, printer);
@@ -90,6 +90,11 @@ void TForm4::openPreview(QPrinter& printer)
     connect(preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { render(p); });
     if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
         widget->fitInView();
+    if (modal) {
+        preview->setWindowState(Qt::WindowMaximized);
+        preview->exec();
+        return;
+    }
     preview->showMaximized();
 }
 

@@ -41,8 +41,10 @@ public:
     // Prints straight to the printer, as the preview's print command does.
     bool printTo(QPrinter& printer) const;
 
-    // Opens the preview (modeless, maximised). Tests replace it.
-    void openPreview(QPrinter& printer);
+    // Opens the preview, maximised, from which the user prints. Modeless
+    // from the button; modal when the caller goes on at once (the
+    // command-line print closes the program afterwards). Tests replace it.
+    void openPreview(QPrinter& printer, bool modal = false);
     void setPreviewHandler(std::function<void(TForm4&, QPrinter&)> handler)
     {
         m_previewHandler = std::move(handler);

@@ -227,7 +227,7 @@ SlipPrintOutcome printSlip(app::FormFields& f, const SlipPrintOptions& o, SlipPr
 
     // 8. Preview, from which the user prints.
     if (printers) {
-        form4.openPreview(printers->printer());
+        form4.openPreview(printers->printer(), s.modalPreview);
         outcome.previewOpened = true;
     }
     return outcome;

@@ -44,6 +44,7 @@ struct SlipPrintServices
     SettingsStore* store = nullptr;
     QStringList messages; // message table, for the slip-number caption
     RandomSource random;
+    bool modalPreview = false; // the preview blocks until closed
 };
 
 struct SlipPrintOutcome

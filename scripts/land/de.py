@@ -1,0 +1,78 @@
+# The German design texts of the radio groups and the message table. The
+# captions of the German translation are the base table's own.
+CAPTIONS = {}
+
+RADIO1 = [
+    "einfach per Zufall bestimmen",
+    "die am seltensten gezogen Superzahl verwenden",
+    "die am längsten ausstehende Superzahl verwenden",
+]
+
+RADIO2 = [
+    "einfach per Zufall bestimmen",
+    "Losnummer noch nie gezogen",
+    "letzten 6 Stellen der Losnummer nie gezogen",
+    "letzten 5 Stellen der Losnummer nie gezogen",
+    "letzten 4 Stellen der Losnummer nie gezogen",
+]
+
+RADIO3 = ["wie oft", "ausstehend"]
+
+MESSAGES = [
+    "Zahlenverteilung",
+    "Ziehungen",
+    "Quersumme",
+    "Wie oft wurden die einzelnen Superzahlen gezogen?",
+    "Bei wievielen Zahlen Übereinstellung stoppen?",
+    "Tipp-Test",
+    "Ein Treffer gefunden am :",
+    "Weiter?",
+    "Ziehung gefunden",
+    "Paare",
+    "gefunden",
+    "Dreier",
+    "Schein Nr ",
+    "Quersummenverteilung",
+    "Quersumme",
+    "Vierer",
+    "Stoppen",
+    "Berechnung der ",
+    "Paarbildung",
+    "Dreiergruppenbildung",
+    "Vierergruppenbildung",
+    "aussehenden Zahlen",
+    "benachbarten Zahlen der letzten Ziehung",
+    "Beginn der Tippberechnung",
+    "Tipp",
+    "Ändern Sie die Parameter um 12 Tipps zuberechnen",
+    "Tipps wurden neu berechnet",
+    "",
+    "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?",
+    "Zahlenverteilung des Tippes",
+    "Ihre Glückszahl",
+    "Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!",
+    "Ihre Glückzahl ist jetzt die ",
+    "Aktuelle Einstellung brachten für Sa. bzw. Mi.",
+    "Fehler bei Eingabe der Zufallszahl",
+    "",
+    "Zahlen für Berechnung wählen",
+    "Lottoschein Online Abgabe",
+    "Welche Superzahl wurde am längsten nicht gezogen?",
+    "Ziehungsergebnis vergleichen",
+    "Treffer von Ziehungen in der Datenbank",
+    "Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen",
+    "Wie oft gab es bei der übernächsten Ziehung ähnliche Zahlen",
+    "Wie oft gab es bei der überübernächsten Ziehung ähnliche Zahlen",
+    "Anzahl der Primzahlen pro Tipp bei",
+    "waren Primzahlen",
+    "Anzahl der ungeraden Zahlen pro Tipp bei",
+    "waren Ungerade",
+    "Anzahl der geraden Zahlen pro Tipp bei",
+    "waren Gerade",
+    "Sollen alle Tipps gelöscht werden??",
+    "Alle Tipps löschen?",
+    "",
+    "",
+    "Scheinnummer?",
+    "die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die Zugriffsrechte des Programmes oder starten Sie als Administrator",
+]

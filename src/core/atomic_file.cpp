@@ -1,0 +1,20 @@
+#include "core/atomic_file.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace tw {
+
+Status writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString())};
+    return {};
+}
+
+} // namespace tw

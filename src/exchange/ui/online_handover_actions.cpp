@@ -1,0 +1,438 @@
+#include "exchange/ui/online_handover_actions.h"
+
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "app/ui/widgets.h"
+#include "app/ui/windows.h"
+#include "core/messages.h"
+#include "core/random.h"
+#include "core/service_settings.h"
+#include "draws/draw_file.h"
+#include "exchange/tip_file.h"
+#include "exchange/ui/click_script_actions.h"
+#include "exchange/ui/tip_file_actions.h"
+#include "print/glueck_service.h"
+#include "print/ui/print_settings_dialog.h"
+#include "print/ui/slip_print.h"
+#include "stats/digit_stats.h"
+#include "stats/ui/chart_actions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace tw::exchange::ui {
+
+using print::ui::TForm5;
+
+namespace {
+
+template <class T> T* child(const QObject* root, const char* name)
+{
+    return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+bool checked(const QObject* root, const char* name)
+{
+    const auto* box = child<QAbstractButton>(root, name);
+    return box && box->isChecked();
+}
+
+bool gameChecked(const TForm5& d, const char* name)
+{
+    const auto* box = child<QCheckBox>(&d, name);
+    return box && box->checkState() == Qt::Checked;
+}
+
+int radioIndex(const QObject* root, const char* name, int fallback = 0)
+{
+    const auto* group = child<tw::ui::RadioGroup>(root, name);
+    return group ? group->itemIndex() : fallback;
+}
+
+int upDownPosition(const QObject* root, const QString& name, int fallback = 0)
+{
+    const auto* ud = tw::ui::UpDown::find(root, name);
+    return ud ? ud->position() : fallback;
+}
+
+QString editText(const QObject* root, const char* name)
+{
+    const auto* edit = child<QLineEdit>(root, name);
+    return edit ? edit->text() : QString();
+}
+
+DayCount pickerDay(const QObject* root, const char* name, DayCount fallback)
+{
+    const auto* picker = child<QDateEdit>(root, name);
+    return picker ? dayCount(picker->date()) : fallback;
+}
+
+// Every random choice of the program comes from its one generator.
+print::RandomSource programRandom()
+{
+    return [](std::uint32_t n) { return tw::randomSource().below(n); };
+}
+
+QStringList messageTable(const app::ui::TForm1& form)
+{
+    QStringList table;
+    for (int n = 0; n <= kMessageCount; ++n)
+        table << form.message(n);
+    return table;
+}
+
+} // namespace
+
+OnlineHandOverActions::OnlineHandOverActions(app::ui::TForm1& form)
+    : QObject(&form), m_form(form), m_glueck(std::make_unique<print::ServiceGlueckChecker>([this] { return numbersHost(); }))
+{
+    setObjectName(QStringLiteral("OnlineHandOverActions"));
+    m_today = [] { return dayCount(QDate::currentDate()); };
+}
+
+OnlineHandOverActions::~OnlineHandOverActions() = default;
+
+OnlineHandOverActions* OnlineHandOverActions::install(app::ui::TForm1& form)
+{
+    auto* actions = new OnlineHandOverActions(form);
+    for (const char* name : {"Warenkorb", "OnlineTipp"})
+        if (auto* button = child<QAbstractButton>(&form, name))
+            connect(button, &QAbstractButton::clicked, actions, [actions] { actions->OnlineTippClick(); });
+    if (auto* menu = child<QAction>(&form, "Abgeben1"))
+        connect(menu, &QAction::triggered, actions, [actions] { actions->OnlineTippClick(); });
+    // The print settings window left with "Warenkorb" or "Abgabehelfer" while
+    // printing hands the tips over the same way.
+    form.ops.SpeedButton17Click = [actions] { actions->SpeedButton17Click(); };
+    return actions;
+}
+
+HandOverSettings OnlineHandOverActions::handOverSettings() const
+{
+    if (m_form.settings && m_form.settings->hasKey(kLottoKey))
+        return HandOverSettings::load(m_form.settings->openKey(kLottoKey));
+    return {};
+}
+
+QString OnlineHandOverActions::serviceHost(const char* edit, QString ServiceSettings::*stored) const
+{
+    // The host edit of the "Internet-Optionen" tab, where there is one, is
+    // what the user sees; otherwise the stored setting.
+    const QString shown = editText(&m_form, edit).trimmed();
+    if (!shown.isEmpty())
+        return shown;
+    if (m_form.settings && m_form.settings->hasKey(kLottoKey))
+        return ServiceSettings::load(m_form.settings->openKey(kLottoKey)).*stored;
+    return ServiceSettings{}.*stored;
+}
+
+QString OnlineHandOverActions::numbersHost() const
+{
+    return serviceHost("ServiceHostZahlenEdit", &ServiceSettings::numbersHost);
+}
+
+QString OnlineHandOverActions::lottoHost() const
+{
+    return serviceHost("ServiceHostLottoEdit", &ServiceSettings::lottoHost);
+}
+
+bool OnlineHandOverActions::proxy(ProxySettings& out)
+{
+    const auto proxy = proxyFromEdits(editText(&m_form, "ProxyHostEdit"), editText(&m_form, "ProxyPortEdit"));
+    if (!proxy) {
+        tw::ui::showError(&m_form, proxy.error().message);
+        return false;
+    }
+    out = *proxy;
+    return true;
+}
+
+void OnlineHandOverActions::OnlineTippClick()
+{
+    app::ui::Windows* windows = m_form.windows();
+    if (m_running || !windows || !windows->form5 || !windows->form4 || !windows->form8)
+        return;
+    m_running = true;
+    auto running = qScopeGuard([this] { m_running = false; });
+    TForm5& d = *windows->form5;
+    app::FormFields& f = m_form.f;
+    const DayCount today = m_today();
+    d.setToday(m_today);
+    d.setRandomSource(programRandom());
+    // While the hand-over runs, a new slip number with Glücksspirale is
+    // also checked against its wins.
+    print::GlueckChecker* const glueckBefore = d.glueckChecker();
+    d.setGlueckChecker(m_glueck.get());
+    auto checker = qScopeGuard([&d, glueckBefore] { d.setGlueckChecker(glueckBefore); });
+
+    // 1.–2. "Extra" only in its time; the games lose their grey state for good.
+    if (today < dayCount(2009, 1, 1))
+        child<QCheckBox>(&d, "CheckBox7")->setVisible(true);
+    for (const char* name : {"CheckBox3", "CheckBox4", "CheckBox6"})
+        child<QCheckBox>(&d, name)->setTristate(false);
+
+    // 3. The hand-over variant, undone however the hand-over ends.
+    const HandOverSettings settings = handOverSettings();
+    d.setBrokerNames(settings.brokerNames[0], settings.brokerNames[1]);
+    const QString printCaption = d.windowTitle();
+    d.setHandOverVariant(true);
+    d.setWindowTitle(m_form.message(37));
+    auto restore = qScopeGuard([&] {
+        d.setHandOverVariant(false);
+        d.setWindowTitle(printCaption);
+        if (auto* pages = child<QTabWidget>(&m_form, "PageControl1"))
+            pages->setCurrentIndex(0);
+    });
+
+    // 4.–6. Options, Superzahl digit, files, games and the slip number.
+    if (!prepareSlipNumber(d))
+        return;
+
+    // 7. The print operation shows the window; its hand-over result comes
+    // back through SpeedButton17Click.
+    child<QCheckBox>(&d, "CheckBox7")->setChecked(false);
+    print::ui::SlipPrintOptions options;
+    options.superzahlOption = radioIndex(&m_form, "RadioGroup1");
+    options.spielzahlOption = radioIndex(&m_form, "RadioGroup2");
+    options.recentDraws = upDownPosition(&m_form, QStringLiteral("UpDown19"), 1);
+    options.excludeRecent = checked(&m_form, "CheckBox33");
+    options.autoSlipNumber = checked(&m_form, "CheckBox36");
+    options.onlySaturday = checked(&m_form, "CheckBox32");
+    options.feeOneDraw = editText(&m_form, "Edit81");
+    options.feeBothDraws = editText(&m_form, "Edit82");
+    options.grid = readTipGrid(&m_form);
+    options.today = today;
+    print::ui::SlipPrintServices services;
+    services.superzahlFrequencies = [this] { return superzahlChart(true); };
+    services.superzahlOutstanding = [this] { return superzahlChart(false); };
+    services.showFirstTab = [this] {
+        if (auto* pages = child<QTabWidget>(&m_form, "PageControl1"))
+            pages->setCurrentIndex(0);
+    };
+    services.handOver = [this] { SpeedButton17Click(); };
+    services.runDialog = m_runDialog;
+    services.store = m_form.settings;
+    services.messages = messageTable(m_form);
+    services.random = programRandom();
+    print::ui::SpeedButton12Click(f, options, services, d, *windows->form4, *windows->form8);
+
+    // 8. The slip values are kept at once, whatever the dialog ended with.
+    saveSlipValues(d);
+}
+
+std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) const
+{
+    std::array<double, 10> out{};
+    // The window's own statistic draws the chart, which is then read back.
+    if (const auto& statistic = frequency ? m_form.ops.SpeedButton3Click : m_form.ops.Button8Click) {
+        statistic();
+        const stats::ChartData& chart = stats::ui::mainChartData(m_form);
+        for (int i = 0; i < 10; ++i)
+            out[static_cast<size_t>(i)] = chart.y(i);
+        return out;
+    }
+    const auto history = draws::readDrawFile(m_form.f.drawFilePath());
+    if (!history)
+        return out; // an empty chart, as the statistic leaves it
+    const DayCount today = m_today();
+    stats::StatsParams p;
+    p.start = pickerDay(&m_form, "DateTimePicker2", today);
+    p.end = pickerDay(&m_form, "DateTimePicker1", today);
+    p.saturday = checked(&m_form, "CheckBox16");
+    p.wednesday = checked(&m_form, "CheckBox17");
+    const stats::ChartData chart =
+        frequency ? stats::superzahlFrequency(*history, p) : stats::superzahlOverdue(*history, p);
+    for (int i = 0; i < 10; ++i)
+        out[static_cast<size_t>(i)] = chart.y(i);
+    return out;
+}
+
+bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
+{
+    app::FormFields& f = m_form.f;
+    d.Superzahltest = radioIndex(&m_form, "RadioGroup1");
+    d.SpielzahlTest = radioIndex(&m_form, "RadioGroup2");
+
+    print::SuperzahlChoice choice;
+    choice.option = d.Superzahltest;
+    choice.exclude = checked(&m_form, "CheckBox33") && choice.option != 2;
+    choice.recent = upDownPosition(&m_form, QStringLiteral("UpDown19"), 1);
+    // The charts are counted only where the option needs them, as the
+    // buttons behind them would be pressed.
+    std::array<double, 10> frequency{}, outstanding{};
+    if (choice.option == 1)
+        frequency = superzahlChart(true);
+    if (choice.option == 2 || choice.exclude)
+        outstanding = superzahlChart(false);
+    d.ss = print::chooseSuperzahl(choice, frequency, outstanding, programRandom());
+
+    d.Zahlenfile = f.ZahlenFile;
+    d.Home = f.Home;
+    child<QCheckBox>(&d, "CheckBox3")->setChecked(f.SPiel77Ja != 0);
+    child<QCheckBox>(&d, "CheckBox4")->setChecked(f.Super6Ja != 0);
+    child<QCheckBox>(&d, "CheckBox6")->setChecked(f.GlueckJa != 0);
+
+    // A typed number of seven characters stands unless the number is to be
+    // made anew; any other length always is.
+    d.LosNr = f.LosNr;
+    tw::ui::UpDown* seventh = tw::ui::UpDown::find(&d, QStringLiteral("UpDown9"));
+    bool regenerate = true;
+    if (f.LosNr.size() == 7) {
+        print::SlipDigits digits{};
+        if (!print::parseSlipDigits(f.LosNr, digits)) {
+            tw::ui::showError(&m_form, QStringLiteral("\"%1\" ist keine gültige Scheinnummer: sie darf nur "
+                                                      "aus Ziffern bestehen.")
+                                           .arg(f.LosNr));
+            return false;
+        }
+        for (int i = 0; i < 7; ++i)
+            tw::ui::UpDown::find(&d, QStringLiteral("UpDown%1").arg(3 + i))->setPosition(digits[i]);
+        regenerate = checked(&m_form, "CheckBox36");
+    }
+    if (regenerate) {
+        seventh->setPosition(d.ss);
+        d.SpeedButton2Click();
+    }
+    return true;
+}
+
+void OnlineHandOverActions::saveSlipValues(TForm5& d)
+{
+    app::FormFields& f = m_form.f;
+    if (SettingsStore* store = m_form.settings) {
+        SettingsStore::Key& key = store->openKey(kLottoKey);
+        key.writeString(QStringLiteral("Losnummer"), d.LosNr);
+        key.writeBool(QStringLiteral("Spiel77Ja"), gameChecked(d, "CheckBox3"));
+        key.writeBool(QStringLiteral("Super6Ja"), gameChecked(d, "CheckBox4"));
+        key.writeBool(QStringLiteral("GlueckJa"), gameChecked(d, "CheckBox6"));
+        if (!store->path().isEmpty())
+            (void)store->save(); // as a registry write: a failure stops nothing
+    }
+    f.LosNr = d.LosNr;
+    if (auto* label = child<QLabel>(&m_form, "Losnummer"))
+        label->setText(print::ui::slipNumberCaption(messageTable(m_form), f.LosNr));
+}
+
+void OnlineHandOverActions::SpeedButton17Click()
+{
+    app::ui::Windows* windows = m_form.windows();
+    if (!windows || !windows->form5)
+        return;
+    TForm5& d = *windows->form5;
+    // The window's close button hands over as well; the number handed over
+    // is then the one its digits show, as with the buttons.
+    d.LosNr = d.slipDigitsText();
+    switch (handOverAction(radioIndex(&d, "RadioGroup2", 2))) {
+    case HandOverAction::WriteTipFile:
+        writeTipFile(d);
+        break;
+    case HandOverAction::BasketLink:
+        handOverToBasket(d);
+        break;
+    case HandOverAction::ClickScript:
+        handOverToClickScript(d);
+        break;
+    }
+}
+
+void OnlineHandOverActions::writeTipFile(TForm5& d)
+{
+    app::FormFields& f = m_form.f;
+    const Status written = writeHandOverFile(f.Home, f.aktDatum, readTipGrid(&m_form),
+                                             upDownPosition(&d, QStringLiteral("UpDown9")));
+    f.SaveDialog1.fileName = handOverFilePath(f.Home, f.aktDatum);
+    // Here the file is the whole hand-over: its failure must not pass silently.
+    if (!written)
+        tw::ui::showError(&m_form, m_form.message(55));
+}
+
+void OnlineHandOverActions::handOverToBasket(TForm5& d)
+{
+    BasketHandOverParams params;
+    if (!proxy(params.proxy))
+        return;
+    params.home = m_form.f.Home;
+    params.lottoHost = lottoHost();
+    params.settings = handOverSettings();
+    params.linkPage = checked(&m_form, "CheckBox21");
+    params.target = 1;
+    BasketInput& in = params.input;
+    in.grid = readTipGrid(&m_form);
+    in.tipCount = upDownPosition(&m_form, QStringLiteral("UpDown8"), 12);
+    in.samstag = checked(&d, "CheckBox1");
+    in.mittwoch = checked(&d, "CheckBox2");
+    in.spiel77 = gameChecked(d, "CheckBox3");
+    in.super6 = gameChecked(d, "CheckBox4");
+    in.glueck = gameChecked(d, "CheckBox6");
+    in.losNr = d.LosNr;
+    if (auto* portal = child<QComboBox>(&m_form, "Lottoportal"))
+        in.portal = portal->currentText();
+    in.partnerReference = params.settings.partnerReference;
+
+    BasketHandOverHooks hooks;
+    hooks.fetch = HttpClient::fetcher();
+    hooks.open = [](const QUrl& url) { return tw::ui::dialogs().openUrl(url); };
+    hooks.waitBeforeSecondLink = [this] { waitResponsive(m_secondLinkDelayMs); };
+    hooks.status = [this](const QString& text) { m_form.setStatusPanel(1, text); };
+    m_lastBasket = runBasketHandOver(params, hooks);
+    if (m_lastBasket.end == BasketHandOverOutcome::End::Failed)
+        tw::ui::showError(&m_form, m_lastBasket.error);
+}
+
+void OnlineHandOverActions::handOverToClickScript(TForm5& d)
+{
+    app::ui::Windows* windows = m_form.windows();
+    if (!windows->vks)
+        return;
+    ClickScriptWindowContext ctx;
+    if (!proxy(ctx.proxy))
+        return;
+    ctx.parent = &m_form;
+    ctx.form = windows->vks;
+    SettingsStore scratch;
+    ctx.user = m_form.settings ? m_form.settings : &scratch;
+    SettingsStore machine(machineSettingsPath());
+    if (QFileInfo::exists(machine.path()) && machine.load())
+        ctx.machine = &machine;
+    ctx.runDialog = m_runScriptDialog;
+    ctx.start = m_start;
+
+    ClickScriptHandOverParams params;
+    params.home = m_form.f.Home;
+    params.lottoHost = lottoHost();
+    params.aktDatum = m_form.f.aktDatum;
+    params.today = m_today();
+    ClickScriptInput& in = params.input;
+    in.grid = readTipGrid(&m_form);
+    in.samstag = checked(&d, "CheckBox1");
+    in.mittwoch = checked(&d, "CheckBox2");
+    in.glueck = gameChecked(d, "CheckBox6");
+    in.spiel77 = gameChecked(d, "CheckBox3");
+    in.super6 = gameChecked(d, "CheckBox4");
+    for (int i = 0; i < 7; ++i)
+        if (auto* ud = tw::ui::UpDown::find(&d, QStringLiteral("UpDown%1").arg(3 + i)))
+            in.losDigits[static_cast<size_t>(i)] = ud->associate()->text();
+    AutoWebScript(ctx, params);
+}
+
+void OnlineHandOverActions::waitResponsive(int ms)
+{
+    // The broker takes the first basket meanwhile; the window keeps
+    // answering (a second hand-over is refused while this one runs).
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace tw::exchange::ui

@@ -1,0 +1,81 @@
+#include "exchange/ui/tip_file_wiring.h"
+
+#include "app/ui/main_window.h"
+#include "app/ui/widgets.h"
+#include "app/ui/windows.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QPlainTextEdit>
+
+namespace tw::exchange::ui {
+
+TipFileWiring::TipFileWiring(app::ui::TForm1& form) : QObject(&form), m_form(form)
+{
+    setObjectName(QStringLiteral("TipFileWiring"));
+    if (auto* save = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton15")))
+        connect(save, &QAbstractButton::clicked, this, [this] { SpeedButton15Click(); });
+    if (auto* load = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton16")))
+        connect(load, &QAbstractButton::clicked, this, [this] { SpeedButton16Click(); });
+    form.ops.Textladen = [this](const QString& path) { return Textladen(path); };
+    form.ops.OnlineSpielClick = [this] { return OnlineSpielClick(); };
+}
+
+TipFileContext TipFileWiring::context()
+{
+    TipFileContext ctx;
+    ctx.form1 = &m_form;
+    ctx.fields = &m_form.f;
+    if (const auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo2")))
+        ctx.messages = memo->toPlainText().split(QLatin1Char('\n'));
+    const app::ui::Windows* windows = m_form.windows();
+    ctx.today = windows && windows->today ? windows->today() : dayCount(QDate::currentDate());
+    ctx.Komplettcheck = [this] {
+        if (m_form.ops.Komplettcheck)
+            m_form.ops.Komplettcheck();
+    };
+    ctx.SpeedButton5Click = [this] {
+        if (m_form.ops.SpeedButton5Click)
+            m_form.ops.SpeedButton5Click();
+    };
+    return ctx;
+}
+
+void TipFileWiring::SpeedButton15Click()
+{
+    TipFileContext ctx = context();
+    tw::exchange::ui::SpeedButton15Click(ctx);
+}
+
+void TipFileWiring::SpeedButton16Click()
+{
+    TipFileContext ctx = context();
+    tw::exchange::ui::SpeedButton16Click(ctx);
+}
+
+bool TipFileWiring::Textladen(const QString& path)
+{
+    TipFileContext ctx = context();
+    return tw::exchange::ui::Textladen(ctx, path);
+}
+
+QString TipFileWiring::OnlineSpielClick()
+{
+    // The Superzahl of the slip is the seventh slip-number digit of the
+    // print settings window.
+    int superzahl = 0;
+    if (const app::ui::Windows* windows = m_form.windows(); windows && windows->form5Widget())
+        if (auto* digit = tw::ui::UpDown::find(windows->form5Widget(), QStringLiteral("UpDown9")))
+            superzahl = digit->position();
+    TipFileContext ctx = context();
+    const QString path = tw::exchange::ui::OnlineSpielClick(ctx, superzahl);
+    m_form.f.SaveDialog1.fileName = path;
+    return path;
+}
+
+void installTipFiles(app::ui::TForm1& form)
+{
+    new TipFileWiring(form);
+}
+
+} // namespace tw::exchange::ui

@@ -1,0 +1,198 @@
+#include "print/ui/slip_print_wiring.h"
+
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "app/ui/widgets.h"
+#include "app/ui/windows.h"
+#include "core/random.h"
+#include "core/service_settings.h"
+#include "draws/draw_file.h"
+#include "exchange/ui/tip_file_actions.h"
+#include "print/ui/print_settings_dialog.h"
+#include "stats/digit_stats.h"
+#include "stats/ui/chart_actions.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace tw::print::ui {
+
+namespace {
+
+std::array<double, 10> chartValues(const stats::ChartData& chart)
+{
+    std::array<double, 10> values{};
+    for (int i = 0; i < 10; ++i)
+        values[static_cast<size_t>(i)] = chart.y(i);
+    return values;
+}
+
+} // namespace
+
+SlipPrintWiring::SlipPrintWiring(app::ui::TForm1& form)
+    : QObject(&form), m_form(form), m_checker([this] { return numbersHost(); })
+{
+    setObjectName(QStringLiteral("SlipPrintWiring"));
+    if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton12")))
+        connect(button, &QAbstractButton::clicked, this, [this] { SpeedButton12Click(); });
+    if (auto* label = form.findChild<tw::ui::ClickLabel*>(QStringLiteral("Losnummer")))
+        connect(label, &tw::ui::ClickLabel::clicked, this, [this] { LosnummerClick(); });
+    // Start-up calls this for the command-line print and closes the program
+    // right after it, so the user must get to print before that.
+    form.ops.SpeedButton12Click = [this] { SpeedButton12ClickAndWait(); };
+
+    if (app::ui::Windows* windows = form.windows(); windows && windows->form5) {
+        TForm5& form5 = *windows->form5;
+        form5.setRandomSource([](std::uint32_t n) { return tw::randomSource().below(n); });
+        form5.setGlueckChecker(&m_checker);
+        form5.setToday([this] { return today(); });
+    }
+}
+
+DayCount SlipPrintWiring::today() const
+{
+    const app::ui::Windows* windows = m_form.windows();
+    return windows && windows->today ? windows->today() : dayCount(QDate::currentDate());
+}
+
+QStringList SlipPrintWiring::messages() const
+{
+    if (const auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo2")))
+        return memo->toPlainText().split(QLatin1Char('\n'));
+    return {};
+}
+
+QString SlipPrintWiring::numbersHost() const
+{
+    const app::ui::Windows* windows = m_form.windows();
+    if (!windows || !windows->store)
+        return kDefaultServiceHost;
+    return ServiceSettings::load(windows->store->openKey(kLottoKey)).numbersHost;
+}
+
+SlipPrintOptions SlipPrintWiring::readOptions() const
+{
+    SlipPrintOptions o;
+    if (auto* group = m_form.findChild<tw::ui::RadioGroup*>(QStringLiteral("RadioGroup1")))
+        o.superzahlOption = group->itemIndex();
+    if (auto* group = m_form.findChild<tw::ui::RadioGroup*>(QStringLiteral("RadioGroup2")))
+        o.spielzahlOption = group->itemIndex();
+    if (auto* recent = tw::ui::UpDown::find(&m_form, QStringLiteral("UpDown19")))
+        o.recentDraws = recent->position();
+    auto checked = [this](const char* name) {
+        const auto* box = m_form.findChild<QCheckBox*>(QString::fromLatin1(name));
+        return box && box->isChecked();
+    };
+    o.excludeRecent = checked("CheckBox33");
+    o.autoSlipNumber = checked("CheckBox36");
+    o.onlySaturday = checked("CheckBox32");
+    if (auto* fee = m_form.findChild<QLineEdit*>(QStringLiteral("Edit81")))
+        o.feeOneDraw = fee->text();
+    if (auto* fee = m_form.findChild<QLineEdit*>(QStringLiteral("Edit82")))
+        o.feeBothDraws = fee->text();
+    o.grid = tw::exchange::ui::readTipGrid(&m_form);
+    o.today = today();
+    return o;
+}
+
+stats::StatsParams SlipPrintWiring::statsParams() const
+{
+    stats::StatsParams p;
+    const auto* start = m_form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"));
+    const auto* end = m_form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
+    p.start = start ? dayCount(start->date()) : 0;
+    p.end = end ? dayCount(end->date()) : today();
+    const auto* saturday = m_form.findChild<QCheckBox*>(QStringLiteral("CheckBox16"));
+    const auto* wednesday = m_form.findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
+    p.saturday = !saturday || saturday->isChecked();
+    p.wednesday = !wednesday || wednesday->isChecked();
+    p.messages = messages();
+    return p;
+}
+
+std::array<double, 10> SlipPrintWiring::superzahlFrequencies() const
+{
+    // As the button on the chart tab: the chart shows it, the print reads it back.
+    if (m_form.ops.SpeedButton3Click) {
+        m_form.ops.SpeedButton3Click();
+        return chartValues(stats::ui::mainChartData(m_form));
+    }
+    const stats::StatsParams p = statsParams();
+    // A draw file that cannot be read counts nothing: every digit ties and
+    // the lowest one is taken, as with an empty history.
+    const auto history = draws::readDrawFile(m_form.f.drawFilePath());
+    return history ? chartValues(stats::superzahlFrequency(*history, p)) : std::array<double, 10>{};
+}
+
+std::array<double, 10> SlipPrintWiring::superzahlOutstanding() const
+{
+    if (m_form.ops.Button8Click) {
+        m_form.ops.Button8Click();
+        return chartValues(stats::ui::mainChartData(m_form));
+    }
+    const stats::StatsParams p = statsParams();
+    const auto history = draws::readDrawFile(m_form.f.drawFilePath());
+    return history ? chartValues(stats::superzahlOverdue(*history, p)) : std::array<double, 10>{};
+}
+
+void SlipPrintWiring::SpeedButton12Click()
+{
+    print(false);
+}
+
+void SlipPrintWiring::SpeedButton12ClickAndWait()
+{
+    print(true);
+}
+
+void SlipPrintWiring::print(bool modalPreview)
+{
+    app::ui::Windows* windows = m_form.windows();
+    if (!windows || !windows->form5 || !windows->form4 || !windows->form8)
+        return;
+    SlipPrintServices services;
+    services.superzahlFrequencies = [this] { return superzahlFrequencies(); };
+    services.superzahlOutstanding = [this] { return superzahlOutstanding(); };
+    services.showFirstTab = [this] {
+        if (auto* pages = m_form.findChild<QTabWidget*>(QStringLiteral("PageControl1")))
+            pages->setCurrentIndex(0);
+    };
+    services.handOver = [this] {
+        if (m_form.ops.SpeedButton17Click)
+            m_form.ops.SpeedButton17Click();
+    };
+    services.runDialog = m_runDialog;
+    services.store = windows->store;
+    services.messages = messages();
+    services.random = [](std::uint32_t n) { return tw::randomSource().below(n); };
+    services.modalPreview = modalPreview;
+
+    m_last = tw::print::ui::SpeedButton12Click(m_form.f, readOptions(), services, *windows->form5,
+                                               *windows->form4, *windows->form8);
+    if (!m_last.losNrCaption.isEmpty())
+        if (auto* label = m_form.findChild<QLabel*>(QStringLiteral("Losnummer")))
+            label->setText(m_last.losNrCaption);
+}
+
+void SlipPrintWiring::LosnummerClick()
+{
+    const std::optional<QString> typed = tw::ui::dialogs().inputText(
+        &m_form, m_form.message(54), m_form.message(12) + QStringLiteral(": "), m_form.f.LosNr);
+    // Taken as typed: the hand-over makes a new number when it is no slip number.
+    if (typed)
+        m_form.f.LosNr = *typed;
+    if (auto* label = m_form.findChild<QLabel*>(QStringLiteral("Losnummer")))
+        label->setText(slipNumberCaption(messages(), m_form.f.LosNr));
+}
+
+void installSlipPrinting(app::ui::TForm1& form)
+{
+    new SlipPrintWiring(form);
+}
+
+} // namespace tw::print::ui

@@ -1,0 +1,192 @@
+#include "tips/historical_analysis.h"
+
+#include "core/atomic_file.h"
+#include "core/messages.h"
+#include "draws/draw_display.h"
+#include "evaluation/hit_test.h"
+#include "stats/stats_params.h"
+#include "tips/masked_past_draws.h"
+#include "tips/snapshot_statistics.h"
+#include "tips/tip_generation.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace tw::tips {
+
+namespace {
+
+// The grid as the tip check reads it.
+evaluation::Grid gridOf(const PlainTipRows& rows)
+{
+    evaluation::Grid grid{};
+    for (int r = 0; r < kRowCount; ++r)
+        for (int c = 0; c < 6; ++c)
+            grid[r][c] = evaluation::tipValue(rows.rows[r].fields[c]);
+    return grid;
+}
+
+// The tip check of the grid against the draw at `position`: the rows it
+// sorts are written back, as the check does in the window.
+evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawRecord& draw)
+{
+    evaluation::FullCheckInput in;
+    in.grid = gridOf(rows);
+    in.draw = evaluation::hitDraw(draw);
+    in.sortieren = true;
+    evaluation::FullCheckResult checked = evaluation::komplettcheck(in);
+    for (int r = 0; r < kRowCount; ++r) {
+        const evaluation::RowCheck& row = checked.rows[r];
+        if (!row.complete)
+            continue;
+        for (int c = 0; c < 6; ++c)
+            rows.rows[r].fields[c] = QString::number(row.numbers[c]);
+    }
+    return checked;
+}
+
+// Steps the analysis will make from `position` to the end of the history
+// with the kind filter: the draws it checks, plus the last pass that finds
+// no further draw.
+long long passesToDo(const draws::DrawSnapshot& history, int position, const draws::DrawKindFilter& filter)
+{
+    long long n = 1;
+    for (int i = std::max(position + 1, 0); i < history.size(); ++i)
+        if (filter.accepts(history.records[i].day()))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input, const AnalysisHooks& hooks)
+{
+    static const draws::DrawSnapshot kNoDraws;
+    const draws::DrawSnapshot& history = input.history ? *input.history : kNoDraws;
+    GeneratorParameters settings = input.parameters;
+    // The weight list would stop every pass for the user.
+    settings.CheckBox20 = false;
+    const draws::DrawKindFilter filter{settings.CheckBox16, settings.CheckBox17};
+    RandomSource own;
+    RandomSource& random = input.random ? *input.random : own;
+    // One preparation of the history serves every pass's comparisons.
+    const MaskedPastDraws past(history);
+
+    ParameterAnalysisResult out;
+    out.grid.rows = input.grid;
+
+    // The picked date, then the draw shown for it.
+    DayCount current = input.parameters.DateTimePicker1;
+    DayCount picker = current;
+    int position = drawPositionFor(history, picker);
+    if (position >= 0)
+        picker = history.records[position].day();
+
+    // Gewinn starts above 0 so that the first pass always generates.
+    int gewinn = 4;
+    DayCount previous = input.today;
+    const long long total = passesToDo(history, position, filter);
+    long long done = 0;
+    const auto cancelled = [&hooks] { return hooks.progress.cancelled(); };
+
+    GeneratorCallbacks callbacks;
+    callbacks.stopRequested = [&hooks, &cancelled] {
+        return cancelled() || (hooks.generatorStopRequested && hooks.generatorStopRequested());
+    };
+    callbacks.processEvents = hooks.keepAlive;
+
+    hooks.progress.report(0, total);
+    while (previous != current) {
+        if (cancelled()) {
+            out.cancelled = true;
+            return out;
+        }
+        previous = current;
+        random.setSeed(input.glueckszahl);
+        if (hooks.passStarted)
+            hooks.passStarted(picker);
+
+        if (!input.onlyAfterThree || gewinn > 0) {
+            GeneratorParameters p = settings;
+            p.DateTimePicker1 = picker;
+            stats::StatsParams sp;
+            sp.start = p.DateTimePicker2;
+            sp.end = p.DateTimePicker1;
+            sp.saturday = p.CheckBox16;
+            sp.wednesday = p.CheckBox17;
+            sp.messages = input.messages;
+            SnapshotStatistics statistics(history, sp);
+            FixedParameterSource source(p);
+            TipGenerationRequest request;
+            request.history = &history;
+            request.statistics = &statistics;
+            request.messages = input.messages;
+            request.random = &random;
+            request.pastDraws = &past;
+            request.statusIntervalMs = 0;
+            generateTips(request, source, out.grid, callbacks);
+            ++out.generatorRuns;
+            if (cancelled()) {
+                out.cancelled = true;
+                return out;
+            }
+            // The run ends on the draw of its end date.
+            position = drawPositionFor(history, picker);
+        }
+
+        // The next draw, checked against the tips.
+        const draws::StepResult step = draws::stepNext(history, position, filter);
+        if (step.shown) {
+            position = step.position;
+            picker = history.records[position].day();
+            const evaluation::FullCheckResult checked = checkGrid(out.grid, history.records[position]);
+            // Gewinn holds the hits of the last complete row the check tested.
+            for (int r = kRowCount - 1; r >= 0; --r)
+                if (checked.rows[r].complete) {
+                    gewinn = checked.rows[r].hits.gewinn;
+                    break;
+                }
+            if (picker > previous) {
+                ++out.drawCount;
+                gewinn = 0;
+                evaluation::Statistik& counters = isSaturdayDraw(picker) ? out.saturday : out.wednesday;
+                for (int k = 0; k <= 6; ++k) {
+                    counters[k][0] += checked.statistik[k][0];
+                    counters[k][1] += checked.statistik[k][1];
+                }
+                for (int k = 3; k <= 6; ++k)
+                    gewinn += checked.statistik[k][0] + checked.statistik[k][1];
+            }
+        }
+        current = picker;
+        hooks.progress.report(++done, std::max(total, done));
+    }
+
+    out.position = position;
+    out.shownDay = picker;
+    out.report = parameterAnalysisReport(out.saturday, out.wednesday, out.drawCount, input.messages);
+    return out;
+}
+
+QString parameterAnalysisReport(const evaluation::Statistik& saturday, const evaluation::Statistik& wednesday,
+                                int drawCount, const QStringList& messages)
+{
+    const QString eol = QStringLiteral("\r\n");
+    QString text = messageAt(messages, 33) + eol;
+    for (int k = 0; k <= 6; ++k)
+        text += QStringLiteral("%1x\t=>\t%2\t=>\t%3").arg(k).arg(saturday[k][0]).arg(wednesday[k][0]) + eol;
+    text += eol;
+    text += QString::number(drawCount) + QLatin1Char(' ') + messageAt(messages, 1) + eol;
+    return text;
+}
+
+Result<QString> writeReportFile(const QString& folder, const QString& fileName, const QByteArray& bytes)
+{
+    const QString path = QDir(folder).filePath(fileName);
+    if (const Status written = writeFileAtomically(path, bytes); !written)
+        return written.error();
+    return path;
+}
+
+} // namespace tw::tips

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/date.h"
+#include "core/progress.h"
+#include "core/random.h"
+#include "core/result.h"
+#include "draws/draw_file.h"
+#include "evaluation/full_check.h"
+#include "tips/generator_parameters.h"
+#include "tips/generator_run.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace tw::tips {
+
+inline const QString kParameterReportFileName = QStringLiteral("Test.txt");
+
+// "Historische Analyse der Parameter": the generator replayed over the draw
+// history from a picked date on, each pass's tips checked against the draw
+// that followed, the hit classes added up per weekday.
+struct ParameterAnalysisInput
+{
+    const draws::DrawSnapshot* history = nullptr;
+    // The settings at the start. DateTimePicker1 is the picked date;
+    // CheckBox20 (the weight list) is set aside for the whole analysis.
+    GeneratorParameters parameters;
+    std::int32_t glueckszahl = 0; // the seed of every pass
+    bool onlyAfterThree = false;  // CheckBox31: new tips only after a pass with a 3 or more
+    DayCount today = 0;
+    std::array<TipRowInput, kRowCount> grid; // locked rows are kept or completed by every pass
+    QStringList messages;
+    RandomSource* random = nullptr; // a private source when empty
+};
+
+struct AnalysisHooks
+{
+    // Draws done of draws to do, once per pass; the cancel flag ends the
+    // analysis at the next attempt of the generator and writes no report.
+    Progress progress;
+    // Called at every attempt of the generator (the caller keeps its window
+    // alive; it decides itself how often that costs anything).
+    std::function<void()> keepAlive;
+    // "Stoppen" of the generator: ends the current pass's generation only.
+    std::function<bool()> generatorStopRequested;
+    // The date of the draw a pass generates for, before the pass.
+    std::function<void(DayCount)> passStarted;
+};
+
+struct ParameterAnalysisResult
+{
+    bool cancelled = false;
+    // Sums of the tip check's Statistik after every checked draw: Saturday
+    // (and Sunday) draws, all other weekdays.
+    evaluation::Statistik saturday{};
+    evaluation::Statistik wednesday{};
+    int drawCount = 0;     // draws the tips were checked against
+    int generatorRuns = 0; // passes that generated new tips
+    // What the window shows at the end: the draw stepped to last (-1 for an
+    // empty history), the picker's date and the grid of the last pass.
+    int position = -1;
+    DayCount shownDay = 0;
+    PlainTipRows grid;
+    QString report; // empty when cancelled
+};
+
+ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input,
+                                             const AnalysisHooks& hooks = {});
+
+// Message 33, a line per hit class 0..6 with the Saturday and the Wednesday
+// count of rows without the Zusatzzahl, an empty line, the draw count and
+// message 1; lines end in CR LF.
+QString parameterAnalysisReport(const evaluation::Statistik& saturday, const evaluation::Statistik& wednesday,
+                                int drawCount, const QStringList& messages);
+
+// Writes a report into `folder` under `fileName` through a temporary file,
+// so an old report is never left half overwritten. Returns the path written.
+Result<QString> writeReportFile(const QString& folder, const QString& fileName, const QByteArray& bytes);
+
+} // namespace tw::tips

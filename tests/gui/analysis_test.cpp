@@ -1,0 +1,359 @@
+// The historical analyses in the real main window over the bundled history:
+// the reports the core computes, written into Home and opened, the weight
+// list box put back, the questions, the cancel by a second click.
+#include "app/ui/dialogs.h"
+#include "app/ui/main_window.h"
+#include "app/ui/windows.h"
+#include "core/messages.h"
+#include "core/rich_text.h"
+#include "draws/draw_file.h"
+#include "evaluation/draw_similarity.h"
+#include "exchange/ui/mailer_form.h"
+#include "support/test_support.h"
+#include "tips/historical_analysis.h"
+#include "tips/ui/window_parameters.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace tw;
+using tw::app::ui::TForm1;
+
+namespace {
+
+class ScriptedDialogs : public tw::ui::Dialogs
+{
+public:
+    struct Input
+    {
+        QString title, label, proposed;
+    };
+    std::vector<Input> inputs;
+    std::function<std::optional<QString>(const Input&)> answerInput;
+    QStringList messages;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    std::vector<QUrl> opened;
+
+    std::optional<QString> inputText(QWidget*, const QString& title, const QString& label,
+                                     const QString& proposed) override
+    {
+        inputs.push_back({title, label, proposed});
+        return answerInput ? answerInput(inputs.back()) : std::optional<QString>(proposed);
+    }
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        messages << text;
+        return answer;
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+class Analyses : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tw::ui::setDialogs(&dialogs);
+        ASSERT_TRUE(QFile::copy(QDir(test::assetDir()).filePath("Zahlen08.dat.bundled"),
+                                home.file(draws::kDrawFileName)));
+        auto h = draws::readDrawFile(home.file(draws::kDrawFileName));
+        ASSERT_TRUE(h);
+        ASSERT_GT(h->size(), 20);
+        history = *h;
+        windows = tw::app::ui::createWindows();
+        form().f.Home = home.path() + QLatin1Char('/');
+        form().f.sortieren = true;
+        picker()->setDate(toQDate(dayBeforeEnd(12)));
+        form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(kFirstDrawDay));
+        form().show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        // The mail window's password look-up finishes asynchronously.
+        for (int i = 0; i < 400 && pendingKeychainJobs() > 0; ++i)
+            QTest::qWait(5);
+        windows.reset();
+        tw::ui::setDialogs(nullptr);
+    }
+    int pendingKeychainJobs() const
+    {
+        int n = 0;
+        for (QObject* o : windows->mailer->findChildren<QObject*>())
+            n += QByteArray(o->metaObject()->className()).startsWith("QKeychain::") ? 1 : 0;
+        return n;
+    }
+
+    TForm1& form() const { return *windows->form1; }
+    QDateEdit* picker() const { return form().ctl<QDateEdit>("DateTimePicker1"); }
+    QPushButton* button(const char* name) const { return form().ctl<QPushButton>(QString::fromLatin1(name)); }
+    QCheckBox* box(int n) const { return form().ctl<QCheckBox>(QStringLiteral("CheckBox%1").arg(n)); }
+    DayCount dayBeforeEnd(int back) const { return history.records[history.records.size() - 1 - back].day(); }
+    QString report(const QString& name) const
+    {
+        QFile f(home.file(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    bool reportExists(const QString& name) const { return QFile::exists(home.file(name)); }
+    std::array<QString, 6> rowTexts(int row) const
+    {
+        std::array<QString, 6> t;
+        for (int c = 1; c <= 6; ++c)
+            t[c - 1] = form().tipField(row, c)->text();
+        return t;
+    }
+    void setRow(int row, const std::array<int, 6>& numbers)
+    {
+        for (int c = 1; c <= 6; ++c)
+            form().tipField(row, c)->setText(QString::number(numbers[c - 1]));
+    }
+    // Clicks `target` from inside the run: the click is queued now and
+    // handled the first time the run lets events through.
+    static void clickDuringRun(QPushButton* target)
+    {
+        QMetaObject::invokeMethod(target, &QPushButton::click, Qt::QueuedConnection);
+    }
+
+    // The parameter analysis the core computes for the window as it stands.
+    tips::ParameterAnalysisResult coreAnalysis(std::int32_t seed) const
+    {
+        tips::ParameterAnalysisInput in;
+        in.history = &history;
+        in.parameters = tips::ui::WindowParameterSource(form()).read();
+        in.parameters.DateTimePicker1 = dayCount(picker()->date());
+        in.glueckszahl = seed;
+        in.onlyAfterThree = box(31)->isChecked();
+        in.today = dayCount(QDate::currentDate());
+        for (int r = 1; r <= 14; ++r) {
+            in.grid[r - 1].locked = form().rowLocked(r);
+            in.grid[r - 1].fields = rowTexts(r);
+        }
+        in.messages = defaultMessageTable();
+        return tips::runParameterAnalysis(in);
+    }
+
+    test::TempHome home;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<tw::app::ui::Windows> windows;
+    draws::DrawSnapshot history;
+};
+
+TEST_F(Analyses, ParameterAnalysisWritesOpensAndShowsTheCoreReport)
+{
+    box(20)->setChecked(true);
+    box(31)->setChecked(true);
+    setRow(3, {2, 9, 14, 27, 33, 48});
+    form().setRowLocked(3, true);
+    const QString captions[] = {button("BitBtn9")->text(), button("BitBtn4")->text()};
+    const tips::ParameterAnalysisResult expected = coreAnalysis(4711);
+    ASSERT_EQ(expected.drawCount, 12);
+
+    bool weightListDuringRun = true;
+    dialogs.answerInput = [&](const ScriptedDialogs::Input&) {
+        weightListDuringRun = box(20)->isChecked();
+        return std::optional<QString>(QStringLiteral("4711"));
+    };
+    button("BitBtn9")->click();
+
+    ASSERT_EQ(dialogs.inputs.size(), 1u);
+    EXPECT_EQ(dialogs.inputs[0].title, QStringLiteral("Ihre Glückszahl (1-99999999)?"));
+    EXPECT_EQ(dialogs.inputs[0].label, form().message(31));
+    EXPECT_FALSE(weightListDuringRun);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
+
+    EXPECT_EQ(report("Test.txt"), expected.report);
+    EXPECT_TRUE(report("Test.txt").contains(QStringLiteral("\r\n12 Ziehungen\r\n")));
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(dialogs.opened[0], QUrl::fromLocalFile(home.file("Test.txt")));
+    QStringList memoLines = expected.report.split(QStringLiteral("\r\n"));
+    memoLines.removeLast();
+    EXPECT_EQ(form().ctl<QPlainTextEdit>("Memo1")->toPlainText().split('\n'), memoLines);
+
+    // The window after the analysis: the last pass's tips, the last draw,
+    // the weight list box and the captions as before.
+    for (int r = 1; r <= 14; ++r)
+        EXPECT_EQ(rowTexts(r), expected.grid.rows[r - 1].fields) << "row " << r;
+    EXPECT_EQ(rowTexts(3), (std::array<QString, 6>{"2", "9", "14", "27", "33", "48"}));
+    EXPECT_EQ(dayCount(picker()->date()), dayBeforeEnd(0));
+    EXPECT_TRUE(box(20)->isChecked());
+    EXPECT_EQ(button("BitBtn9")->text(), captions[0]);
+    EXPECT_EQ(button("BitBtn4")->text(), captions[1]);
+    EXPECT_FALSE(form().progressBar()->isVisible());
+}
+
+TEST_F(Analyses, GlueckszahlThatIsNoNumberShowsMessage34AndPutsTheWeightListBack)
+{
+    box(20)->setChecked(true);
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("abc"); };
+    button("BitBtn9")->click();
+    EXPECT_EQ(dialogs.messages, QStringList{form().message(34)});
+    EXPECT_TRUE(box(20)->isChecked());
+    EXPECT_FALSE(reportExists("Test.txt"));
+    EXPECT_TRUE(dialogs.opened.empty());
+}
+
+// A cancelled dialog answers with the proposal, which is a number.
+TEST_F(Analyses, CancelledGlueckszahlDialogUsesTheProposal)
+{
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::nullopt; };
+    button("BitBtn9")->click();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
+    EXPECT_TRUE(reportExists("Test.txt"));
+}
+
+TEST_F(Analyses, SecondClickCancelsWithoutReportAndRestoresTheWindow)
+{
+    struct Case
+    {
+        const char* button;
+    };
+    for (const Case c : {Case{"BitBtn9"}, Case{"BitBtn19"}}) {
+        box(20)->setChecked(true);
+        setRow(1, {1, 2, 3, 4, 5, 6});
+        setRow(2, {7, 8, 9, 10, 11, 12});
+        const QDate picked = picker()->date();
+        const QString caption = button(c.button)->text();
+        QString captionDuringRun;
+        dialogs.answerInput = [&](const ScriptedDialogs::Input& asked) {
+            clickDuringRun(button(c.button));
+            QMetaObject::invokeMethod(
+                &form(), [&] { captionDuringRun = button(c.button)->text(); }, Qt::QueuedConnection);
+            return std::optional<QString>(asked.proposed.isEmpty() ? QStringLiteral("6") : asked.proposed);
+        };
+        button(c.button)->click();
+
+        EXPECT_EQ(captionDuringRun, form().message(16)) << c.button;
+        EXPECT_FALSE(reportExists("Test.txt")) << c.button;
+        EXPECT_FALSE(reportExists("Test.rtf")) << c.button;
+        EXPECT_TRUE(dialogs.opened.empty()) << c.button;
+        EXPECT_TRUE(box(20)->isChecked()) << c.button;
+        EXPECT_EQ(rowTexts(1), (std::array<QString, 6>{"1", "2", "3", "4", "5", "6"})) << c.button;
+        EXPECT_EQ(rowTexts(2), (std::array<QString, 6>{"7", "8", "9", "10", "11", "12"})) << c.button;
+        EXPECT_EQ(picker()->date(), picked) << c.button;
+        EXPECT_EQ(button(c.button)->text(), caption) << c.button;
+        EXPECT_FALSE(form().progressBar()->isVisible()) << c.button;
+    }
+}
+
+// "Stoppen" of the generator during the analysis ends that pass's
+// generation only: the analysis goes on to its report, and no run of the
+// generator of its own starts.
+TEST_F(Analyses, GeneratorStopDuringTheAnalysisEndsOnlyThePass)
+{
+    const QString generatorCaption = button("BitBtn4")->text();
+    const QString unstopped = coreAnalysis(99).report;
+    QString captionWhenClicked;
+    dialogs.answerInput = [&](const ScriptedDialogs::Input&) {
+        QMetaObject::invokeMethod(
+            &form(),
+            [&] {
+                captionWhenClicked = button("BitBtn4")->text();
+                button("BitBtn4")->click();
+            },
+            Qt::QueuedConnection);
+        return std::optional<QString>(QStringLiteral("99"));
+    };
+    button("BitBtn9")->click();
+    EXPECT_EQ(captionWhenClicked, form().message(16));
+    EXPECT_TRUE(reportExists("Test.txt"));
+    EXPECT_TRUE(report("Test.txt").contains(QStringLiteral("\r\n12 Ziehungen\r\n")));
+    EXPECT_NE(report("Test.txt"), unstopped) << "the first pass checked no generated row";
+    EXPECT_EQ(button("BitBtn4")->text(), generatorCaption);
+    EXPECT_FALSE(form().f.Berechnunglaeuft);
+}
+
+TEST_F(Analyses, SimilarityWithThresholdSevenNeverAsksAndWritesTheRichText)
+{
+    const DayCount from = dayBeforeEnd(12);
+    evaluation::SimilarityInput in;
+    in.history = &history;
+    in.picked = from;
+    in.statisticsStart = kFirstDrawDay;
+    in.threshold = 7;
+    const auto expected = evaluation::runSimilarityAnalysis(in, {});
+    const QStringList lines = evaluation::similarityReport(expected, defaultMessageTable());
+
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("7"); };
+    button("BitBtn19")->click();
+
+    ASSERT_EQ(dialogs.inputs.size(), 1u);
+    EXPECT_EQ(dialogs.inputs[0].title, form().message(4));
+    EXPECT_EQ(dialogs.inputs[0].label, form().message(39));
+    EXPECT_EQ(dialogs.inputs[0].proposed, QStringLiteral("6"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
+    QFile rtf(home.file("Test.rtf"));
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rtf.readAll(), rtfDocument(lines));
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(dialogs.opened[0], QUrl::fromLocalFile(home.file("Test.rtf")));
+    EXPECT_EQ(form().ctl<QTextEdit>("RichEdit1")->toPlainText(), lines.join('\n'));
+
+    auto* pages = form().ctl<QTabWidget>("PageControl1");
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+    EXPECT_EQ(dayCount(picker()->date()), dayBeforeEnd(0));
+    // Row 1 holds the second-last draw (the tip check sorts it).
+    auto second = history.records[history.records.size() - 2].numbers;
+    std::sort(second.begin(), second.end());
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(form().tipField(1, c)->text(), QString::number(second[c - 1])) << "field " << c;
+    EXPECT_TRUE(form().tipField(2, 1)->text().isEmpty());
+}
+
+// Threshold 0 asks at the first comparison of the second draw; "No" ends
+// there without a report, the display on the draw compared.
+TEST_F(Analyses, SimilarityNoAtAMatchEndsWithoutReport)
+{
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("0"); };
+    dialogs.answer = QMessageBox::No;
+    button("BitBtn19")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(form().message(6))) << dialogs.messages[0];
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("  ") + form().message(7)))
+        << dialogs.messages[0];
+    EXPECT_FALSE(reportExists("Test.rtf"));
+    EXPECT_TRUE(dialogs.opened.empty());
+    EXPECT_EQ(dayCount(picker()->date()), dayBeforeEnd(11));
+    auto compared = history.records[history.records.size() - 12].numbers;
+    std::sort(compared.begin(), compared.end());
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(form().tipField(1, c)->text(), QString::number(compared[c - 1])) << "field " << c;
+}
+
+TEST_F(Analyses, SimilarityThresholdThatIsNoNumberEndsBeforeAnything)
+{
+    struct Case
+    {
+        std::optional<QString> answer;
+        int messages;
+    };
+    for (const Case& c : {Case{QStringLiteral("abc"), 1}, Case{std::nullopt, 0}}) {
+        dialogs.messages.clear();
+        dialogs.answerInput = [&c](const ScriptedDialogs::Input&) { return c.answer; };
+        setRow(1, {1, 2, 3, 4, 5, 6});
+        button("BitBtn19")->click();
+        EXPECT_EQ(dialogs.messages.size(), c.messages);
+        EXPECT_FALSE(reportExists("Test.rtf"));
+        EXPECT_EQ(rowTexts(1), (std::array<QString, 6>{"1", "2", "3", "4", "5", "6"}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// The parameter analysis: the generator replayed from a picked date to the
+// end of the history, each pass's rows checked against the following draw.
+#include "tips/historical_analysis.h"
+
+#include "core/messages.h"
+#include "stats/stats_params.h"
+#include "support/test_support.h"
+#include "tips/snapshot_statistics.h"
+#include "tips/tip_generation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+using namespace tw;
+using namespace tw::tips;
+using tw::draws::DrawRecord;
+using tw::draws::DrawSnapshot;
+
+const DrawSnapshot& bundled()
+{
+    static const DrawSnapshot snapshot = [] {
+        auto s = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+        return s.ok() ? *s : DrawSnapshot{};
+    }();
+    return snapshot;
+}
+
+DrawRecord draw(DayCount day, std::array<std::uint8_t, 6> numbers, std::uint8_t zusatz = 0)
+{
+    DrawRecord r;
+    r.date = day;
+    r.numbers = numbers;
+    r.zusatzzahl = zusatz;
+    return r;
+}
+
+std::array<QString, 6> texts(const std::array<int, 6>& numbers)
+{
+    std::array<QString, 6> t;
+    for (int i = 0; i < 6; ++i)
+        t[i] = QString::number(numbers[i]);
+    return t;
+}
+
+ParameterAnalysisInput inputOn(const DrawSnapshot& history, DayCount picked, std::int32_t seed = 4711)
+{
+    ParameterAnalysisInput in;
+    in.history = &history;
+    in.parameters.DateTimePicker2 = kFirstDrawDay;
+    in.parameters.DateTimePicker1 = picked;
+    in.glueckszahl = seed;
+    in.today = dayCount(2100, 1, 1);
+    in.messages = defaultMessageTable();
+    return in;
+}
+
+// The day of the draw `back` records before the last one.
+DayCount drawBeforeEnd(int back)
+{
+    return bundled().records[bundled().records.size() - 1 - back].day();
+}
+
+const QString kZeroReport = QStringLiteral("Aktuelle Einstellung brachten für Sa. bzw. Mi.\r\n"
+                                           "0x\t=>\t0\t=>\t0\r\n"
+                                           "1x\t=>\t0\t=>\t0\r\n"
+                                           "2x\t=>\t0\t=>\t0\r\n"
+                                           "3x\t=>\t0\t=>\t0\r\n"
+                                           "4x\t=>\t0\t=>\t0\r\n"
+                                           "5x\t=>\t0\t=>\t0\r\n"
+                                           "6x\t=>\t0\t=>\t0\r\n"
+                                           "\r\n"
+                                           "0 Ziehungen\r\n");
+
+int rowsCounted(const ParameterAnalysisResult& r)
+{
+    int n = 0;
+    for (int k = 0; k <= 6; ++k)
+        n += r.saturday[k][0] + r.saturday[k][1] + r.wednesday[k][0] + r.wednesday[k][1];
+    return n;
+}
+
+} // namespace
+
+TEST(ParameterAnalysis, StartedOnTheLastDrawRunsTheGeneratorOnceAndCountsNothing)
+{
+    ASSERT_FALSE(bundled().empty());
+    const ParameterAnalysisResult r = runParameterAnalysis(inputOn(bundled(), drawBeforeEnd(0)));
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_EQ(r.generatorRuns, 1);
+    EXPECT_EQ(r.drawCount, 0);
+    EXPECT_EQ(r.report, kZeroReport);
+    EXPECT_EQ(r.shownDay, drawBeforeEnd(0));
+    EXPECT_NE(r.grid.numbers(1)[0], 0) << "the one pass still generated tips";
+}
+
+TEST(ParameterAnalysis, StartedOnTodayRunsNoPass)
+{
+    ParameterAnalysisInput in = inputOn(bundled(), drawBeforeEnd(5));
+    in.today = in.parameters.DateTimePicker1;
+    const ParameterAnalysisResult r = runParameterAnalysis(in);
+    EXPECT_EQ(r.generatorRuns, 0);
+    EXPECT_EQ(r.report, kZeroReport);
+}
+
+// Every pass starts from the Glückszahl, whatever state the random source
+// was left in, so the same Glückszahl gives the same report; and every
+// generated row is counted once per checked draw.
+TEST(ParameterAnalysis, SameGlueckszahlGivesTheSameReport)
+{
+    const int draws = 25;
+    RandomSource first(1u), second(987654321u);
+    ParameterAnalysisInput in = inputOn(bundled(), drawBeforeEnd(draws));
+    in.random = &first;
+    const ParameterAnalysisResult a = runParameterAnalysis(in);
+    in.random = &second;
+    const ParameterAnalysisResult b = runParameterAnalysis(in);
+    EXPECT_EQ(a.report, b.report);
+    EXPECT_EQ(a.drawCount, draws);
+    EXPECT_EQ(a.generatorRuns, draws + 1);
+    EXPECT_EQ(rowsCounted(a), 12 * draws);
+    for (int row = 1; row <= kRowCount; ++row)
+        EXPECT_EQ(a.grid.numbers(row), b.grid.numbers(row)) << "row " << row;
+
+    in.glueckszahl = 4712;
+    EXPECT_NE(runParameterAnalysis(in).report, a.report);
+}
+
+// The last pass generates for the last draw from the Glückszahl as a
+// single run of "Tipps berechnen" on that date would, and its tips stay.
+TEST(ParameterAnalysis, LastPassIsASingleRunWithTheGlueckszahl)
+{
+    const ParameterAnalysisResult analysed =
+        runParameterAnalysis(inputOn(bundled(), drawBeforeEnd(8), 31337));
+
+    GeneratorParameters p = inputOn(bundled(), drawBeforeEnd(0)).parameters;
+    stats::StatsParams sp;
+    sp.start = p.DateTimePicker2;
+    sp.end = p.DateTimePicker1;
+    sp.messages = defaultMessageTable();
+    SnapshotStatistics statistics(bundled(), sp);
+    RandomSource random;
+    random.setSeed(std::int32_t{31337});
+    FixedParameterSource source(p);
+    PlainTipRows single;
+    TipGenerationRequest request;
+    request.history = &bundled();
+    request.statistics = &statistics;
+    request.messages = sp.messages;
+    request.random = &random;
+    generateTips(request, source, single);
+    for (int row = 1; row <= kRowCount; ++row)
+        EXPECT_EQ(analysed.grid.numbers(row), single.numbers(row)) << "row " << row;
+}
+
+// A history after the picked Wednesday with one draw per weekday case, and
+// a locked row 1 2 3 4 5 6 as the only tip (no tip is generated), so every
+// hit class is known. Sunday counts as Saturday, Tuesday as Wednesday; a row
+// with the Zusatzzahl counts in the second element, which the report leaves
+// out.
+class KnownDraws : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const DayCount start = dayCount(2013, 4, 24), sunday = dayCount(2013, 4, 28),
+                       wednesday = dayCount(2013, 5, 8), saturday = dayCount(2013, 5, 11),
+                       tuesday = dayCount(2013, 5, 14);
+        ASSERT_TRUE(isWednesday(start));
+        ASSERT_TRUE(isSunday(sunday));
+        ASSERT_TRUE(isWednesday(wednesday));
+        ASSERT_TRUE(isSaturday(saturday));
+        ASSERT_EQ(weekday(tuesday), 2);
+        history.records = {
+            draw(start, {40, 41, 42, 43, 44, 45}),
+            draw(sunday, {1, 2, 3, 10, 11, 12}, 4),     // 3 hits and the Zusatzzahl
+            draw(wednesday, {1, 2, 20, 21, 22, 23}, 3), // 2 hits; the Zusatzzahl has ended
+            draw(saturday, {1, 2, 3, 4, 30, 31}),       // 4 hits
+            draw(tuesday, {40, 41, 42, 43, 44, 45}),    // no hit
+        };
+        in = inputOn(history, start);
+        in.parameters.UpDown8 = 0;
+        in.grid[0].locked = true;
+        in.grid[0].fields = texts({1, 2, 3, 4, 5, 6});
+    }
+
+    DrawSnapshot history;
+    ParameterAnalysisInput in;
+};
+
+TEST_F(KnownDraws, CountsPerWeekdayAndHitClass)
+{
+    const ParameterAnalysisResult r = runParameterAnalysis(in);
+    EXPECT_EQ(r.drawCount, 4);
+    const evaluation::Statistik saturday{{{0, 0}, {0, 0}, {0, 0}, {0, 1}, {1, 0}, {0, 0}, {0, 0}}};
+    const evaluation::Statistik wednesday{{{1, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    EXPECT_EQ(r.saturday, saturday);
+    EXPECT_EQ(r.wednesday, wednesday);
+    EXPECT_EQ(r.report, QStringLiteral("Aktuelle Einstellung brachten für Sa. bzw. Mi.\r\n"
+                                       "0x\t=>\t0\t=>\t1\r\n"
+                                       "1x\t=>\t0\t=>\t0\r\n"
+                                       "2x\t=>\t0\t=>\t1\r\n"
+                                       "3x\t=>\t0\t=>\t0\r\n"
+                                       "4x\t=>\t1\t=>\t0\r\n"
+                                       "5x\t=>\t0\t=>\t0\r\n"
+                                       "6x\t=>\t0\t=>\t0\r\n"
+                                       "\r\n"
+                                       "4 Ziehungen\r\n"));
+    EXPECT_EQ(r.shownDay, history.records.back().day());
+}
+
+// With CheckBox31 the generator runs in the first pass and after each pass
+// in which a row reached 3 hits (the Sunday with 3 + Z, the Saturday with
+// 4); after the Wednesday and the Tuesday the tips are kept.
+TEST_F(KnownDraws, OnlyAfterThreeKeepsTheTipsOtherwise)
+{
+    struct Case
+    {
+        bool onlyAfterThree;
+        int generatorRuns;
+    };
+    for (const Case c : {Case{false, 5}, Case{true, 3}}) {
+        in.onlyAfterThree = c.onlyAfterThree;
+        const ParameterAnalysisResult r = runParameterAnalysis(in);
+        EXPECT_EQ(r.generatorRuns, c.generatorRuns) << "CheckBox31 " << c.onlyAfterThree;
+        EXPECT_EQ(r.drawCount, 4);
+    }
+}
+
+// The generator's own stop ends only the current generation: every pass
+// still checks its draw, with the unlocked rows left empty.
+TEST_F(KnownDraws, GeneratorStopEndsThePassNotTheAnalysis)
+{
+    in.parameters.UpDown8 = 12;
+    AnalysisHooks hooks;
+    int asked = 0;
+    hooks.generatorStopRequested = [&asked] { return ++asked, true; };
+    const ParameterAnalysisResult r = runParameterAnalysis(in, hooks);
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_EQ(r.drawCount, 4);
+    EXPECT_EQ(rowsCounted(r), 4) << "only the locked row is complete";
+    for (int row = 2; row <= kRowCount; ++row)
+        EXPECT_EQ(r.grid.numbers(row)[0], 0) << "row " << row;
+}
+
+TEST(ParameterAnalysis, CancelEndsWithoutReport)
+{
+    struct Case
+    {
+        const char* name;
+        int cancelAtKeepAlive; // 0: before the first pass
+    };
+    for (const Case c : {Case{"before the start", 0}, Case{"during the first generation", 1},
+                         Case{"in a later pass", 200}}) {
+        std::atomic<bool> cancel{c.cancelAtKeepAlive == 0};
+        int calls = 0;
+        int passes = 0;
+        AnalysisHooks hooks;
+        hooks.progress.cancelFlag = &cancel;
+        hooks.keepAlive = [&] {
+            if (++calls == c.cancelAtKeepAlive)
+                cancel = true;
+        };
+        hooks.passStarted = [&passes](DayCount) { ++passes; };
+        const ParameterAnalysisResult r = runParameterAnalysis(inputOn(bundled(), drawBeforeEnd(20)), hooks);
+        EXPECT_TRUE(r.cancelled) << c.name;
+        EXPECT_TRUE(r.report.isEmpty()) << c.name;
+        EXPECT_LT(passes, 21) << c.name;
+    }
+}
+
+TEST(ParameterAnalysis, ProgressRunsFromZeroToAllDraws)
+{
+    AnalysisHooks hooks;
+    std::vector<std::pair<long long, long long>> seen;
+    hooks.progress.onProgress = [&seen](long long done, long long total) { seen.emplace_back(done, total); };
+    runParameterAnalysis(inputOn(bundled(), drawBeforeEnd(10)), hooks);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().first, 0);
+    EXPECT_EQ(seen.back().first, seen.back().second);
+    EXPECT_EQ(seen.back().second, 11);
+}
+
+TEST(ParameterAnalysis, ReportIsWrittenWholeOrNotAtAll)
+{
+    test::TempHome home;
+    const auto written = writeReportFile(home.path(), kParameterReportFileName, kZeroReport.toUtf8());
+    ASSERT_TRUE(written) << written.error().message;
+    QFile f(*written);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kZeroReport.toUtf8());
+    EXPECT_EQ(QFileInfo(*written).fileName(), QStringLiteral("Test.txt"));
+
+    const auto failed = writeReportFile(home.file("missing-folder"), kParameterReportFileName, "x");
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.error().message.contains("Test.txt"));
+}
