@@ -79,9 +79,14 @@ void seedHome(const QString& home, const QString& assets)
         if (!isSeededAsset(rel))
             continue;
         const QString to = QDir(home).filePath(rel);
-        if (QFileInfo::exists(to))
+        // A copy in Home stays unless the asset is newer (an upgrade brings a
+        // new manual or new language files); a file the user changed after
+        // the copy is newer than the asset and is kept.
+        const QFileInfo target(to);
+        if (target.exists() && target.lastModified() >= QFileInfo(from).lastModified())
             continue;
-        QDir().mkpath(QFileInfo(to).absolutePath());
+        QDir().mkpath(target.absolutePath());
+        QFile::remove(to);
         QFile::copy(from, to);
         QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
     }

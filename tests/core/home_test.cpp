@@ -1,6 +1,7 @@
 #include "core/home.h"
 #include "support/test_support.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -40,4 +41,41 @@ TEST(Home, SeedingCopiesTheAssetsOnly)
     for (const char* f : kept)
         EXPECT_FALSE(QFile::exists(home.file(f))) << f;
     EXPECT_TRUE(QFile::exists(home.file("land/bezeich.txt.en")));
+}
+
+// An upgrade brings newer assets into Home; a copy the user changed later stays.
+TEST(Home, NewerAssetsReplaceOlderCopies)
+{
+    test::TempHome assets;
+    test::TempHome home;
+    touch(assets.file("Tippwerk.pdf"));
+    touch(assets.file("land/bezeich.txt.en"));
+    touch(home.file("Tippwerk.pdf"));
+    touch(home.file("land/bezeich.txt.en"));
+    const QDateTime now = QDateTime::currentDateTime();
+    auto setTime = [](const QString& path, const QDateTime& when) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    {
+        QFile f(assets.file("Tippwerk.pdf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("new");
+    }
+    setTime(home.file("Tippwerk.pdf"), now.addDays(-2));
+    setTime(assets.file("Tippwerk.pdf"), now.addDays(-1));
+    setTime(assets.file("land/bezeich.txt.en"), now.addDays(-1));
+    {
+        QFile f(home.file("land/bezeich.txt.en"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+    }
+    seedHome(home.path(), assets.path());
+    QFile pdf(home.file("Tippwerk.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), "new");
+    QFile own(home.file("land/bezeich.txt.en"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "mine");
 }
