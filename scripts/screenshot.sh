@@ -9,8 +9,9 @@ out=${1:-"$here/docs/main-window.png"}
 tab=${2:-0}
 subtab=${3:--1}
 size=${4:-900x660}
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-TIPPWERK_HOME="$home/" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$home" \
-    "$here/build/bin/tippwerk" --screenshot "$out" --tab "$tab" --subtab "$subtab" --size "$size"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+# --fresh-home: an empty temporary Home and default settings, no network.
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+    "$here/build/bin/tippwerk" --fresh-home --screenshot "$out" --tab "$tab" --subtab "$subtab" --size "$size"
 echo "$out"

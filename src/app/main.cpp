@@ -1,45 +1,120 @@
+#include "app/ui/dialogs.h"
 #include "app/ui/language_switch.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
+#include "core/random.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
+
+#include <cstdint>
+#include <optional>
 
 namespace {
 
-// Renders the main window into a picture and quits (documentation, layout
-// checks on a machine without a display: QT_QPA_PLATFORM=offscreen). The
-// start-up sequence (settings, draw file, the newest draw) runs first.
-int screenshot(tw::app::ui::TForm1& form, const QString& file, int tab, int subTab, QSize size)
+// What a picture of the program shows (documentation, layout checks on a
+// machine without a display: QT_QPA_PLATFORM=offscreen).
+struct Shot
 {
-    form.show();
-    QTimer::singleShot(500, &form, [&form, tab, subTab, size] {
-        if (size.isValid())
-            form.resize(size);
-        if (tab >= 0)
-            form.ctl<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(tab);
-        if (subTab >= 0)
-            form.ctl<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(subTab);
-    });
-    QTimer::singleShot(900, &form, [&form, file] {
-        const bool saved = form.grab().save(file, "PNG");
-        QCoreApplication::exit(saved ? 0 : 1);
-    });
-    return QApplication::exec();
+    QString file;
+    QString window; // objectName of one of the program's windows; empty: the main window
+    int tab = -1;
+    int subTab = -1;
+    QSize size;
+    QStringList clicks; // buttons of the main window clicked in this order
+    std::optional<std::int32_t> glueckszahl;
+};
+
+// A picture must never wait for a person: every question takes its default,
+// nothing is opened.
+class QuietDialogs : public tw::ui::Dialogs
+{
+public:
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                        QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton deflt) override
+    {
+        return deflt;
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> inputText(QWidget*, const QString&, const QString&,
+                                     const QString& proposed) override
+    {
+        return proposed;
+    }
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+QWidget* programWindow(tw::app::ui::Program& program, const QString& name)
+{
+    for (QWidget* w : program.windows().inCreationOrder())
+        if (w && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+int fail(const QString& text)
+{
+    QTextStream(stderr) << text << '\n';
+    return 2;
+}
+
+// Runs after the start-up sequence (settings, draw file, the update, the
+// newest draw and its check, the frequency chart) has finished.
+int takeShot(tw::app::ui::Program& program, const Shot& shot)
+{
+    auto& form = program.form();
+    program.waitForBackgroundWork(30000);
+    if (shot.size.isValid())
+        form.resize(shot.size);
+    if (shot.glueckszahl)
+        tw::randomSource().setSeed(*shot.glueckszahl);
+    for (const QString& name : shot.clicks) {
+        auto* button = form.findChild<QAbstractButton*>(name);
+        if (!button)
+            return fail(QStringLiteral("no button %1").arg(name));
+        button->click();
+        program.waitForBackgroundWork(30000);
+    }
+    // The tabs last: several buttons switch to the page of their result.
+    if (shot.tab >= 0)
+        form.ctl<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(shot.tab);
+    if (shot.subTab >= 0)
+        form.ctl<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(shot.subTab);
+    QWidget* target = &form;
+    if (!shot.window.isEmpty() && shot.window != form.objectName()) {
+        target = programWindow(program, shot.window);
+        if (!target)
+            return fail(QStringLiteral("no window %1").arg(shot.window));
+        target->show();
+        if (shot.size.isValid())
+            target->resize(shot.size);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return target->grab().save(shot.file, "PNG") ? 0 : 1;
 }
 
 // The program's picture in title bars, the task bar and the window switcher;
 // every window of the program inherits it from the application.
 QIcon programIcon()
 {
-    const QDir icons(QDir(tw::assetDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("icons")));
+    const QDir icons(
+        QDir(tw::assetDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("icons")));
     QIcon icon;
     const QString scalable = icons.filePath(QStringLiteral("tippwerk.svg"));
     if (QFileInfo::exists(scalable))
@@ -68,13 +143,33 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Save the main window as PNG."), QStringLiteral("file"));
+                                  QStringLiteral("Save a picture of a window as PNG."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption window(
+        QStringLiteral("screenshot-window"),
+        QStringLiteral("Window pictured instead of the main window: Form5, Form6, "
+                       "Form8, Form3, MailerForm or VKSForm."),
+        QStringLiteral("name"));
     const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Main page shown in the screenshot."),
                                  QStringLiteral("index"), QStringLiteral("-1"));
     const QCommandLineOption subTab(QStringLiteral("subtab"), QStringLiteral("Page of \"Berechnung\" shown."),
                                     QStringLiteral("index"), QStringLiteral("-1"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size for the screenshot."),
                                   QStringLiteral("WxH"));
+    const QCommandLineOption click(
+        QStringLiteral("click"),
+        QStringLiteral("Click this button of the main window before the screenshot "
+                       "(repeatable, in order)."),
+        QStringLiteral("name"));
+    const QCommandLineOption glueck(
+        QStringLiteral("glueckszahl"),
+        QStringLiteral("Seed the random generator with this Glückszahl before the "
+                       "clicks, so generated tips are the same every time."),
+        QStringLiteral("number"));
+    const QCommandLineOption fresh(
+        QStringLiteral("fresh-home"),
+        QStringLiteral("Run on an empty temporary Home with default settings and the "
+                       "bundled history, without asking the number service."));
     // For developers: writes the base caption table of the German design and
     // its translation template (FILE + ".trans") from the real windows, then
     // quits. data/land/bezeich.txt is made with it.
@@ -82,7 +177,7 @@ int main(int argc, char** argv)
                                       QStringLiteral("Write the caption tables of the design."),
                                       QStringLiteral("file"));
     exportCaptions.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({shot, tab, subTab, size, exportCaptions});
+    parser.addOptions({shot, window, tab, subTab, size, click, glueck, fresh, exportCaptions});
     parser.addPositionalArgument(QStringLiteral("args"),
                                  QStringLiteral("D <tip file>: print the tips and exit."));
     parser.parse(QApplication::arguments());
@@ -97,12 +192,50 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    tw::app::ui::Program program(tw::app::ui::Program::defaultOptions(parser.positionalArguments()));
+    auto options = tw::app::ui::Program::defaultOptions(parser.positionalArguments());
+    QTemporaryDir freshHome;
+    if (parser.isSet(fresh)) {
+        if (!freshHome.isValid())
+            return fail(QStringLiteral("no temporary folder"));
+        options.home = freshHome.path();
+        options.settingsPath = QDir(freshHome.path()).filePath(QStringLiteral("settings.reg"));
+        // Every day after the bundled history is a day without a draw.
+        options.fetch = [](const tw::HttpRequest&) -> tw::Result<tw::HttpResponse> {
+            tw::HttpResponse answer;
+            answer.status = 200;
+            answer.statusText = QStringLiteral("OK");
+            return answer;
+        };
+    }
+
+    QuietDialogs quiet;
+    if (parser.isSet(shot))
+        tw::ui::setDialogs(&quiet);
+
+    tw::app::ui::Program program(options);
     if (parser.isSet(shot)) {
+        Shot s;
+        s.file = parser.value(shot);
+        s.window = parser.value(window);
+        s.tab = parser.value(tab).toInt();
+        s.subTab = parser.value(subTab).toInt();
         const QStringList wh = parser.value(size).split(QLatin1Char('x'));
-        const QSize wanted = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
-        return screenshot(program.form(), parser.value(shot), parser.value(tab).toInt(),
-                          parser.value(subTab).toInt(), wanted);
+        if (wh.size() == 2)
+            s.size = QSize(wh[0].toInt(), wh[1].toInt());
+        s.clicks = parser.values(click);
+        if (parser.isSet(glueck)) {
+            bool ok = false;
+            s.glueckszahl = parser.value(glueck).toInt(&ok);
+            if (!ok)
+                return fail(QStringLiteral("the Glückszahl must be a whole number"));
+        }
+        program.form().show();
+        // The start-up sequence runs from the first show event.
+        QTimer::singleShot(0, &program.form(),
+                           [&program, s] { QCoreApplication::exit(takeShot(program, s)); });
+        const int rc = QApplication::exec();
+        tw::ui::setDialogs(nullptr);
+        return rc;
     }
     program.form().show();
     return QApplication::exec();

@@ -1,4 +1,5 @@
 // tippwerk-cli: the draw file and the core's operations for scripts.
+#include "core/save_file.h"
 #include "core/home.h"
 #include "tips/analysis_command.h"
 #include "tips/generate_command.h"
@@ -264,8 +265,9 @@ int main(int argc, char** argv)
             return 0;
         }
         QSaveFile target(positional[0]);
-        if (!target.open(QIODevice::WriteOnly) || target.write(csv) != csv.size() || !target.commit())
-            return fail(QStringLiteral("%1: %2").arg(positional[0], target.errorString()));
+        const QString why = target.open(QIODevice::WriteOnly) ? writeAndCommit(target, csv) : target.errorString();
+        if (!why.isEmpty())
+            return fail(QStringLiteral("%1: %2").arg(positional[0], why));
         return 0;
     }
     if (command == QLatin1String("import-csv")) {

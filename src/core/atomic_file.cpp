@@ -1,5 +1,7 @@
 #include "core/atomic_file.h"
 
+#include "core/save_file.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -11,9 +13,9 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly))
         return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
                          .arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
         return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
+                         .arg(QDir::toNativeSeparators(path), why)};
     return {};
 }
 

@@ -50,6 +50,23 @@ QString bundledHistoryPath(const QString& assets)
     return QDir(assets).filePath(QStringLiteral("Zahlen08.dat.bundled"));
 }
 
+// What a program folder gets from the assets: language files, click-script
+// templates, icons, slip pictures, the sound, the manual and the bundled
+// history. Nothing else of the asset folder is copied: in a build tree it also
+// holds the programs and whatever the program wrote there (draw file, tips).
+static bool isSeededAsset(const QString& relativePath)
+{
+    static const QStringList folders{QStringLiteral("land/"), QStringLiteral("Script/"), QStringLiteral("icons/")};
+    for (const QString& folder : folders)
+        if (relativePath.startsWith(folder))
+            return true;
+    if (relativePath.contains(QLatin1Char('/')))
+        return false;
+    return relativePath == QLatin1String("yippee.wav") || relativePath == QLatin1String("Tippwerk.pdf") ||
+           relativePath == QLatin1String("Zahlen08.dat.bundled") ||
+           (relativePath.startsWith(QLatin1String("schein")) && relativePath.endsWith(QLatin1String(".jpg")));
+}
+
 void seedHome(const QString& home, const QString& assets)
 {
     QDir src(assets);
@@ -59,10 +76,17 @@ void seedHome(const QString& home, const QString& assets)
     while (it.hasNext()) {
         const QString from = it.next();
         const QString rel = src.relativeFilePath(from);
-        const QString to = QDir(home).filePath(rel);
-        if (QFileInfo::exists(to))
+        if (!isSeededAsset(rel))
             continue;
-        QDir().mkpath(QFileInfo(to).absolutePath());
+        const QString to = QDir(home).filePath(rel);
+        // A copy in Home stays unless the asset is newer (an upgrade brings a
+        // new manual or new language files); a file the user changed after
+        // the copy is newer than the asset and is kept.
+        const QFileInfo target(to);
+        if (target.exists() && target.lastModified() >= QFileInfo(from).lastModified())
+            continue;
+        QDir().mkpath(target.absolutePath());
+        QFile::remove(to);
         QFile::copy(from, to);
         QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
     }

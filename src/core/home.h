@@ -17,7 +17,9 @@ QString resolveHome(const QString& executableDir);
 // ("data" next to it or in the source tree), else <prefix>/share/tippwerk.
 QString assetDir(const QString& executableDir);
 
-// Copies every asset that Home lacks (files only; nothing is overwritten).
+// Copies the assets (language files, templates, icons, slip pictures, sound,
+// manual, bundled history) into Home: those it lacks, and those whose asset
+// is newer than the copy in Home.
 void seedHome(const QString& home, const QString& assets);
 
 // Path of the bundled draw history inside an asset folder.

@@ -86,11 +86,19 @@ struct Transfer
 {
     QByteArray body;
     QString statusText;
+    qint64 maxBody = 0;
+    bool tooLarge = false;
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
 {
-    static_cast<Transfer*>(user)->body.append(data, static_cast<qsizetype>(size * count));
+    auto* transfer = static_cast<Transfer*>(user);
+    const auto n = static_cast<qsizetype>(size * count);
+    if (transfer->body.size() + n > transfer->maxBody) {
+        transfer->tooLarge = true;
+        return 0; // ends the transfer with a write error
+    }
+    transfer->body.append(data, n);
     return size * count;
 }
 
@@ -118,18 +126,36 @@ void initialiseOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-QString failureText(CURLcode code, const char* detail, const HttpRequest& request)
+QString failureText(CURLcode code, const char* detail, const HttpRequest& request, bool tooLarge,
+                    bool connected)
 {
     const QString what = QString::fromUtf8(*detail ? detail : curl_easy_strerror(code));
+    if (tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return QStringLiteral("Die Antwort von %1 ist zu groß (mehr als %2 Bytes).")
+            .arg(request.url)
+            .arg(request.maxBodyBytes);
     switch (code) {
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+        return QStringLiteral("Die Verbindung zu %1 brach mitten in der Antwort ab: %2")
+            .arg(request.url, what);
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("Keine Antwort von %1: %2").arg(request.url, what);
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QStringLiteral("Ungültige Antwort von %1: %2").arg(request.url, what);
     case CURLE_OPERATION_TIMEDOUT:
         return QStringLiteral("Zeitüberschreitung bei %1: %2").arg(request.url, what);
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
         return QStringLiteral("Keine Verbindung zu %1: %2").arg(request.url, what);
-    case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL:
+        // With a connection made it was the reply that was no HTTP (no
+        // status line, an unknown version), not the address.
+        if (connected)
+            return QStringLiteral("Ungültige Antwort von %1: %2").arg(request.url, what);
+        [[fallthrough]];
+    case CURLE_URL_MALFORMAT:
         return QStringLiteral("Ungültige Adresse %1: %2").arg(request.url, what);
     case CURLE_TOO_MANY_REDIRECTS:
         return QStringLiteral("Zu viele Weiterleitungen bei %1").arg(request.url);
@@ -154,6 +180,7 @@ Result<HttpResponse> HttpClient::get(const HttpRequest& request)
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, accept.constData()), &curl_slist_free_all);
     Transfer transfer;
+    transfer.maxBody = request.maxBodyBytes;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -163,6 +190,8 @@ Result<HttpResponse> HttpClient::get(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.maxRedirects > 0 ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     // The read time-out is an idle limit: less than one byte per period ends
     // the request. libcurl counts it in whole seconds.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -182,8 +211,11 @@ Result<HttpResponse> HttpClient::get(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
     const CURLcode code = curl_easy_perform(curl);
-    if (code != CURLE_OK)
-        return Error{failureText(code, errorBuffer, request)};
+    if (code != CURLE_OK) {
+        const char* ip = nullptr;
+        const bool connected = curl_easy_getinfo(curl, CURLINFO_PRIMARY_IP, &ip) == CURLE_OK && ip && *ip;
+        return Error{failureText(code, errorBuffer, request, transfer.tooLarge, connected)};
+    }
 
     HttpResponse response;
     long status = 0;

@@ -42,6 +42,12 @@ struct HttpRequest
     int connectTimeoutMs = 5000;
     // Longest time without any byte arriving; a slow but steady answer is fine.
     int readTimeoutMs = 5000;
+    // Longest time for the whole request: a server that sends a byte now and
+    // then must not hold the program forever.
+    int totalTimeoutMs = 60000;
+    // Larger answers are refused: every answer of the services is small, and
+    // one without end must not fill the memory.
+    qint64 maxBodyBytes = 16 * 1024 * 1024;
     int maxRedirects = 15;
     QString accept = QStringLiteral("text/html, */*");
 

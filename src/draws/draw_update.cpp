@@ -81,6 +81,7 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         request.proxy = *proxy;
         request.connectTimeoutMs = params.connectTimeoutMs;
         request.readTimeoutMs = params.readTimeoutMs;
+        request.totalTimeoutMs = params.totalTimeoutMs;
         ++outcome.requests;
         const Result<HttpResponse> answer = hooks.fetch(request);
         if (!answer) {

@@ -23,6 +23,7 @@ struct UpdateParams
     QString proxyPortText = QStringLiteral("80");
     int connectTimeoutMs = 5000;
     int readTimeoutMs = 5000;
+    int totalTimeoutMs = 60000; // per request
 };
 
 enum class UpdateEnd {

@@ -48,13 +48,39 @@ std::vector<std::pair<QString, QString>> placeholderTexts(const ClickScriptInput
 
 FilledScript fillClickScript(QString templateText, const ClickScriptInput& input, const QString& tipFilePath)
 {
-    for (const auto& [placeholder, text] : placeholderTexts(input))
-        RearchAndReplace(templateText, placeholder, text);
+    // One pass over the template: the slip-number digits are typed by the
+    // user and the path names a folder, so an inserted text that looks like
+    // a placeholder (even "[TIPPDATEI]") must be taken as it stands and
+    // never ask for the tip file.
+    auto placeholders = placeholderTexts(input);
+    placeholders.emplace_back(kTipFilePlaceholder, tipFilePath);
     FilledScript out;
-    out.tipFileNeeded = templateText.contains(kTipFilePlaceholder, Qt::CaseInsensitive);
-    if (out.tipFileNeeded)
-        RearchAndReplace(templateText, kTipFilePlaceholder, tipFilePath);
-    out.text = std::move(templateText);
+    QString& text = out.text;
+    text.reserve(templateText.size());
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype open = templateText.indexOf(u'[', pos);
+        if (open < 0)
+            break;
+        text += QStringView(templateText).mid(pos, open - pos);
+        pos = open + 1;
+        const QStringView rest = QStringView(templateText).mid(open);
+        bool replaced = false;
+        for (const auto& [placeholder, replacement] : placeholders) {
+            // Every placeholder ends with "]", so no two of them match at
+            // the same place.
+            if (rest.startsWith(placeholder, Qt::CaseInsensitive)) {
+                text += replacement;
+                out.tipFileNeeded = out.tipFileNeeded || placeholder == kTipFilePlaceholder;
+                pos = open + placeholder.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            text += u'[';
+    }
+    text += QStringView(templateText).mid(pos);
     return out;
 }
 

@@ -36,8 +36,7 @@ inline const QString kTipFilePlaceholder = QStringLiteral("[TIPPDATEI]");
 inline const QString kReadyMessage =
     QStringLiteral("Bitte überprüfen Sie jetzt den Tipp und dann können Sie ihn abgeben!");
 
-// Every placeholder but "[TIPPDATEI]" with its text, in the order they are
-// replaced: "[Z1_1]" … "[Z6_1]", row by row to row 14, then the message, the
+// Every placeholder but "[TIPPDATEI]" with its text: "[Z1_1]" … "[Z6_1]", row by row to row 14, then the message, the
 // days, the games and the seven slip-number digits.
 std::vector<std::pair<QString, QString>> placeholderTexts(const ClickScriptInput& input);
 
@@ -46,8 +45,9 @@ struct FilledScript
     QString text;
     bool tipFileNeeded = false; // the template asked for the tip file
 };
-// Fills a template. `tipFilePath` replaces "[TIPPDATEI]"; the caller writes
-// that file when tipFileNeeded is set.
+// Fills a template in one pass: `tipFilePath` replaces "[TIPPDATEI]", and
+// no inserted text is searched for placeholders again. The caller writes
+// the tip file when tipFileNeeded is set (the template itself asked).
 FilledScript fillClickScript(QString templateText, const ClickScriptInput& input, const QString& tipFilePath);
 
 // Home/Script: where the templates live.

@@ -64,6 +64,10 @@ IniFile IniFile::parse(const QByteArray& bytes)
         if (!current || eq <= 0)
             continue;
         const QString key = line.left(eq).trimmed();
+        // A line "=value" (or blanks before the "=") names no key; kept, it
+        // would be written back as a line the next read drops.
+        if (key.isEmpty())
+            continue;
         const QString value = line.mid(eq + 1);
         bool replaced = false;
         for (Entry& e : current->entries) {

@@ -1,4 +1,5 @@
 #include "core/settings_store.h"
+#include "support/faulty_folder.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -85,24 +86,28 @@ TEST(SettingsStore, MissingFileIsEmptyAndSaveCreatesFolders)
     EXPECT_TRUE(QFile::exists(store.path()));
 }
 
-// A failed save must leave the previous file untouched.
+// A failed save must leave the previous file untouched, whether the disk
+// is full or the file system read-only.
 TEST(SettingsStore, FailedSaveKeepsOldFile)
 {
-    test::TempHome home;
-    SettingsStore store(home.file("settings.reg"));
-    store.openKey(kLottoKey).writeInteger("Sprache", 1);
-    ASSERT_TRUE(store.save());
-    const QByteArray before = store.serialize();
-    QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    store.openKey(kLottoKey).writeInteger("Sprache", 2);
-    Status st = store.save();
-    QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (st.ok())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    QFile f(store.path());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
-    EXPECT_FALSE(st.error().message.isEmpty());
+    for (const test::Fault fault : {test::Fault::DiskFull, test::Fault::ReadOnly}) {
+        SCOPED_TRACE(test::faultName(fault));
+        test::FaultyFolder folder;
+        if (!folder.ok())
+            GTEST_SKIP() << folder.reason().toStdString();
+        SettingsStore store(folder.file("settings.reg"));
+        store.openKey(kLottoKey).writeInteger("Sprache", 1);
+        ASSERT_TRUE(store.save());
+        const QByteArray before = store.serialize();
+        folder.apply(fault);
+        store.openKey(kLottoKey).writeInteger("Sprache", 2);
+        const Status st = store.save();
+        ASSERT_FALSE(st.ok());
+        EXPECT_TRUE(st.error().message.contains(QStringLiteral("settings.reg"))) << st.error().message;
+        QFile f(store.path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+    }
 }
 
 TEST(SettingsStore, DefaultPathFollowsXdgConfigHome)

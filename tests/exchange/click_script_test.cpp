@@ -106,6 +106,37 @@ TEST(ClickScript, TipFilePathIsNotRescanned)
     EXPECT_EQ(out.text, path + QLatin1Char('|') + path);
 }
 
+// Slip-number digits are typed by the user: a text that looks like a
+// placeholder goes in as it stands. "[TIPPDATEI]" typed there must neither
+// put the path in nor make the caller write the tip file.
+TEST(ClickScript, InsertedTextsAreNotPlaceholders)
+{
+    const struct
+    {
+        const char* name;
+        QString templ;
+        QString los1;
+        QString expected;
+        bool tipFile;
+    } cases[] = {
+        {"tip file in a digit", QStringLiteral("[LOS1]"), QStringLiteral("[TIPPDATEI]"),
+         QStringLiteral("[TIPPDATEI]"), false},
+        {"day in a digit", QStringLiteral("[LOS1] [SA]"), QStringLiteral("[mi]"), QStringLiteral("[mi] JA"), false},
+        {"field in a digit", QStringLiteral("[LOS1]"), QStringLiteral("[Z1_1]"), QStringLiteral("[Z1_1]"), false},
+        {"template asks as well", QStringLiteral("[LOS1]|[TIPPDATEI]"), QStringLiteral("[TIPPDATEI]"),
+         QStringLiteral("[TIPPDATEI]|/h/x.hlt"), true},
+        {"half a placeholder each side", QStringLiteral("[SA[LOS1]"), QStringLiteral("]"), QStringLiteral("[SA]"),
+         false},
+    };
+    for (const auto& c : cases) {
+        ClickScriptInput in = sampleInput();
+        in.losDigits[0] = c.los1;
+        const FilledScript out = fillClickScript(c.templ, in, QStringLiteral("/h/x.hlt"));
+        EXPECT_EQ(out.text, c.expected) << c.name;
+        EXPECT_EQ(out.tipFileNeeded, c.tipFile) << c.name;
+    }
+}
+
 // The template list holds the ".vks" files of Home/Script, not folders and
 // not other files; the filled script is named by today's date.
 TEST(ClickScript, TemplatesAndFilledScript)

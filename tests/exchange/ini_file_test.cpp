@@ -61,3 +61,14 @@ TEST(IniFileTest, MissingAndUnwritable)
     EXPECT_EQ(empty->text("SMTP", "Host"), "");
     EXPECT_FALSE(IniFile().save(home.file("no/such/folder/x.ini")).ok());
 }
+
+// Lines that name no key (found by fuzzing: " =x" was kept and then lost on
+// the next read) are skipped, so what is read is what a rewrite keeps.
+TEST(IniFileTest, LineWithoutKeyIsSkipped)
+{
+    for (const char* text : {"[MAIL]\r\n=x\r\nTo=a\r\n", "[MAIL]\r\n\r=x\nTo=a\n", "[MAIL]\n  \t=x\nTo=a\n"}) {
+        const IniFile ini = IniFile::parse(text);
+        EXPECT_EQ(ini.serialize(), QByteArray("[MAIL]\r\nTo=a\r\n")) << text;
+        EXPECT_EQ(IniFile::parse(ini.serialize()).serialize(), ini.serialize()) << text;
+    }
+}

@@ -18,9 +18,12 @@ template <class Server = httplib::Server> class LoopbackHttp
 public:
     template <class... Args> explicit LoopbackHttp(Args&&... args) : m_server(std::forward<Args>(args)...)
     {
-        m_server.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+        // Recorded before the handler answers: a logger runs only after the
+        // answer is on its way, so a test could look before it ran.
+        m_server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
             std::lock_guard lock(m_mutex);
             m_requests.push_back(req.path + (req.params.empty() ? "" : "?") + query(req));
+            return httplib::Server::HandlerResponse::Unhandled;
         });
     }
     ~LoopbackHttp() { stop(); }

@@ -6,12 +6,14 @@
 #include "app/ui/main_window.h"
 #include "app/ui/widgets.h"
 #include "core/messages.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -457,7 +459,13 @@ TEST_F(MainWindowTest, LinksOpenTheirAddresses)
 {
     RecordingDialogs dialogs;
     tw::ui::setDialogs(&dialogs);
-    form->f.Home = QStringLiteral("/opt/tw/");
+    // The manual is opened only where it exists (a missing one is reported).
+    tw::test::TempHome home;
+    form->f.Home = home.path() + QStringLiteral("/");
+    QFile manual(form->f.Home + QStringLiteral("Tippwerk.pdf"));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.write("%PDF-1.4\n");
+    manual.close();
     QTest::mouseClick(form->ctl<QLabel>(QStringLiteral("Label43")), Qt::LeftButton);
     QTest::mouseClick(form->ctl<QLabel>(QStringLiteral("Label44")), Qt::LeftButton);
     showPage(QStringLiteral("TabSheet3"));
@@ -474,7 +482,7 @@ TEST_F(MainWindowTest, LinksOpenTheirAddresses)
     EXPECT_EQ(dialogs.opened[1], QUrl(form->links.productHome));
     EXPECT_EQ(dialogs.opened[2], QUrl(form->ctl<QLabel>(QStringLiteral("Label53"))->text()));
     EXPECT_EQ(dialogs.opened[3], QUrl(form->links.partnerLink));
-    EXPECT_EQ(dialogs.opened[4], QUrl::fromLocalFile(QStringLiteral("/opt/tw/Tippwerk.pdf")));
+    EXPECT_EQ(dialogs.opened[4], QUrl::fromLocalFile(form->f.Home + QStringLiteral("Tippwerk.pdf")));
     EXPECT_EQ(dialogs.opened[5], QUrl(form->links.productHome));
 }
 

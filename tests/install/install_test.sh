@@ -9,7 +9,7 @@ trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 for f in bin/tippwerk bin/tippwerk-cli bin/tippwerk-service share/applications/tippwerk.desktop \
          share/icons/hicolor/scalable/apps/tippwerk.svg share/icons/hicolor/48x48/apps/tippwerk.png \
-         share/tippwerk/Zahlen08.dat.bundled share/tippwerk/yippee.wav; do
+         share/tippwerk/Zahlen08.dat.bundled share/tippwerk/yippee.wav share/tippwerk/Tippwerk.pdf; do
     [ -e "$tmp/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 chmod -R a-w "$tmp/prefix"
@@ -20,6 +20,9 @@ mkdir -p "$HOME"
 "$tmp/prefix/bin/tippwerk" --screenshot "$tmp/shot.png"
 [ -s "$tmp/shot.png" ] || { echo "the installed program did not start"; exit 1; }
 [ -s "$XDG_DATA_HOME/Tippwerk/Zahlen08.dat" ] || { echo "no draw file in the user's data folder"; exit 1; }
+# "Dokumentation anzeigen" opens Home + "Tippwerk.pdf".
+cmp -s "$tmp/prefix/share/tippwerk/Tippwerk.pdf" "$XDG_DATA_HOME/Tippwerk/Tippwerk.pdf" ||
+    { echo "the manual was not seeded into Home"; exit 1; }
 [ ! -e "$tmp/prefix/bin/Zahlen08.dat" ] || { echo "the program wrote beside itself"; exit 1; }
 [ -s "$XDG_CONFIG_HOME/Tippwerk/settings.reg" ] || echo "note: settings are written at close only"
 lines=$("$tmp/prefix/bin/tippwerk-cli" draws | wc -l)

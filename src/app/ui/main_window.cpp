@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -409,7 +410,18 @@ void TForm1::Schlieen1Click()
 
 void TForm1::Dokumentationanzeigen1Click()
 {
-    tw::ui::dialogs().openUrl(QUrl::fromLocalFile(f.Home + QStringLiteral("Tippwerk.pdf")));
+    // A missing manual or a desktop without a PDF viewer would otherwise
+    // make the menu item do nothing at all.
+    const QString manual = f.Home + QStringLiteral("Tippwerk.pdf");
+    if (!QFileInfo::exists(manual)) {
+        tw::ui::showError(this, QStringLiteral("Die Dokumentation \"%1\" wurde nicht gefunden.").arg(manual));
+        return;
+    }
+    if (!tw::ui::dialogs().openUrl(QUrl::fromLocalFile(manual)))
+        tw::ui::showError(this,
+                          QStringLiteral("Die Dokumentation \"%1\" konnte nicht geöffnet werden. Ist ein "
+                                         "Programm zum Anzeigen von PDF-Dateien installiert?")
+                              .arg(manual));
 }
 
 bool TForm1::event(QEvent* e)

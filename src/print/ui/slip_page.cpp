@@ -1,6 +1,7 @@
 #include "print/ui/slip_page.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -10,10 +11,14 @@ namespace tw::print::ui {
 
 QString findFileIgnoringCase(const QString& dir, const QString& name)
 {
-    if (name.isEmpty())
+    // The name comes from an edit field of the positioning window and the
+    // settings: only a plain file name in the folder counts, so no path
+    // ("../x.jpg", "/etc/x") can make the program read a file elsewhere.
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
         return {};
     const QDir folder(dir);
-    if (folder.exists(name))
+    if (QFileInfo(folder.filePath(name)).isFile())
         return folder.filePath(name);
     const QStringList entries = folder.entryList(QDir::Files);
     for (const QString& entry : entries)

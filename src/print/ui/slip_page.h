@@ -58,7 +58,8 @@ private:
     std::function<void(TForm4&, QPrinter&)> m_previewHandler;
 };
 
-// Finds a file in a folder with a case-insensitive name match.
+// Finds a file in a folder with a case-insensitive name match; a name with
+// a path in it (separators, "..") finds nothing.
 QString findFileIgnoringCase(const QString& dir, const QString& name);
 
 } // namespace tw::print::ui

@@ -1,4 +1,5 @@
 #include "stats/ui/chart_view.h"
+#include "core/save_file.h"
 
 #include "app/ui/dialogs.h"
 #include "stats/digit_stats.h"
@@ -313,8 +314,7 @@ bool ChartView::saveCsv(const QString& path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    file.write(toCsv(m_shown).toUtf8());
-    return file.commit();
+    return writeAndCommit(file, toCsv(m_shown).toUtf8()).isEmpty();
 }
 
 void ChartView::contextMenuEvent(QContextMenuEvent* event)

@@ -1,0 +1,81 @@
+#include "core/home.h"
+#include "support/test_support.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace tw;
+
+namespace {
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
+} // namespace
+
+// A build tree's program folder holds the assets next to the programs and
+// whatever the program wrote there; a new Home gets the assets only.
+TEST(Home, SeedingCopiesTheAssetsOnly)
+{
+    test::TempHome assets;
+    test::TempHome home;
+    const char* copied[] = {"land/bezeich.txt", "Script/a.vks", "icons/tippwerk.svg", "schein.jpg", "schein14.jpg",
+                            "yippee.wav", "Tippwerk.pdf", "Zahlen08.dat.bundled"};
+    const char* kept[] = {"tippwerk", "test_gui", "Zahlen08.dat", "Tipps/20261224.hlt", "Test.txt", "tippwerk.ini"};
+    for (const char* f : copied)
+        touch(assets.file(f));
+    for (const char* f : kept)
+        touch(assets.file(f));
+    touch(home.file("land/bezeich.txt.en"));
+    seedHome(home.path(), assets.path());
+    for (const char* f : copied)
+        EXPECT_TRUE(QFile::exists(home.file(f))) << f;
+    for (const char* f : kept)
+        EXPECT_FALSE(QFile::exists(home.file(f))) << f;
+    EXPECT_TRUE(QFile::exists(home.file("land/bezeich.txt.en")));
+}
+
+// An upgrade brings newer assets into Home; a copy the user changed later stays.
+TEST(Home, NewerAssetsReplaceOlderCopies)
+{
+    test::TempHome assets;
+    test::TempHome home;
+    touch(assets.file("Tippwerk.pdf"));
+    touch(assets.file("land/bezeich.txt.en"));
+    touch(home.file("Tippwerk.pdf"));
+    touch(home.file("land/bezeich.txt.en"));
+    const QDateTime now = QDateTime::currentDateTime();
+    auto setTime = [](const QString& path, const QDateTime& when) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    {
+        QFile f(assets.file("Tippwerk.pdf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("new");
+    }
+    setTime(home.file("Tippwerk.pdf"), now.addDays(-2));
+    setTime(assets.file("Tippwerk.pdf"), now.addDays(-1));
+    setTime(assets.file("land/bezeich.txt.en"), now.addDays(-1));
+    {
+        QFile f(home.file("land/bezeich.txt.en"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+    }
+    seedHome(home.path(), assets.path());
+    QFile pdf(home.file("Tippwerk.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), "new");
+    QFile own(home.file("land/bezeich.txt.en"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "mine");
+}
