@@ -181,8 +181,15 @@ TEST_F(ShippedLanguages, DeutschRestoresTheDesignAfterEveryLanguage)
         EXPECT_NE(switched.value("RadioGroup2.items"), design.value("RadioGroup2.items"));
         form->ops.switchLanguage(0);
         const QMap<QString, QString> back = captionsOf(windows->inCreationOrder());
-        for (auto it = design.cbegin(); it != design.cend(); ++it)
+        for (auto it = design.cbegin(); it != design.cend(); ++it) {
+            // The slip-number label shows the slip number (here: the question
+            // for it), not its design caption, after every switch.
+            if (it.key() == QLatin1String("Form1.Losnummer.caption")) {
+                EXPECT_EQ(back.value(it.key()), QStringLiteral("Scheinnummer?"));
+                continue;
+            }
             EXPECT_EQ(back.value(it.key()), it.value()) << it.key();
+        }
         for (int n = 0; n < kMessageCount; ++n)
             EXPECT_EQ(form->message(n), messageAt(defaultMessageTable(), n)) << n;
     }
