@@ -266,3 +266,22 @@ TEST(ChartView, DigitChartTitleWholeInASmallWindow)
         EXPECT_GE(view.chart()->titleFont().pointSizeF(), 6.5);
     }
 }
+
+// Faults caught: a chart emptied after the history comparisons still
+// drawing the numbers of its last statistic under no bars.
+TEST(ChartView, EmptiedChartShowsNoOldLabels)
+{
+    ChartView view(ChartTarget::Main);
+    view.resize(900, 420);
+    view.show();
+    view.render(barsOf(49, 816, 942));
+    QTest::qWait(20);
+    EXPECT_NE(view.bottomAxis()->labelsBrush().color().alpha(), 0);
+    view.render(ChartData{});
+    QTest::qWait(20);
+    EXPECT_EQ(view.bottomAxis()->count(), 0);
+    EXPECT_EQ(view.bottomAxis()->labelsBrush().color().alpha(), 0);
+    view.render(barsOf(49, 816, 942));
+    QTest::qWait(20);
+    EXPECT_NE(view.bottomAxis()->labelsBrush().color().alpha(), 0) << "a new statistic shows its numbers";
+}

@@ -135,6 +135,14 @@ ChartView::ChartView(ChartTarget target, QWidget* parent) : QChartView(parent), 
     }
     setChart(chart);
     m_chartTitleFont = chart->titleFont();
+    // The fonts depend on the plot area, which is laid out only after a
+    // render or a resize; a fit against the area of the moment before would
+    // leave labels too wide for their bars.
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        if (std::abs(area.width() - m_fittedWidth) >= 1.0)
+            QMetaObject::invokeMethod(
+                this, [this] { fitTexts(); }, Qt::QueuedConnection);
+    });
     if (target != ChartTarget::Main)
         render(ChartData{}); // empty, but with the fixed title from the start
     setRenderHint(QPainter::Antialiasing);
@@ -221,6 +229,7 @@ void ChartView::fitTexts()
 {
     constexpr double kSmallest = 6.5;
     const QRectF plot = chart()->plotArea();
+    m_fittedWidth = plot.width();
     const double width =
         std::max(100.0, plot.width() > 0 ? plot.width() : double(viewport()->width()) - 80.0);
     const auto points = [](const QFont& font) {
@@ -272,6 +281,9 @@ void ChartView::fitTexts()
         m_bottomAxis->setLabelsBrush(upright || sideways ? m_labelBrush : QBrush(Qt::transparent));
         // The axis elides by a stricter rule than the room there is.
         m_bottomAxis->setTruncateLabels(!upright && !sideways);
+    } else {
+        // An emptied chart keeps drawing the labels of its last categories.
+        m_bottomAxis->setLabelsBrush(QBrush(Qt::transparent));
     }
     m_bottomAxis->setLabelsFont(labels);
 }

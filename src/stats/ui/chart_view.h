@@ -74,8 +74,9 @@ private:
     QFont m_titleFont; // the bottom title's font before fitting
     QFont m_labelFont;
     QBrush m_labelBrush;
-    QStringList m_titleLines; // the chart title above the plot, line by line
-    QFont m_chartTitleFont;   // its font before fitting
+    QStringList m_titleLines;  // the chart title above the plot, line by line
+    QFont m_chartTitleFont;    // its font before fitting
+    double m_fittedWidth = -1; // plot width the fonts were last fitted to
 };
 
 } // namespace tw::stats::ui
