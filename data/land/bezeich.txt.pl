@@ -44,6 +44,10 @@ Pokaż poprzednie losowanie
 Pokaż następne losowanie
 
 Aktualizuj losowania z internetu
+Trafienia
+
+Suma
+
 Zakład 1
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
@@ -100,6 +104,8 @@ Zakład 14
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Liczba:
+
 &Oblicz zakłady
 Oblicza wybraną liczbę zakładów z ustawionymi parametrami
 Koszyk
@@ -334,6 +340,8 @@ Stop
 
 Baza danych
 
+Losowanie
+
 Sprawdź zakłady
 Sprawdza zakłady z losowaniem wybranej daty
 &Aktualizuj bazę
@@ -352,6 +360,8 @@ Odbuduj całą bazę
 
 Pliki dzienne
 
+Wykresy
+
 Zaległe
 
 Szukaj par
@@ -367,6 +377,8 @@ Pierwsze na zakład
 Nieparzyste na zakład
 
 Parzyste na zakład
+
+Analizy historyczne
 
 Według ustawionych parametrów zakłady są obliczane i oceniane
 
@@ -426,15 +438,31 @@ xxxxxx1
 
 Opcje internetu
 
+Połączenie
+
 Serwer proxy
 
 Port proxy
+
+Serwis liczb
+
+Wylosowane liczby:
+
+Lotto i skrypty:
+
+Sprawdzanie:
+
+Strona statystyk:
+
+Opłaty manipulacyjne
 
 Za jedno losowanie:
 
 Za losowanie sob. i śr.:
 
 Gram tylko w soboty (sobota ustawiona przy grze)
+
+W internecie
 
 Strona programu:
 
@@ -477,6 +505,10 @@ Sprawdź, czy ten numer losu był już wylosowany
 Wybór loterii krajowej 
 
 dopasuj
+
+Góra:
+
+Lewo
 
 Czcionka
 

@@ -44,6 +44,10 @@ Mostrar el sorteo anterior
 Mostrar el sorteo siguiente
 
 Actualizar los sorteos desde Internet
+Aciertos
+
+Suma
+
 Apuesta 1
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
@@ -100,6 +104,8 @@ Apuesta 14
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
 Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Cantidad:
+
 &Calcular apuestas
 Calcula el número de apuestas elegido con los parámetros fijados
 Cesta
@@ -334,6 +340,8 @@ Parar
 
 Base de datos
 
+Sorteo
+
 Comprobar apuestas
 Comprueba las apuestas con el sorteo de la fecha elegida
 &Actualizar la base de datos
@@ -352,6 +360,8 @@ Reconstruir toda la base de datos
 
 Archivos diarios
 
+Gráficos
+
 Atrasados
 
 Buscar parejas
@@ -367,6 +377,8 @@ Primos por apuesta
 Impares por apuesta
 
 Pares por apuesta
+
+Análisis históricos
 
 Se calculan y evalúan apuestas con los parámetros fijados
 
@@ -426,15 +438,31 @@ xxxxxx1
 
 Opciones de Internet
 
+Conexión
+
 Servidor proxy
 
 Puerto proxy
+
+Servicio de números
+
+Números sorteados:
+
+Lotería y scripts:
+
+Evaluación:
+
+Página de estadísticas:
+
+Gastos de gestión
 
 Por un sorteo:
 
 Por un sorteo de sáb. y miér.:
 
 Solo juego los sábados (sábado preseleccionado al jugar)
+
+En Internet
 
 Página del programa:
 
@@ -477,6 +505,10 @@ Buscar si este número de boleto ya ha salido
 Elección de la lotería regional 
 
 ajustar
+
+Arriba:
+
+Izquierda
 
 Fuente
 

@@ -10,7 +10,7 @@ Znaleziono losowanie
 Pary
 znaleziono
 Trójki
-Kupon nr 
+Los nr 
 Rozkład sum
 Suma
 Czwórki

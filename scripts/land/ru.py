@@ -258,6 +258,21 @@ CAPTIONS = {
     "Send Mail": "Отправить",
     "Script-Datei suchen": "Найти файл сценария",
     "Script für Zahlenübergabe auswählen!": "Выберите сценарий передачи чисел!",
+    "Treffer": "Совпадения",
+    "Anzahl:": "Количество:",
+    "Ziehung": "Тираж",
+    "Diagramme": "Диаграммы",
+    "Historische Analysen": "Исторический анализ",
+    "Verbindung": "Соединение",
+    "Zahlendienst": "Служба номеров",
+    "Bearbeitungsgebühren": "Сборы за обработку",
+    "Im Internet": "В Интернете",
+    "Ziehungszahlen:": "Выигрышные номера:",
+    "Lotto und Skripte:": "Лото и скрипты:",
+    "Auswertung:": "Проверка:",
+    "Statistikseite:": "Страница статистики:",
+    "Oben:": "Сверху:",
+    "Links": "Слева",
 }
 
 RADIO1 = [

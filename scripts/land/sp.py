@@ -258,6 +258,21 @@ CAPTIONS = {
     "Send Mail": "Enviar",
     "Script-Datei suchen": "Buscar el archivo de script",
     "Script für Zahlenübergabe auswählen!": "¡Elija el script para entregar los números!",
+    "Treffer": "Aciertos",
+    "Anzahl:": "Cantidad:",
+    "Ziehung": "Sorteo",
+    "Diagramme": "Gráficos",
+    "Historische Analysen": "Análisis históricos",
+    "Verbindung": "Conexión",
+    "Zahlendienst": "Servicio de números",
+    "Bearbeitungsgebühren": "Gastos de gestión",
+    "Im Internet": "En Internet",
+    "Ziehungszahlen:": "Números sorteados:",
+    "Lotto und Skripte:": "Lotería y scripts:",
+    "Auswertung:": "Evaluación:",
+    "Statistikseite:": "Página de estadísticas:",
+    "Oben:": "Arriba:",
+    "Links": "Izquierda",
 }
 
 RADIO1 = [

@@ -14,8 +14,14 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -196,3 +202,105 @@ TEST_F(ShippedLanguages, DeutschRestoresTheDesignAfterEveryLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// The texts a user reads on a window: labels, buttons, group titles, tabs.
+QMap<const QObject*, QString> visibleTexts(QWidget* window)
+{
+    QMap<const QObject*, QString> texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts[label] = label->text();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts[button] = button->text();
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        texts[box] = box->title();
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts[tabs->widget(i)] = tabs->tabText(i);
+    return texts;
+}
+
+QString describe(const QObject* object)
+{
+    QStringList path;
+    for (const QObject* o = object; o; o = o->parent())
+        path.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                               : o->objectName());
+    return path.join('/');
+}
+
+bool hasWords(const QString& text)
+{
+    int letters = 0;
+    for (QChar c : text)
+        letters += c.isLetter() ? 1 : 0;
+    return letters >= 2;
+}
+
+// "xx1xxx" and the like: which digits of a number are meant.
+bool isDigitPattern(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[x0-9]+$"));
+    return pattern.match(text).hasMatch();
+}
+
+// Qt's own parts (a date field's calendar) speak the locale's language.
+bool isQtPart(const QObject* object)
+{
+    for (const QObject* o = object; o; o = o->parent())
+        if (o->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+    return false;
+}
+
+// The print settings' choices of a regional lottery and of a hand-over
+// service are names, not sentences; only the main window's radio groups
+// have translated items.
+bool isSlipChoice(const QWidget* window, const QObject* object)
+{
+    return window->objectName() == QLatin1String("Form5") && qobject_cast<const QRadioButton*>(object) &&
+           qobject_cast<const tw::ui::RadioGroup*>(object->parent());
+}
+
+} // namespace
+
+// Switching to English leaves no German text on the main window or the
+// print settings: every visible caption has an entry of its own.
+TEST_F(ShippedLanguages, EnglishLeavesNoGermanTextOnTheMainWindowAndPrintSettings)
+{
+    // Names of games and of the program read the same in every language.
+    const QSet<QString> sameInEveryLanguage = {
+        "Vorlanzs Tippwerk", "Spiel 77", "Super 6", "Super6", "Glücksspirale", "Superzahl", "Extra", "OK",
+    };
+    const QList<QWidget*> checked = {form, windows->form5Widget()};
+    struct Shown
+    {
+        QPointer<QObject> component;
+        QString german;
+    };
+    QList<QList<Shown>> design;
+    for (QWidget* window : checked) {
+        QList<Shown> shown;
+        const QMap<const QObject*, QString> texts = visibleTexts(window);
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            shown.append({const_cast<QObject*>(it.key()), it.value()});
+        design.append(shown);
+    }
+    form->ops.switchLanguage(1);
+    for (int w = 0; w < checked.size(); ++w) {
+        const QMap<const QObject*, QString> english = visibleTexts(checked[w]);
+        for (const Shown& shown : design[w]) {
+            // A radio group makes new buttons for its translated items.
+            if (!shown.component)
+                continue;
+            const QString text = QString(shown.german).remove('&').trimmed();
+            if (!hasWords(text) || isDigitPattern(text) || text.startsWith(QLatin1String("http")) ||
+                sameInEveryLanguage.contains(text) || tw::ui::tag(shown.component) != 0 ||
+                isQtPart(shown.component) || isSlipChoice(checked[w], shown.component))
+                continue;
+            EXPECT_NE(english.value(shown.component), shown.german)
+                << describe(shown.component) << " \"" << shown.german.toStdString() << "\" stays German";
+        }
+    }
+}

@@ -178,7 +178,7 @@ TEST_F(Polish, SlipNumberShownInEveryLanguage)
         QString shown;
     };
     const Case cases[] = {
-        {"Englisch1", QStringLiteral("1234567"), QStringLiteral("Slip no : 1234567")},
+        {"Englisch1", QStringLiteral("1234567"), QStringLiteral("Ticket no : 1234567")},
         {"Deutsch1", QStringLiteral("1234567"), QStringLiteral("Schein Nr : 1234567")},
         {"Englisch1", QString(), QStringLiteral("Ticket number?")},
         {"Deutsch1", QString(), QStringLiteral("Scheinnummer?")},

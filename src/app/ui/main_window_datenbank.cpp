@@ -24,6 +24,7 @@ QWidget* TForm1::buildDatenbank()
     QVBoxLayout* layout = scrolledContent(page);
 
     auto* drawBox = new QGroupBox(QStringLiteral("Ziehung"));
+    drawBox->setObjectName(QStringLiteral("GroupZiehung"));
     auto* drawLayout = new QVBoxLayout(drawBox);
     auto* pick = new QHBoxLayout;
     auto* date = make<QDateEdit>(QStringLiteral("DateTimePicker1"));
@@ -51,6 +52,7 @@ QWidget* TForm1::buildDatenbank()
     layout->addWidget(drawBox);
 
     auto* statsBox = new QGroupBox(QStringLiteral("Diagramme"));
+    statsBox->setObjectName(QStringLiteral("GroupDiagramme"));
     auto* stats = new QGridLayout(statsBox);
     // Four chart buttons side by side must fit the smallest window
     // (580 pixels) without a horizontal scroll bar.
@@ -69,6 +71,7 @@ QWidget* TForm1::buildDatenbank()
     layout->addWidget(statsBox);
 
     auto* historyBox = new QGroupBox(QStringLiteral("Historische Analysen"));
+    historyBox->setObjectName(QStringLiteral("GroupHistorisch"));
     auto* history = new QVBoxLayout(historyBox);
     history->addWidget(note(make<QLabel>(QStringLiteral("Label94"))));
     history->addLayout(row({make<QPushButton>(QStringLiteral("BitBtn9"))}));

@@ -88,8 +88,12 @@ QWidget* TForm1::buildLottotipp()
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
-    grid->addWidget(columnTitle(QStringLiteral("Treffer")), 0, 8);
-    grid->addWidget(columnTitle(QStringLiteral("QS")), 0, 9);
+    QLabel* hitsTitle = columnTitle(QStringLiteral("Treffer"));
+    hitsTitle->setObjectName(QStringLiteral("LabelTreffer"));
+    grid->addWidget(hitsTitle, 0, 8);
+    QLabel* sumTitle = columnTitle(QStringLiteral("QS"));
+    sumTitle->setObjectName(QStringLiteral("LabelQS"));
+    grid->addWidget(sumTitle, 0, 9);
     for (int r = 1; r <= kTipRows; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
         auto* label = make<QLabel>(QStringLiteral("Label%1").arg(kRowLabel[i]));
@@ -122,6 +126,7 @@ QWidget* TForm1::buildLottotipp()
     auto* side = new QVBoxLayout;
     side->setSpacing(4);
     auto* countLabel = new QLabel(QStringLiteral("Anzahl:"));
+    countLabel->setObjectName(QStringLiteral("LabelAnzahl"));
     auto* count = make<QSpinBox>(QStringLiteral("Edit80"));
     setCharWidth(count, 2);
     countLabel->setBuddy(count);

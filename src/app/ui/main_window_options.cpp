@@ -15,12 +15,25 @@ namespace tw::app::ui {
 
 using namespace parts;
 
+namespace {
+
+// A caption of the page's own, named so that a language switch finds it.
+QLabel* namedLabel(const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
 QWidget* TForm1::buildInternetOptionen()
 {
     QWidget* page = makePage(QStringLiteral("TabSheet3"));
     QVBoxLayout* layout = scrolledContent(page);
 
     auto* proxyBox = new QGroupBox(QStringLiteral("Verbindung"));
+    proxyBox->setObjectName(QStringLiteral("GroupVerbindung"));
     auto* proxy = new QFormLayout(proxyBox);
     auto* host = make<QLineEdit>(QStringLiteral("ProxyHostEdit"));
     host->setPlaceholderText(QStringLiteral("ohne Proxy"));
@@ -31,18 +44,20 @@ QWidget* TForm1::buildInternetOptionen()
     layout->addWidget(proxyBox);
 
     auto* serviceBox = new QGroupBox(QStringLiteral("Zahlendienst"));
+    serviceBox->setObjectName(QStringLiteral("GroupZahlendienst"));
     auto* service = new QFormLayout(serviceBox);
-    service->addRow(QStringLiteral("Ziehungszahlen:"),
+    service->addRow(namedLabel(QStringLiteral("LabelServiceZahlen"), QStringLiteral("Ziehungszahlen:")),
                     make<QLineEdit>(QStringLiteral("ServiceHostZahlenEdit")));
-    service->addRow(QStringLiteral("Lotto und Skripte:"),
+    service->addRow(namedLabel(QStringLiteral("LabelServiceLotto"), QStringLiteral("Lotto und Skripte:")),
                     make<QLineEdit>(QStringLiteral("ServiceHostLottoEdit")));
-    service->addRow(QStringLiteral("Auswertung:"),
+    service->addRow(namedLabel(QStringLiteral("LabelServiceAuswertung"), QStringLiteral("Auswertung:")),
                     make<QLineEdit>(QStringLiteral("ServiceHostAuswertungEdit")));
-    service->addRow(QStringLiteral("Statistikseite:"),
+    service->addRow(namedLabel(QStringLiteral("LabelServiceStatistik"), QStringLiteral("Statistikseite:")),
                     make<QLineEdit>(QStringLiteral("ServiceHostStatistikEdit")));
     layout->addWidget(serviceBox);
 
     auto* feeBox = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"));
+    feeBox->setObjectName(QStringLiteral("GroupGebuehren"));
     auto* fees = new QFormLayout(feeBox);
     auto* one = make<QLineEdit>(QStringLiteral("Edit81"));
     auto* both = make<QLineEdit>(QStringLiteral("Edit82"));
@@ -54,6 +69,7 @@ QWidget* TForm1::buildInternetOptionen()
     layout->addWidget(feeBox);
 
     auto* linkBox = new QGroupBox(QStringLiteral("Im Internet"));
+    linkBox->setObjectName(QStringLiteral("GroupImInternet"));
     auto* links = new QFormLayout(linkBox);
     links->setRowWrapPolicy(QFormLayout::WrapLongRows);
     links->addRow(make<QLabel>(QStringLiteral("Label55")), link(make<QLabel>(QStringLiteral("Label52"))));

@@ -135,9 +135,13 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     auto* offsets = new QGridLayout;
     m_oben = spinner(this, 1, 1, 0, 500, builtInSlipKind(0).oben);
     m_links = spinner(this, 2, 2, 0, 200, builtInSlipKind(0).links);
-    offsets->addWidget(new QLabel(QStringLiteral("Oben:"), this), 0, 0);
+    auto* obenLabel = new QLabel(QStringLiteral("Oben:"), this);
+    obenLabel->setObjectName(QStringLiteral("LabelOben"));
+    offsets->addWidget(obenLabel, 0, 0);
     offsets->addWidget(m_oben->associate(), 0, 1);
-    offsets->addWidget(new QLabel(QStringLiteral("Links"), this), 1, 0);
+    auto* linksLabel = new QLabel(QStringLiteral("Links"), this);
+    linksLabel->setObjectName(QStringLiteral("LabelLinks"));
+    offsets->addWidget(linksLabel, 1, 0);
     offsets->addWidget(m_links->associate(), 1, 1);
     slip->addLayout(offsets);
     auto* printerRow = new QHBoxLayout;
