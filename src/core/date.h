@@ -43,7 +43,7 @@ QString formatCompactDate(DayCount day);
 // German two-letter weekday name, "Mo" .. "So".
 QString germanShortDayName(DayCount day);
 
-// Parses "d.m.yyyy" / "dd.mm.yyyy" (also a two-digit year as Delphi does:
+// Parses "d.m.yyyy" / "dd.mm.yyyy" (also a two-digit year, the usual way:
 // below 50 means 20xx). Returns nothing for an invalid text.
 std::optional<DayCount> parseShortDate(const QString& text);
 

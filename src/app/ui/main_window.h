@@ -41,9 +41,6 @@ public:
     LinkSettings links;
     // Handlers that features offer each other (filled by installFeatures()).
     Operations ops;
-    // The settings the program started with (set by Program; none in a
-    // window built on its own): service hosts and other values of our own.
-    SettingsStore* settings = nullptr;
 
     // A named control; asserts in debug builds when it does not exist.
     template <class T> T* ctl(const QString& name) const

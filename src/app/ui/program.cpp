@@ -53,7 +53,6 @@ Program::Program(Options options) : m_options(std::move(options))
     // The update asks for every draw day up to this clock's today.
     if (auto* draws = f.findChild<tw::draws::ui::DrawDatabaseActions*>())
         draws->setClock(m_options.today);
-    f.settings = &m_store;
 
     m_context.form1 = &f;
     m_context.fields = &f.f;

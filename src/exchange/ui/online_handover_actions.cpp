@@ -118,10 +118,15 @@ OnlineHandOverActions* OnlineHandOverActions::install(app::ui::TForm1& form)
     return actions;
 }
 
+SettingsStore* OnlineHandOverActions::store() const
+{
+    return m_form.windows() ? m_form.windows()->store : nullptr;
+}
+
 HandOverSettings OnlineHandOverActions::handOverSettings() const
 {
-    if (m_form.settings && m_form.settings->hasKey(kLottoKey))
-        return HandOverSettings::load(m_form.settings->openKey(kLottoKey));
+    if (SettingsStore* settings = store(); settings && settings->hasKey(kLottoKey))
+        return HandOverSettings::load(settings->openKey(kLottoKey));
     return {};
 }
 
@@ -132,8 +137,8 @@ QString OnlineHandOverActions::serviceHost(const char* edit, QString ServiceSett
     const QString shown = editText(&m_form, edit).trimmed();
     if (!shown.isEmpty())
         return shown;
-    if (m_form.settings && m_form.settings->hasKey(kLottoKey))
-        return ServiceSettings::load(m_form.settings->openKey(kLottoKey)).*stored;
+    if (SettingsStore* settings = store(); settings && settings->hasKey(kLottoKey))
+        return ServiceSettings::load(settings->openKey(kLottoKey)).*stored;
     return ServiceSettings{}.*stored;
 }
 
@@ -222,7 +227,7 @@ void OnlineHandOverActions::OnlineTippClick()
     };
     services.handOver = [this] { SpeedButton17Click(); };
     services.runDialog = m_runDialog;
-    services.store = m_form.settings;
+    services.store = store();
     services.messages = messageTable(m_form);
     services.random = programRandom();
     print::ui::SpeedButton12Click(f, options, services, d, *windows->form4, *windows->form8);
@@ -310,14 +315,14 @@ bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
 void OnlineHandOverActions::saveSlipValues(TForm5& d)
 {
     app::FormFields& f = m_form.f;
-    if (SettingsStore* store = m_form.settings) {
-        SettingsStore::Key& key = store->openKey(kLottoKey);
+    if (SettingsStore* settings = store()) {
+        SettingsStore::Key& key = settings->openKey(kLottoKey);
         key.writeString(QStringLiteral("Losnummer"), d.LosNr);
         key.writeBool(QStringLiteral("Spiel77Ja"), gameChecked(d, "CheckBox3"));
         key.writeBool(QStringLiteral("Super6Ja"), gameChecked(d, "CheckBox4"));
         key.writeBool(QStringLiteral("GlueckJa"), gameChecked(d, "CheckBox6"));
-        if (!store->path().isEmpty())
-            (void)store->save(); // as a registry write: a failure stops nothing
+        if (!settings->path().isEmpty())
+            (void)settings->save(); // as a registry write: a failure stops nothing
     }
     f.LosNr = d.LosNr;
     if (auto* label = child<QLabel>(&m_form, "Losnummer"))
@@ -401,7 +406,7 @@ void OnlineHandOverActions::handOverToClickScript(TForm5& d)
     ctx.parent = &m_form;
     ctx.form = windows->vks;
     SettingsStore scratch;
-    ctx.user = m_form.settings ? m_form.settings : &scratch;
+    ctx.user = store() ? store() : &scratch;
     SettingsStore machine(machineSettingsPath());
     if (QFileInfo::exists(machine.path()) && machine.load())
         ctx.machine = &machine;

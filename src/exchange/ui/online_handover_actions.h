@@ -76,6 +76,8 @@ private:
     HandOverSettings handOverSettings() const;
     QString serviceHost(const char* edit, QString ServiceSettings::*stored) const;
     QString numbersHost() const;
+    // The program's settings store (none while the windows are built alone).
+    SettingsStore* store() const;
     QString lottoHost() const;
     bool proxy(ProxySettings& out);
 
