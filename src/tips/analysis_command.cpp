@@ -24,6 +24,38 @@ struct CommonOptions
     std::optional<DayCount> from;
 };
 
+// Reads the shared option at args[i], moving i past its value. Nothing when
+// args[i] is no shared option; otherwise the error text, empty when it was read.
+std::optional<QString> readCommonOption(const QStringList& args, int& i, CommonOptions& o)
+{
+    const QString& a = args[i];
+    const auto value = [&]() -> std::optional<QString> {
+        if (i + 1 >= args.size())
+            return std::nullopt;
+        return args[++i];
+    };
+    if (a == QLatin1String("--from")) {
+        const auto v = value();
+        o.from = v ? parseShortDate(*v) : std::nullopt;
+        return o.from ? QString() : QStringLiteral("--from needs a date DD.MM.YYYY");
+    }
+    if (a == QLatin1String("--file")) {
+        const auto v = value();
+        if (!v)
+            return QStringLiteral("--file needs a path");
+        o.file = *v;
+        return QString();
+    }
+    if (a == QLatin1String("--settings")) {
+        const auto v = value();
+        if (!v)
+            return QStringLiteral("--settings needs a path");
+        o.settingsPath = *v;
+        return QString();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
@@ -45,11 +77,9 @@ int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, Q
                 return std::nullopt;
             return args[++i];
         };
-        if (a == QLatin1String("--from")) {
-            const auto v = value();
-            o.from = v ? parseShortDate(*v) : std::nullopt;
-            if (!o.from)
-                return fail(QStringLiteral("--from needs a date DD.MM.YYYY"));
+        if (const auto common = readCommonOption(args, i, o)) {
+            if (!common->isEmpty())
+                return fail(*common);
         } else if (a == QLatin1String("--seed")) {
             const auto v = value();
             bool ok = false;
@@ -65,16 +95,6 @@ int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, Q
             overrides.append(*setting);
         } else if (a == QLatin1String("--only-after-three")) {
             onlyAfterThree = true;
-        } else if (a == QLatin1String("--file")) {
-            const auto v = value();
-            if (!v)
-                return fail(QStringLiteral("--file needs a path"));
-            o.file = *v;
-        } else if (a == QLatin1String("--settings")) {
-            const auto v = value();
-            if (!v)
-                return fail(QStringLiteral("--settings needs a path"));
-            o.settingsPath = *v;
         } else {
             return fail(QStringLiteral("analyse: unknown argument %1").arg(a));
         }
@@ -123,27 +143,15 @@ int runSimilarityCommand(const QStringList& args, const QString& defaultDrawFile
                 return std::nullopt;
             return args[++i];
         };
-        if (a == QLatin1String("--from")) {
-            const auto v = value();
-            o.from = v ? parseShortDate(*v) : std::nullopt;
-            if (!o.from)
-                return fail(QStringLiteral("--from needs a date DD.MM.YYYY"));
+        if (const auto common = readCommonOption(args, i, o)) {
+            if (!common->isEmpty())
+                return fail(*common);
         } else if (a == QLatin1String("--threshold")) {
             const auto v = value();
             const auto k = v ? evaluation::parseStopThreshold(*v) : std::nullopt;
             if (!k)
                 return fail(QStringLiteral("--threshold needs a whole number"));
             threshold = *k;
-        } else if (a == QLatin1String("--file")) {
-            const auto v = value();
-            if (!v)
-                return fail(QStringLiteral("--file needs a path"));
-            o.file = *v;
-        } else if (a == QLatin1String("--settings")) {
-            const auto v = value();
-            if (!v)
-                return fail(QStringLiteral("--settings needs a path"));
-            o.settingsPath = *v;
         } else {
             return fail(QStringLiteral("similarity: unknown argument %1").arg(a));
         }
