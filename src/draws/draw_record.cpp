@@ -23,6 +23,63 @@ static QString digitsText(const std::uint8_t* digits, int count)
 QString DrawRecord::spiel77Text() const { return digitsText(spiel77.data(), 7); }
 QString DrawRecord::super6Text() const { return digitsText(super6.data(), 6); }
 
+bool superzahlExisted(DayCount drawDay, bool secondDrawOfDate)
+{
+    if (secondDrawOfDate)
+        return false;
+    if (isWednesday(drawDay))
+        return drawDay >= kFirstWednesdaySuperzahlDay;
+    return drawDay >= kFirstSaturdaySuperzahlDay;
+}
+
+std::optional<int> knownZusatzzahl(const DrawRecord& record)
+{
+    if (!hasZusatzzahl(record.day()) || record.zusatzzahl < 1 || record.zusatzzahl > 49)
+        return std::nullopt;
+    return record.zusatzzahl;
+}
+
+std::optional<int> knownSuperzahl(const DrawRecord& record, bool secondDrawOfDate)
+{
+    if (record.superzahl > 9 || !superzahlExisted(record.day(), secondDrawOfDate))
+        return std::nullopt;
+    return record.superzahl;
+}
+
+template <size_t N>
+static bool digitsKnown(const std::array<std::uint8_t, N>& digits)
+{
+    bool anyNonZero = false;
+    for (auto d : digits) {
+        if (d > 9)
+            return false;
+        anyNonZero = anyNonZero || d != 0;
+    }
+    return anyNonZero;
+}
+
+bool spiel77Known(const DrawRecord& record) { return digitsKnown(record.spiel77); }
+bool super6Known(const DrawRecord& record) { return digitsKnown(record.super6); }
+
+bool isSecondDrawOfDate(const std::vector<DrawRecord>& records, int index)
+{
+    if (index <= 0 || index >= static_cast<int>(records.size()))
+        return false;
+    return records[static_cast<size_t>(index)].day() == records[static_cast<size_t>(index - 1)].day();
+}
+
+std::optional<int> knownSuperzahlAt(const std::vector<DrawRecord>& records, int index)
+{
+    if (index < 0 || index >= static_cast<int>(records.size()))
+        return std::nullopt;
+    return knownSuperzahl(records[static_cast<size_t>(index)], isSecondDrawOfDate(records, index));
+}
+
+void markSuperzahlUnknown(DrawRecord& record) { record.superzahl = kUnknownValue; }
+void markZusatzzahlUnknown(DrawRecord& record) { record.zusatzzahl = kUnknownValue; }
+void markSpiel77Unknown(DrawRecord& record) { record.spiel77.fill(kUnknownValue); }
+void markSuper6Unknown(DrawRecord& record) { record.super6.fill(kUnknownValue); }
+
 void encodeRecord(const DrawRecord& r, char* out)
 {
     static_assert(sizeof(double) == 8);
