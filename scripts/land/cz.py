@@ -349,3 +349,8 @@ MESSAGES = [
     "Číslo losu?",
     "Soubor pro předání sloupců se nepodařilo vytvořit. Zkontrolujte přístupová práva programu nebo jej spusťte jako správce",
 ]
+
+# The program's own texts beyond the numbered messages, by key.
+TEXTS = {
+    "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
+}

@@ -76,3 +76,8 @@ MESSAGES = [
     "Scheinnummer?",
     "die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die Zugriffsrechte des Programmes oder starten Sie als Administrator",
 ]
+
+# The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
+TEXTS = {
+    "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
+}

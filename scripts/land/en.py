@@ -349,3 +349,8 @@ MESSAGES = [
     "Ticket number?",
     "The hand-over file could not be created. Check the program's access rights or start it as administrator",
 ]
+
+# The program's own texts beyond the numbered messages, by key.
+TEXTS = {
+    "language.texts_unreadable": "The text file %1 cannot be read: %2",
+}

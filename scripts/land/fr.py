@@ -349,3 +349,8 @@ MESSAGES = [
     "Numéro de billet ?",
     "Le fichier de transmission des grilles n'a pas pu être créé. Vérifiez les droits d'accès du programme ou lancez-le en tant qu'administrateur",
 ]
+
+# The program's own texts beyond the numbered messages, by key.
+TEXTS = {
+    "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
+}

@@ -349,3 +349,8 @@ MESSAGES = [
     "Lotnummer?",
     "Het bestand voor het doorgeven van de rijen kon niet worden aangemaakt. Controleer de toegangsrechten van het programma of start het als beheerder",
 ]
+
+# The program's own texts beyond the numbered messages, by key.
+TEXTS = {
+    "language.texts_unreadable": "Het tekstbestand %1 kan niet worden gelezen: %2",
+}

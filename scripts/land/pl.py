@@ -349,3 +349,8 @@ MESSAGES = [
     "Numer losu?",
     "Nie udało się utworzyć pliku przekazania zakładów. Sprawdź uprawnienia programu lub uruchom go jako administrator",
 ]
+
+# The program's own texts beyond the numbered messages, by key.
+TEXTS = {
+    "language.texts_unreadable": "Nie można odczytać pliku tekstów %1: %2",
+}

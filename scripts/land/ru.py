@@ -349,3 +349,8 @@ MESSAGES = [
     "Номер билета?",
     "Не удалось создать файл передачи комбинаций. Проверьте права доступа программы или запустите её от имени администратора",
 ]
+
+# The program's own texts beyond the numbered messages, by key.
+TEXTS = {
+    "language.texts_unreadable": "Не удаётся прочитать файл текстов %1: %2",
+}

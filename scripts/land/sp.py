@@ -349,3 +349,8 @@ MESSAGES = [
     "¿Número de boleto?",
     "No se pudo crear el archivo de entrega de apuestas. Compruebe los permisos del programa o inícielo como administrador",
 ]
+
+# The program's own texts beyond the numbered messages, by key.
+TEXTS = {
+    "language.texts_unreadable": "No se puede leer el archivo de textos %1: %2",
+}

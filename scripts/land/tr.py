@@ -349,3 +349,8 @@ MESSAGES = [
     "Bilet numarası?",
     "Kolon aktarım dosyası oluşturulamadı. Programın erişim haklarını denetleyin veya yönetici olarak başlatın",
 ]
+
+# The program's own texts beyond the numbered messages, by key.
+TEXTS = {
+    "language.texts_unreadable": "%1 metin dosyası okunamıyor: %2",
+}

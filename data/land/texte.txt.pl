@@ -1,0 +1,1 @@
+﻿language.texts_unreadable=Nie można odczytać pliku tekstów %1: %2

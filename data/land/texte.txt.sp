@@ -1,0 +1,1 @@
+﻿language.texts_unreadable=No se puede leer el archivo de textos %1: %2
