@@ -1,4 +1,5 @@
 #include "popularity/choice_patterns.h"
+#include "popularity/planted_model.h"
 #include "popularity/popularity_evaluation.h"
 #include "popularity/popularity_model.h"
 #include "popularity/synthetic_draws.h"
@@ -14,30 +15,7 @@ using namespace tw::popularity;
 
 namespace {
 
-int familyIndex(const char* name)
-{
-    const auto& families = patternFamilies();
-    for (size_t f = 0; f < families.size(); ++f)
-        if (std::string_view(families[f].name) == name)
-            return static_cast<int>(f);
-    return -1;
-}
-
-// Birthday players, a group with a taste of its own, quick picks and two patterns.
-ChoiceParts plantedParts()
-{
-    ChoiceParts parts;
-    parts.quickPick = 0.40;
-    parts.groupShare = {0.35, 0.215};
-    for (int i = 0; i < 49; ++i) {
-        parts.weights[0][i] = std::exp(i < 31 ? 0.45 : -0.45);
-        parts.weights[1][i] = std::exp(0.3 * std::sin(i * 0.7));
-    }
-    parts.patternShare.assign(patternFamilies().size(), 0.0);
-    parts.patternShare[familyIndex("ap5/10")] = 0.02;
-    parts.patternShare[familyIndex("rows6")] = 0.015;
-    return parts;
-}
+using tw::test::plantedParts;
 
 // The chance that a tip of a weighted choice shares k numbers with a
 // combination, counted over all 13,983,816 tips: the fast formula of

@@ -236,6 +236,15 @@ QWidget* TForm1::buildScheinOptimierung()
     recent->setColumnStretch(2, 1);
     layout->addLayout(recent);
     layout->addWidget(make<QCheckBox>(QStringLiteral("CheckBox35")));
+
+    layout->addSpacing(6);
+    layout->addWidget(heading(make<QLabel>(QStringLiteral("Label110"))));
+    auto* popular = make<QSpinBox>(QStringLiteral("Edit110"));
+    popular->setSingleStep(5);
+    setCharWidth(popular, 4);
+    layout->addLayout(
+        paramRow({make<QCheckBox>(QStringLiteral("CheckBox38")), make<QLabel>(QStringLiteral("Label111")),
+                  popular, chartButton(make<QToolButton>(QStringLiteral("SpeedButton40")))}));
     layout->addStretch(1);
     return page;
 }

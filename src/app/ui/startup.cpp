@@ -23,8 +23,7 @@ namespace {
 
 using Key = SettingsStore::Key;
 
-template <class T>
-T* find(QWidget* root, const QString& name)
+template <class T> T* find(QWidget* root, const QString& name)
 {
     return root ? root->findChild<T*>(name) : nullptr;
 }
@@ -38,8 +37,7 @@ QString messageLine(QWidget* form1, int n)
 
 // A guarded group: a value of the wrong kind ends the group silently; the
 // values not read yet keep their defaults.
-template <class Fn>
-void guarded(Fn&& body)
+template <class Fn> void guarded(Fn&& body)
 {
     try {
         body();
@@ -92,6 +90,9 @@ int radioIndex(QWidget* root, const QString& name)
     return group ? group->itemIndex() : -1;
 }
 
+// UpDown1 .. UpDown24 of the main window are kept in the settings.
+constexpr int kUpDownCount = 24;
+
 int upDownPosition(QWidget* root, int n)
 {
     auto* ud = tw::ui::UpDown::find(root, QStringLiteral("UpDown%1").arg(n));
@@ -102,7 +103,7 @@ const QList<int>& checkBoxNumbers()
 {
     static const QList<int> numbers = [] {
         QList<int> list;
-        for (int n = 1; n <= 37; ++n)
+        for (int n = 1; n <= 38; ++n)
             if (n != 21)
                 list << n;
         return list;
@@ -152,7 +153,8 @@ qint32 toWindowsColor(const QColor& c)
 QColor fromWindowsColor(qint32 v)
 {
     const auto u = static_cast<quint32>(v);
-    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff), static_cast<int>((u >> 16) & 0xff));
+    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff),
+                  static_cast<int>((u >> 16) & 0xff));
 }
 
 QWidget* printFontButton(const StartupContext& ctx)
@@ -247,7 +249,7 @@ void FormShow(StartupContext& ctx)
     guarded([&] {
         if (key.exists(QStringLiteral("Sprache")))
             f.Sprache = key.readInteger(QStringLiteral("Sprache"));
-        for (int n = 1; n <= 23; ++n) {
+        for (int n = 1; n <= kUpDownCount; ++n) {
             const QString name = QStringLiteral("UpDown%1").arg(n);
             if (key.exists(name))
                 if (auto* ud = tw::ui::UpDown::find(form, name))
@@ -280,7 +282,8 @@ void FormShow(StartupContext& ctx)
                 setText(ctx.form8, QStringLiteral("Edit%1").arg(n), key.readString(name));
         }
         if (key.exists(QStringLiteral("RadioF8")))
-            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"), key.readInteger(QStringLiteral("RadioF8")));
+            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"),
+                          key.readInteger(QStringLiteral("RadioF8")));
         if (key.exists(QStringLiteral("Drucker"))) {
             const int printer = key.readInteger(QStringLiteral("Drucker"));
             if (ctx.print)
@@ -347,9 +350,9 @@ void FormShow(StartupContext& ctx)
 
     // 16. Group 5: addresses and proxy.
     guarded([&] {
-        setText(form, QStringLiteral("URLEdit"), key.exists(QStringLiteral("URLEdit"))
-                                                     ? key.readString(QStringLiteral("URLEdit"))
-                                                     : kDefaultMakerAddress);
+        setText(form, QStringLiteral("URLEdit"),
+                key.exists(QStringLiteral("URLEdit")) ? key.readString(QStringLiteral("URLEdit"))
+                                                      : kDefaultMakerAddress);
         if (key.exists(QStringLiteral("ProxyHostEdit")))
             setText(form, QStringLiteral("ProxyHostEdit"), key.readString(QStringLiteral("ProxyHostEdit")));
         if (key.exists(QStringLiteral("ProxyPortEdit")))
@@ -425,7 +428,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     if (auto* portal = find<QComboBox>(form, QStringLiteral("Lottoportal")))
         key.writeString(QStringLiteral("Lottoportal"), portal->currentText());
     for (int n : checkBoxNumbers())
-        key.writeBool(QStringLiteral("Chekcbox%1").arg(n), isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
+        key.writeBool(QStringLiteral("Chekcbox%1").arg(n),
+                      isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
     if (normalWindowState) {
         key.writeInteger(QStringLiteral("height"), form->height());
         key.writeInteger(QStringLiteral("width"), form->width());
@@ -435,7 +439,7 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeInteger(QStringLiteral("TippLeft"), f.TippLeft);
     key.writeInteger(QStringLiteral("RadioGroup1"), radioIndex(form, QStringLiteral("RadioGroup1")));
     key.writeInteger(QStringLiteral("RadioGroup2"), radioIndex(form, QStringLiteral("RadioGroup2")));
-    for (int n = 1; n <= 23; ++n)
+    for (int n = 1; n <= kUpDownCount; ++n)
         key.writeInteger(QStringLiteral("UpDown%1").arg(n), upDownPosition(form, n));
     for (int n : tipFieldNumbers())
         key.writeString(QStringLiteral("Edit%1").arg(n), text(form, QStringLiteral("Edit%1").arg(n)));
@@ -457,7 +461,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeInteger(QStringLiteral("RadioF8"), radioIndex(ctx.form8, QStringLiteral("RadioGroup1")));
     if (QWidget* button = printFontButton(ctx)) {
         const QFont font = button->font();
-        key.writeBinary(QStringLiteral("DruckSchrift"), QByteArray(1, static_cast<char>(fontStyleBits(font))));
+        key.writeBinary(QStringLiteral("DruckSchrift"),
+                        QByteArray(1, static_cast<char>(fontStyleBits(font))));
         key.writeInteger(QStringLiteral("DruckFontColor"),
                          toWindowsColor(button->palette().color(QPalette::ButtonText)));
         key.writeInteger(QStringLiteral("DruckFontSize"), font.pointSize());
