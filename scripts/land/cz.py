@@ -353,4 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
+    "drawfile.locked_by": "Soubor losování %1 právě mění jiný program (%2, proces %3). Zkuste to prosím později.",
+    "drawfile.locked": "Soubor losování %1 právě mění jiný program. Zkuste to prosím později.",
+    "drawfile.lock_failed": "Zamykací soubor %1 nelze vytvořit.",
+    "file.disk_full": "na disku už není místo",
 }

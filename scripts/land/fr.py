@@ -353,4 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
+    "drawfile.locked_by": "Le fichier des tirages %1 est en cours de modification par un autre programme (%2, processus %3). Veuillez réessayer plus tard.",
+    "drawfile.locked": "Le fichier des tirages %1 est en cours de modification par un autre programme. Veuillez réessayer plus tard.",
+    "drawfile.lock_failed": "Le fichier de verrouillage %1 ne peut pas être créé.",
+    "file.disk_full": "plus d'espace libre sur le disque",
 }

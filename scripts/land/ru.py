@@ -353,4 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Не удаётся прочитать файл текстов %1: %2",
+    "drawfile.locked_by": "Файл тиражей %1 сейчас изменяет другая программа (%2, процесс %3). Повторите попытку позже.",
+    "drawfile.locked": "Файл тиражей %1 сейчас изменяет другая программа. Повторите попытку позже.",
+    "drawfile.lock_failed": "Не удаётся создать файл блокировки %1.",
+    "file.disk_full": "на диске не осталось места",
 }

@@ -1,0 +1,93 @@
+#include "draws/draw_file_writer.h"
+
+#include "core/program_texts.h"
+#include "draws/draw_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+
+namespace tw::draws {
+
+QString drawFileLockPath(const QString& drawFile)
+{
+    return drawFile + QStringLiteral(".lock");
+}
+
+DrawFileLock::DrawFileLock(const QString& drawFile)
+    : m_drawFile(drawFile), m_lock(std::make_unique<QLockFile>(drawFileLockPath(drawFile)))
+{
+    // A writer holds the lock for milliseconds, so age says nothing: only a
+    // lock whose process is gone counts as stale (QLockFile checks the
+    // process id, host and program name written into the lock).
+    m_lock->setStaleLockTime(0);
+}
+
+DrawFileLock::~DrawFileLock() = default;
+
+Status DrawFileLock::acquire(int waitMs)
+{
+    if (m_lock->tryLock(waitMs))
+        return {};
+    const QString file = QDir::toNativeSeparators(m_drawFile);
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        if (m_lock->getLockInfo(&pid, &host, &program))
+            return Error{uiText("drawfile.locked_by")
+                             .arg(file, program.isEmpty() ? QStringLiteral("?") : program)
+                             .arg(pid)};
+        return Error{uiText("drawfile.locked").arg(file)};
+    }
+    return Error{uiText("drawfile.lock_failed").arg(QDir::toNativeSeparators(drawFileLockPath(m_drawFile)))};
+}
+
+int removeStaleDrawTemporaries(const QString& drawFile)
+{
+    const QFileInfo info(drawFile);
+    // QSaveFile names its temporary file after the target plus a dot and six
+    // random letters or digits.
+    const QRegularExpression ours(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
+    QDir dir = info.absoluteDir();
+    int removed = 0;
+    const QStringList candidates =
+        dir.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : candidates)
+        if (ours.match(name).hasMatch() && QFile::remove(dir.filePath(name)))
+            ++removed;
+    return removed;
+}
+
+void cleanUpDrawFileFolder(const QString& drawFile)
+{
+    DrawFileLock lock(drawFile);
+    if (lock.acquire(0))
+        removeStaleDrawTemporaries(drawFile);
+}
+
+Status editDrawFile(const QString& drawFile, const DrawFileEdit& edit, int waitMs)
+{
+    DrawFileLock lock(drawFile);
+    if (auto st = lock.acquire(waitMs); !st)
+        return st;
+    removeStaleDrawTemporaries(drawFile);
+    std::vector<DrawRecord> records;
+    if (QFileInfo::exists(drawFile)) {
+        auto snapshot = readDrawFile(drawFile);
+        if (!snapshot)
+            return snapshot.error();
+        records = std::move(snapshot.value().records);
+    }
+    auto changed = edit(records);
+    if (!changed)
+        return changed.error();
+    if (!*changed)
+        return {};
+    return writeDrawFile(drawFile, records);
+}
+
+} // namespace tw::draws
