@@ -3,11 +3,16 @@
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <random>
 
 namespace tw::draws {
 
@@ -29,8 +34,20 @@ DrawFileLock::~DrawFileLock() = default;
 
 Status DrawFileLock::acquire(int waitMs)
 {
-    if (m_lock->tryLock(waitMs))
-        return {};
+    // QLockFile's own wait sleeps 100 ms, then ever longer; writers hold the
+    // lock for milliseconds, so it is asked again after a short, varying
+    // pause instead (varying so that waiting writers do not ask in step).
+    QElapsedTimer waited;
+    waited.start();
+    std::minstd_rand jitter(static_cast<unsigned>(QCoreApplication::applicationPid()) ^
+                            static_cast<unsigned>(reinterpret_cast<quintptr>(this)));
+    for (;;) {
+        if (m_lock->tryLock(0))
+            return {};
+        if (m_lock->error() != QLockFile::LockFailedError || waited.elapsed() >= waitMs)
+            break;
+        QThread::usleep(500 + jitter() % 2000);
+    }
     const QString file = QDir::toNativeSeparators(m_drawFile);
     if (m_lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
