@@ -355,6 +355,6 @@ TEXTS = {
     "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
     "drawfile.locked_by": "Soubor losování %1 právě mění jiný program (%2, proces %3). Zkuste to prosím později.",
     "drawfile.locked": "Soubor losování %1 právě mění jiný program. Zkuste to prosím později.",
-    "drawfile.lock_failed": "Zamykací soubor %1 nelze vytvořit.",
+    "drawfile.lock_failed": "Zamykací soubor %1 nelze vytvořit: %2",
     "file.disk_full": "na disku už není místo",
 }

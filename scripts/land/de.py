@@ -82,6 +82,6 @@ TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
     "drawfile.locked_by": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert (%2, Prozess %3). Bitte später noch einmal versuchen.",
     "drawfile.locked": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert. Bitte später noch einmal versuchen.",
-    "drawfile.lock_failed": "Die Sperrdatei %1 kann nicht angelegt werden.",
+    "drawfile.lock_failed": "Die Sperrdatei %1 kann nicht angelegt werden: %2",
     "file.disk_full": "kein Platz mehr auf dem Datenträger",
 }

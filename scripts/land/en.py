@@ -355,6 +355,6 @@ TEXTS = {
     "language.texts_unreadable": "The text file %1 cannot be read: %2",
     "drawfile.locked_by": "The draw file %1 is being changed by another program (%2, process %3). Please try again later.",
     "drawfile.locked": "The draw file %1 is being changed by another program. Please try again later.",
-    "drawfile.lock_failed": "The lock file %1 cannot be created.",
+    "drawfile.lock_failed": "The lock file %1 cannot be created: %2",
     "file.disk_full": "no space left on the disk",
 }

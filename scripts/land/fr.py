@@ -355,6 +355,6 @@ TEXTS = {
     "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
     "drawfile.locked_by": "Le fichier des tirages %1 est en cours de modification par un autre programme (%2, processus %3). Veuillez réessayer plus tard.",
     "drawfile.locked": "Le fichier des tirages %1 est en cours de modification par un autre programme. Veuillez réessayer plus tard.",
-    "drawfile.lock_failed": "Le fichier de verrouillage %1 ne peut pas être créé.",
+    "drawfile.lock_failed": "Le fichier de verrouillage %1 ne peut pas être créé: %2",
     "file.disk_full": "plus d'espace libre sur le disque",
 }

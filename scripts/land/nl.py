@@ -355,6 +355,6 @@ TEXTS = {
     "language.texts_unreadable": "Het tekstbestand %1 kan niet worden gelezen: %2",
     "drawfile.locked_by": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd (%2, proces %3). Probeer het later opnieuw.",
     "drawfile.locked": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd. Probeer het later opnieuw.",
-    "drawfile.lock_failed": "Het vergrendelingsbestand %1 kan niet worden aangemaakt.",
+    "drawfile.lock_failed": "Het vergrendelingsbestand %1 kan niet worden aangemaakt: %2",
     "file.disk_full": "geen ruimte meer op de schijf",
 }

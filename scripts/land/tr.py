@@ -355,6 +355,6 @@ TEXTS = {
     "language.texts_unreadable": "%1 metin dosyası okunamıyor: %2",
     "drawfile.locked_by": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor (%2, işlem %3). Lütfen daha sonra yeniden deneyin.",
     "drawfile.locked": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor. Lütfen daha sonra yeniden deneyin.",
-    "drawfile.lock_failed": "Kilit dosyası %1 oluşturulamıyor.",
+    "drawfile.lock_failed": "Kilit dosyası %1 oluşturulamıyor: %2",
     "file.disk_full": "diskte yer kalmadı",
 }

@@ -16,11 +16,7 @@ namespace {
 // too little room left for what was to be written.
 bool diskFull(const QSaveFile& file, qint64 needed, int error)
 {
-    if (error == ENOSPC || error == EDQUOT)
-        return true;
-    QStorageInfo storage(QFileInfo(file.fileName()).absolutePath());
-    storage.refresh();
-    return storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < needed + 4096;
+    return error == ENOSPC || error == EDQUOT || noRoomFor(file.fileName(), needed);
 }
 
 QString failureReason(const QSaveFile& file, qint64 needed, int error)
@@ -32,6 +28,14 @@ QString failureReason(const QSaveFile& file, qint64 needed, int error)
 }
 
 } // namespace
+
+bool noRoomFor(const QString& path, qint64 bytes)
+{
+    const QFileInfo info(path);
+    QStorageInfo storage(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    storage.refresh();
+    return storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes + 4096;
+}
 
 QString writeAndCommit(QSaveFile& file, const QByteArray& bytes)
 {

@@ -1,6 +1,7 @@
 #include "draws/draw_file_writer.h"
 
 #include "core/program_texts.h"
+#include "core/save_file.h"
 #include "draws/draw_file.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 namespace tw::draws {
@@ -59,7 +62,12 @@ Status DrawFileLock::acquire(int waitMs)
                              .arg(pid)};
         return Error{uiText("drawfile.locked").arg(file)};
     }
-    return Error{uiText("drawfile.lock_failed").arg(QDir::toNativeSeparators(drawFileLockPath(m_drawFile)))};
+    const QString lockFile = drawFileLockPath(m_drawFile);
+    const int error = errno;
+    const QString why = noRoomFor(lockFile, 256)
+                            ? uiText("file.disk_full")
+                            : QString::fromLocal8Bit(std::strerror(error ? error : EACCES));
+    return Error{uiText("drawfile.lock_failed").arg(QDir::toNativeSeparators(lockFile), why)};
 }
 
 int removeStaleDrawTemporaries(const QString& drawFile)
