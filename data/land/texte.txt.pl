@@ -1,4 +1,8 @@
 ﻿language.texts_unreadable=Nie można odczytać pliku tekstów %1: %2
+drawfile.locked_by=Plik losowań %1 jest właśnie zmieniany przez inny program (%2, proces %3). Spróbuj ponownie później.
+drawfile.locked=Plik losowań %1 jest właśnie zmieniany przez inny program. Spróbuj ponownie później.
+drawfile.lock_failed=Nie można utworzyć pliku blokady %1: %2
+file.disk_full=brak miejsca na dysku
 archive.error_at_line=%1, wiersz %2: %3
 archive.not_text=%1 nie jest plikiem tekstowym (bajty zerowe bez znacznika UTF-16); eksport archiwum jest zapisany w Windows-1252 lub UTF-8
 archive.bad_header=nieznany nagłówek kolumn; oczekiwany jest nagłówek eksportu archiwum (Datum; ;Gewinnzahlen;ZZ;S;Spiel77;Super6;Spieleinsatz;Anz. Kl. 1;Quote Kl. 1;…;Quote Kl. 9)

@@ -1,4 +1,8 @@
 ﻿language.texts_unreadable=Не удаётся прочитать файл текстов %1: %2
+drawfile.locked_by=Файл тиражей %1 сейчас изменяет другая программа (%2, процесс %3). Повторите попытку позже.
+drawfile.locked=Файл тиражей %1 сейчас изменяет другая программа. Повторите попытку позже.
+drawfile.lock_failed=Не удаётся создать файл блокировки %1: %2
+file.disk_full=на диске не осталось места
 archive.error_at_line=%1, строка %2: %3
 archive.not_text=%1 не является текстовым файлом (нулевые байты без метки UTF-16); экспорт архива сохраняется в Windows-1252 или UTF-8
 archive.bad_header=неизвестный заголовок столбцов; ожидается заголовок экспорта архива (Datum; ;Gewinnzahlen;ZZ;S;Spiel77;Super6;Spieleinsatz;Anz. Kl. 1;Quote Kl. 1;…;Quote Kl. 9)

@@ -1,4 +1,8 @@
 ﻿language.texts_unreadable=No se puede leer el archivo de textos %1: %2
+drawfile.locked_by=Otro programa está modificando el archivo de sorteos %1 (%2, proceso %3). Vuelva a intentarlo más tarde.
+drawfile.locked=Otro programa está modificando el archivo de sorteos %1. Vuelva a intentarlo más tarde.
+drawfile.lock_failed=No se puede crear el archivo de bloqueo %1: %2
+file.disk_full=no queda espacio en el disco
 archive.error_at_line=%1, línea %2: %3
 archive.not_text=%1 no es un archivo de texto (bytes nulos sin marca UTF-16); una exportación del archivo se guarda en Windows-1252 o UTF-8
 archive.bad_header=encabezado de columnas desconocido; se espera el de la exportación del archivo (Datum; ;Gewinnzahlen;ZZ;S;Spiel77;Super6;Spieleinsatz;Anz. Kl. 1;Quote Kl. 1;…;Quote Kl. 9)

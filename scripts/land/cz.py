@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
+    "drawfile.locked_by": "Soubor losování %1 právě mění jiný program (%2, proces %3). Zkuste to prosím později.",
+    "drawfile.locked": "Soubor losování %1 právě mění jiný program. Zkuste to prosím později.",
+    "drawfile.lock_failed": "Zamykací soubor %1 nelze vytvořit: %2",
+    "file.disk_full": "na disku už není místo",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, řádek %2: %3",
     "archive.not_text": "%1 není textový soubor (nulové bajty bez značky UTF-16); export archivu je uložen ve Windows-1252 nebo UTF-8",

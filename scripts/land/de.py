@@ -80,6 +80,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
 TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
+    "drawfile.locked_by": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert (%2, Prozess %3). Bitte später noch einmal versuchen.",
+    "drawfile.locked": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert. Bitte später noch einmal versuchen.",
+    "drawfile.lock_failed": "Die Sperrdatei %1 kann nicht angelegt werden: %2",
+    "file.disk_full": "kein Platz mehr auf dem Datenträger",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, Zeile %2: %3",
     "archive.not_text": "%1 ist keine Textdatei (Nullbytes ohne UTF-16-Kennung); ein Archiv-Export ist in Windows-1252 oder UTF-8 gespeichert",

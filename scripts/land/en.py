@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "The text file %1 cannot be read: %2",
+    "drawfile.locked_by": "The draw file %1 is being changed by another program (%2, process %3). Please try again later.",
+    "drawfile.locked": "The draw file %1 is being changed by another program. Please try again later.",
+    "drawfile.lock_failed": "The lock file %1 cannot be created: %2",
+    "file.disk_full": "no space left on the disk",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, line %2: %3",
     "archive.not_text": "%1 is not a text file (zero bytes without a UTF-16 mark); an archive export is saved in Windows-1252 or UTF-8",

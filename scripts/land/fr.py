@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
+    "drawfile.locked_by": "Le fichier des tirages %1 est en cours de modification par un autre programme (%2, processus %3). Veuillez réessayer plus tard.",
+    "drawfile.locked": "Le fichier des tirages %1 est en cours de modification par un autre programme. Veuillez réessayer plus tard.",
+    "drawfile.lock_failed": "Le fichier de verrouillage %1 ne peut pas être créé: %2",
+    "file.disk_full": "plus d'espace libre sur le disque",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, ligne %2 : %3",
     "archive.not_text": "%1 n'est pas un fichier texte (octets nuls sans marque UTF-16) ; un export d'archive est enregistré en Windows-1252 ou UTF-8",

@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Het tekstbestand %1 kan niet worden gelezen: %2",
+    "drawfile.locked_by": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd (%2, proces %3). Probeer het later opnieuw.",
+    "drawfile.locked": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd. Probeer het later opnieuw.",
+    "drawfile.lock_failed": "Het vergrendelingsbestand %1 kan niet worden aangemaakt: %2",
+    "file.disk_full": "geen ruimte meer op de schijf",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, regel %2: %3",
     "archive.not_text": "%1 is geen tekstbestand (nulbytes zonder UTF-16-kenmerk); een archiefexport is opgeslagen in Windows-1252 of UTF-8",

@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Nie można odczytać pliku tekstów %1: %2",
+    "drawfile.locked_by": "Plik losowań %1 jest właśnie zmieniany przez inny program (%2, proces %3). Spróbuj ponownie później.",
+    "drawfile.locked": "Plik losowań %1 jest właśnie zmieniany przez inny program. Spróbuj ponownie później.",
+    "drawfile.lock_failed": "Nie można utworzyć pliku blokady %1: %2",
+    "file.disk_full": "brak miejsca na dysku",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, wiersz %2: %3",
     "archive.not_text": "%1 nie jest plikiem tekstowym (bajty zerowe bez znacznika UTF-16); eksport archiwum jest zapisany w Windows-1252 lub UTF-8",

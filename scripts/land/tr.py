@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "%1 metin dosyası okunamıyor: %2",
+    "drawfile.locked_by": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor (%2, işlem %3). Lütfen daha sonra yeniden deneyin.",
+    "drawfile.locked": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor. Lütfen daha sonra yeniden deneyin.",
+    "drawfile.lock_failed": "Kilit dosyası %1 oluşturulamıyor: %2",
+    "file.disk_full": "diskte yer kalmadı",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, satır %2: %3",
     "archive.not_text": "%1 bir metin dosyası değil (UTF-16 işareti olmadan sıfır baytlar); arşiv dışa aktarımı Windows-1252 veya UTF-8 ile kaydedilir",

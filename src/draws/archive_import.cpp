@@ -2,6 +2,7 @@
 
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
 #include "draws/payout_store.h"
 
 #include <QDir>
@@ -10,22 +11,6 @@
 #include <QUrl>
 
 namespace tw::draws {
-
-namespace {
-
-// The draw file as the merge starts from it: a missing file is an empty one,
-// so an import can begin a draw file of its own.
-Result<std::vector<DrawRecord>> currentDraws(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return std::vector<DrawRecord>{};
-    auto snapshot = readDrawFile(path);
-    if (!snapshot)
-        return snapshot.error();
-    return std::move(snapshot).value().records;
-}
-
-} // namespace
 
 QString ArchiveImportReport::summary() const
 {
@@ -62,21 +47,17 @@ Result<ArchiveImportReport> importArchive(const ArchiveImportRequest& request)
         storeUsable = true;
     }
 
-    auto file = currentDraws(request.drawFile);
-    if (!file)
-        return file.error();
-    ArchiveMerge merge = mergeArchive(*file, *archive, stored);
-    report.added = merge.added;
-    report.completed = merge.completed;
-    report.disagreements = std::move(merge.disagreements);
-
+    // The payouts are made ready first and committed only once the draw file
+    // is written, so a failed import stores neither.
+    const PayoutMerge payouts = mergeArchivePayouts(*archive, stored);
+    const std::vector<DrawPayouts>& newPayouts = payouts.newPayouts;
     bool transaction = false;
-    if (storeUsable && !merge.newPayouts.empty()) {
+    if (storeUsable && !newPayouts.empty()) {
         if (Status begun = store.begin(); !begun) {
             report.payoutError = begun.error().message;
         } else {
             transaction = true;
-            for (const DrawPayouts& p : merge.newPayouts)
+            for (const DrawPayouts& p : newPayouts)
                 if (Status put = store.put(p); !put) {
                     report.payoutError = put.error().message;
                     store.rollback();
@@ -86,18 +67,32 @@ Result<ArchiveImportReport> importArchive(const ArchiveImportRequest& request)
         }
     }
 
-    if (merge.drawsChanged) {
-        if (Status written = writeDrawFile(request.drawFile, merge.records); !written) {
-            if (transaction)
-                store.rollback();
-            return written.error();
-        }
+    // The draws, merged into the file as it is under the writers' lock.
+    ArchiveMerge merge;
+    const Status edited =
+        editDrawFile(request.drawFile, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+            merge = mergeArchiveDraws(records, *archive);
+            if (!merge.drawsChanged)
+                return false;
+            records = std::move(merge.records);
+            return true;
+        });
+    if (!edited) {
+        if (transaction)
+            store.rollback();
+        return edited.error();
     }
+    report.added = merge.added;
+    report.completed = merge.completed;
+    report.disagreements = std::move(merge.disagreements);
+    report.disagreements.insert(report.disagreements.end(), payouts.disagreements.begin(),
+                                payouts.disagreements.end());
+
     if (transaction) {
         if (Status committed = store.commit(); !committed)
             report.payoutError = committed.error().message;
         else
-            report.payoutsAdded = static_cast<int>(merge.newPayouts.size());
+            report.payoutsAdded = static_cast<int>(newPayouts.size());
     }
     return report;
 }

@@ -37,11 +37,12 @@ struct ArchiveImportReport
 };
 
 // Reads the export, merges it into the draw file and the payout store
-// (mergeArchive), and writes what changed: the draw file through one
-// rewrite, the payouts in one transaction that is committed only once the
-// draw file is written. An export that does not parse, or a draw file that
-// cannot be read or written, is an error and changes nothing. Importing the
-// same export twice changes nothing the second time.
+// (mergeArchiveDraws, mergeArchivePayouts) and writes what changed: the draw
+// file through the writers' lock (editDrawFile: read anew under the lock,
+// replaced whole), the payouts in one transaction that is committed only
+// once the draw file is written. An export that does not parse, or a draw
+// file that cannot be read or written, is an error and changes nothing.
+// Importing the same export twice changes nothing the second time.
 Result<ArchiveImportReport> importArchive(const ArchiveImportRequest& request);
 
 // The export from an http:// or https:// address through the program's HTTP

@@ -38,11 +38,11 @@ bool sameSet(std::array<std::uint8_t, 6> a, std::array<std::uint8_t, 6> b)
 class Merger
 {
 public:
-    Merger(ArchiveMerge& out) : m_out(out) {}
+    explicit Merger(std::vector<MergeDisagreement>& out) : m_out(out) {}
 
     void disagree(DayCount day, QString field, QString ours, QString theirs)
     {
-        m_out.disagreements.push_back({day, std::move(field), std::move(ours), std::move(theirs)});
+        m_out.push_back({day, std::move(field), std::move(ours), std::move(theirs)});
     }
 
     // Fills what `record` lacks from `draw`; returns true when a byte changed.
@@ -108,7 +108,7 @@ public:
     }
 
 private:
-    ArchiveMerge& m_out;
+    std::vector<MergeDisagreement>& m_out;
 };
 
 } // namespace
@@ -139,11 +139,10 @@ DrawRecord recordFromArchive(const ArchiveDraw& draw)
     return r;
 }
 
-ArchiveMerge mergeArchive(const std::vector<DrawRecord>& file, const ArchiveExport& archive,
-                          const PayoutTable& storedPayouts)
+ArchiveMerge mergeArchiveDraws(const std::vector<DrawRecord>& file, const ArchiveExport& archive)
 {
     ArchiveMerge out;
-    Merger merger(out);
+    Merger merger(out.disagreements);
     std::vector<DrawRecord> records = file;
 
     QHash<DayCount, std::vector<int>> byDay;
@@ -166,13 +165,6 @@ ArchiveMerge mergeArchive(const std::vector<DrawRecord>& file, const ArchiveExpo
             if (merger.complete(records, target, draw))
                 ++out.completed;
         }
-        if (draw.payouts) {
-            const DrawPayouts* stored = storedPayouts.find(draw.day);
-            if (!stored)
-                out.newPayouts.push_back(*draw.payouts);
-            else if (!(*stored == *draw.payouts))
-                merger.comparePayouts(*stored, *draw.payouts);
-        }
     }
     out.added = static_cast<int>(additions.size());
     out.drawsChanged = out.added > 0 || out.completed > 0;
@@ -192,6 +184,22 @@ ArchiveMerge mergeArchive(const std::vector<DrawRecord>& file, const ArchiveExpo
     }
     while (next < additions.size())
         out.records.push_back(additions[next++]);
+    return out;
+}
+
+PayoutMerge mergeArchivePayouts(const ArchiveExport& archive, const PayoutTable& storedPayouts)
+{
+    PayoutMerge out;
+    Merger merger(out.disagreements);
+    for (const ArchiveDraw& draw : archive.draws) {
+        if (!draw.payouts)
+            continue;
+        const DrawPayouts* stored = storedPayouts.find(draw.day);
+        if (!stored)
+            out.newPayouts.push_back(*draw.payouts);
+        else if (!(*stored == *draw.payouts))
+            merger.comparePayouts(*stored, *draw.payouts);
+    }
     return out;
 }
 

@@ -30,11 +30,16 @@ struct ArchiveMerge
     int added = 0;                   // draws the file did not have
     int completed = 0;               // draws that got a value they lacked
     std::vector<MergeDisagreement> disagreements;
-    std::vector<DrawPayouts> newPayouts; // payouts of dates the store does not hold yet
 };
 
-// Merges the archive into the draw file's records and the stored payouts
-// without ever losing a value:
+struct PayoutMerge
+{
+    std::vector<DrawPayouts> newPayouts; // payouts of dates the store does not hold yet
+    std::vector<MergeDisagreement> disagreements;
+};
+
+// Merges the archive's draws into the draw file's records without ever
+// losing a value:
 // - a draw of a date the file lacks is added in date order (records of one
 //   date, A and B of a two-draw Wednesday, keep their order);
 // - a draw the file has gets only what it does not know: an unknown
@@ -42,11 +47,12 @@ struct ArchiveMerge
 //   draw_record.h tell unknown), and the drawing order of numbers stored
 //   ascending;
 // - a known value that differs is listed and left alone; when the numbers
-//   themselves differ the draw is left alone entirely;
-// - payouts of a date the store lacks are new; stored ones are kept, a
-//   different one listed.
-ArchiveMerge mergeArchive(const std::vector<DrawRecord>& file, const ArchiveExport& archive,
-                          const PayoutTable& storedPayouts);
+//   themselves differ the draw is left alone entirely.
+ArchiveMerge mergeArchiveDraws(const std::vector<DrawRecord>& file, const ArchiveExport& archive);
+
+// The archive's payouts against the stored ones: a date the store lacks is
+// new; a stored one is kept, and listed where it differs.
+PayoutMerge mergeArchivePayouts(const ArchiveExport& archive, const PayoutTable& storedPayouts);
 
 // The record the archive's draw becomes when it is new.
 DrawRecord recordFromArchive(const ArchiveDraw& draw);

@@ -198,7 +198,7 @@ TEST(ArchiveMerge, CompletesOnlyWhatIsUnknown)
     file[2].spiel77.fill(0);
     file[2].super6 = {9, 9, 9, 9, 9, 9};
 
-    const ArchiveMerge m = mergeArchive(file, archive, PayoutTable{});
+    const ArchiveMerge m = mergeArchiveDraws(file, archive);
     ASSERT_EQ(m.records.size(), 3u);
     EXPECT_EQ(m.records[0].numbers, (std::array<std::uint8_t, 6>{27, 8, 49, 17, 36, 47}));
     EXPECT_EQ(m.records[0].superzahl, 5);
@@ -234,7 +234,7 @@ TEST(ArchiveMerge, NewDrawsInDateOrder)
     archive.draws = {archiveDraw(wed - 11, {1, 2, 3, 4, 5, 8}), archiveDraw(wed - 4, {1, 2, 3, 4, 5, 9}),
                      archiveDraw(wed, {18, 17, 16, 15, 14, 13}), archiveDraw(wed + 3, {1, 2, 3, 4, 5, 10}),
                      archiveDraw(wed + 14, {1, 2, 3, 4, 5, 11})};
-    const ArchiveMerge m = mergeArchive(file, archive, PayoutTable{});
+    const ArchiveMerge m = mergeArchiveDraws(file, archive);
     std::vector<DayCount> days;
     for (const DrawRecord& r : m.records)
         days.push_back(r.day());
@@ -267,7 +267,7 @@ TEST(ArchiveMerge, StoredPayoutsAreKept)
     DrawPayouts ours = theirs;
     ours.ofClass(9) = {ClassOutcome::Winners, 11, 450};
     ours.ofClass(1) = {ClassOutcome::NoWinner, 0, 123456789};
-    const ArchiveMerge m = mergeArchive({}, archive, PayoutTable({ours}));
+    const PayoutMerge m = mergeArchivePayouts(archive, PayoutTable({ours}));
     ASSERT_EQ(m.newPayouts.size(), 1u);
     EXPECT_EQ(m.newPayouts.front(), second);
     const std::vector<MergeDisagreement> expected = {
