@@ -10,6 +10,7 @@
 #include "draws/draw_update.h"
 #include "evaluation/check_command.h"
 #include "exchange/handover_command.h"
+#include "popularity/popularity_command.h"
 #include "stats/stats_command.h"
 #include "tips/analysis_command.h"
 #include "tips/generate_command.h"
@@ -83,6 +84,18 @@ static const char kUsage[] =
     "                           store (default: Quoten.sqlite in the program folder);\n"
     "                           prints \"N neu, M ergänzt, K Abweichungen\" and each\n"
     "                           disagreement; stored values are never replaced\n"
+    "  popularity --evaluate --fit-until DD.MM.YYYY [--store QUOTEN]\n"
+    "                           fit the popularity model on the draws with payouts\n"
+    "                           up to the date and print, for classes 4, 6 and 8,\n"
+    "                           the R² of its predicted winner ratios on the later\n"
+    "                           draws beside that of a six-feature linear fit\n"
+    "  popularity --tips FILE [--fit-until DD.MM.YYYY] [--all-classes] [--store QUOTEN]\n"
+    "                           one line per complete row of a tip file: row, six\n"
+    "                           numbers, the popularity factor for class 6 (x1,20:\n"
+    "                           its wins are shared with 20 % more winners than an\n"
+    "                           average row's); --all-classes: for each class\n"
+    "  popularity --numbers [--fit-until DD.MM.YYYY] [--store QUOTEN]\n"
+    "                           the fitted popularity of each number 1..49\n"
     "  update [--host URL] [--today DD.MM.YYYY]\n"
     "                           fetch the draws after the last stored one from the\n"
     "                           number service (default host and proxy from the\n"
@@ -203,11 +216,17 @@ int main(int argc, char** argv)
                    ? tips::runAnalyseCommand(args.mid(1), file, out, err)
                    : tips::runSimilarityCommand(args.mid(1), file, out, err);
     }
+    if (args.value(0) == QLatin1String("popularity")) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return popularity::runPopularityCommand(
+            args.mid(1), resolveHome(QCoreApplication::applicationDirPath()), out, err);
+    }
     if (args.value(0) == QLatin1String("import-archive")) {
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return draws::runImportArchiveCommand(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()),
-                                              out, err);
+        return draws::runImportArchiveCommand(args.mid(1),
+                                              resolveHome(QCoreApplication::applicationDirPath()), out, err);
     }
     if (args.value(0) == QLatin1String("check")) {
         QTextStream out(stdout);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draws/payouts.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,9 +15,8 @@ std::uint64_t maskOf(const Combination& numbers);
 // Six distinct numbers 1..49.
 bool isValidCombination(const Combination& numbers);
 
-// Prize classes since 04.05.2013: 1 = 6 + Superzahl, 2 = 6, 3 = 5 + SZ, 4 = 5,
-// 5 = 4 + SZ, 6 = 4, 7 = 3 + SZ, 8 = 3, 9 = 2 + SZ.
-constexpr int kPrizeClasses = 9;
+// The prize classes of draws/payouts.h (1 = 6 + Superzahl ... 9 = 2 + SZ).
+using draws::kPrizeClasses;
 // How many of the six numbers class k (1..9) needs.
 int hitsOfClass(int prizeClass);
 // Chance that the Superzahl part of class k holds: 1/10 with, 9/10 without it.

@@ -179,6 +179,8 @@ public:
                     row.family[g].push_back(overlap[kGroups[g].hits]);
             }
             m_rows.push_back(std::move(row));
+            m_firstDay = m_rows.size() == 1 ? draw.day : std::min(m_firstDay, draw.day);
+            m_lastDay = std::max(m_lastDay, draw.day);
         }
         // Each group counts alike, whatever the spread of its ratios.
         for (int g = 0; g < kGroupCount; ++g) {
@@ -223,6 +225,8 @@ public:
                      start, options);
         unpack(result.x, model);
         model.m_fittedDraws = usableDraws();
+        model.m_firstDay = m_firstDay;
+        model.m_lastDay = m_lastDay;
         model.m_iterations = result.iterations;
         return model;
     }
@@ -429,6 +433,8 @@ private:
 
     const std::vector<PatternFamily>& m_families;
     std::vector<Row> m_rows;
+    DayCount m_firstDay = 0;
+    DayCount m_lastDay = 0;
     std::array<double, kGroupCount> m_scale{};
     int m_components = 0;
 };

@@ -51,6 +51,9 @@ public:
 
     bool isFitted() const { return m_fittedDraws > 0; }
     int fittedDraws() const { return m_fittedDraws; }
+    // The first and last day of the draws fitted on.
+    DayCount firstDay() const { return m_firstDay; }
+    DayCount lastDay() const { return m_lastDay; }
     int iterations() const { return m_iterations; }
 
     // Chance that a player's tip shares exactly 0..6 numbers with the combination.
@@ -75,6 +78,8 @@ private:
     friend class ModelFit;
     ChoiceParts m_parts;
     int m_fittedDraws = 0;
+    DayCount m_firstDay = 0;
+    DayCount m_lastDay = 0;
     int m_iterations = 0;
 };
 

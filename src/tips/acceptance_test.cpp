@@ -1,6 +1,6 @@
 #include "tips/acceptance_test.h"
 
-#include "popularity/popularity_model.h"
+#include "popularity/popularity_text.h"
 #include "stats/number_stats.h"
 
 #include <algorithm>
@@ -10,10 +10,6 @@ namespace tw::tips {
 using stats::isPrime;
 
 namespace {
-
-// The factor the generator limits is that of 4 right (class 6), the one the
-// grid's tool tips and the tip listing show.
-constexpr int kPopularityClass = 6;
 
 int hitsWith(const Tip& tip, const DrawNumbers& draw, int n)
 {
@@ -85,7 +81,7 @@ double popularityFactor(const Tip& tip, const popularity::PopularityModel& model
 {
     if (!popularity::isValidCombination(tip))
         return 1.0;
-    return model.factor(tip, kPopularityClass);
+    return model.factor(tip, popularity::kShownClass);
 }
 
 bool dreierodervierer(const Tip& tip, int Gewinner, int Ziehzahl, const GeneratorParameters& p,

@@ -377,6 +377,11 @@ void addDiagramm(std::vector<ControlSpec>& v)
     v.push_back(button(kChart, "BitBtn20", "Verlauf",
                        "Verlauf der Häufigkeit der gezogenen Zahlen beginnend mit dem aktuellen Datum"));
     v.push_back(hidden(button(kChart, "BitBtn21", "Stopp")));
+    v.push_back(speed(kChart, "SpeedButton41", "Beliebtheit",
+                      "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten"));
+    v.push_back(speed(kChart, "SpeedButton42", "Prüfung",
+                      "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und "
+                      "tatsächliche Gewinnerzahlen"));
 }
 
 void addDatenbank(std::vector<ControlSpec>& v)

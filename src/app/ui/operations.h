@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace tw::popularity {
+class PopularityModel;
+}
+
 namespace tw::app::ui {
 
 // Operations that one feature's window code offers to the others (a button's
@@ -13,16 +17,20 @@ namespace tw::app::ui {
 // part of this build, and callers skip it.
 struct Operations
 {
-    std::function<void()> Komplettcheck;          // tip check of the whole grid
-    std::function<void()> SpeedButton5Click;      // show the draw on/after DateTimePicker1 and check
-    std::function<void()> TippwerkClick;          // update the draw file from the number service
-    std::function<void()> SpeedButton2Click;      // number frequency chart
+    std::function<void()> Komplettcheck;           // tip check of the whole grid
+    std::function<void()> SpeedButton5Click;       // show the draw on/after DateTimePicker1 and check
+    std::function<void()> TippwerkClick;           // update the draw file from the number service
+    std::function<void()> SpeedButton2Click;       // number frequency chart
     std::function<bool(const QString&)> Textladen; // load a tip file into the grid
-    std::function<void()> SpeedButton12Click;     // print the slip
-    std::function<void()> SpeedButton17Click;     // online hand-over (the print dialog's result 2)
-    std::function<QString()> OnlineSpielClick;    // write the hand-over file, returns its full name
-    std::function<void(int)> switchLanguage;      // UI language by index 0..8
+    std::function<void()> SpeedButton12Click;      // print the slip
+    std::function<void()> SpeedButton17Click;      // online hand-over (the print dialog's result 2)
+    std::function<QString()> OnlineSpielClick;     // write the hand-over file, returns its full name
+    std::function<void(int)> switchLanguage;       // UI language by index 0..8
     std::function<void()> seedRandomFromClock;
+    // The popularity model of the payouts in Home, fitted when needed;
+    // nullptr when there are none, popularityError() then says why.
+    std::function<const popularity::PopularityModel*()> popularityModel;
+    std::function<QString()> popularityError;
 
     // Statistics that other features run and then read back from the main
     // chart (tw::stats::ui::mainChartData): overdue numbers, runs of two,
