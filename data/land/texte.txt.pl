@@ -47,3 +47,7 @@ payouts.newer_layout=ma format %1 nowszego programu
 payouts.not_open=nie jest otwarta
 payouts.bad_row=wpis z %1 jest uszkodzony
 payouts.install_failed=Nie udało się utworzyć dołączonych wygranych jako „%1”
+winnings.jackpot=%1 (kumulacja)
+winnings.not_paid=bez wygranej
+winnings.slip=wygrana %1 przy stawce %2
+winnings.no_payouts=dla tego losowania nie zapisano wygranych

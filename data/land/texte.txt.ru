@@ -47,3 +47,7 @@ payouts.newer_layout=она в формате %1 более новой прог�
 payouts.not_open=она не открыта
 payouts.bad_row=запись от %1 повреждена
 payouts.install_failed=Не удалось создать прилагаемые выигрыши как «%1»
+winnings.jackpot=%1 (джекпот)
+winnings.not_paid=без выплаты
+winnings.slip=выигрыш %1 при ставке %2
+winnings.no_payouts=для этого тиража выигрыши не сохранены

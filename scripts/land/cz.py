@@ -402,4 +402,8 @@ TEXTS = {
     "payouts.not_open": "není otevřena",
     "payouts.bad_row": "záznam z %1 je poškozený",
     "payouts.install_failed": "Přiložené výhry nebylo možné založit jako „%1“",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "bez výhry",
+    "winnings.slip": "výhra %1 při vkladu %2",
+    "winnings.no_payouts": "pro tento tah nejsou uloženy žádné výhry",
 }

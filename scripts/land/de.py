@@ -129,4 +129,8 @@ TEXTS = {
     "payouts.not_open": "sie ist nicht geöffnet",
     "payouts.bad_row": "der Eintrag vom %1 ist beschädigt",
     "payouts.install_failed": "Die mitgelieferten Quoten konnten nicht als „%1“ angelegt werden",
+    "winnings.jackpot": "%1 (Jackpot)",
+    "winnings.not_paid": "keine Quote",
+    "winnings.slip": "Gewinn %1 bei %2 Einsatz",
+    "winnings.no_payouts": "für diese Ziehung sind keine Quoten gespeichert",
 }

@@ -402,4 +402,8 @@ TEXTS = {
     "payouts.not_open": "it is not open",
     "payouts.bad_row": "the entry of %1 is damaged",
     "payouts.install_failed": "The bundled payouts could not be set up as \"%1\"",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "no payout",
+    "winnings.slip": "won %1 for a stake of %2",
+    "winnings.no_payouts": "no payouts are stored for this draw",
 }

@@ -402,4 +402,8 @@ TEXTS = {
     "payouts.not_open": "elle n'est pas ouverte",
     "payouts.bad_row": "l'entrée du %1 est endommagée",
     "payouts.install_failed": "Les gains fournis n'ont pas pu être créés comme « %1 »",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "pas de gain",
+    "winnings.slip": "gain %1 pour une mise de %2",
+    "winnings.no_payouts": "aucun gain n'est enregistré pour ce tirage",
 }

@@ -402,4 +402,8 @@ TEXTS = {
     "payouts.not_open": "ze is niet geopend",
     "payouts.bad_row": "de vermelding van %1 is beschadigd",
     "payouts.install_failed": "De meegeleverde uitkeringen konden niet als „%1” worden aangemaakt",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "geen uitkering",
+    "winnings.slip": "winst %1 bij een inzet van %2",
+    "winnings.no_payouts": "voor deze trekking zijn geen uitkeringen opgeslagen",
 }

@@ -402,4 +402,8 @@ TEXTS = {
     "payouts.not_open": "no está abierta",
     "payouts.bad_row": "la entrada del %1 está dañada",
     "payouts.install_failed": "No se pudieron crear las cuotas incluidas como «%1»",
+    "winnings.jackpot": "%1 (bote)",
+    "winnings.not_paid": "sin cuota",
+    "winnings.slip": "ganancia %1 con una apuesta de %2",
+    "winnings.no_payouts": "no hay cuotas guardadas para este sorteo",
 }

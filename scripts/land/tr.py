@@ -402,4 +402,8 @@ TEXTS = {
     "payouts.not_open": "açık değil",
     "payouts.bad_row": "%1 tarihli kayıt bozuk",
     "payouts.install_failed": "Birlikte gelen ikramiyeler \"%1\" olarak oluşturulamadı",
+    "winnings.jackpot": "%1 (büyük ikramiye)",
+    "winnings.not_paid": "ikramiye yok",
+    "winnings.slip": "%2 bahisle %1 kazanç",
+    "winnings.no_payouts": "bu çekiliş için kayıtlı ikramiye yok",
 }

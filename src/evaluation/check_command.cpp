@@ -1,10 +1,17 @@
 #include "evaluation/check_command.h"
 
 #include "core/messages.h"
+#include "core/settings_store.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "evaluation/draw_search.h"
 #include "evaluation/full_check.h"
+#include "evaluation/winnings.h"
 #include "exchange/tip_file.h"
+#include "print/slip_cost.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace tw::evaluation {
 
@@ -27,6 +34,27 @@ QString rowLine(int row, const RowCheck& check)
     line += QStringLiteral("  Gewinn %1").arg(check.wins ? QStringLiteral("ja  ") : QStringLiteral("nein"));
     line += QStringLiteral("  Felder ") + marks;
     return line;
+}
+
+// The fees as the window's edits show them after start-up: "Für eine
+// Ziehung:" (Edit81) holds the stored "ZWEIPREIS", Edit82 "EINPREIS".
+SlipPlay storedSlipPlay(const CheckCommand& command)
+{
+    SlipPlay play;
+    play.spiel77 = command.spiel77Ja == 1;
+    play.super6 = command.super6Ja == 1;
+    if (command.settingsPath.isEmpty())
+        return play;
+    SettingsStore store(command.settingsPath);
+    (void)store.load(); // no settings file: the design's fees
+    const SettingsStore::Key& key = store.openKey(kLottoKey);
+    auto fee = [&key](const char* name) {
+        const auto value = key.value(QString::fromLatin1(name));
+        return value && value->kind == SettingsStore::Kind::String ? value->string : QStringLiteral("0,20");
+    };
+    play.einPreis = print::parseFee(fee("ZWEIPREIS"), 0.5);
+    play.zweiPreis = print::parseFee(fee("EINPREIS"), 1.0);
+    return play;
 }
 
 } // namespace
@@ -69,6 +97,19 @@ Result<QString> formatCheck(const CheckCommand& command)
         text += QStringLiteral("Losnummer: %1%2\n")
                     .arg(result.slip.text,
                          result.slip.font == FontColour::Red ? QStringLiteral(" (Gewinn)") : QString());
+    // What the winning rows won, by the stored payouts of the draw.
+    const DayCount day = search.display.datum1;
+    auto payouts = command.payoutStore.isEmpty() ? Result<draws::PayoutTable>(draws::PayoutTable{})
+                                                 : draws::readPayoutStore(command.payoutStore);
+    if (!payouts)
+        text += payouts.error().message + u'\n';
+    const draws::DrawPayouts* paid = payouts ? payouts->find(day) : nullptr;
+    const SlipWinnings won = slipWinnings(input.grid, result, day, paid, storedSlipPlay(command));
+    for (int r = 1; r <= kGridRows; ++r)
+        if (const RowWinnings& row = won.rows[static_cast<size_t>(r - 1)]; row.prizeClass > 0)
+            text += QString::asprintf("Quote %2d: ", r) + row.text + u'\n';
+    if (!won.summary.isEmpty())
+        text += QStringLiteral("Schein: ") + won.summary + u'\n';
     text += QStringLiteral("Statistik:");
     for (size_t k = 0; k < result.statistik.size(); ++k)
         text += QStringLiteral(" %1:%2/%3").arg(k).arg(result.statistik[k][0]).arg(result.statistik[k][1]);
@@ -85,11 +126,14 @@ int runCheckCommand(const QStringList& args, const QString& defaultDrawFile, QTe
     };
     CheckCommand command;
     command.drawFile = defaultDrawFile;
+    command.payoutStore = QFileInfo(defaultDrawFile).dir().filePath(draws::kPayoutStoreFileName);
+    command.settingsPath = SettingsStore::defaultPath();
     bool haveDate = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool takesValue = a == QLatin1String("--tips") || a == QLatin1String("--date") ||
-                                a == QLatin1String("--losnr") || a == QLatin1String("--file");
+                                a == QLatin1String("--losnr") || a == QLatin1String("--file") ||
+                                a == QLatin1String("--store") || a == QLatin1String("--settings");
         if (takesValue && i + 1 >= args.size())
             return fail(QStringLiteral("%1 needs a value").arg(a));
         if (a == QLatin1String("--tips")) {
@@ -104,6 +148,10 @@ int runCheckCommand(const QStringList& args, const QString& defaultDrawFile, QTe
             command.losNr = args[++i];
         } else if (a == QLatin1String("--file")) {
             command.drawFile = args[++i];
+        } else if (a == QLatin1String("--store")) {
+            command.payoutStore = args[++i];
+        } else if (a == QLatin1String("--settings")) {
+            command.settingsPath = args[++i];
         } else if (a == QLatin1String("--spiel77")) {
             command.spiel77Ja = 1;
         } else if (a == QLatin1String("--super6")) {
