@@ -357,4 +357,8 @@ TEXTS = {
     "update.no_service_no_draws": "Služba čísel neodpovídá a zatím nejsou uloženy žádné tahy. Zadejte službu čísel na kartě „Volby internetu“, importujte tahy příkazem „tippwerk-cli import-csv“ nebo zadejte tah tlačítkem „Zadat“.",
     "update.technical_reason": "Technická příčina: %1",
     "handover.slip_number_not_digits": "„%1“ není platné číslo tiketu: smí obsahovat jen číslice.",
+    "drawfile.locked_by": "Soubor losování %1 právě mění jiný program (%2, proces %3). Zkuste to prosím později.",
+    "drawfile.locked": "Soubor losování %1 právě mění jiný program. Zkuste to prosím později.",
+    "drawfile.lock_failed": "Zamykací soubor %1 nelze vytvořit: %2",
+    "file.disk_full": "na disku už není místo",
 }

@@ -357,4 +357,8 @@ TEXTS = {
     "update.no_service_no_draws": "The number service does not answer, and no draws are stored yet. Enter a number service on “Internet options”, import draws with “tippwerk-cli import-csv” or enter a draw with “Enter”.",
     "update.technical_reason": "Technical reason: %1",
     "handover.slip_number_not_digits": "“%1” is not a valid slip number: it may only consist of digits.",
+    "drawfile.locked_by": "The draw file %1 is being changed by another program (%2, process %3). Please try again later.",
+    "drawfile.locked": "The draw file %1 is being changed by another program. Please try again later.",
+    "drawfile.lock_failed": "The lock file %1 cannot be created: %2",
+    "file.disk_full": "no space left on the disk",
 }

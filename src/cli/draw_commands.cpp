@@ -7,6 +7,7 @@
 #include "draws/command_draws.h"
 #include "draws/draw_csv.h"
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
 #include "draws/draw_update.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,11 @@ int importCsv(const QStringList& args, const CommandContext& context)
 {
     CommandLine line(QStringLiteral("tippwerk-cli import-csv CSV [options]"),
                      QStringLiteral("Replaces the draw file with the draws of the CSV file."));
-    line.add(options::drawFile()).epilogue(QString::fromLatin1(kCsvLayout));
+    line.add({options::drawFile(),
+              QCommandLineOption(
+                  QStringLiteral("allow-empty"),
+                  QStringLiteral("let a CSV without draws empty the draw file (default: refused)"))})
+        .epilogue(QString::fromLatin1(kCsvLayout));
     if (const auto exit = parseCommand(line, args, context, 1))
         return *exit;
     if (line.positional().isEmpty())
@@ -65,10 +70,21 @@ int importCsv(const QStringList& args, const CommandContext& context)
     auto records = draws::parseDrawCsv(csv.readAll(), csvPath);
     if (!records)
         return context.fail(records.error().message);
+    // A CSV with only its header would empty the draw file: that takes
+    // saying so.
+    if (records->empty() && !line.isSet(QStringLiteral("allow-empty")))
+        return context.fail(QStringLiteral("%1 holds no draws; importing it would empty the draw file "
+                                           "(give --allow-empty to do that)")
+                                .arg(csvPath));
     // The file is replaced as a whole: a first use needs no bundled history first.
     const QString file = line.isSet(QStringLiteral("file")) ? line.value(QStringLiteral("file"))
                                                             : context.home + draws::kDrawFileName;
-    if (auto st = draws::writeDrawFile(file, *records); !st)
+    if (auto st = draws::editDrawFile(file,
+                                      [&](std::vector<draws::DrawRecord>& current) -> Result<bool> {
+                                          current = *records;
+                                          return true;
+                                      });
+        !st)
         return context.fail(st.error().message);
     context.out << records->size() << " draws written to " << QDir::toNativeSeparators(file) << Qt::endl;
     return 0;
@@ -143,7 +159,8 @@ int updateDraws(const QStringList& args, const CommandContext& context)
 
     QTextStream& out = context.out;
     draws::UpdateHooks hooks;
-    hooks.fetch = HttpClient::fetcher();
+    // One connection for the whole run of requests.
+    hooks.fetch = HttpClient::sessionFetcher();
     hooks.status = [&out](int, const QString& text) { out << text << Qt::endl; };
     const auto outcome = draws::runUpdate(params, hooks);
     out << outcome.recordsAdded << " draws added";

@@ -3,12 +3,11 @@
 // their own and point the program's service hosts at it.
 #include "core/command_line.h"
 #include "service/number_service.h"
+#include "service/service_server.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
-
-#include <httplib.h>
 
 #include <cstdio>
 
@@ -80,19 +79,14 @@ int main(int argc, char** argv)
         return context.fail(pending.error().message, 2);
     options.pendingStatus = *pending;
 
-    httplib::Server server;
+    ServiceServer server;
     NumberService service(options);
     service.install(server);
-    const std::string host = options.bind.toStdString();
-    int port = options.port;
-    if (port == 0) {
-        port = server.bind_to_any_port(host);
-    } else if (!server.bind_to_port(host, port)) {
-        port = -1;
-    }
-    if (port < 0)
-        return context.fail(QStringLiteral("cannot listen on %1:%2").arg(options.bind).arg(options.port), 2);
-    std::printf("Listening on http://%s:%d/\n", host.c_str(), port);
+    const auto port = server.bindAndListen(options.bind, options.port);
+    if (!port)
+        return context.fail(port.error().message, 2);
+    std::printf("Listening on http://%s:%d/\n", options.bind.toStdString().c_str(), *port);
     std::fflush(stdout);
-    return server.listen_after_bind() ? 0 : 1;
+    server.serve();
+    return 0;
 }

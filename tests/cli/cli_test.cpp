@@ -96,6 +96,23 @@ TEST(Cli, ImportListExportRoundTrip)
     EXPECT_EQ(*back, original->records);
 }
 
+// A CSV with only its header would empty the draw file: that needs
+// --allow-empty, and without it the file stays as it was.
+TEST(Cli, ImportOfNoDrawsNeedsAllowEmpty)
+{
+    test::TempHome home;
+    writeFile(home.file("empty.csv"), QByteArray(draws::kDrawCsvHeader) + "\n");
+    const QString dat = home.file("x.dat");
+    ASSERT_TRUE(draws::writeDrawFile(dat, {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
+    CliRun refused = cli({"import-csv", home.file("empty.csv"), "--file", dat});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("--allow-empty")) << refused.err;
+    EXPECT_EQ(QFileInfo(dat).size(), 32);
+    CliRun emptied = cli({"import-csv", home.file("empty.csv"), "--file", dat, "--allow-empty"});
+    EXPECT_EQ(emptied.exitCode, 0) << emptied.err;
+    EXPECT_EQ(QFileInfo(dat).size(), 0);
+}
+
 TEST(Cli, DefaultFileIsInHome)
 {
     test::TempHome home;
