@@ -2,6 +2,7 @@
 #include "cli/draw_commands.h"
 #include "core/command_line.h"
 #include "core/home.h"
+#include "draws/archive_command.h"
 #include "draws/draw_file.h"
 #include "evaluation/check_command.h"
 #include "exchange/handover_command.h"
@@ -33,6 +34,10 @@ const Command kCommands[] = {
     {"import-csv", "replace the draw file with the draws of a CSV file", cli::importCsv},
     {"export-csv", "write the draw file as CSV", cli::exportCsv},
     {"update", "fetch new draws from the number service", cli::updateDraws},
+    {"import-archive", "merge the official archive export (draws and payouts)",
+     [](const QStringList& args, const CommandContext& context) {
+         return draws::runImportArchiveCommand(args, context);
+     }},
     {"generate", "compute tips as \"Tipps berechnen\" does", tips::runGenerateCommand},
     {"analyse", "the historical parameter analysis (\"Test.txt\")", tips::runAnalyseCommand},
     {"similarity", "the historical similarity analysis", tips::runSimilarityCommand},

@@ -89,6 +89,8 @@ protected:
             {"draws"},
             {"export-csv", home.file(QStringLiteral("out.csv"))},
             {"update", "--today", "01.01.2000"},
+            {"import-archive", QDir(test::assetDir()).filePath(QStringLiteral("Quoten.csv.bundled")), "--store",
+             home.file(QStringLiteral("q.sqlite"))},
             {"generate", "--seed", "1", "--set", "UpDown7=1"},
             {"analyse", "--from", "03.10.2026", "--seed", "1", "--set", "UpDown7=1"},
             {"similarity", "--from", "03.10.2026"},
@@ -120,8 +122,8 @@ TEST_F(Grammar, FileIsAcceptedByEveryCommand)
             EXPECT_EQ(missing.code, 0) << missing.err;
             continue;
         }
-        if (args.first() == QLatin1String("update")) {
-            // The update starts a missing draw file, as the window's does.
+        if (args.first() == QLatin1String("update") || args.first() == QLatin1String("import-archive")) {
+            // These start a missing draw file, as the window's update does.
             EXPECT_EQ(missing.code, 0) << missing.err;
             EXPECT_TRUE(QFile::exists(absent));
             continue;
