@@ -389,19 +389,32 @@ TEST(SlipPictures, BoxesWhereTheCrossesLand)
 }
 
 // Closing the print settings through a hand-over button passes on to the
-// online hand-over instead of printing; the abort button does nothing.
-TEST_F(PrintWiring, HandOverAndAbortResults)
+// online hand-over instead of printing; the abort button does nothing, and
+// neither do the window's close button and Escape, which also leave the
+// game choices and the stored values alone.
+TEST_F(PrintWiring, HandOverAbortAndCancelResults)
 {
     const struct
     {
-        const char* button;
+        const char* name;
+        std::function<void(TForm5&)> leave;
         int handOvers;
-    } cases[] = {{"InWarenkorb", 1}, {"BitBtn3", 1}, {"BitBtn1", 0}};
+        bool gamesTaken;
+    } cases[] = {
+        {"Warenkorb", [](TForm5& d) { d.findChild<QPushButton*>("InWarenkorb")->click(); }, 1, true},
+        {"Abgabehelfer", [](TForm5& d) { d.findChild<QPushButton*>("BitBtn3")->click(); }, 1, true},
+        {"abort", [](TForm5& d) { d.findChild<QPushButton*>("BitBtn1")->click(); }, 0, true},
+        {"window button", [](TForm5& d) { d.close(); }, 0, false},
+        {"Escape", [](TForm5& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 0, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.name);
         previews = 0;
+        QFile::remove(settingsPath()); // the last case's close kept its values
         auto program = start({}, [&](TForm5& d) {
-            d.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+            d.show();
+            d.findChild<QCheckBox*>("CheckBox3")->setCheckState(Qt::Checked);
+            c.leave(d);
             return d.result();
         });
         TForm1& f = program->form();
@@ -412,6 +425,11 @@ TEST_F(PrintWiring, HandOverAndAbortResults)
         EXPECT_EQ(handOvers, c.handOvers);
         EXPECT_EQ(previews, 0);
         EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(f.f.SPiel77Ja, c.gamesTaken ? 1 : 0);
+        SettingsStore store(settingsPath());
+        ASSERT_TRUE(store.load());
+        EXPECT_FALSE(store.openKey(kLottoKey).exists("Losnummer")) << "nothing kept before the close";
+        EXPECT_FALSE(program->windows().form5->isVisible());
         f.close();
     }
 }

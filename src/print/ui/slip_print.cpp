@@ -139,6 +139,10 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
     if (s.showFirstTab)
         s.showFirstTab();
     outcome.dialogResult = s.runDialog ? s.runDialog(form5) : form5.exec();
+    // Closed with the window's button or Escape: the player changed their
+    // mind, so not even the game choices are taken over.
+    if (outcome.dialogResult == TForm5::CancelResult)
+        return outcome;
 
     f.Super6Ja = checkedFlag(box(form5, "CheckBox4"));
     f.SPiel77Ja = checkedFlag(box(form5, "CheckBox3"));
