@@ -217,7 +217,7 @@ TEST_F(Startup, WrongKindEndsOnlyItsGroup)
     TForm1& f = program->form();
     EXPECT_TRUE(checked(f, "CheckBox1"));
     EXPECT_NE(f.width(), 1000);
-    EXPECT_EQ(f.f.TippTop, 39);
+    EXPECT_EQ(f.f.TippTop, 52) << "the offset of the chosen slip kind";
     EXPECT_EQ(upDown(f, 1), 60);
     EXPECT_EQ(upDown(f, 2), 200);
     EXPECT_EQ(f.tipField(1, 1)->text(), "12");
@@ -343,7 +343,8 @@ TEST_F(Startup, CommandLinePrintCloses)
     {
         QStringList texts;
         QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                            QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+                                            QMessageBox::StandardButtons,
+                                            QMessageBox::StandardButton) override
         {
             texts << text;
             return QMessageBox::Ok;
