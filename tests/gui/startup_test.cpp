@@ -343,8 +343,7 @@ TEST_F(Startup, CommandLinePrintCloses)
     {
         QStringList texts;
         QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                            QMessageBox::StandardButtons,
-                                            QMessageBox::StandardButton) override
+                                            QMessageBox::StandardButtons, QMessageBox::StandardButton) override
         {
             texts << text;
             return QMessageBox::Ok;

@@ -24,7 +24,8 @@ namespace {
 
 using Key = SettingsStore::Key;
 
-template <class T> T* find(QWidget* root, const QString& name)
+template <class T>
+T* find(QWidget* root, const QString& name)
 {
     return root ? root->findChild<T*>(name) : nullptr;
 }
@@ -38,7 +39,8 @@ QString messageLine(QWidget* form1, int n)
 
 // A guarded group: a value of the wrong kind ends the group silently; the
 // values not read yet keep their defaults.
-template <class Fn> void guarded(Fn&& body)
+template <class Fn>
+void guarded(Fn&& body)
 {
     try {
         body();
@@ -151,8 +153,7 @@ qint32 toWindowsColor(const QColor& c)
 QColor fromWindowsColor(qint32 v)
 {
     const auto u = static_cast<quint32>(v);
-    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff),
-                  static_cast<int>((u >> 16) & 0xff));
+    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff), static_cast<int>((u >> 16) & 0xff));
 }
 
 QWidget* printFontButton(const StartupContext& ctx)
@@ -288,8 +289,7 @@ void FormShow(StartupContext& ctx)
                 setText(ctx.form8, QStringLiteral("Edit%1").arg(n), key.readString(name));
         }
         if (key.exists(QStringLiteral("RadioF8")))
-            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"),
-                          key.readInteger(QStringLiteral("RadioF8")));
+            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"), key.readInteger(QStringLiteral("RadioF8")));
         if (key.exists(QStringLiteral("Drucker"))) {
             const int printer = key.readInteger(QStringLiteral("Drucker"));
             if (ctx.print)
@@ -356,9 +356,9 @@ void FormShow(StartupContext& ctx)
 
     // 16. Group 5: addresses and proxy.
     guarded([&] {
-        setText(form, QStringLiteral("URLEdit"),
-                key.exists(QStringLiteral("URLEdit")) ? key.readString(QStringLiteral("URLEdit"))
-                                                      : kDefaultMakerAddress);
+        setText(form, QStringLiteral("URLEdit"), key.exists(QStringLiteral("URLEdit"))
+                                                     ? key.readString(QStringLiteral("URLEdit"))
+                                                     : kDefaultMakerAddress);
         if (key.exists(QStringLiteral("ProxyHostEdit")))
             setText(form, QStringLiteral("ProxyHostEdit"), key.readString(QStringLiteral("ProxyHostEdit")));
         if (key.exists(QStringLiteral("ProxyPortEdit")))
@@ -434,8 +434,7 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     if (auto* portal = find<QComboBox>(form, QStringLiteral("Lottoportal")))
         key.writeString(QStringLiteral("Lottoportal"), portal->currentText());
     for (int n : checkBoxNumbers())
-        key.writeBool(QStringLiteral("Chekcbox%1").arg(n),
-                      isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
+        key.writeBool(QStringLiteral("Chekcbox%1").arg(n), isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
     if (normalWindowState) {
         key.writeInteger(QStringLiteral("height"), form->height());
         key.writeInteger(QStringLiteral("width"), form->width());
@@ -467,8 +466,7 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeInteger(QStringLiteral("RadioF8"), radioIndex(ctx.form8, QStringLiteral("RadioGroup1")));
     if (QWidget* button = printFontButton(ctx)) {
         const QFont font = button->font();
-        key.writeBinary(QStringLiteral("DruckSchrift"),
-                        QByteArray(1, static_cast<char>(fontStyleBits(font))));
+        key.writeBinary(QStringLiteral("DruckSchrift"), QByteArray(1, static_cast<char>(fontStyleBits(font))));
         key.writeInteger(QStringLiteral("DruckFontColor"),
                          toWindowsColor(button->palette().color(QPalette::ButtonText)));
         key.writeInteger(QStringLiteral("DruckFontSize"), font.pointSize());
