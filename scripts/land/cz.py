@@ -353,4 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
+    "weights.entry": "číslo %1 („%2“)",
+    "weights.not_whole": "Váha musí být celé číslo od 0: %1",
+    "settings.kept_aside": "Soubor nastavení %1 nelze přečíst; byl uschován jako %2 a platí výchozí nastavení.",
+    "settings.not_kept_aside": "Soubor nastavení %1 nelze přečíst ani odložit (%2); nebude přepsán.",
 }

@@ -80,4 +80,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
 TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
+    "weights.entry": "Zahl %1 („%2“)",
+    "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
+    "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
+    "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
 }

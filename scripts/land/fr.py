@@ -353,4 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
+    "weights.entry": "numéro %1 (« %2 »)",
+    "weights.not_whole": "Une pondération doit être un nombre entier à partir de 0 : %1",
+    "settings.kept_aside": "Le fichier de paramètres %1 n’a pas pu être lu ; il a été conservé sous %2 et les paramètres par défaut s’appliquent.",
+    "settings.not_kept_aside": "Le fichier de paramètres %1 n’a pu être ni lu ni mis de côté (%2) ; il ne sera pas écrasé.",
 }

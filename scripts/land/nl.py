@@ -353,4 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Het tekstbestand %1 kan niet worden gelezen: %2",
+    "weights.entry": "getal %1 (‘%2’)",
+    "weights.not_whole": "Een gewicht moet een geheel getal vanaf 0 zijn: %1",
+    "settings.kept_aside": "Het instellingenbestand %1 kon niet worden gelezen en is bewaard als %2; de standaardinstellingen gelden.",
+    "settings.not_kept_aside": "Het instellingenbestand %1 kon niet worden gelezen of opzijgezet (%2); het wordt niet overschreven.",
 }

@@ -353,4 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Не удаётся прочитать файл текстов %1: %2",
+    "weights.entry": "число %1 («%2»)",
+    "weights.not_whole": "Вес должен быть целым числом не меньше 0: %1",
+    "settings.kept_aside": "Файл настроек %1 не удалось прочитать; он сохранён как %2, действуют настройки по умолчанию.",
+    "settings.not_kept_aside": "Файл настроек %1 не удалось ни прочитать, ни отложить (%2); он не будет перезаписан.",
 }

@@ -353,4 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "%1 metin dosyası okunamıyor: %2",
+    "weights.entry": "%1 sayısı (“%2”)",
+    "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
+    "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",
+    "settings.not_kept_aside": "%1 ayar dosyası ne okunabildi ne de kenara alınabildi (%2); üzerine yazılmayacak.",
 }
