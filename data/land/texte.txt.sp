@@ -1,4 +1,8 @@
 ﻿language.texts_unreadable=No se puede leer el archivo de textos %1: %2
+drawfile.locked_by=Otro programa está modificando el archivo de sorteos %1 (%2, proceso %3). Vuelva a intentarlo más tarde.
+drawfile.locked=Otro programa está modificando el archivo de sorteos %1. Vuelva a intentarlo más tarde.
+drawfile.lock_failed=No se puede crear el archivo de bloqueo %1: %2
+file.disk_full=no queda espacio en el disco
 weights.entry=número %1 («%2»)
 weights.not_whole=Una ponderación debe ser un número entero a partir de 0: %1
 settings.kept_aside=No se pudo leer el archivo de configuración %1; se ha guardado como %2 y se aplica la configuración predeterminada.

@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
+    "drawfile.locked_by": "Soubor losování %1 právě mění jiný program (%2, proces %3). Zkuste to prosím později.",
+    "drawfile.locked": "Soubor losování %1 právě mění jiný program. Zkuste to prosím později.",
+    "drawfile.lock_failed": "Zamykací soubor %1 nelze vytvořit: %2",
+    "file.disk_full": "na disku už není místo",
     "weights.entry": "číslo %1 („%2“)",
     "weights.not_whole": "Váha musí být celé číslo od 0: %1",
     "settings.kept_aside": "Soubor nastavení %1 nelze přečíst; byl uschován jako %2 a platí výchozí nastavení.",

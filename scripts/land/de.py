@@ -80,6 +80,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
 TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
+    "drawfile.locked_by": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert (%2, Prozess %3). Bitte später noch einmal versuchen.",
+    "drawfile.locked": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert. Bitte später noch einmal versuchen.",
+    "drawfile.lock_failed": "Die Sperrdatei %1 kann nicht angelegt werden: %2",
+    "file.disk_full": "kein Platz mehr auf dem Datenträger",
     "weights.entry": "Zahl %1 („%2“)",
     "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
     "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",

@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "The text file %1 cannot be read: %2",
+    "drawfile.locked_by": "The draw file %1 is being changed by another program (%2, process %3). Please try again later.",
+    "drawfile.locked": "The draw file %1 is being changed by another program. Please try again later.",
+    "drawfile.lock_failed": "The lock file %1 cannot be created: %2",
+    "file.disk_full": "no space left on the disk",
     "weights.entry": "number %1 (“%2”)",
     "weights.not_whole": "A weight must be a whole number from 0 up: %1",
     "settings.kept_aside": "The settings file %1 could not be read and was kept as %2; the default settings apply.",

@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
+    "drawfile.locked_by": "Le fichier des tirages %1 est en cours de modification par un autre programme (%2, processus %3). Veuillez réessayer plus tard.",
+    "drawfile.locked": "Le fichier des tirages %1 est en cours de modification par un autre programme. Veuillez réessayer plus tard.",
+    "drawfile.lock_failed": "Le fichier de verrouillage %1 ne peut pas être créé: %2",
+    "file.disk_full": "plus d'espace libre sur le disque",
     "weights.entry": "numéro %1 (« %2 »)",
     "weights.not_whole": "Une pondération doit être un nombre entier à partir de 0 : %1",
     "settings.kept_aside": "Le fichier de paramètres %1 n’a pas pu être lu ; il a été conservé sous %2 et les paramètres par défaut s’appliquent.",

@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Het tekstbestand %1 kan niet worden gelezen: %2",
+    "drawfile.locked_by": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd (%2, proces %3). Probeer het later opnieuw.",
+    "drawfile.locked": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd. Probeer het later opnieuw.",
+    "drawfile.lock_failed": "Het vergrendelingsbestand %1 kan niet worden aangemaakt: %2",
+    "file.disk_full": "geen ruimte meer op de schijf",
     "weights.entry": "getal %1 (‘%2’)",
     "weights.not_whole": "Een gewicht moet een geheel getal vanaf 0 zijn: %1",
     "settings.kept_aside": "Het instellingenbestand %1 kon niet worden gelezen en is bewaard als %2; de standaardinstellingen gelden.",

@@ -353,6 +353,10 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "%1 metin dosyası okunamıyor: %2",
+    "drawfile.locked_by": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor (%2, işlem %3). Lütfen daha sonra yeniden deneyin.",
+    "drawfile.locked": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor. Lütfen daha sonra yeniden deneyin.",
+    "drawfile.lock_failed": "Kilit dosyası %1 oluşturulamıyor: %2",
+    "file.disk_full": "diskte yer kalmadı",
     "weights.entry": "%1 sayısı (“%2”)",
     "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
     "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",

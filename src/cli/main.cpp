@@ -1,16 +1,17 @@
 // tippwerk-cli: the draw file and the core's operations for scripts.
-#include "core/save_file.h"
 #include "core/home.h"
-#include "tips/analysis_command.h"
-#include "tips/generate_command.h"
+#include "core/save_file.h"
 #include "core/service_settings.h"
 #include "core/settings_store.h"
 #include "draws/draw_csv.h"
 #include "draws/draw_file.h"
-#include "stats/stats_command.h"
+#include "draws/draw_file_writer.h"
 #include "draws/draw_update.h"
-#include "exchange/handover_command.h"
 #include "evaluation/check_command.h"
+#include "exchange/handover_command.h"
+#include "stats/stats_command.h"
+#include "tips/analysis_command.h"
+#include "tips/generate_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,9 @@ static const char kUsage[] =
     "Commands:\n"
     "  draws                    list every draw: date, six numbers, Zusatzzahl,\n"
     "                           Superzahl, Spiel 77 digits, Super 6 digits\n"
-    "  import-csv CSV           replace the draw file with the draws of CSV\n"
+    "  import-csv CSV [--allow-empty]\n"
+    "                           replace the draw file with the draws of CSV; a CSV\n"
+    "                           without draws empties it only with --allow-empty\n"
     "  export-csv [CSV]         write the draw file as CSV (to stdout without CSV)\n"
     "  generate --seed N [--date DD.MM.YYYY] [--set NAME=X ...] [--settings FILE]\n"
     "                           compute tips as \"Tipps berechnen\" does with the\n"
@@ -130,7 +133,8 @@ static int runUpdateCommand(const QString& file, const QString& host, const QStr
     params.pickerDay = params.today;
     QTextStream out(stdout);
     draws::UpdateHooks hooks;
-    hooks.fetch = HttpClient::fetcher();
+    // One connection for the whole run of requests.
+    hooks.fetch = HttpClient::sessionFetcher();
     hooks.status = [&out](int, const QString& text) { out << text << Qt::endl; };
     const auto outcome = draws::runUpdate(params, hooks);
     switch (outcome.end) {
@@ -158,6 +162,7 @@ int main(int argc, char** argv)
     QString file;
     QString host;
     QString todayText;
+    bool allowEmpty = false;
     QStringList positional;
     if (args.value(0) == QLatin1String("print")) {
         // The page is painted with QtGui, which this program does not link;
@@ -178,22 +183,24 @@ int main(int argc, char** argv)
     if (args.value(0) == QLatin1String("generate")) {
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return tips::runGenerateCommand(args.mid(1),
-                                        resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName,
-                                        out, err);
+        return tips::runGenerateCommand(
+            args.mid(1), resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName, out,
+            err);
     }
     if (args.value(0) == QLatin1String("analyse") || args.value(0) == QLatin1String("similarity")) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         const QString file = resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName;
-        return args.value(0) == QLatin1String("analyse") ? tips::runAnalyseCommand(args.mid(1), file, out, err)
-                                                          : tips::runSimilarityCommand(args.mid(1), file, out, err);
+        return args.value(0) == QLatin1String("analyse")
+                   ? tips::runAnalyseCommand(args.mid(1), file, out, err)
+                   : tips::runSimilarityCommand(args.mid(1), file, out, err);
     }
     if (args.value(0) == QLatin1String("check")) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         return evaluation::runCheckCommand(
-            args.mid(1), resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName, out, err);
+            args.mid(1), resolveHome(QCoreApplication::applicationDirPath()) + draws::kDrawFileName, out,
+            err);
     }
     if (args.value(0) == QLatin1String("stats")) {
         // The statistic has options of its own; only --file is shared.
@@ -226,6 +233,8 @@ int main(int argc, char** argv)
                 return fail(QStringLiteral("%1 needs a value").arg(args[i]));
             (args[i] == QLatin1String("--host") ? host : todayText) = args[i + 1];
             ++i;
+        } else if (args[i] == QLatin1String("--allow-empty")) {
+            allowEmpty = true;
         } else if (args[i] == QLatin1String("--file")) {
             if (i + 1 >= args.size())
                 return fail(QStringLiteral("--file needs a path"));
@@ -265,7 +274,8 @@ int main(int argc, char** argv)
             return 0;
         }
         QSaveFile target(positional[0]);
-        const QString why = target.open(QIODevice::WriteOnly) ? writeAndCommit(target, csv) : target.errorString();
+        const QString why =
+            target.open(QIODevice::WriteOnly) ? writeAndCommit(target, csv) : target.errorString();
         if (!why.isEmpty())
             return fail(QStringLiteral("%1: %2").arg(positional[0], why));
         return 0;
@@ -279,7 +289,18 @@ int main(int argc, char** argv)
         auto records = draws::parseDrawCsv(csv.readAll(), positional[0]);
         if (!records)
             return fail(records.error().message);
-        if (auto st = draws::writeDrawFile(file, *records); !st)
+        // A CSV with only its header would empty the draw file: that takes
+        // saying so.
+        if (records->empty() && !allowEmpty)
+            return fail(QStringLiteral("%1 holds no draws; importing it would empty the draw file "
+                                       "(give --allow-empty to do that)")
+                            .arg(positional[0]));
+        if (auto st = draws::editDrawFile(file,
+                                          [&](std::vector<draws::DrawRecord>& current) -> Result<bool> {
+                                              current = *records;
+                                              return true;
+                                          });
+            !st)
             return fail(st.error().message);
         out << records->size() << " draws written to " << QDir::toNativeSeparators(file) << Qt::endl;
         return 0;

@@ -21,8 +21,13 @@ namespace tw::draws {
 // are digit strings of exactly 7 and 6 digits, or empty (all zero digits).
 inline const char kDrawCsvHeader[] = "date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6";
 
-// Parses the CSV text; the first error names the source and line.
+// Parses the CSV text; the first error names the source and line and the
+// field. Every row must keep the rules of the draw file (six different
+// numbers 1..49, a date from 09.10.1955 to a week after today, the draws a
+// day may have); today defaults to the clock's.
 Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& text, const QString& sourceName);
+Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& text, const QString& sourceName,
+                                             DayCount today);
 QByteArray formatDrawCsv(const std::vector<DrawRecord>& records);
 
 // One line of the "draws" listing: date, six numbers, Zusatzzahl, Superzahl,

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace tw::draws {
 
 static Status writeDayFile(const QString& path, const QByteArray& text)
@@ -57,10 +59,18 @@ HttpRequest uploadRequest(const DrawRecord& record, const QString& numbersHost, 
                      {QStringLiteral("Datum"), formatCompactDate(record.day())}};
     for (size_t i = 0; i < 6; ++i)
         request.query.emplace_back(QStringLiteral("Zahl%1").arg(i + 1), int(record.numbers[i]));
-    request.query.emplace_back(QStringLiteral("Zusatz"), int(record.zusatzzahl));
-    request.query.emplace_back(QStringLiteral("Super"), int(record.superzahl));
-    request.query.emplace_back(QStringLiteral("Spiel77"), record.spiel77Text());
-    request.query.emplace_back(QStringLiteral("Super6"), record.super6Text());
+    // A value marked unknown goes as an empty value, which the service
+    // stores as unknown again.
+    auto byteValue = [](std::uint8_t v) { return v == kUnknownValue ? QString() : QString::number(v); };
+    auto digits = [](const auto& group, const QString& text) {
+        const bool unknown =
+            std::all_of(group.begin(), group.end(), [](auto d) { return d == kUnknownValue; });
+        return unknown ? QString() : text;
+    };
+    request.query.emplace_back(QStringLiteral("Zusatz"), byteValue(record.zusatzzahl));
+    request.query.emplace_back(QStringLiteral("Super"), byteValue(record.superzahl));
+    request.query.emplace_back(QStringLiteral("Spiel77"), digits(record.spiel77, record.spiel77Text()));
+    request.query.emplace_back(QStringLiteral("Super6"), digits(record.super6, record.super6Text()));
     return request;
 }
 

@@ -2,11 +2,10 @@
 // from a draw file. Tests start it on a free loopback port; users can run
 // their own and point the program's service hosts at it.
 #include "service/number_service.h"
+#include "service/service_server.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-
-#include <httplib.h>
 
 #include <cstdio>
 #include <iostream>
@@ -81,19 +80,14 @@ int main(int argc, char** argv)
     if (options.pendingStatus != 200 && (options.pendingStatus < 100 || options.pendingStatus > 599))
         return fail(QStringLiteral("--pending-status must be an HTTP status"));
 
-    httplib::Server server;
+    ServiceServer server;
     NumberService service(options);
     service.install(server);
-    const std::string host = options.bind.toStdString();
-    int port = options.port;
-    if (port == 0) {
-        port = server.bind_to_any_port(host);
-    } else if (!server.bind_to_port(host, port)) {
-        port = -1;
-    }
-    if (port < 0)
-        return fail(QStringLiteral("cannot listen on %1:%2").arg(options.bind).arg(options.port));
-    std::printf("Listening on http://%s:%d/\n", host.c_str(), port);
+    const auto port = server.bindAndListen(options.bind, options.port);
+    if (!port)
+        return fail(port.error().message);
+    std::printf("Listening on http://%s:%d/\n", options.bind.toStdString().c_str(), *port);
     std::fflush(stdout);
-    return server.listen_after_bind() ? 0 : 1;
+    server.serve();
+    return 0;
 }

@@ -30,7 +30,8 @@ CliRun cli(const QStringList& args, const QString& home = {})
     p.start(QDir(test::binDir()).filePath("tippwerk-cli"), args);
     if (!p.waitForFinished(60000))
         return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -93,10 +94,28 @@ TEST(Cli, ImportListExportRoundTrip)
     EXPECT_EQ(*back, original->records);
 }
 
+// A CSV with only its header would empty the draw file: that needs
+// --allow-empty, and without it the file stays as it was.
+TEST(Cli, ImportOfNoDrawsNeedsAllowEmpty)
+{
+    test::TempHome home;
+    writeFile(home.file("empty.csv"), QByteArray(draws::kDrawCsvHeader) + "\n");
+    const QString dat = home.file("x.dat");
+    ASSERT_TRUE(draws::writeDrawFile(dat, {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
+    CliRun refused = cli({"import-csv", home.file("empty.csv"), "--file", dat});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("--allow-empty")) << refused.err;
+    EXPECT_EQ(QFileInfo(dat).size(), 32);
+    CliRun emptied = cli({"import-csv", home.file("empty.csv"), "--file", dat, "--allow-empty"});
+    EXPECT_EQ(emptied.exitCode, 0) << emptied.err;
+    EXPECT_EQ(QFileInfo(dat).size(), 0);
+}
+
 TEST(Cli, DefaultFileIsInHome)
 {
     test::TempHome home;
-    ASSERT_TRUE(draws::writeDrawFile(home.file("Zahlen08.dat"), {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
+    ASSERT_TRUE(
+        draws::writeDrawFile(home.file("Zahlen08.dat"), {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
     CliRun list = cli({"draws"}, home.path());
     ASSERT_EQ(list.exitCode, 0) << list.err;
     EXPECT_TRUE(list.out.startsWith("05.10.2019 1 2 3 4 5 6")) << list.out;
@@ -106,7 +125,11 @@ TEST(Cli, DefaultFileIsInHome)
 TEST(Cli, BadInputIsReported)
 {
     test::TempHome home;
-    struct Case { QStringList args; const char* mentions; };
+    struct Case
+    {
+        QStringList args;
+        const char* mentions;
+    };
     writeFile(home.file("broken.csv"), QByteArray(draws::kDrawCsvHeader) + "\n05.10.2019,8,17\n");
     writeFile(home.file("torn.dat"), QByteArray(40, '\0'));
     const Case cases[] = {
