@@ -3,6 +3,7 @@
 #include "core/save_file.h"
 #include "core/service_settings.h"
 #include "core/settings_store.h"
+#include "draws/archive_command.h"
 #include "draws/draw_csv.h"
 #include "draws/draw_file.h"
 #include "draws/draw_file_writer.h"
@@ -75,6 +76,13 @@ static const char kUsage[] =
     "                           print a tip file onto slip kind K (0..15) as a PDF,\n"
     "                           as \"Schein drucken\" does; run by tippwerk-print\n"
     "                           beside this program (see tippwerk-print --help)\n"
+    "  import-archive FILE|URL [--store QUOTEN] [--settings FILE]\n"
+    "                           merge the official archive export (a file, or an\n"
+    "                           http(s) address fetched through the stored proxy)\n"
+    "                           into the draw file and its payouts into the payout\n"
+    "                           store (default: Quoten.sqlite in the program folder);\n"
+    "                           prints \"N neu, M ergänzt, K Abweichungen\" and each\n"
+    "                           disagreement; stored values are never replaced\n"
     "  update [--host URL] [--today DD.MM.YYYY]\n"
     "                           fetch the draws after the last stored one from the\n"
     "                           number service (default host and proxy from the\n"
@@ -194,6 +202,12 @@ int main(int argc, char** argv)
         return args.value(0) == QLatin1String("analyse")
                    ? tips::runAnalyseCommand(args.mid(1), file, out, err)
                    : tips::runSimilarityCommand(args.mid(1), file, out, err);
+    }
+    if (args.value(0) == QLatin1String("import-archive")) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return draws::runImportArchiveCommand(args.mid(1), resolveHome(QCoreApplication::applicationDirPath()),
+                                              out, err);
     }
     if (args.value(0) == QLatin1String("check")) {
         QTextStream out(stdout);

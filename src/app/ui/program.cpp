@@ -28,6 +28,10 @@ Program::Options Program::defaultOptions(const QStringList& arguments)
     if (!QFileInfo::exists(bundled))
         bundled = bundledHistoryPath(o.home);
     o.bundledHistory = bundled;
+    QString payouts = bundledPayoutsPath(assetDir(exeDir));
+    if (!QFileInfo::exists(payouts))
+        payouts = bundledPayoutsPath(o.home);
+    o.bundledPayouts = payouts;
     o.arguments = arguments;
     return o;
 }
@@ -63,6 +67,7 @@ Program::Program(Options options) : m_options(std::move(options))
     m_context.ops = &f.ops;
     m_context.home = m_options.home;
     m_context.bundledHistory = m_options.bundledHistory;
+    m_context.bundledPayouts = m_options.bundledPayouts;
     m_context.arguments = m_options.arguments;
     if (!loaded)
         m_context.notices << loaded.error().message;
