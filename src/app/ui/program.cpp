@@ -11,8 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -24,10 +24,7 @@ Program::Options Program::defaultOptions(const QStringList& arguments)
     const QString exeDir = QCoreApplication::applicationDirPath();
     o.home = resolveHome(exeDir);
     o.settingsPath = SettingsStore::defaultPath();
-    QString bundled = bundledHistoryPath(assetDir(exeDir));
-    if (!QFileInfo::exists(bundled))
-        bundled = bundledHistoryPath(o.home);
-    o.bundledHistory = bundled;
+    o.bundledHistory = firstStartHistory(exeDir, o.home);
     QString payouts = bundledPayoutsPath(assetDir(exeDir));
     if (!QFileInfo::exists(payouts))
         payouts = bundledPayoutsPath(o.home);
