@@ -238,10 +238,10 @@ void TForm1::setStatusPanel(int panel, const QString& text)
     // the panel's tool tip.
     if (panel == 0) {
         m_panel0->setText(text);
-        m_panel0->setToolTip(text);
+        m_panel0->setToolTip(tw::ui::plainToolTip(text));
     } else if (panel == 1) {
         m_panel1->setText(text);
-        m_panel1->setToolTip(text);
+        m_panel1->setToolTip(tw::ui::plainToolTip(text));
     }
 }
 
