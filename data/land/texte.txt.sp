@@ -1,8 +1,16 @@
 ﻿language.texts_unreadable=No se puede leer el archivo de textos %1: %2
+update.no_service=El servicio de números no responde; los sorteos terminan el %1. Indique un servicio de números en «Opciones de Internet», importe sorteos con «tippwerk-cli import-csv» o introduzca un sorteo con «Introducir».
+update.no_service_no_draws=El servicio de números no responde y todavía no hay sorteos guardados. Indique un servicio de números en «Opciones de Internet», importe sorteos con «tippwerk-cli import-csv» o introduzca un sorteo con «Introducir».
+update.technical_reason=Motivo técnico: %1
+handover.slip_number_not_digits=«%1» no es un número de boleto válido: solo puede contener cifras.
 drawfile.locked_by=Otro programa está modificando el archivo de sorteos %1 (%2, proceso %3). Vuelva a intentarlo más tarde.
 drawfile.locked=Otro programa está modificando el archivo de sorteos %1. Vuelva a intentarlo más tarde.
 drawfile.lock_failed=No se puede crear el archivo de bloqueo %1: %2
 file.disk_full=no queda espacio en el disco
+weights.entry=número %1 («%2»)
+weights.not_whole=Una ponderación debe ser un número entero a partir de 0: %1
+settings.kept_aside=No se pudo leer el archivo de configuración %1; se ha guardado como %2 y se aplica la configuración predeterminada.
+settings.not_kept_aside=No se pudo leer ni apartar el archivo de configuración %1 (%2); no se sobrescribirá.
 archive.error_at_line=%1, línea %2: %3
 archive.not_text=%1 no es un archivo de texto (bytes nulos sin marca UTF-16); una exportación del archivo se guarda en Windows-1252 o UTF-8
 archive.bad_header=encabezado de columnas desconocido; se espera el de la exportación del archivo (Datum; ;Gewinnzahlen;ZZ;S;Spiel77;Super6;Spieleinsatz;Anz. Kl. 1;Quote Kl. 1;…;Quote Kl. 9)
@@ -47,6 +55,10 @@ payouts.newer_layout=tiene el formato %1 de un programa más reciente
 payouts.not_open=no está abierta
 payouts.bad_row=la entrada del %1 está dañada
 payouts.install_failed=No se pudieron crear las cuotas incluidas como «%1»
+winnings.jackpot=%1 (bote)
+winnings.not_paid=sin cuota
+winnings.slip=ganancia %1 con una apuesta de %2
+winnings.no_payouts=no hay cuotas guardadas para este sorteo
 popularity.chart_bottom=Número
 popularity.chart_title=Popularidad de los números entre los demás jugadores (1,00 = 6 de 49; rojo: elegido más a menudo)
 popularity.chart_fitted=ajustado a los premios de %1 sorteos del %2 al %3

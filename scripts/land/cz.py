@@ -364,10 +364,18 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
+    "update.no_service": "Služba čísel neodpovídá; tahy končí %1. Zadejte službu čísel na kartě „Volby internetu“, importujte tahy příkazem „tippwerk-cli import-csv“ nebo zadejte tah tlačítkem „Zadat“.",
+    "update.no_service_no_draws": "Služba čísel neodpovídá a zatím nejsou uloženy žádné tahy. Zadejte službu čísel na kartě „Volby internetu“, importujte tahy příkazem „tippwerk-cli import-csv“ nebo zadejte tah tlačítkem „Zadat“.",
+    "update.technical_reason": "Technická příčina: %1",
+    "handover.slip_number_not_digits": "„%1“ není platné číslo tiketu: smí obsahovat jen číslice.",
     "drawfile.locked_by": "Soubor losování %1 právě mění jiný program (%2, proces %3). Zkuste to prosím později.",
     "drawfile.locked": "Soubor losování %1 právě mění jiný program. Zkuste to prosím později.",
     "drawfile.lock_failed": "Zamykací soubor %1 nelze vytvořit: %2",
     "file.disk_full": "na disku už není místo",
+    "weights.entry": "číslo %1 („%2“)",
+    "weights.not_whole": "Váha musí být celé číslo od 0: %1",
+    "settings.kept_aside": "Soubor nastavení %1 nelze přečíst; byl uschován jako %2 a platí výchozí nastavení.",
+    "settings.not_kept_aside": "Soubor nastavení %1 nelze přečíst ani odložit (%2); nebude přepsán.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, řádek %2: %3",
     "archive.not_text": "%1 není textový soubor (nulové bajty bez značky UTF-16); export archivu je uložen ve Windows-1252 nebo UTF-8",
@@ -413,6 +421,10 @@ TEXTS = {
     "payouts.not_open": "není otevřena",
     "payouts.bad_row": "záznam z %1 je poškozený",
     "payouts.install_failed": "Přiložené výhry nebylo možné založit jako „%1“",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "bez výhry",
+    "winnings.slip": "výhra %1 při vkladu %2",
+    "winnings.no_payouts": "pro tento tah nejsou uloženy žádné výhry",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Číslo",
     "popularity.chart_title": "Oblíbenost čísel u ostatních hráčů (1,00 = 6 ze 49; červeně: volené častěji)",

@@ -80,10 +80,18 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
 TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
+    "update.no_service": "Der Zahlendienst antwortet nicht; die Ziehungen enden am %1. Tragen Sie unter „Internet-Optionen“ einen Zahlendienst ein, importieren Sie Ziehungen mit „tippwerk-cli import-csv“ oder geben Sie eine Ziehung mit „Eingeben“ ein.",
+    "update.no_service_no_draws": "Der Zahlendienst antwortet nicht, und es sind noch keine Ziehungen gespeichert. Tragen Sie unter „Internet-Optionen“ einen Zahlendienst ein, importieren Sie Ziehungen mit „tippwerk-cli import-csv“ oder geben Sie eine Ziehung mit „Eingeben“ ein.",
+    "update.technical_reason": "Technischer Grund: %1",
+    "handover.slip_number_not_digits": "„%1“ ist keine gültige Scheinnummer: sie darf nur aus Ziffern bestehen.",
     "drawfile.locked_by": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert (%2, Prozess %3). Bitte später noch einmal versuchen.",
     "drawfile.locked": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert. Bitte später noch einmal versuchen.",
     "drawfile.lock_failed": "Die Sperrdatei %1 kann nicht angelegt werden: %2",
     "file.disk_full": "kein Platz mehr auf dem Datenträger",
+    "weights.entry": "Zahl %1 („%2“)",
+    "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
+    "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
+    "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, Zeile %2: %3",
     "archive.not_text": "%1 ist keine Textdatei (Nullbytes ohne UTF-16-Kennung); ein Archiv-Export ist in Windows-1252 oder UTF-8 gespeichert",
@@ -129,6 +137,10 @@ TEXTS = {
     "payouts.not_open": "sie ist nicht geöffnet",
     "payouts.bad_row": "der Eintrag vom %1 ist beschädigt",
     "payouts.install_failed": "Die mitgelieferten Quoten konnten nicht als „%1“ angelegt werden",
+    "winnings.jackpot": "%1 (Jackpot)",
+    "winnings.not_paid": "keine Quote",
+    "winnings.slip": "Gewinn %1 bei %2 Einsatz",
+    "winnings.no_payouts": "für diese Ziehung sind keine Quoten gespeichert",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Zahl",
     "popularity.chart_title": "Beliebtheit der Zahlen bei den Mitspielern (1,00 = 6 von 49; rot: öfter getippt)",

@@ -364,10 +364,18 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
+    "update.no_service": "Le service des numéros ne répond pas ; les tirages s’arrêtent au %1. Indiquez un service des numéros dans « Options Internet », importez des tirages avec « tippwerk-cli import-csv » ou saisissez un tirage avec « Saisir ».",
+    "update.no_service_no_draws": "Le service des numéros ne répond pas et aucun tirage n’est encore enregistré. Indiquez un service des numéros dans « Options Internet », importez des tirages avec « tippwerk-cli import-csv » ou saisissez un tirage avec « Saisir ».",
+    "update.technical_reason": "Raison technique : %1",
+    "handover.slip_number_not_digits": "« %1 » n’est pas un numéro de bulletin valide : il ne doit contenir que des chiffres.",
     "drawfile.locked_by": "Le fichier des tirages %1 est en cours de modification par un autre programme (%2, processus %3). Veuillez réessayer plus tard.",
     "drawfile.locked": "Le fichier des tirages %1 est en cours de modification par un autre programme. Veuillez réessayer plus tard.",
     "drawfile.lock_failed": "Le fichier de verrouillage %1 ne peut pas être créé: %2",
     "file.disk_full": "plus d'espace libre sur le disque",
+    "weights.entry": "numéro %1 (« %2 »)",
+    "weights.not_whole": "Une pondération doit être un nombre entier à partir de 0 : %1",
+    "settings.kept_aside": "Le fichier de paramètres %1 n’a pas pu être lu ; il a été conservé sous %2 et les paramètres par défaut s’appliquent.",
+    "settings.not_kept_aside": "Le fichier de paramètres %1 n’a pu être ni lu ni mis de côté (%2) ; il ne sera pas écrasé.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, ligne %2 : %3",
     "archive.not_text": "%1 n'est pas un fichier texte (octets nuls sans marque UTF-16) ; un export d'archive est enregistré en Windows-1252 ou UTF-8",
@@ -413,6 +421,10 @@ TEXTS = {
     "payouts.not_open": "elle n'est pas ouverte",
     "payouts.bad_row": "l'entrée du %1 est endommagée",
     "payouts.install_failed": "Les gains fournis n'ont pas pu être créés comme « %1 »",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "pas de gain",
+    "winnings.slip": "gain %1 pour une mise de %2",
+    "winnings.no_payouts": "aucun gain n'est enregistré pour ce tirage",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Numéro",
     "popularity.chart_title": "Popularité des numéros chez les autres joueurs (1,00 = 6 sur 49 ; rouge : choisi plus souvent)",

@@ -364,10 +364,18 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Het tekstbestand %1 kan niet worden gelezen: %2",
+    "update.no_service": "De nummerdienst antwoordt niet; de trekkingen eindigen op %1. Vul bij „Internetopties” een nummerdienst in, importeer trekkingen met „tippwerk-cli import-csv” of voer een trekking in met „Invoeren”.",
+    "update.no_service_no_draws": "De nummerdienst antwoordt niet en er zijn nog geen trekkingen opgeslagen. Vul bij „Internetopties” een nummerdienst in, importeer trekkingen met „tippwerk-cli import-csv” of voer een trekking in met „Invoeren”.",
+    "update.technical_reason": "Technische oorzaak: %1",
+    "handover.slip_number_not_digits": "„%1” is geen geldig lotnummer: het mag alleen uit cijfers bestaan.",
     "drawfile.locked_by": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd (%2, proces %3). Probeer het later opnieuw.",
     "drawfile.locked": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd. Probeer het later opnieuw.",
     "drawfile.lock_failed": "Het vergrendelingsbestand %1 kan niet worden aangemaakt: %2",
     "file.disk_full": "geen ruimte meer op de schijf",
+    "weights.entry": "getal %1 (‘%2’)",
+    "weights.not_whole": "Een gewicht moet een geheel getal vanaf 0 zijn: %1",
+    "settings.kept_aside": "Het instellingenbestand %1 kon niet worden gelezen en is bewaard als %2; de standaardinstellingen gelden.",
+    "settings.not_kept_aside": "Het instellingenbestand %1 kon niet worden gelezen of opzijgezet (%2); het wordt niet overschreven.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, regel %2: %3",
     "archive.not_text": "%1 is geen tekstbestand (nulbytes zonder UTF-16-kenmerk); een archiefexport is opgeslagen in Windows-1252 of UTF-8",
@@ -413,6 +421,10 @@ TEXTS = {
     "payouts.not_open": "ze is niet geopend",
     "payouts.bad_row": "de vermelding van %1 is beschadigd",
     "payouts.install_failed": "De meegeleverde uitkeringen konden niet als „%1” worden aangemaakt",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "geen uitkering",
+    "winnings.slip": "winst %1 bij een inzet van %2",
+    "winnings.no_payouts": "voor deze trekking zijn geen uitkeringen opgeslagen",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Getal",
     "popularity.chart_title": "Populariteit van de getallen bij de andere spelers (1,00 = 6 uit 49; rood: vaker gekozen)",

@@ -364,10 +364,18 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Nie można odczytać pliku tekstów %1: %2",
+    "update.no_service": "Serwis numerów nie odpowiada; losowania kończą się %1. Podaj serwis numerów na karcie „Opcje internetu”, zaimportuj losowania poleceniem „tippwerk-cli import-csv” lub wpisz losowanie przyciskiem „Wpisz”.",
+    "update.no_service_no_draws": "Serwis numerów nie odpowiada i nie zapisano jeszcze żadnych losowań. Podaj serwis numerów na karcie „Opcje internetu”, zaimportuj losowania poleceniem „tippwerk-cli import-csv” lub wpisz losowanie przyciskiem „Wpisz”.",
+    "update.technical_reason": "Przyczyna techniczna: %1",
+    "handover.slip_number_not_digits": "„%1” nie jest prawidłowym numerem kuponu: może składać się tylko z cyfr.",
     "drawfile.locked_by": "Plik losowań %1 jest właśnie zmieniany przez inny program (%2, proces %3). Spróbuj ponownie później.",
     "drawfile.locked": "Plik losowań %1 jest właśnie zmieniany przez inny program. Spróbuj ponownie później.",
     "drawfile.lock_failed": "Nie można utworzyć pliku blokady %1: %2",
     "file.disk_full": "brak miejsca na dysku",
+    "weights.entry": "liczba %1 („%2”)",
+    "weights.not_whole": "Waga musi być liczbą całkowitą od 0: %1",
+    "settings.kept_aside": "Nie można odczytać pliku ustawień %1; zachowano go jako %2, obowiązują ustawienia domyślne.",
+    "settings.not_kept_aside": "Nie można ani odczytać, ani odłożyć pliku ustawień %1 (%2); nie zostanie nadpisany.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, wiersz %2: %3",
     "archive.not_text": "%1 nie jest plikiem tekstowym (bajty zerowe bez znacznika UTF-16); eksport archiwum jest zapisany w Windows-1252 lub UTF-8",
@@ -413,6 +421,10 @@ TEXTS = {
     "payouts.not_open": "nie jest otwarta",
     "payouts.bad_row": "wpis z %1 jest uszkodzony",
     "payouts.install_failed": "Nie udało się utworzyć dołączonych wygranych jako „%1”",
+    "winnings.jackpot": "%1 (kumulacja)",
+    "winnings.not_paid": "bez wygranej",
+    "winnings.slip": "wygrana %1 przy stawce %2",
+    "winnings.no_payouts": "dla tego losowania nie zapisano wygranych",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Liczba",
     "popularity.chart_title": "Popularność liczb wśród innych graczy (1,00 = 6 z 49; czerwone: wybierane częściej)",

@@ -364,10 +364,18 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Не удаётся прочитать файл текстов %1: %2",
+    "update.no_service": "Служба номеров не отвечает; тиражи заканчиваются %1. Укажите службу номеров на вкладке «Параметры Интернета», импортируйте тиражи командой «tippwerk-cli import-csv» или введите тираж кнопкой «Ввести».",
+    "update.no_service_no_draws": "Служба номеров не отвечает, и сохранённых тиражей пока нет. Укажите службу номеров на вкладке «Параметры Интернета», импортируйте тиражи командой «tippwerk-cli import-csv» или введите тираж кнопкой «Ввести».",
+    "update.technical_reason": "Техническая причина: %1",
+    "handover.slip_number_not_digits": "«%1» — недопустимый номер билета: он может состоять только из цифр.",
     "drawfile.locked_by": "Файл тиражей %1 сейчас изменяет другая программа (%2, процесс %3). Повторите попытку позже.",
     "drawfile.locked": "Файл тиражей %1 сейчас изменяет другая программа. Повторите попытку позже.",
     "drawfile.lock_failed": "Не удаётся создать файл блокировки %1: %2",
     "file.disk_full": "на диске не осталось места",
+    "weights.entry": "число %1 («%2»)",
+    "weights.not_whole": "Вес должен быть целым числом не меньше 0: %1",
+    "settings.kept_aside": "Файл настроек %1 не удалось прочитать; он сохранён как %2, действуют настройки по умолчанию.",
+    "settings.not_kept_aside": "Файл настроек %1 не удалось ни прочитать, ни отложить (%2); он не будет перезаписан.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, строка %2: %3",
     "archive.not_text": "%1 не является текстовым файлом (нулевые байты без метки UTF-16); экспорт архива сохраняется в Windows-1252 или UTF-8",
@@ -413,6 +421,10 @@ TEXTS = {
     "payouts.not_open": "она не открыта",
     "payouts.bad_row": "запись от %1 повреждена",
     "payouts.install_failed": "Не удалось создать прилагаемые выигрыши как «%1»",
+    "winnings.jackpot": "%1 (джекпот)",
+    "winnings.not_paid": "без выплаты",
+    "winnings.slip": "выигрыш %1 при ставке %2",
+    "winnings.no_payouts": "для этого тиража выигрыши не сохранены",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Число",
     "popularity.chart_title": "Популярность чисел у других игроков (1,00 = 6 из 49; красный: выбирают чаще)",

@@ -364,10 +364,18 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "%1 metin dosyası okunamıyor: %2",
+    "update.no_service": "Numara servisi yanıt vermiyor; çekilişler %1 tarihinde bitiyor. “İnternet seçenekleri” sekmesinde bir numara servisi girin, çekilişleri “tippwerk-cli import-csv” ile içe aktarın ya da “Gir” ile bir çekiliş girin.",
+    "update.no_service_no_draws": "Numara servisi yanıt vermiyor ve henüz kayıtlı çekiliş yok. “İnternet seçenekleri” sekmesinde bir numara servisi girin, çekilişleri “tippwerk-cli import-csv” ile içe aktarın ya da “Gir” ile bir çekiliş girin.",
+    "update.technical_reason": "Teknik neden: %1",
+    "handover.slip_number_not_digits": "“%1” geçerli bir kupon numarası değil: yalnızca rakamlardan oluşabilir.",
     "drawfile.locked_by": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor (%2, işlem %3). Lütfen daha sonra yeniden deneyin.",
     "drawfile.locked": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor. Lütfen daha sonra yeniden deneyin.",
     "drawfile.lock_failed": "Kilit dosyası %1 oluşturulamıyor: %2",
     "file.disk_full": "diskte yer kalmadı",
+    "weights.entry": "%1 sayısı (“%2”)",
+    "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
+    "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",
+    "settings.not_kept_aside": "%1 ayar dosyası ne okunabildi ne de kenara alınabildi (%2); üzerine yazılmayacak.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, satır %2: %3",
     "archive.not_text": "%1 bir metin dosyası değil (UTF-16 işareti olmadan sıfır baytlar); arşiv dışa aktarımı Windows-1252 veya UTF-8 ile kaydedilir",
@@ -413,6 +421,10 @@ TEXTS = {
     "payouts.not_open": "açık değil",
     "payouts.bad_row": "%1 tarihli kayıt bozuk",
     "payouts.install_failed": "Birlikte gelen ikramiyeler \"%1\" olarak oluşturulamadı",
+    "winnings.jackpot": "%1 (büyük ikramiye)",
+    "winnings.not_paid": "ikramiye yok",
+    "winnings.slip": "%2 bahisle %1 kazanç",
+    "winnings.no_payouts": "bu çekiliş için kayıtlı ikramiye yok",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Sayı",
     "popularity.chart_title": "Sayıların diğer oyuncular arasındaki popülerliği (1,00 = 49'da 6; kırmızı: daha sık seçilen)",

@@ -61,7 +61,8 @@ QString bundledPayoutsPath(const QString& assets)
 // holds the programs and whatever the program wrote there (draw file, tips).
 static bool isSeededAsset(const QString& relativePath)
 {
-    static const QStringList folders{QStringLiteral("land/"), QStringLiteral("Script/"), QStringLiteral("icons/")};
+    static const QStringList folders{QStringLiteral("land/"), QStringLiteral("Script/"),
+                                     QStringLiteral("icons/")};
     for (const QString& folder : folders)
         if (relativePath.startsWith(folder))
             return true;
@@ -96,6 +97,12 @@ void seedHome(const QString& home, const QString& assets)
         QFile::copy(from, to);
         QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
     }
+}
+
+QString firstStartHistory(const QString& executableDir, const QString& home)
+{
+    const QString bundled = bundledHistoryPath(assetDir(executableDir));
+    return QFileInfo::exists(bundled) ? bundled : bundledHistoryPath(home);
 }
 
 QString resolveHome(const QString& executableDir)

@@ -11,36 +11,23 @@
 
 namespace tw::draws {
 
-int runImportArchiveCommand(const QStringList& args, const QString& home, QTextStream& out, QTextStream& err,
-                            const HttpFetch& fetch)
+int runImportArchiveCommand(const QStringList& args, const CommandContext& context, const HttpFetch& fetch)
 {
-    auto fail = [&err](const QString& message, int code = 1) {
-        err << "tippwerk-cli: " << message << Qt::endl;
-        return code;
-    };
-    QString source;
-    QString drawFile = QDir(home).filePath(kDrawFileName);
-    QString store = QDir(home).filePath(kPayoutStoreFileName);
-    QString settingsPath = SettingsStore::defaultPath();
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool takesValue =
-            a == QLatin1String("--file") || a == QLatin1String("--store") || a == QLatin1String("--settings");
-        if (takesValue && i + 1 >= args.size())
-            return fail(QStringLiteral("%1 needs a path").arg(a), 2);
-        if (a == QLatin1String("--file"))
-            drawFile = args[++i];
-        else if (a == QLatin1String("--store"))
-            store = args[++i];
-        else if (a == QLatin1String("--settings"))
-            settingsPath = args[++i];
-        else if (a.startsWith(QLatin1String("--")) || !source.isEmpty())
-            return fail(QStringLiteral("import-archive: unknown argument %1 (see --help)").arg(a), 2);
-        else
-            source = a;
-    }
-    if (source.isEmpty())
-        return fail(QStringLiteral("import-archive needs the export file or its http(s) address"), 2);
+    CommandLine line(
+        QStringLiteral("tippwerk-cli import-archive FILE|URL [options]"),
+        QStringLiteral("Merges the official archive export (a file, or an http(s) address fetched "
+                       "through the stored proxy) into the draw file and its payouts into the "
+                       "payout store; prints \"N neu, M ergänzt, K Abweichungen\" and each "
+                       "disagreement. Stored values are never replaced."));
+    line.add({options::drawFile(), options::payoutStore(), options::settings()});
+    if (const auto exit = parseCommand(line, args, context, 1))
+        return *exit;
+    if (line.positional().isEmpty())
+        return context.fail(QStringLiteral("import-archive needs the export file or its http(s) address"), 2);
+    const QString source = line.positional().first();
+    const QString store = commandPayoutStore(line, context);
+    const QString settingsPath = commandSettingsPath(line);
+    const auto fail = [&context](const QString& message) { return context.fail(message); };
 
     Result<QByteArray> bytes = QByteArray();
     if (isWebAddress(source)) {
@@ -56,9 +43,13 @@ int runImportArchiveCommand(const QStringList& args, const QString& home, QTextS
     if (!bytes)
         return fail(bytes.error().message);
 
-    auto report = importArchive({drawFile, store, *bytes, source});
+    const auto drawFile = commandDrawFile(line, context);
+    if (!drawFile)
+        return fail(drawFile.error().message);
+    auto report = importArchive({*drawFile, store, *bytes, source});
     if (!report)
         return fail(report.error().message);
+    QTextStream& out = context.out;
     out << report->summary() << Qt::endl;
     for (const MergeDisagreement& d : report->disagreements)
         out << disagreementLine(d) << Qt::endl;

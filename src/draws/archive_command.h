@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/command_line.h"
 #include "core/http_client.h"
 
-#include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 namespace tw::draws {
 
@@ -15,7 +14,7 @@ namespace tw::draws {
 // store, then prints the summary "N neu, M ergänzt, K Abweichungen", one
 // line per disagreement and what became of the payouts. Returns the exit
 // code: 0 done, 1 nothing imported or the payouts not stored, 2 bad usage.
-int runImportArchiveCommand(const QStringList& args, const QString& home, QTextStream& out, QTextStream& err,
+int runImportArchiveCommand(const QStringList& args, const CommandContext& context,
                             const HttpFetch& fetch = HttpClient::fetcher());
 
 } // namespace tw::draws

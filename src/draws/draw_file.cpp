@@ -138,6 +138,16 @@ Result<bool> installBundledHistory(const QString& home, const QString& bundledPa
     return created;
 }
 
+Result<QString> prepareHomeDrawFile(const QString& home, const QString& bundledPath)
+{
+    if (auto migrated = migrateOldDrawFile(home); !migrated)
+        return migrated.error();
+    if (!bundledPath.isEmpty())
+        if (auto installed = installBundledHistory(home, bundledPath); !installed)
+            return installed.error();
+    return QDir(home).filePath(kDrawFileName);
+}
+
 int clampPosition(const DrawSnapshot& snapshot, int position)
 {
     if (snapshot.empty())

@@ -55,6 +55,11 @@ Result<bool> migrateOldDrawFile(const QString& home);
 // When neither draw file exists in home, copies the bundled history there.
 Result<bool> installBundledHistory(const QString& home, const QString& bundledPath);
 
+// The draw file of Home as the program's first start leaves it: an old
+// "Zahlen.dat" converted, the bundled history copied when neither file
+// exists. Returns the draw file's path.
+Result<QString> prepareHomeDrawFile(const QString& home, const QString& bundledPath);
+
 // The record at `position` as the stepping reads it: sequentially from the
 // first, stopping at the end. Returns the index actually read (clamped to
 // the last record), or -1 for an empty snapshot.

@@ -8,7 +8,6 @@
 #include "popularity/popularity_evaluation.h"
 #include "popularity/popularity_text.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QLocale>
 
@@ -29,54 +28,60 @@ QString tipLine(int row, Combination tip)
 
 } // namespace
 
-int runPopularityCommand(const QStringList& args, const QString& home, QTextStream& out, QTextStream& err)
+int runPopularityCommand(const QStringList& args, const CommandContext& context)
 {
-    auto fail = [&err](const QString& message, int code) {
-        err << "tippwerk-cli: " << message << Qt::endl;
-        return code;
-    };
-    QCommandLineParser parser;
-    const QCommandLineOption evaluate(QStringLiteral("evaluate"));
-    const QCommandLineOption tips(QStringLiteral("tips"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption numbers(QStringLiteral("numbers"));
-    const QCommandLineOption fitUntil(QStringLiteral("fit-until"), QString(), QStringLiteral("DD.MM.YYYY"));
-    const QCommandLineOption allClasses(QStringLiteral("all-classes"));
-    const QCommandLineOption file(QStringLiteral("file"), QString(), QStringLiteral("DRAWS"));
-    const QCommandLineOption store(QStringLiteral("store"), QString(), QStringLiteral("QUOTEN"));
-    parser.addOptions({evaluate, tips, numbers, fitUntil, allClasses, file, store});
-    if (!parser.parse(QStringList{QStringLiteral("popularity")} + args))
-        return fail(QStringLiteral("popularity: %1 (see --help)").arg(parser.errorText()), 2);
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("popularity: unknown argument %1 (see --help)")
-                        .arg(parser.positionalArguments().first()),
-                    2);
-    const int modes = int(parser.isSet(evaluate)) + int(parser.isSet(tips)) + int(parser.isSet(numbers));
-    if (modes != 1)
-        return fail(QStringLiteral("popularity needs one of --evaluate, --tips FILE or --numbers"), 2);
-    std::optional<DayCount> until;
-    if (parser.isSet(fitUntil)) {
-        until = parseShortDate(parser.value(fitUntil));
-        if (!until)
-            return fail(
-                QStringLiteral("--fit-until: \"%1\" is not a date DD.MM.YYYY").arg(parser.value(fitUntil)),
-                2);
-    }
-    if (parser.isSet(evaluate) && !until)
-        return fail(QStringLiteral("popularity --evaluate needs --fit-until DD.MM.YYYY"), 2);
-    if (parser.isSet(allClasses) && !parser.isSet(tips))
-        return fail(QStringLiteral("--all-classes goes with --tips"), 2);
+    CommandLine line(
+        QStringLiteral("tippwerk-cli popularity --evaluate|--tips FILE|--numbers [options]"),
+        QStringLiteral("The popularity model fitted on the winner counts of the payout store: how "
+                       "often the other players choose a combination. --evaluate fits it on the "
+                       "draws up to --fit-until and prints, for classes 4, 6 and 8 (5, 4 and 3 "
+                       "right), the R\u00b2 of its predicted log ratio of actual to uniformly "
+                       "expected winners on the later draws, beside that of a linear fit on six "
+                       "features of the numbers. --tips prints one line per complete row of a tip "
+                       "file: row, the six numbers sorted and the factor for class 6 (\u00d71,20: "
+                       "its wins are shared with 20 % more winners than an average row's); "
+                       "--numbers the fitted popularity of each number 1..49."));
+    const QCommandLineOption evaluate(QStringLiteral("evaluate"),
+                                      QStringLiteral("score the model on the draws after --fit-until"));
+    const QCommandLineOption numbers(QStringLiteral("numbers"),
+                                     QStringLiteral("the popularity of each number"));
+    const QCommandLineOption fitUntil(
+        QStringLiteral("fit-until"),
+        QStringLiteral("fit on the draws up to this day (needed by --evaluate; default: every draw)"),
+        QStringLiteral("DD.MM.YYYY"));
+    const QCommandLineOption allClasses(QStringLiteral("all-classes"),
+                                        QStringLiteral("with --tips: the factor of each class 1..9"));
+    line.add({evaluate, options::tips(), numbers, fitUntil, allClasses, options::drawFile(),
+              options::payoutStore()});
+    if (const auto exit = parseCommand(line, args, context))
+        return *exit;
+    const bool evaluating = line.isSet(QStringLiteral("evaluate"));
+    const bool listingTips = line.isSet(QStringLiteral("tips"));
+    const bool listingNumbers = line.isSet(QStringLiteral("numbers"));
+    if (int(evaluating) + int(listingTips) + int(listingNumbers) != 1)
+        return context.fail(QStringLiteral("popularity needs one of --evaluate, --tips FILE or --numbers"),
+                            2);
+    const auto until = line.date(QStringLiteral("fit-until"));
+    if (!until)
+        return context.fail(until.error().message, 2);
+    if (evaluating && !*until)
+        return context.fail(QStringLiteral("--evaluate needs --fit-until DD.MM.YYYY"), 2);
+    if (line.isSet(QStringLiteral("all-classes")) && !listingTips)
+        return context.fail(QStringLiteral("--all-classes goes with --tips"), 2);
+    const auto file = commandDrawFile(line, context);
+    if (!file)
+        return context.fail(file.error().message);
+    const QString drawFile = *file;
+    const QString storePath = draws::commandPayoutStore(line, context);
+    QTextStream& out = context.out;
 
-    const QString drawFile = parser.isSet(file) ? parser.value(file) : home + draws::kDrawFileName;
-    const QString storePath =
-        parser.isSet(store) ? parser.value(store) : QDir(home).filePath(draws::kPayoutStoreFileName);
-
-    if (parser.isSet(evaluate)) {
+    if (evaluating) {
         auto payoutDraws = readPayoutDraws(storePath, drawFile);
         if (!payoutDraws)
-            return fail(payoutDraws.error().message, 1);
-        auto evaluation = evaluatePopularity(*payoutDraws, *until);
+            return context.fail(payoutDraws.error().message);
+        auto evaluation = evaluatePopularity(*payoutDraws, **until);
         if (!evaluation)
-            return fail(evaluation.error().message, 1);
+            return context.fail(evaluation.error().message);
         for (const QString& line : formatEvaluation(*evaluation))
             out << line << '\n';
         out.flush();
@@ -85,17 +90,17 @@ int runPopularityCommand(const QStringList& args, const QString& home, QTextStre
 
     // Read the tips first: a wrong file name needs no fit to be told.
     exchange::LoadedTips loaded;
-    if (parser.isSet(tips)) {
-        auto lines = exchange::readTipFileLines(parser.value(tips));
+    if (listingTips) {
+        auto lines = exchange::readTipFileLines(line.value(QStringLiteral("tips")));
         if (!lines)
-            return fail(lines.error().message, 1);
+            return context.fail(lines.error().message);
         loaded = exchange::applyTipFile(TipGrid{}, *lines);
     }
-    auto model = fitPopularity(storePath, drawFile, until);
+    auto model = fitPopularity(storePath, drawFile, *until);
     if (!model)
-        return fail(model.error().message, 1);
+        return context.fail(model.error().message);
 
-    if (parser.isSet(numbers)) {
+    if (listingNumbers) {
         const auto popularity = model->numberPopularity();
         for (int n = 1; n <= 49; ++n)
             out << n << ' ' << formatFactor(popularity[n - 1]) << '\n';
@@ -108,14 +113,14 @@ int runPopularityCommand(const QStringList& args, const QString& home, QTextStre
             tip[c] = static_cast<std::uint8_t>(std::clamp(loaded.grid.numbers[r][c], 0, 255));
         if (!isValidCombination(tip))
             continue;
-        QString line = tipLine(r + 1, tip);
-        if (parser.isSet(allClasses)) {
+        QString text = tipLine(r + 1, tip);
+        if (line.isSet(QStringLiteral("all-classes"))) {
             for (int k = 1; k <= kPrizeClasses; ++k)
-                line += QStringLiteral(" Kl.%1 %2").arg(k).arg(formatFactor(model->factor(tip, k)));
+                text += QStringLiteral(" Kl.%1 %2").arg(k).arg(formatFactor(model->factor(tip, k)));
         } else {
-            line += QLatin1Char(' ') + formatFactor(model->factor(tip, kShownClass));
+            text += QLatin1Char(' ') + formatFactor(model->factor(tip, kShownClass));
         }
-        out << line << '\n';
+        out << text << '\n';
     }
     out.flush();
     return 0;

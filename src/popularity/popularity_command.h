@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/command_line.h"
+
 #include <QStringList>
-#include <QTextStream>
 
 namespace tw::popularity {
 
@@ -15,6 +15,6 @@ namespace tw::popularity {
 // the six numbers sorted, the factor for class 6 (with --all-classes for
 // each class 1..9). --numbers prints the 49 numbers' fitted popularity.
 // Returns the exit code: 0 done, 1 failed, 2 bad usage.
-int runPopularityCommand(const QStringList& args, const QString& home, QTextStream& out, QTextStream& err);
+int runPopularityCommand(const QStringList& args, const CommandContext& context);
 
 } // namespace tw::popularity

@@ -1,10 +1,13 @@
 #include "app/ui/startup.h"
+#include "core/startup_settings.h"
 
 #include "app/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
 #include "draws/payout_store.h"
 #include "draws/ui/service_host_edits.h"
+#include "print/slip_kind.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -90,9 +93,6 @@ int radioIndex(QWidget* root, const QString& name)
     auto* group = find<tw::ui::RadioGroup>(root, name);
     return group ? group->itemIndex() : -1;
 }
-
-// UpDown1 .. UpDown24 of the main window are kept in the settings.
-constexpr int kUpDownCount = 24;
 
 int upDownPosition(QWidget* root, int n)
 {
@@ -200,6 +200,16 @@ void FormShow(StartupContext& ctx)
             f.neuerSchein = key.readInteger(QStringLiteral("NeuerSchein"));
     });
 
+    // Offsets never stored fit the chosen slip: the kind's own, as choosing
+    // the kind in the print settings gives them (also when group 1 ends
+    // before them). The custom kind has none of its own.
+    f.TippTop = 39;
+    f.TippLeft = 47;
+    if (f.neuerSchein >= 0 && f.neuerSchein < print::kCustomSlipKind) {
+        f.TippTop = print::builtInSlipKind(f.neuerSchein).oben;
+        f.TippLeft = print::builtInSlipKind(f.neuerSchein).links;
+    }
+
     // 6. Group 1.
     int height = form->height();
     int width = form->width();
@@ -229,8 +239,6 @@ void FormShow(StartupContext& ctx)
             height = std::max(key.readInteger(QStringLiteral("height")), 556);
         if (key.exists(QStringLiteral("width")))
             width = std::max(key.readInteger(QStringLiteral("width")), 580);
-        f.TippTop = 39;
-        f.TippLeft = 47;
         if (key.exists(QStringLiteral("TippTop")))
             f.TippTop = key.readInteger(QStringLiteral("TippTop"));
         if (key.exists(QStringLiteral("TippLeft")))
@@ -250,8 +258,8 @@ void FormShow(StartupContext& ctx)
     guarded([&] {
         if (key.exists(QStringLiteral("Sprache")))
             f.Sprache = key.readInteger(QStringLiteral("Sprache"));
-        for (int n = 1; n <= kUpDownCount; ++n) {
-            const QString name = QStringLiteral("UpDown%1").arg(n);
+        for (const UpDownRange& range : upDownRanges()) {
+            const QString name = QStringLiteral("UpDown%1").arg(range.number);
             if (key.exists(name))
                 if (auto* ud = tw::ui::UpDown::find(form, name))
                     ud->setPosition(key.readInteger(name));
@@ -384,6 +392,8 @@ void FormShow(StartupContext& ctx)
 
     // 20. Draw file: convert an old one; a first start gets the bundled history.
     f.ZahlenFile = draws::kDrawFileName;
+    // A writer killed in the middle of a write leaves its temporary file.
+    draws::cleanUpDrawFileFolder(QDir(f.Home).filePath(draws::kDrawFileName));
     if (auto migrated = draws::migrateOldDrawFile(f.Home); !migrated)
         ctx.notices << migrated.error().message;
     if (!ctx.bundledHistory.isEmpty())
@@ -445,8 +455,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeInteger(QStringLiteral("TippLeft"), f.TippLeft);
     key.writeInteger(QStringLiteral("RadioGroup1"), radioIndex(form, QStringLiteral("RadioGroup1")));
     key.writeInteger(QStringLiteral("RadioGroup2"), radioIndex(form, QStringLiteral("RadioGroup2")));
-    for (int n = 1; n <= kUpDownCount; ++n)
-        key.writeInteger(QStringLiteral("UpDown%1").arg(n), upDownPosition(form, n));
+    for (const UpDownRange& range : upDownRanges())
+        key.writeInteger(QStringLiteral("UpDown%1").arg(range.number), upDownPosition(form, range.number));
     for (int n : tipFieldNumbers())
         key.writeString(QStringLiteral("Edit%1").arg(n), text(form, QStringLiteral("Edit%1").arg(n)));
     key.writeString(QStringLiteral("ZWEIPREIS"), text(form, QStringLiteral("Edit81")));
