@@ -250,8 +250,7 @@ int main(int argc, char** argv)
             return fail(snapshot.error().message);
         if (snapshot->trailingBytes)
             QTextStream(stderr) << draws::trailingBytesWarning(file, *snapshot) << Qt::endl;
-        for (const auto& r : snapshot->records)
-            out << draws::formatDrawLine(r) << '\n';
+        out << draws::formatDrawListing(snapshot->records);
         return 0;
     }
     if (command == QLatin1String("export-csv")) {

@@ -43,14 +43,22 @@ void DrawStore::refreshLocked()
     m_size = info.size();
 }
 
-QString DrawStore::add(const DrawRecord& record)
+QString DrawStore::add(const DrawRecord& sent)
 {
     std::lock_guard lock(m_mutex);
     refreshLocked();
-    if (std::find(m_records.begin(), m_records.end(), record) != m_records.end())
-        return {};
-    auto at = std::upper_bound(m_records.begin(), m_records.end(), record.day(),
+    // Stored with the unknown marks, as it would read back where it stands:
+    // a draw after another of its date is draw B.
+    for (int i = 0; i < static_cast<int>(m_records.size()); ++i) {
+        const DrawRecord& stored = m_records[static_cast<size_t>(i)];
+        if (stored.day() == sent.day() &&
+            stored == draws::withUnknownsMarked(sent, draws::isSecondDrawOfDate(m_records, i)))
+            return {};
+    }
+    auto at = std::upper_bound(m_records.begin(), m_records.end(), sent.day(),
                                [](DayCount day, const DrawRecord& r) { return day < r.day(); });
+    const bool second = at != m_records.begin() && std::prev(at)->day() == sent.day();
+    const DrawRecord record = draws::withUnknownsMarked(sent, second);
     std::vector<DrawRecord> next = m_records;
     next.insert(next.begin() + (at - m_records.begin()), record);
     if (auto st = draws::writeDrawFile(m_path, next); !st)
@@ -137,6 +145,8 @@ std::vector<std::vector<DrawRecord>> drawDays(const std::vector<DrawRecord>& rec
     return days;
 }
 
+// An unknown Zusatzzahl that the layout needs as a ball is ball 0, which no
+// reader takes for a Zusatzzahl.
 QString balls(const DrawRecord& r, bool withZusatz)
 {
     QString html;
@@ -144,14 +154,15 @@ QString balls(const DrawRecord& r, bool withZusatz)
         html += QStringLiteral("<img src=\"/bilder/kugeln/%1.gif\" alt=\"%1\"> ").arg(n);
     if (withZusatz)
         html += QStringLiteral("&nbsp;Zusatzzahl <img src=\"/bilder/kugeln/%1.gif\" alt=\"%1\">")
-                    .arg(r.zusatzzahl);
+                    .arg(draws::wireZusatzzahl(r));
     return html;
 }
 
-QString superText(const DrawRecord& r, DayCount day)
+// A draw without a known Superzahl shows an empty bold text.
+QString superText(const DrawRecord& r, bool secondDrawOfDate)
 {
-    // Before the Superzahl was drawn a page shows an empty bold text.
-    return day < dayCount(1991, 12, 7) && r.superzahl == 0 ? QString() : QString::number(r.superzahl);
+    const auto known = draws::knownSuperzahl(r, secondDrawOfDate);
+    return known ? QString::number(*known) : QString();
 }
 
 } // namespace
@@ -176,10 +187,11 @@ QString statisticsPageHtml(const std::vector<DrawRecord>& records, int nr)
         html += QStringLiteral("<p>Lottozahlen A: %1</p>\n").arg(balls(a, true));
         html += QStringLiteral("<p>Lottozahlen B: %1</p>\n").arg(balls(b, true));
         html += QStringLiteral("<p>Superzahl: <b>%1&nbsp;;&nbsp;%2</b></p>\n")
-                    .arg(superText(a, date), superText(b, date));
+                    .arg(superText(a, false), superText(b, true));
     } else {
-        html += QStringLiteral("<p>Lottozahlen: %1</p>\n").arg(balls(a, a.zusatzzahl != 0));
-        html += QStringLiteral("<p>Superzahl: <b>%1</b></p>\n").arg(superText(a, date));
+        html +=
+            QStringLiteral("<p>Lottozahlen: %1</p>\n").arg(balls(a, draws::knownZusatzzahl(a).has_value()));
+        html += QStringLiteral("<p>Superzahl: <b>%1</b></p>\n").arg(superText(a, false));
     }
     return html + QStringLiteral("</body></html>\n");
 }
@@ -201,9 +213,11 @@ void NumberService::install(httplib::Server& server)
             return reply(res, 200, m_options.notice);
         const auto records = m_store.records();
         QString body;
-        for (const auto& r : records)
-            if (r.day() == *day)
-                body += draws::formatAnswerLine(r) + QStringLiteral("\r\n");
+        for (int i = 0; i < static_cast<int>(records.size()); ++i)
+            if (records[static_cast<size_t>(i)].day() == *day)
+                body += draws::formatAnswerLine(records[static_cast<size_t>(i)],
+                                                draws::isSecondDrawOfDate(records, i)) +
+                        QStringLiteral("\r\n");
         if (body.isEmpty() && m_options.pendingStatus != 200 &&
             (records.empty() || *day > records.back().day()))
             return reply(
@@ -316,16 +330,19 @@ void NumberService::install(httplib::Server& server)
         if (records.empty())
             return reply(res, 404, QStringLiteral("Keine Ziehung vorhanden"));
         const DrawRecord& draw = records.back();
-        const bool withZusatz = hasZusatzzahl(draw.day());
+        const auto zusatzzahl = draws::knownZusatzzahl(draw);
+        const auto superzahl = draws::knownSuperzahlAt(records, static_cast<int>(records.size()) - 1);
         QString html =
             QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Auswertung</title>"
                            "</head><body>\n<h1>Auswertung zur Ziehung vom %1</h1>\n<p>Gewinnzahlen:")
                 .arg(formatShortDate(draw.day()));
         for (auto n : draw.numbers)
             html += QStringLiteral(" %1").arg(n);
-        if (withZusatz)
-            html += QStringLiteral(" Zusatzzahl: %1").arg(draw.zusatzzahl);
-        html += QStringLiteral(" Superzahl: %1</p>\n<table>\n").arg(draw.superzahl);
+        if (zusatzzahl)
+            html += QStringLiteral(" Zusatzzahl: %1").arg(*zusatzzahl);
+        if (superzahl)
+            html += QStringLiteral(" Superzahl: %1").arg(*superzahl);
+        html += QStringLiteral("</p>\n<table>\n");
         for (const auto& [row, tip] : rows) {
             int hits = 0;
             bool zusatz = false;
@@ -336,7 +353,7 @@ void NumberService::install(httplib::Server& server)
                 numbers += QStringLiteral(" %1").arg(n);
                 if (std::find(draw.numbers.begin(), draw.numbers.end(), n) != draw.numbers.end())
                     ++hits;
-                else if (withZusatz && n == draw.zusatzzahl)
+                else if (zusatzzahl && n == *zusatzzahl)
                     zusatz = true;
             }
             html += QStringLiteral("<tr><td>Tipp %1</td><td>%2</td><td>%3 Richtige%4</td></tr>\n")

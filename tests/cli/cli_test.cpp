@@ -30,7 +30,8 @@ CliRun cli(const QStringList& args, const QString& home = {})
     p.start(QDir(test::binDir()).filePath("tippwerk-cli"), args);
     if (!p.waitForFinished(60000))
         return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -76,11 +77,12 @@ TEST(Cli, ImportListExportRoundTrip)
     ASSERT_EQ(import.exitCode, 0) << import.err;
     EXPECT_EQ(QFileInfo(dat).size(), 96);
 
+    // What the draws do not know lists as "-".
     CliRun list = cli({"draws", "--file", dat});
     ASSERT_EQ(list.exitCode, 0) << list.err;
-    EXPECT_EQ(list.out, "01.05.2013 1 2 3 4 5 6 7 9 0000000 000000\n"
-                        "04.05.2013 11 12 13 14 15 16 0 8 0000001 000002\n"
-                        "05.10.2019 8 17 27 36 47 49 0 5 1561266 590309\n");
+    EXPECT_EQ(list.out, "01.05.2013 1 2 3 4 5 6 7 9 - -\n"
+                        "04.05.2013 11 12 13 14 15 16 - 8 0000001 000002\n"
+                        "05.10.2019 8 17 27 36 47 49 - 5 1561266 590309\n");
 
     CliRun exported = cli({"export-csv", home.file("out.csv"), "--file", dat});
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
@@ -96,7 +98,8 @@ TEST(Cli, ImportListExportRoundTrip)
 TEST(Cli, DefaultFileIsInHome)
 {
     test::TempHome home;
-    ASSERT_TRUE(draws::writeDrawFile(home.file("Zahlen08.dat"), {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
+    ASSERT_TRUE(
+        draws::writeDrawFile(home.file("Zahlen08.dat"), {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
     CliRun list = cli({"draws"}, home.path());
     ASSERT_EQ(list.exitCode, 0) << list.err;
     EXPECT_TRUE(list.out.startsWith("05.10.2019 1 2 3 4 5 6")) << list.out;
@@ -106,7 +109,11 @@ TEST(Cli, DefaultFileIsInHome)
 TEST(Cli, BadInputIsReported)
 {
     test::TempHome home;
-    struct Case { QStringList args; const char* mentions; };
+    struct Case
+    {
+        QStringList args;
+        const char* mentions;
+    };
     writeFile(home.file("broken.csv"), QByteArray(draws::kDrawCsvHeader) + "\n05.10.2019,8,17\n");
     writeFile(home.file("torn.dat"), QByteArray(40, '\0'));
     const Case cases[] = {

@@ -310,10 +310,11 @@ TEST_F(UpdateWindow, RebuildFromTheStatisticsPages)
     const auto history = drawsBetween(dayCount(2012, 12, 1), dayCount(2012, 12, 15));
     ASSERT_GE(history.size(), 4u);
     startService(history);
+    // No page carries Spiel 77 and Super 6: they come back unknown.
     std::vector<DrawRecord> expected = history;
     for (auto& r : expected) {
-        r.spiel77 = {};
-        r.super6 = {};
+        markSpiel77Unknown(r);
+        markSuper6Unknown(r);
     }
 
     answering.dialogs.yes = false;
