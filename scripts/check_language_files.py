@@ -8,7 +8,9 @@ for every entry of "bezeich.txt"; a caption or hint is empty exactly where the
 German one is; a caption keeps one "&" accelerator where the German one has
 one, and the runs of blanks that fields are set into; "meldungen.txt.<code>"
 has the 56 messages with the reserved lines 27, 35, 52 and 53 empty; the
-radio files have as many items as the German ones. Exit status 1 on any
+radio files have as many items as the German ones; "texte.txt.<code>" has
+exactly the keys of the German one, each with a text and the same %1, %2 ...
+placeholders. Exit status 1 on any
 fault, with every fault listed.
 """
 import os
@@ -20,6 +22,7 @@ MESSAGE_COUNT = 56
 RESERVED = (27, 35, 52, 53)
 # Runs of blanks that a caption's fields are set into.
 GAP = re.compile(r" {10,}")
+PLACEHOLDER = re.compile(r"%[1-9]")
 BOMS = (b"\xef\xbb\xbf", b"\xff\xfe", b"\xfe\xff")
 
 
@@ -44,6 +47,44 @@ def accelerators(text):
     return text.replace("&&", "").count("&")
 
 
+def program_texts(path, faults):
+    """key -> text of a "texte.txt.<code>" file, or None when it is missing."""
+    if not os.path.exists(path):
+        faults.append(f"{os.path.basename(path)}: missing")
+        return None
+    lines, bom = read(path)
+    if not bom:
+        faults.append(f"{os.path.basename(path)}: no byte-order mark")
+    texts = {}
+    for number, line in enumerate(lines, 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, sep, text = line.partition("=")
+        if not sep or not key.strip():
+            faults.append(f"{os.path.basename(path)}: line {number} is not key=text")
+        elif key in texts:
+            faults.append(f"{os.path.basename(path)}: key {key} twice")
+        else:
+            texts[key] = text
+    return texts
+
+
+def check_program_texts(land, code, german, faults):
+    name = f"texte.txt.{code}"
+    texts = german if code == "de" else program_texts(os.path.join(land, name), faults)
+    if texts is None or german is None:
+        return
+    for key in sorted(set(german) - set(texts)):
+        faults.append(f"{name}: no text for {key}")
+    for key in sorted(set(texts) - set(german)):
+        faults.append(f"{name}: {key} is not a key of the German table")
+    for key in sorted(set(texts) & set(german)):
+        if not texts[key].strip():
+            faults.append(f"{name}: {key} is empty")
+        elif sorted(PLACEHOLDER.findall(texts[key])) != sorted(PLACEHOLDER.findall(german[key])):
+            faults.append(f"{name}: {key} has other placeholders than the German text")
+
+
 def check(land):
     faults = []
     base, _ = read(os.path.join(land, "bezeich.txt"))
@@ -57,7 +98,9 @@ def check(land):
         if not radio_counts[n]:
             faults.append(f"Radio{n}.txt.de: missing or empty")
 
+    german_texts = program_texts(os.path.join(land, "texte.txt.de"), faults)
     for code in CODES:
+        check_program_texts(land, code, german_texts, faults)
         name = f"bezeich.txt.{code}"
         path = os.path.join(land, name)
         if not os.path.exists(path):

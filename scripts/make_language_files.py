@@ -9,10 +9,13 @@ tippwerk; it runs on the offscreen platform). Then, for every language code,
 the translation "bezeich.txt.<code>" (caption and hint of every entry, in the
 base table's order), "Radio1.txt.<code>" to "Radio3.txt.<code>" and
 "meldungen.txt.<code>" are written from the texts in scripts/land/<code>.py,
-which map each German design text to its translation.
+which map each German design text to its translation, and "texte.txt.<code>"
+(the program's own texts by key, "key=text" a line) from their TEXTS tables;
+the German TEXTS of scripts/land/de.py are the source of every key, and the
+program builds "texte.txt.de" in as its German table.
 
-A German text that a language does not know yet is listed and the script
-fails, so a control added to a window cannot go out untranslated.
+A German text or a key that a language does not know yet is listed and the
+script fails, so a control added to a window cannot go out untranslated.
 Files are UTF-8 with byte-order mark and CR LF line breaks.
 """
 import argparse
@@ -55,6 +58,15 @@ def read_lines(path):
 def write_lines(path, lines):
     with open(path, "wb") as f:
         f.write(b"\xef\xbb\xbf" + "".join(line + "\r\n" for line in lines).encode("utf-8"))
+
+
+def escape_text(text):
+    return text.replace("\\", "\\\\").replace("\n", "\\n")
+
+
+def text_lines(texts, german):
+    """The lines of texte.txt.<code>, in the order of the German keys."""
+    return [f"{key}={escape_text(texts[key])}" for key in german]
 
 
 def base_entries(path):
@@ -102,6 +114,7 @@ def main():
     entries = base_entries(os.path.join(args.land, "bezeich.txt"))
 
     failed = False
+    german_texts = importlib.import_module("land.de").TEXTS
     for code in CODES:
         texts = importlib.import_module(f"land.{code}")
         missing = set()
@@ -111,6 +124,8 @@ def main():
                 lines += [caption, hint]
             else:
                 lines += [translate(caption, texts.CAPTIONS, missing), translate(hint, texts.CAPTIONS, missing)]
+        own = getattr(texts, "TEXTS", {})
+        missing |= {f"text key {key}" for key in german_texts if key not in own}
         if missing:
             failed = True
             print(f"{code}: no translation for", file=sys.stderr)
@@ -122,6 +137,7 @@ def main():
         write_lines(os.path.join(args.land, f"Radio2.txt.{code}"), texts.RADIO2)
         write_lines(os.path.join(args.land, f"Radio3.txt.{code}"), texts.RADIO3)
         write_lines(os.path.join(args.land, f"meldungen.txt.{code}"), texts.MESSAGES)
+        write_lines(os.path.join(args.land, f"texte.txt.{code}"), text_lines(own, german_texts))
     return 1 if failed else 0
 
 

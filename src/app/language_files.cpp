@@ -1,8 +1,10 @@
 #include "app/language_files.h"
 
 #include "app/language_text.h"
+#include "core/program_texts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tw::app {
@@ -61,6 +63,17 @@ Result<LanguageFiles> readLanguageFiles(const QString& baseTableFile, const QStr
         if (!lines)
             return lines.error();
         *file.target = std::move(lines).value();
+    }
+
+    const QString textsPath = folder + programTextsFileName(code);
+    if (QFileInfo(textsPath).isFile()) {
+        QFile file(textsPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return Error{uiText("language.texts_unreadable").arg(textsPath, file.errorString())};
+        auto texts = parseProgramTexts(file.readAll());
+        if (!texts)
+            return Error{uiText("language.texts_unreadable").arg(textsPath, texts.error().message)};
+        files.programTexts = std::move(texts).value();
     }
     return files;
 }

@@ -2,6 +2,7 @@
 
 #include "core/result.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,8 @@ struct LanguageFiles
     std::optional<QStringList> radio2;      // "Radio2.txt." + code: RadioGroup2
     std::optional<QStringList> radio3;      // "Radio3.txt." + code: RadioGroup3 and RadioGroup4
     std::optional<QStringList> messages;    // "meldungen.txt." + code: the message table
+    // "texte.txt." + code: the program's own texts (core/program_texts.h)
+    std::optional<QHash<QString, QString>> programTexts;
 };
 
 // Reads the files of language `code` beside baseTableFile. A file that

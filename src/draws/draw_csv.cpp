@@ -1,7 +1,11 @@
 #include "draws/draw_csv.h"
 
+#include "draws/draw_validation.h"
+
 #include <QDate>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace tw::draws {
 
@@ -23,9 +27,13 @@ static bool parseSmall(const QString& text, int lo, int hi, bool allowEmpty, std
         out = kUnknownValue;
         return allowEmpty;
     }
-    bool ok = false;
-    int v = text.toInt(&ok);
-    if (!ok || v < lo || v > hi)
+    // Digits only: toInt() would read "2" out of "2\0" and take a sign.
+    if (text.size() > 3 || !std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        return false;
+    const int v = text.toInt();
+    if (v < lo || v > hi)
         return false;
     out = static_cast<std::uint8_t>(v);
     return true;
@@ -48,6 +56,12 @@ template <size_t N> static bool parseDigits(const QString& text, std::array<std:
 }
 
 Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QString& sourceName)
+{
+    return parseDrawCsv(bytes, sourceName, dayCount(QDate::currentDate()));
+}
+
+Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QString& sourceName,
+                                             DayCount today)
 {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xfeff)))
@@ -97,6 +111,23 @@ Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QStr
             return fail(lineNo, QStringLiteral("super6 \"%1\" is not empty or 6 digits").arg(f[10]));
         if (!records.empty() && records.back().day() > r.day())
             return fail(lineNo, QStringLiteral("draws must be in ascending date order"));
+        if (const auto fault = drawFault(r, records, today)) {
+            switch (*fault) {
+            case DrawField::Numbers:
+                return fail(lineNo, QStringLiteral("n1 … n6 must be six different numbers from 1 to 49"));
+            case DrawField::Date:
+                return fail(lineNo,
+                            QStringLiteral("date \"%1\" is not a day from 09.10.1955 to one week after today")
+                                .arg(f[0]));
+            case DrawField::SameDay:
+                return fail(lineNo,
+                            QStringLiteral("date %1 has a draw already: at most two draws on a Wednesday "
+                                           "of 1986-2000, one on any other day")
+                                .arg(formatShortDate(r.day())));
+            default: // the field parsers above keep the other rules
+                return fail(lineNo, QStringLiteral("the draw breaks the rules of the draw file"));
+            }
+        }
         records.push_back(r);
     }
     if (!headerSeen)

@@ -24,9 +24,14 @@ namespace tw::draws {
 // as not known too. The export writes every unknown value empty.
 inline const char kDrawCsvHeader[] = "date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6";
 
-// Parses the CSV text; the first error names the source and line. The
-// records come with the unknown marks, as the draw file keeps them.
+// Parses the CSV text; the first error names the source and line and the
+// field. Every row must keep the rules of the draw file (six different
+// numbers 1..49, a date from 09.10.1955 to a week after today, the draws a
+// day may have); today defaults to the clock's. The records come with the
+// unknown marks, as the draw file keeps them.
 Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& text, const QString& sourceName);
+Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& text, const QString& sourceName,
+                                             DayCount today);
 QByteArray formatDrawCsv(const std::vector<DrawRecord>& records);
 
 // One line of the "draws" listing: date, six numbers, Zusatzzahl, Superzahl,

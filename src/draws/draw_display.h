@@ -40,6 +40,23 @@ inline bool zusatzBoxVisible(DayCount comparedDate)
     return kRuleChangeDay > comparedDate;
 }
 
+// Check box 35 as the draw display leaves it. Hidden it is also unchecked,
+// so once a display has hidden it the box stays off, shown again or not,
+// until the user checks it anew; only a shown, checked box counts.
+struct ZusatzBox
+{
+    bool checked = false;
+    bool visible = true;
+
+    void follow(DayCount comparedDate)
+    {
+        visible = zusatzBoxVisible(comparedDate);
+        if (!visible)
+            checked = false;
+    }
+    bool counts() const { return checked && visible; }
+};
+
 // Which draw kinds the stepping shows ("Samstag Ziehungen", "Mittwoch Ziehungen").
 // Draws on other weekdays (early holiday draws) always pass.
 struct DrawKindFilter

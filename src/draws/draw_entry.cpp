@@ -1,5 +1,9 @@
 #include "draws/draw_entry.h"
 
+#include "draws/draw_file_writer.h"
+
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace tw::draws {
@@ -143,20 +147,20 @@ std::vector<DrawRecord> withoutDay(const std::vector<DrawRecord>& records, DayCo
 
 Status enterDraw(const QString& drawFile, const DrawRecord& record)
 {
-    if (auto st = ensureDrawFile(drawFile); !st)
-        return st;
-    auto snapshot = readDrawFile(drawFile);
-    if (!snapshot)
-        return snapshot.error();
-    return writeDrawFile(drawFile, insertDraw(snapshot->records, record));
+    return editDrawFile(drawFile, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+        records = insertDraw(records, record);
+        return true;
+    });
 }
 
 Status deleteDrawsOfDay(const QString& drawFile, DayCount day)
 {
-    auto snapshot = readDrawFile(drawFile);
-    if (!snapshot)
-        return snapshot.error();
-    return writeDrawFile(drawFile, withoutDay(snapshot->records, day));
+    if (!QFileInfo::exists(drawFile))
+        return readDrawFile(drawFile).error();
+    return editDrawFile(drawFile, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+        records = withoutDay(records, day);
+        return true;
+    });
 }
 
 } // namespace tw::draws

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace tw::draws {
 
 static Status writeDayFile(const QString& path, const QByteArray& text)

@@ -76,49 +76,51 @@ Result<QString> formatCheck(const CheckCommand& command)
     return text;
 }
 
-int runCheckCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                    QTextStream& err)
+int runCheckCommand(const QStringList& args, const CommandContext& context)
 {
-    auto fail = [&err](const QString& message) {
-        err << "tippwerk-cli: " << message << Qt::endl;
-        return 1;
-    };
+    CommandLine line(
+        QStringLiteral("tippwerk-cli check --tips FILE --date DD.MM.YYYY [options]"),
+        QStringLiteral("Checks the 14 rows of a tip file against the draw that \"Tipps prüfen\" "
+                       "shows for the date (the first on or after it): each row sorted with cross "
+                       "sum, hits, win flag and field marks (0 none, 1 hit, 2 Zusatzzahl), then the "
+                       "slip number against Spiel 77 / Super 6 and the counters "
+                       "k:without/with Zusatzzahl."));
+    line.add({options::tips(), options::date(QStringLiteral("the date of the draw (needed)")),
+              options::slipNumber(QStringLiteral("seven digits in place of the tip file's slip number")),
+              options::spiel77(), options::super6(), options::glueck(), options::drawFile()});
+    if (const auto exit = parseCommand(line, args, context))
+        return *exit;
+    const auto tips = line.required(QStringLiteral("tips"));
+    if (!tips)
+        return context.fail(tips.error().message, 2);
+    const auto date = line.date(QStringLiteral("date"));
+    if (!date)
+        return context.fail(date.error().message, 2);
+    if (!*date)
+        return context.fail(QStringLiteral("--date DD.MM.YYYY is needed (see --help)"), 2);
+    const auto games = gameChoices(line);
+    if (!games)
+        return context.fail(games.error().message, 2);
     CheckCommand command;
-    command.drawFile = defaultDrawFile;
-    bool haveDate = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool takesValue = a == QLatin1String("--tips") || a == QLatin1String("--date") ||
-                                a == QLatin1String("--losnr") || a == QLatin1String("--file");
-        if (takesValue && i + 1 >= args.size())
-            return fail(QStringLiteral("%1 needs a value").arg(a));
-        if (a == QLatin1String("--tips")) {
-            command.tipsFile = args[++i];
-        } else if (a == QLatin1String("--date")) {
-            const auto day = parseShortDate(args[++i]);
-            if (!day)
-                return fail(QStringLiteral("--date: \"%1\" is not a date DD.MM.YYYY").arg(args[i]));
-            command.date = *day;
-            haveDate = true;
-        } else if (a == QLatin1String("--losnr")) {
-            command.losNr = args[++i];
-        } else if (a == QLatin1String("--file")) {
-            command.drawFile = args[++i];
-        } else if (a == QLatin1String("--spiel77")) {
-            command.spiel77Ja = 1;
-        } else if (a == QLatin1String("--super6")) {
-            command.super6Ja = 1;
-        } else {
-            return fail(QStringLiteral("check: unknown argument %1 (see --help)").arg(a));
-        }
+    command.tipsFile = *tips;
+    command.date = **date;
+    if (line.isSet(QStringLiteral("losnr"))) {
+        command.losNr = line.value(QStringLiteral("losnr"));
+        if (!isSevenDigits(*command.losNr))
+            return context.fail(QStringLiteral("--losnr: \"%1\" is not seven digits").arg(*command.losNr), 2);
     }
-    if (command.tipsFile.isEmpty() || !haveDate)
-        return fail(QStringLiteral("check needs --tips FILE and --date DD.MM.YYYY"));
+    // Played is checked; unchecked and grey are not, as after the print dialog.
+    command.spiel77Ja = games->spiel77 == GameChoice::Yes ? 1 : 0;
+    command.super6Ja = games->super6 == GameChoice::Yes ? 1 : 0;
+    const auto file = commandDrawFile(line, context);
+    if (!file)
+        return context.fail(file.error().message);
+    command.drawFile = *file;
     Result<QString> text = formatCheck(command);
     if (!text)
-        return fail(text.error().message);
-    out << *text;
-    out.flush();
+        return context.fail(text.error().message);
+    context.out << *text;
+    context.out.flush();
     return 0;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/command_line.h"
 #include "core/date.h"
 #include "core/result.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 #include <optional>
 
@@ -27,10 +27,9 @@ struct CheckCommand
 // slip-number comparison and the hit-class counters.
 Result<QString> formatCheck(const CheckCommand& command);
 
-// tippwerk-cli check --tips FILE --date dd.mm.yyyy [--losnr N] [--spiel77]
-//                    [--super6] [--file DRAWS]
+// tippwerk-cli check --tips FILE --date dd.mm.yyyy [--losnr N]
+//                    [--spiel77 yes|no] [--super6 yes|no] [--file DRAWS]
 // Returns the exit code.
-int runCheckCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                    QTextStream& err);
+int runCheckCommand(const QStringList& args, const CommandContext& context);
 
 } // namespace tw::evaluation

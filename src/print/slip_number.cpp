@@ -1,5 +1,7 @@
 #include "print/slip_number.h"
 
+#include "core/program_texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -121,6 +123,17 @@ QString glueckCheckText(GlueckAnswer answer)
         break;
     }
     return {};
+}
+
+Result<HandOverSlipStart> handOverSlipStart(const QString& losNr, bool renew)
+{
+    HandOverSlipStart start;
+    if (losNr.size() != 7)
+        return start;
+    if (!parseSlipDigits(losNr, start.digits))
+        return Error{uiText("handover.slip_number_not_digits").arg(losNr)};
+    start.generate = renew;
+    return start;
 }
 
 bool parseSlipDigits(const QString& text, SlipDigits& out)

@@ -1,6 +1,7 @@
 #include "service/number_service.h"
 
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
 #include "draws/service_answer.h"
 
 #include <QDir>
@@ -43,30 +44,60 @@ void DrawStore::refreshLocked()
     m_size = info.size();
 }
 
-QString DrawStore::add(const DrawRecord& sent)
+DrawStore::Answer DrawStore::add(const DrawRecord& sent, DayCount today)
 {
     std::lock_guard lock(m_mutex);
+    std::optional<draws::DrawField> fault;
+    const Status st = draws::editDrawFile(m_path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+        // Stored with the unknown marks, as it reads back where it stands: a
+        // draw after another of its date is draw B. A draw stored already is
+        // not stored twice.
+        for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+            const DrawRecord& stored = records[static_cast<size_t>(i)];
+            if (stored.day() == sent.day() &&
+                stored == draws::withUnknownsMarked(sent, draws::isSecondDrawOfDate(records, i)))
+                return false;
+        }
+        fault = draws::drawFault(sent, records, today);
+        if (fault)
+            return false;
+        auto at = std::upper_bound(records.begin(), records.end(), sent.day(),
+                                   [](DayCount day, const DrawRecord& r) { return day < r.day(); });
+        const bool second = at != records.begin() && std::prev(at)->day() == sent.day();
+        records.insert(at, draws::withUnknownsMarked(sent, second));
+        return true;
+    });
+    if (!st)
+        return {500, st.error().message};
+    if (fault)
+        return {400, uploadRule(*fault)};
+    // Read again at the next request, whatever the clock of the file says.
+    m_size = -1;
+    m_modified = {};
     refreshLocked();
-    // Stored with the unknown marks, as it would read back where it stands:
-    // a draw after another of its date is draw B.
-    for (int i = 0; i < static_cast<int>(m_records.size()); ++i) {
-        const DrawRecord& stored = m_records[static_cast<size_t>(i)];
-        if (stored.day() == sent.day() &&
-            stored == draws::withUnknownsMarked(sent, draws::isSecondDrawOfDate(m_records, i)))
-            return {};
+    return {};
+}
+
+QString uploadRule(draws::DrawField field)
+{
+    using draws::DrawField;
+    switch (field) {
+    case DrawField::Numbers:
+        return QStringLiteral("Zahl1 … Zahl6: sechs verschiedene Zahlen von 1 bis 49");
+    case DrawField::Zusatzzahl:
+        return QStringLiteral("Zusatz: eine Zahl von 1 bis 49 oder unbekannt (leer)");
+    case DrawField::Superzahl:
+        return QStringLiteral("Super: eine Ziffer von 0 bis 9 oder unbekannt (leer)");
+    case DrawField::Spiel77:
+        return QStringLiteral("Spiel77: sieben Ziffern von 0 bis 9 oder unbekannt (leer)");
+    case DrawField::Super6:
+        return QStringLiteral("Super6: sechs Ziffern von 0 bis 9 oder unbekannt (leer)");
+    case DrawField::Date:
+        return QStringLiteral("Datum: ein Tag vom 09.10.1955 bis eine Woche nach heute (yyyymmdd)");
+    case DrawField::SameDay:
+        return QStringLiteral("Datum: an diesem Tag ist schon eine Ziehung gespeichert (höchstens zwei an "
+                              "einem Mittwoch von 1986 bis 2000, sonst eine)");
     }
-    auto at = std::upper_bound(m_records.begin(), m_records.end(), sent.day(),
-                               [](DayCount day, const DrawRecord& r) { return day < r.day(); });
-    const bool second = at != m_records.begin() && std::prev(at)->day() == sent.day();
-    const DrawRecord record = draws::withUnknownsMarked(sent, second);
-    std::vector<DrawRecord> next = m_records;
-    next.insert(next.begin() + (at - m_records.begin()), record);
-    if (auto st = draws::writeDrawFile(m_path, next); !st)
-        return st.error().message;
-    m_records = std::move(next);
-    QFileInfo info(m_path);
-    m_modified = info.lastModified();
-    m_size = info.size();
     return {};
 }
 
@@ -96,6 +127,20 @@ std::optional<int> intParam(const httplib::Request& req, const char* key, int lo
     return static_cast<int>(*v);
 }
 
+// A byte-sized whole number, or the unknown mark for an empty value; nothing
+// for a value that is neither.
+std::optional<std::uint8_t> optionalByteParam(const httplib::Request& req, const char* key)
+{
+    if (!req.has_param(key))
+        return std::nullopt;
+    if (param(req, key).trimmed().isEmpty())
+        return draws::kUnknownValue;
+    const auto v = intParam(req, key, 0, 255);
+    if (!v)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*v);
+}
+
 std::optional<DayCount> compactDate(const QString& text)
 {
     if (text.size() != 8)
@@ -110,9 +155,13 @@ template <size_t N>
 std::optional<std::array<std::uint8_t, N>> digitParam(const httplib::Request& req, const char* key)
 {
     const QString text = param(req, key);
+    std::array<std::uint8_t, N> digits{};
+    if (text.isEmpty()) {
+        digits.fill(draws::kUnknownValue);
+        return digits;
+    }
     if (text.size() != static_cast<qsizetype>(N))
         return std::nullopt;
-    std::array<std::uint8_t, N> digits{};
     for (size_t i = 0; i < N; ++i) {
         const QChar c = text[static_cast<qsizetype>(i)];
         if (!c.isDigit() || c.unicode() > '9')
@@ -237,23 +286,28 @@ void NumberService::install(httplib::Server& server)
         for (int i = 0; i < 6; ++i) {
             const auto n = intParam(req, QStringLiteral("Zahl%1").arg(i + 1).toLatin1().constData(), 0, 255);
             if (!n)
-                return reply(res, 400, QStringLiteral("Zahl%1 fehlt oder ist keine Zahl").arg(i + 1));
+                return reply(res, 400, uploadRule(draws::DrawField::Numbers));
             r.numbers[static_cast<size_t>(i)] = static_cast<std::uint8_t>(*n);
         }
-        const auto zusatz = intParam(req, "Zusatz", 0, 255);
-        const auto super = intParam(req, "Super", 0, 255);
+        // An empty value is a value the sender does not know.
+        const auto zusatz = optionalByteParam(req, "Zusatz");
+        if (!zusatz)
+            return reply(res, 400, uploadRule(draws::DrawField::Zusatzzahl));
+        const auto super = optionalByteParam(req, "Super");
+        if (!super)
+            return reply(res, 400, uploadRule(draws::DrawField::Superzahl));
         const auto spiel77 = digitParam<7>(req, "Spiel77");
+        if (!spiel77)
+            return reply(res, 400, uploadRule(draws::DrawField::Spiel77));
         const auto super6 = digitParam<6>(req, "Super6");
-        if (!zusatz || !super || !spiel77 || !super6)
-            return reply(res, 400,
-                         QStringLiteral("Zusatz, Super, Spiel77 (7 Ziffern) oder Super6 (6 Ziffern) fehlt"));
-        r.zusatzzahl = static_cast<std::uint8_t>(*zusatz);
-        r.superzahl = static_cast<std::uint8_t>(*super);
+        if (!super6)
+            return reply(res, 400, uploadRule(draws::DrawField::Super6));
+        r.zusatzzahl = *zusatz;
+        r.superzahl = *super;
         r.spiel77 = *spiel77;
         r.super6 = *super6;
-        if (QString error = m_store.add(r); !error.isEmpty())
-            return reply(res, 500, error);
-        reply(res, 200, QStringLiteral("OK"));
+        const auto answer = m_store.add(r, dayCount(QDate::currentDate()));
+        reply(res, answer.status, answer.text);
     });
 
     server.Get("/zahlen/checkgluecks.asp", [this](const httplib::Request& req, httplib::Response& res) {
@@ -297,8 +351,12 @@ void NumberService::install(httplib::Server& server)
 
     server.Get(R"(/scripts/([^/]+)\.txt)", [this](const httplib::Request& req, httplib::Response& res) {
         const QString name = QString::fromStdString(req.matches[1]);
+        // The name is decoded from the path: "%00" or another control
+        // character would cut or bend the file name it names.
+        const bool control = std::any_of(name.begin(), name.end(),
+                                         [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
         if (m_options.scriptsDir.isEmpty() || name.startsWith(QLatin1Char('.')) ||
-            name.contains(QLatin1Char('\\')))
+            name.contains(QLatin1Char('\\')) || control)
             return reply(res, 404, QStringLiteral("Kein solches Skript"));
         const QString path = QDir(m_options.scriptsDir).filePath(name);
         QFile file(path);

@@ -53,6 +53,18 @@ ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount en
     return d;
 }
 
+void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
+                               GeneratorParameterSource& parameters)
+{
+    const int shown = drawPositionFor(history, atStart.DateTimePicker1);
+    if (shown < 0)
+        return;
+    // Stepping back to the two earlier draws compares with the statistics
+    // start, showing the end date's draw again with that draw.
+    parameters.followZusatzBox(atStart.DateTimePicker2);
+    parameters.followZusatzBox(history.records[shown].day());
+}
+
 std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
                                                  const ReferenceDraws& draws, PoolStatistics& statistics,
                                                  const QStringList& messages,
@@ -82,6 +94,7 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     const GeneratorParameters atStart = parameters.read();
     const ReferenceDraws draws =
         referenceDrawsFor(history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
+    followZusatzBoxOfRunStart(history, atStart, parameters);
     emptyUnlockedRows(rows);
 
     struct NoStatistics : PoolStatistics

@@ -24,6 +24,12 @@ DayCount shownDrawDay(const draws::DrawSnapshot& history, DayCount day);
 ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount endDay,
                                  const draws::DrawKindFilter& filter);
 
+// What the start of a run does to check box 35: the steps back to the
+// earlier draws show it against the statistics start, the draw of the end
+// date shown again against that draw's date. Nothing for an empty history.
+void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
+                               GeneratorParameterSource& parameters);
+
 // What the weight list returns: OK keeps the pool, "Rechnen" replaces it with
 // the edited list, anything else ends the run.
 struct WeightListAnswer

@@ -48,7 +48,9 @@ TEST(Cli, HelpAndUnknownCommands)
     CliRun help = cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("import-csv"));
-    EXPECT_TRUE(help.out.contains("date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6"));
+    CliRun importHelp = cli({"import-csv", "--help"});
+    EXPECT_EQ(importHelp.exitCode, 0);
+    EXPECT_TRUE(importHelp.out.contains("date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6"));
     CliRun bad = cli({"frobnicate"});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_TRUE(bad.err.contains("frobnicate"));
@@ -95,6 +97,23 @@ TEST(Cli, ImportListExportRoundTrip)
     EXPECT_EQ(*back, original->records);
 }
 
+// A CSV with only its header would empty the draw file: that needs
+// --allow-empty, and without it the file stays as it was.
+TEST(Cli, ImportOfNoDrawsNeedsAllowEmpty)
+{
+    test::TempHome home;
+    writeFile(home.file("empty.csv"), QByteArray(draws::kDrawCsvHeader) + "\n");
+    const QString dat = home.file("x.dat");
+    ASSERT_TRUE(draws::writeDrawFile(dat, {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
+    CliRun refused = cli({"import-csv", home.file("empty.csv"), "--file", dat});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("--allow-empty")) << refused.err;
+    EXPECT_EQ(QFileInfo(dat).size(), 32);
+    CliRun emptied = cli({"import-csv", home.file("empty.csv"), "--file", dat, "--allow-empty"});
+    EXPECT_EQ(emptied.exitCode, 0) << emptied.err;
+    EXPECT_EQ(QFileInfo(dat).size(), 0);
+}
+
 TEST(Cli, DefaultFileIsInHome)
 {
     test::TempHome home;
@@ -121,7 +140,7 @@ TEST(Cli, BadInputIsReported)
         {{"import-csv", home.file("nope.csv"), "--file", home.file("x.dat")}, "nope.csv"},
         {{"import-csv", home.file("broken.csv"), "--file", home.file("x.dat")}, "broken.csv:2:"},
         {{"import-csv"}, "needs the CSV"},
-        {{"draws", "--file"}, "--file needs"},
+        {{"draws", "--file"}, "--file"},
         {{"draws", "--bogus"}, "--bogus"},
     };
     for (const auto& c : cases) {

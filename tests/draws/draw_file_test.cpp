@@ -212,6 +212,15 @@ TEST(DrawCsv, ErrorsNameTheLine)
          "000000\n",
          3, "date"},
         {"%H\n\n05.10.2019,8,17,27,36,47,49,,5,,\n01.10.2019,8,17,27,36,47,49,,5,,\n", 4, "ascending"},
+        // Rows that every later reader would inherit: the field is named.
+        {"%H\n05.10.2019,7,7,7,7,7,7,,5,,\n", 2, "n1 … n6"},
+        {"%H\n05.10.2019,8,17,27,36,+7,49,,5,,\n", 2, "n5"},
+        {"%H\n01.01.0001,8,17,27,36,47,49,,5,,\n", 2, "date"},
+        {"%H\n31.12.9999,8,17,27,36,47,49,,5,,\n", 2, "date"},
+        {"%H\n9999-12-31,8,17,27,36,47,49,,5,,\n", 2, "date"},
+        {"%H\n05.10.2019,8,17,27,36,47,49,,5,,\n05.10.2019,1,2,3,4,5,6,,5,,\n", 3, "has a draw already"},
+        {"%H\n03.01.1990,8,17,27,36,47,49,1,,,\n03.01.1990,1,2,3,4,5,6,7,,,\n03.01.1990,1,2,3,4,5,9,7,,,\n",
+         4, "at most two draws on a Wednesday"},
     };
     for (const auto& c : cases) {
         QByteArray body(c.body);
@@ -233,7 +242,8 @@ TEST(DrawCsv, UnknownValuesRoundTrip)
            "03.06.1998,7,8,9,10,11,12,0,0,0000000,000000\n"
            "30.09.2026,8,17,27,36,47,49,,0,1561266,590309\n"
            "07.10.2026,8,17,27,36,47,49,,,,\n";
-    auto read = parseDrawCsv(csv, "in.csv");
+    const DayCount today = dayCount(2026, 10, 8);
+    auto read = parseDrawCsv(csv, "in.csv", today);
     ASSERT_TRUE(read) << read.error().message.toStdString();
     ASSERT_EQ(read->size(), 4u);
     const auto& r = *read;
@@ -251,8 +261,25 @@ TEST(DrawCsv, UnknownValuesRoundTrip)
                                                 "03.06.1998,7,8,9,10,11,12,,,,\n"
                                                 "30.09.2026,8,17,27,36,47,49,,0,1561266,590309\n"
                                                 "07.10.2026,8,17,27,36,47,49,,,,\n");
-    EXPECT_EQ(parseDrawCsv(out, "out.csv").value(), r);
+    EXPECT_EQ(parseDrawCsv(out, "out.csv", today).value(), r);
     EXPECT_EQ(formatDrawListing(r).split(u'\n').value(1), "03.06.1998 7 8 9 10 11 12 - - - -");
+}
+
+// A NUL inside a field once read as the digits before it.
+TEST(DrawCsv, FieldsWithControlCharactersAreRefused)
+{
+    QByteArray body = QByteArray(kDrawCsvHeader) + "\n05.10.2019,2";
+    body += '\0';
+    body += ",17,27,36,47,49,,5,,\n";
+    auto r = parseDrawCsv(body, "in.csv");
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().message.contains("n1")) << r.error().message.toStdString();
+    // Both Wednesday draws of 1990 are fine, as is a draw a week ahead.
+    const QByteArray ok = QByteArray(kDrawCsvHeader) +
+                          "\n03.01.1990,8,17,27,36,47,49,1,,,\n03.01.1990,1,2,3,4,5,6,7,,,\n"
+                          "12.10.2019,1,2,3,4,5,6,,1,,\n";
+    EXPECT_TRUE(parseDrawCsv(ok, "ok.csv", dayCount(2019, 10, 5)));
+    EXPECT_FALSE(parseDrawCsv(ok, "ok.csv", dayCount(2019, 10, 4)));
 }
 
 TEST(DrawCsv, RoundTrip)

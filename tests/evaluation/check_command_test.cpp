@@ -52,7 +52,8 @@ protected:
         err.clear();
         QTextStream o(&out);
         QTextStream e(&err);
-        return runCheckCommand(args, drawFile(), o, e);
+        const CommandContext context{o, e, home.path(), [this] { return Result<QString>(drawFile()); }, 0};
+        return runCheckCommand(args, context);
     }
 
     test::TempHome home;
@@ -84,13 +85,13 @@ TEST_F(CheckCommandTest, RowsAgainstTheDrawOfTheDate)
           " 2:  1  3  8 17 22 45  QS  96  Treffer 1 + S      Gewinn nein  Felder 001000",
           "Statistik: 0:0/0 1:1/0 2:0/1 3:0/0 4:0/0 5:0/0 6:0/0"}},
         {"a day without a draw takes the next; another slip number, Super 6 played",
-         {"--date", "28.04.2013", "--losnr", "1234567", "--super6", "--spiel77"},
+         {"--date", "28.04.2013", "--losnr", "1234567", "--super6", "yes", "--spiel77", "yes"},
          {"Ziehung: Sa 01.06.13    4  5  6  7  8  9    S:3",
           " 1:  1  2  3  4  5  6  QS  21  Treffer 3          Gewinn ja    Felder 000111",
           " 2:  1  3  8 17 22 45  QS  96  Treffer 1          Gewinn nein  Felder 001000",
           "Losnummer: Super6: 234567 (Gewinn)"}},
         {"Spiel 77 differing in the last digit",
-         {"--date", "01.06.2013", "--losnr", "1234567", "--spiel77"},
+         {"--date", "01.06.2013", "--losnr", "1234567", "--spiel77", "yes"},
          {"Losnummer: Schein Nr : 1234567"}},
     };
     for (const Case& c : cases) {
@@ -167,22 +168,24 @@ TEST_F(CheckCommandTest, NoFalseSuperzahlWinOnTheBundledHistory)
     }
 }
 
-// Wrong use and unreadable input end with a message and exit code 1, and a
-// missing draw file is not created.
+// Wrong use ends with exit code 2, unreadable input with 1, both with a
+// message; a missing draw file is not created.
 TEST_F(CheckCommandTest, Failures)
 {
-    const std::vector<QStringList> cases = {
-        {"--tips", tipFile()},
-        {"--date", "01.06.2013"},
-        {"--tips", tipFile(), "--date", "31.02.2013"},
-        {"--tips", tipFile(), "--date"},
-        {"--tips", home.file("missing.hlt"), "--date", "01.06.2013"},
-        {"--tips", tipFile(), "--date", "01.06.2013", "--file", home.file("none.dat")},
-        {"--tips", tipFile(), "--date", "01.06.2013", "--what"},
+    const std::vector<std::pair<QStringList, int>> cases = {
+        {{"--tips", tipFile()}, 2},
+        {{"--date", "01.06.2013"}, 2},
+        {{"--tips", tipFile(), "--date", "31.02.2013"}, 2},
+        {{"--tips", tipFile(), "--date"}, 2},
+        {{"--tips", tipFile(), "--date", "01.06.2013", "--what"}, 2},
+        {{"--tips", tipFile(), "--date", "01.06.2013", "--losnr", "12&4567"}, 2},
+        {{"--tips", tipFile(), "--date", "01.06.2013", "--spiel77"}, 2},
+        {{"--tips", home.file("missing.hlt"), "--date", "01.06.2013"}, 1},
+        {{"--tips", tipFile(), "--date", "01.06.2013", "--file", home.file("none.dat")}, 1},
     };
-    for (const QStringList& args : cases) {
+    for (const auto& [args, code] : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
-        EXPECT_EQ(run(args), 1);
+        EXPECT_EQ(run(args), code);
         EXPECT_FALSE(err.isEmpty());
         EXPECT_TRUE(out.isEmpty());
     }

@@ -572,6 +572,34 @@ TEST_F(Generator, HiddenZusatzzahlBoxDoesNotCount)
     EXPECT_TRUE(tips::ui::WindowParameterSource(form()).read().CheckBox35);
 }
 
+// The run's own steps back to the earlier draws compare the Zusatzzahl box
+// with the statistics start: a start on or after 04.05.2013 unchecks it for
+// the run, whatever the end date; the tips are then those of a run without it.
+TEST_F(Generator, StatisticsStartAfterTheRuleChangeTurnsTheZusatzzahlBoxOff)
+{
+    struct Case
+    {
+        const char* name;
+        DayCount start;
+        bool checkedAfter;
+    };
+    const DayCount end = dayCount(2012, 5, 5);
+    for (const Case c :
+         {Case{"start 1955", kFirstDrawDay, true}, Case{"start 2014", dayCount(2014, 1, 4), false}}) {
+        form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(end));
+        form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(c.start));
+        box(35)->setVisible(true);
+        box(35)->setChecked(c.checkedAfter);
+        const std::array<Tip, 14> expected = coreRows(4711);
+        box(35)->setChecked(true);
+        generate(4711);
+        EXPECT_EQ(box(35)->isChecked(), c.checkedAfter) << c.name;
+        EXPECT_FALSE(box(35)->isHidden()) << c.name << ": the end date's draw has a Zusatzzahl";
+        for (int r = 1; r <= 14; ++r)
+            EXPECT_EQ(row(r), expected[r - 1]) << c.name << " row " << r;
+    }
+}
+
 TEST_F(Generator, ParametersComeFromTheControlsAndGoBackIntoThem)
 {
     tips::ui::WindowParameterSource source(form());

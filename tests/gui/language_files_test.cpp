@@ -9,6 +9,7 @@
 #include "app/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "core/messages.h"
+#include "core/program_texts.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -128,26 +129,27 @@ TEST_F(ShippedLanguages, EachLanguageSwitchesCaptionsRadioItemsAndMessages)
         const char* form5;    // title of TForm5
         const char* radio3;   // first item of RadioGroup3 and RadioGroup4
         const char* stop;     // message 16
+        const char* ownText;  // start of a text of the program's own table
     };
     const Case cases[] = {
         {1, "&Generate lines", "Saturday draws", "Generation", "&Update", "Print settings for the lotto slip",
-         "how often", "Stop"},
+         "how often", "Stop", "The text file"},
         {2, "&Calculer les grilles", "Tirages du samedi", "Calcul", "&Actualiser",
-         "Réglages d'impression du bulletin de loto", "combien de fois", "Arrêter"},
+         "Réglages d'impression du bulletin de loto", "combien de fois", "Arrêter", "Le fichier de textes"},
         {3, "&Calcular apuestas", "Sorteos del sábado", "Cálculo", "&Actualizar",
-         "Ajustes de impresión del boleto", "cuántas veces", "Parar"},
+         "Ajustes de impresión del boleto", "cuántas veces", "Parar", "No se puede leer"},
         {4, "Kolonları &hesapla", "Cumartesi çekilişleri", "Hesaplama", "&Güncelle",
-         "Loto kuponu yazdırma ayarları", "kaç kez", "Durdur"},
+         "Loto kuponu yazdırma ayarları", "kaç kez", "Durdur", "%1 metin dosyası"},
         {5, "&Рассчитать комбинации", "Тиражи субботы", "Расчёт", "&Обновить",
-         "Настройки печати лотерейного билета", "сколько раз", "Стоп"},
+         "Настройки печати лотерейного билета", "сколько раз", "Стоп", "Не удаётся прочитать"},
         {6, "Rijen &berekenen", "Trekkingen op zaterdag", "Berekening", "&Bijwerken",
-         "Afdrukinstellingen voor het lottoformulier", "hoe vaak", "Stoppen"},
+         "Afdrukinstellingen voor het lottoformulier", "hoe vaak", "Stoppen", "Het tekstbestand"},
         {7, "&Vypočítat sloupce", "Sobotní tahy", "Výpočet", "&Aktualizovat", "Nastavení tisku sázenky",
-         "kolikrát", "Zastavit"},
+         "kolikrát", "Zastavit", "Soubor textů"},
         {8, "&Oblicz zakłady", "Losowania sobotnie", "Obliczanie", "&Aktualizuj",
-         "Ustawienia druku kuponu lotto", "ile razy", "Zatrzymaj"},
+         "Ustawienia druku kuponu lotto", "ile razy", "Zatrzymaj", "Nie można odczytać"},
         {0, "Tipps &berechnen", "Samstag Ziehungen", "Berechnung", "&Aktualisieren",
-         "Druckeeinstellungen für den Lottoschein", "wie oft", "Stoppen"},
+         "Druckeeinstellungen für den Lottoschein", "wie oft", "Stoppen", "Die Textdatei"},
     };
     ASSERT_TRUE(form->ops.switchLanguage) << "the language menu is wired";
     form->tipField(1, 1)->setText("7");
@@ -166,6 +168,8 @@ TEST_F(ShippedLanguages, EachLanguageSwitchesCaptionsRadioItemsAndMessages)
                 << group;
         EXPECT_EQ(form->message(16), QString::fromUtf8(c.stop));
         EXPECT_EQ(form->message(27), QString()) << "reserved";
+        EXPECT_TRUE(uiText("language.texts_unreadable").startsWith(QString::fromUtf8(c.ownText)))
+            << uiText("language.texts_unreadable").toStdString();
         for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i)
             EXPECT_EQ(form->ctl<QAction>(kLanguages[static_cast<size_t>(i)].action)->isChecked(),
                       i == c.sprache);

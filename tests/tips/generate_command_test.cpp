@@ -1,5 +1,6 @@
 #include "tips/generate_command.h"
 
+#include "core/settings_store.h"
 #include "draws/draw_file.h"
 #include "support/test_support.h"
 
@@ -19,9 +20,12 @@ Output generate(const QStringList& args, const QString& settings)
 {
     Output o;
     QTextStream out(&o.out), err(&o.err);
-    o.code = tw::tips::runGenerateCommand(args + QStringList{QStringLiteral("--settings"), settings},
-                                          tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"), out,
-                                          err);
+    const tw::CommandContext context{
+        out, err, QString(),
+        [] { return tw::Result<QString>(tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled")); },
+        tw::dayCount(2026, 10, 8)};
+    o.code =
+        tw::tips::runGenerateCommand(args + QStringList{QStringLiteral("--settings"), settings}, context);
     return o;
 }
 
@@ -97,21 +101,67 @@ TEST(GenerateCommand, EndDateIsTheDrawShown)
     EXPECT_EQ(rows, 12);
 }
 
+// Stored settings go through the start-up's rules: both draw days stored
+// unchecked count as both checked, a stored budget of 0 thousand runs as
+// the spinner's lowest, 1.
+TEST(GenerateCommand, StoredSettingsAsTheStartLeavesThem)
+{
+    tw::test::TempHome home;
+    const QString fresh = home.file(QStringLiteral("fresh.reg"));
+    const QString stored = home.file(QStringLiteral("stored.reg"));
+    tw::SettingsStore store(stored);
+    tw::SettingsStore::Key& key = store.openKey(tw::kLottoKey);
+    key.writeBool(QStringLiteral("Chekcbox16"), false);
+    key.writeBool(QStringLiteral("Chekcbox17"), false);
+    key.writeInteger(QStringLiteral("UpDown7"), 0);
+    ASSERT_TRUE(store.save());
+    const QStringList seed{QStringLiteral("--seed"), QStringLiteral("4711")};
+    const auto asStored = generate(seed, stored);
+    const auto asFresh =
+        generate(seed + QStringList{QStringLiteral("--set"), QStringLiteral("UpDown7=1")}, fresh);
+    ASSERT_EQ(asStored.code, 0) << asStored.err;
+    EXPECT_EQ(asStored.out, asFresh.out);
+    // Neither day would leave the statistics without draws: a real difference.
+    const auto wednesdaysOnly =
+        generate(seed + QStringList{QStringLiteral("--set"), QStringLiteral("UpDown7=1"),
+                                    QStringLiteral("--set"), QStringLiteral("Chekcbox16=0")},
+                 fresh);
+    EXPECT_NE(wednesdaysOnly.out, asFresh.out);
+}
+
+// Usage errors end with exit code 2 and a message naming the option; a
+// value the window's spinner or box cannot hold is refused, not clamped.
 TEST(GenerateCommand, RejectsBadArguments)
 {
     tw::test::TempHome home;
     const QString settings = home.file(QStringLiteral("settings.reg"));
-    const QStringList bad[] = {
-        {},
-        {QStringLiteral("--seed"), QStringLiteral("x")},
-        {QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--set"), QStringLiteral("Edit1=3")},
-        {QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--date"),
-         QStringLiteral("31.02.2020")},
+    const struct
+    {
+        QStringList args;
+        const char* mentions;
+    } bad[] = {
+        {{}, "--seed"},
+        {{QStringLiteral("--seed"), QStringLiteral("x")}, "--seed"},
+        {{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--set"), QStringLiteral("Edit1=3")},
+         "Edit1"},
+        {{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--set"),
+          QStringLiteral("UpDown7=0")},
+         "UpDown7 takes 1 to 30000"},
+        {{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--set"),
+          QStringLiteral("UpDown8=15")},
+         "UpDown8 takes 1 to 14"},
+        {{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--set"),
+          QStringLiteral("Chekcbox28=2")},
+         "Chekcbox28 takes 0 or 1"},
+        {{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--date"),
+          QStringLiteral("31.02.2020")},
+         "--date"},
+        {{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--bogus")}, "bogus"},
     };
-    for (const auto& args : bad) {
-        const auto o = generate(args, settings);
-        EXPECT_EQ(o.code, 1) << args.join(QLatin1Char(' ')).toStdString();
-        EXPECT_FALSE(o.err.isEmpty());
+    for (const auto& b : bad) {
+        const auto o = generate(b.args, settings);
+        EXPECT_EQ(o.code, 2) << b.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(o.err.contains(QLatin1String(b.mentions))) << o.err.toStdString();
     }
 }
 

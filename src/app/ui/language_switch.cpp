@@ -5,6 +5,7 @@
 #include "app/language_text.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
+#include "core/program_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -306,6 +307,12 @@ Status DateiLaden1Click(const QList<QWidget*>& windows, const QString& baseTable
             applyEntry(component, role, table.texts(*entry));
         }
     }
+
+    // A language without a file of its own texts shows them in German.
+    if (files->programTexts)
+        setProgramTexts(std::move(*files->programTexts));
+    else
+        useGermanProgramTexts();
 
     QWidget* form1 = windows.isEmpty() ? nullptr : windows.first();
     if (!form1)

@@ -11,8 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -24,10 +24,11 @@ Program::Options Program::defaultOptions(const QStringList& arguments)
     const QString exeDir = QCoreApplication::applicationDirPath();
     o.home = resolveHome(exeDir);
     o.settingsPath = SettingsStore::defaultPath();
-    QString bundled = bundledHistoryPath(assetDir(exeDir));
-    if (!QFileInfo::exists(bundled))
-        bundled = bundledHistoryPath(o.home);
-    o.bundledHistory = bundled;
+    o.bundledHistory = firstStartHistory(exeDir, o.home);
+    QString payouts = bundledPayoutsPath(assetDir(exeDir));
+    if (!QFileInfo::exists(payouts))
+        payouts = bundledPayoutsPath(o.home);
+    o.bundledPayouts = payouts;
     o.arguments = arguments;
     return o;
 }
@@ -63,6 +64,7 @@ Program::Program(Options options) : m_options(std::move(options))
     m_context.ops = &f.ops;
     m_context.home = m_options.home;
     m_context.bundledHistory = m_options.bundledHistory;
+    m_context.bundledPayouts = m_options.bundledPayouts;
     m_context.arguments = m_options.arguments;
     if (!loaded)
         m_context.notices << loaded.error().message;

@@ -22,6 +22,7 @@ public:
         QString home;               // program folder (resolveHome when empty)
         QString settingsPath;       // settings store file (SettingsStore::defaultPath when empty)
         QString bundledHistory;     // draw file installed on a first start (none when empty)
+        QString bundledPayouts;     // archive export whose payouts a first start stores (none when empty)
         QStringList arguments;      // command line without the program name
         std::function<DayCount()> today; // the clock (the system date when empty)
         // How the number service is reached (the real HTTP client when empty);

@@ -3,6 +3,7 @@
 #include "app/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "draws/ui/service_host_edits.h"
 
 #include <QAbstractButton>
@@ -384,6 +385,11 @@ void FormShow(StartupContext& ctx)
         ctx.notices << migrated.error().message;
     if (!ctx.bundledHistory.isEmpty())
         if (auto installed = draws::installBundledHistory(f.Home, ctx.bundledHistory); !installed)
+            ctx.notices << installed.error().message;
+    // Likewise the payouts of the bundled archive export; a store that cannot
+    // be made is told and the program goes on without payouts.
+    if (!ctx.bundledPayouts.isEmpty())
+        if (auto installed = draws::installBundledPayouts(f.Home, ctx.bundledPayouts); !installed)
             ctx.notices << installed.error().message;
 
     // 21.

@@ -36,7 +36,7 @@ const char* const kJobButtons[] = {"BitBtn1", "SpeedButton10", "BitBtn2", "BitBt
 } // namespace
 
 DrawDatabaseActions::DrawDatabaseActions(app::ui::TForm1& form)
-    : QObject(&form), m_form(form), m_fetch(HttpClient::fetcher()),
+    : QObject(&form), m_form(form), m_fetch(HttpClient::sessionFetcher()),
       m_today([] { return dayCount(QDate::currentDate()); })
 {
     setObjectName(QStringLiteral("DrawDatabaseActions"));

@@ -154,6 +154,7 @@ void TipGenerator::run(const QString& stopCaption)
 
     const ReferenceDraws reference =
         referenceDrawsFor(*history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
+    followZusatzBoxOfRunStart(*history, atStart, parameters);
     if (m_form.ops.SpeedButton5Click)
         m_form.ops.SpeedButton5Click();
     m_editor.SpeedButton11Click();
