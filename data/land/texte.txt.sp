@@ -51,3 +51,7 @@ payouts.newer_layout=tiene el formato %1 de un programa más reciente
 payouts.not_open=no está abierta
 payouts.bad_row=la entrada del %1 está dañada
 payouts.install_failed=No se pudieron crear las cuotas incluidas como «%1»
+weights.entry=número %1 («%2»)
+weights.not_whole=Una ponderación debe ser un número entero a partir de 0: %1
+settings.kept_aside=No se pudo leer el archivo de configuración %1; se ha guardado como %2 y se aplica la configuración predeterminada.
+settings.not_kept_aside=No se pudo leer ni apartar el archivo de configuración %1 (%2); no se sobrescribirá.

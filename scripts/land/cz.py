@@ -406,4 +406,8 @@ TEXTS = {
     "payouts.not_open": "není otevřena",
     "payouts.bad_row": "záznam z %1 je poškozený",
     "payouts.install_failed": "Přiložené výhry nebylo možné založit jako „%1“",
+    "weights.entry": "číslo %1 („%2“)",
+    "weights.not_whole": "Váha musí být celé číslo od 0: %1",
+    "settings.kept_aside": "Soubor nastavení %1 nelze přečíst; byl uschován jako %2 a platí výchozí nastavení.",
+    "settings.not_kept_aside": "Soubor nastavení %1 nelze přečíst ani odložit (%2); nebude přepsán.",
 }

@@ -133,4 +133,8 @@ TEXTS = {
     "payouts.not_open": "sie ist nicht geöffnet",
     "payouts.bad_row": "der Eintrag vom %1 ist beschädigt",
     "payouts.install_failed": "Die mitgelieferten Quoten konnten nicht als „%1“ angelegt werden",
+    "weights.entry": "Zahl %1 („%2“)",
+    "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
+    "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
+    "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
 }

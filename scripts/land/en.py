@@ -406,4 +406,8 @@ TEXTS = {
     "payouts.not_open": "it is not open",
     "payouts.bad_row": "the entry of %1 is damaged",
     "payouts.install_failed": "The bundled payouts could not be set up as \"%1\"",
+    "weights.entry": "number %1 (“%2”)",
+    "weights.not_whole": "A weight must be a whole number from 0 up: %1",
+    "settings.kept_aside": "The settings file %1 could not be read and was kept as %2; the default settings apply.",
+    "settings.not_kept_aside": "The settings file %1 could neither be read nor set aside (%2); it will not be overwritten.",
 }

@@ -406,4 +406,8 @@ TEXTS = {
     "payouts.not_open": "elle n'est pas ouverte",
     "payouts.bad_row": "l'entrée du %1 est endommagée",
     "payouts.install_failed": "Les gains fournis n'ont pas pu être créés comme « %1 »",
+    "weights.entry": "numéro %1 (« %2 »)",
+    "weights.not_whole": "Une pondération doit être un nombre entier à partir de 0 : %1",
+    "settings.kept_aside": "Le fichier de paramètres %1 n’a pas pu être lu ; il a été conservé sous %2 et les paramètres par défaut s’appliquent.",
+    "settings.not_kept_aside": "Le fichier de paramètres %1 n’a pu être ni lu ni mis de côté (%2) ; il ne sera pas écrasé.",
 }

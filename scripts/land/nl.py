@@ -406,4 +406,8 @@ TEXTS = {
     "payouts.not_open": "ze is niet geopend",
     "payouts.bad_row": "de vermelding van %1 is beschadigd",
     "payouts.install_failed": "De meegeleverde uitkeringen konden niet als „%1” worden aangemaakt",
+    "weights.entry": "getal %1 (‘%2’)",
+    "weights.not_whole": "Een gewicht moet een geheel getal vanaf 0 zijn: %1",
+    "settings.kept_aside": "Het instellingenbestand %1 kon niet worden gelezen en is bewaard als %2; de standaardinstellingen gelden.",
+    "settings.not_kept_aside": "Het instellingenbestand %1 kon niet worden gelezen of opzijgezet (%2); het wordt niet overschreven.",
 }

@@ -406,4 +406,8 @@ TEXTS = {
     "payouts.not_open": "nie jest otwarta",
     "payouts.bad_row": "wpis z %1 jest uszkodzony",
     "payouts.install_failed": "Nie udało się utworzyć dołączonych wygranych jako „%1”",
+    "weights.entry": "liczba %1 („%2”)",
+    "weights.not_whole": "Waga musi być liczbą całkowitą od 0: %1",
+    "settings.kept_aside": "Nie można odczytać pliku ustawień %1; zachowano go jako %2, obowiązują ustawienia domyślne.",
+    "settings.not_kept_aside": "Nie można ani odczytać, ani odłożyć pliku ustawień %1 (%2); nie zostanie nadpisany.",
 }

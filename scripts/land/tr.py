@@ -406,4 +406,8 @@ TEXTS = {
     "payouts.not_open": "açık değil",
     "payouts.bad_row": "%1 tarihli kayıt bozuk",
     "payouts.install_failed": "Birlikte gelen ikramiyeler \"%1\" olarak oluşturulamadı",
+    "weights.entry": "%1 sayısı (“%2”)",
+    "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
+    "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",
+    "settings.not_kept_aside": "%1 ayar dosyası ne okunabildi ne de kenara alınabildi (%2); üzerine yazılmayacak.",
 }

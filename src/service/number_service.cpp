@@ -19,7 +19,7 @@ namespace tw::service {
 
 using draws::DrawRecord;
 
-std::vector<DrawRecord> DrawStore::records()
+DrawStore::Records DrawStore::records()
 {
     std::lock_guard lock(m_mutex);
     refreshLocked();
@@ -30,7 +30,7 @@ void DrawStore::refreshLocked()
 {
     QFileInfo info(m_path);
     if (!info.exists()) {
-        m_records.clear();
+        m_records = std::make_shared<const std::vector<DrawRecord>>();
         m_size = -1;
         return;
     }
@@ -39,7 +39,7 @@ void DrawStore::refreshLocked()
     auto snapshot = draws::readDrawFile(m_path);
     if (!snapshot)
         return; // keep answering from what was read last
-    m_records = std::move(snapshot.value().records);
+    m_records = std::make_shared<const std::vector<DrawRecord>>(std::move(snapshot.value().records));
     m_modified = info.lastModified();
     m_size = info.size();
 }
@@ -260,7 +260,8 @@ void NumberService::install(httplib::Server& server)
             return reply(res, 400, QStringLiteral("Datum fehlt oder ist kein Datum (yyyymmdd)"));
         if (!m_options.notice.isEmpty())
             return reply(res, 200, m_options.notice);
-        const auto records = m_store.records();
+        const auto snapshot = m_store.records();
+        const auto& records = *snapshot;
         QString body;
         for (int i = 0; i < static_cast<int>(records.size()); ++i)
             if (records[static_cast<size_t>(i)].day() == *day)
@@ -369,7 +370,8 @@ void NumberService::install(httplib::Server& server)
     });
 
     server.Get("/auswerten.asp", [this](const httplib::Request& req, httplib::Response& res) {
-        const auto records = m_store.records();
+        const auto snapshot = m_store.records();
+        const auto& records = *snapshot;
         std::map<int, std::array<int, 6>> rows;
         for (const auto& [key, value] : req.params) {
             const QString k = QString::fromStdString(key);
@@ -429,7 +431,7 @@ void NumberService::install(httplib::Server& server)
         const auto nr = intParam(req, "nr", 1, 1000000);
         if (!nr)
             return reply(res, 400, QStringLiteral("nr fehlt oder ist keine Zahl ab 1"));
-        reply(res, 200, statisticsPageHtml(m_store.records(), *nr), kHtml);
+        reply(res, 200, statisticsPageHtml(*m_store.records(), *nr), kHtml);
     });
 }
 
