@@ -55,3 +55,6 @@ weights.entry=número %1 («%2»)
 weights.not_whole=Una ponderación debe ser un número entero a partir de 0: %1
 settings.kept_aside=No se pudo leer el archivo de configuración %1; se ha guardado como %2 y se aplica la configuración predeterminada.
 settings.not_kept_aside=No se pudo leer ni apartar el archivo de configuración %1 (%2); no se sobrescribirá.
+mail.refused=El servidor de correo rechazó %1: %2
+mail.no_answer=El servidor de correo no responde desde hace %1 segundos.
+mail.connection_lost=Se perdió la conexión con el servidor de correo: %1

@@ -410,4 +410,7 @@ TEXTS = {
     "weights.not_whole": "Váha musí být celé číslo od 0: %1",
     "settings.kept_aside": "Soubor nastavení %1 nelze přečíst; byl uschován jako %2 a platí výchozí nastavení.",
     "settings.not_kept_aside": "Soubor nastavení %1 nelze přečíst ani odložit (%2); nebude přepsán.",
+    "mail.refused": "Poštovní server odmítl %1: %2",
+    "mail.no_answer": "Poštovní server neodpovídá již %1 s.",
+    "mail.connection_lost": "Spojení s poštovním serverem bylo přerušeno: %1",
 }

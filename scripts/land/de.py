@@ -137,4 +137,7 @@ TEXTS = {
     "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
     "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
     "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
+    "mail.refused": "Der Mailserver hat %1 abgelehnt: %2",
+    "mail.no_answer": "Der Mailserver antwortet seit %1 Sekunden nicht mehr.",
+    "mail.connection_lost": "Die Verbindung zum Mailserver ist abgebrochen: %1",
 }

@@ -410,4 +410,7 @@ TEXTS = {
     "weights.not_whole": "A weight must be a whole number from 0 up: %1",
     "settings.kept_aside": "The settings file %1 could not be read and was kept as %2; the default settings apply.",
     "settings.not_kept_aside": "The settings file %1 could neither be read nor set aside (%2); it will not be overwritten.",
+    "mail.refused": "The mail server refused %1: %2",
+    "mail.no_answer": "The mail server has not answered for %1 seconds.",
+    "mail.connection_lost": "The connection to the mail server was lost: %1",
 }

@@ -410,4 +410,7 @@ TEXTS = {
     "weights.not_whole": "Une pondération doit être un nombre entier à partir de 0 : %1",
     "settings.kept_aside": "Le fichier de paramètres %1 n’a pas pu être lu ; il a été conservé sous %2 et les paramètres par défaut s’appliquent.",
     "settings.not_kept_aside": "Le fichier de paramètres %1 n’a pu être ni lu ni mis de côté (%2) ; il ne sera pas écrasé.",
+    "mail.refused": "Le serveur de messagerie a refusé %1 : %2",
+    "mail.no_answer": "Le serveur de messagerie ne répond plus depuis %1 secondes.",
+    "mail.connection_lost": "La connexion au serveur de messagerie a été interrompue : %1",
 }

@@ -410,4 +410,7 @@ TEXTS = {
     "weights.not_whole": "Een gewicht moet een geheel getal vanaf 0 zijn: %1",
     "settings.kept_aside": "Het instellingenbestand %1 kon niet worden gelezen en is bewaard als %2; de standaardinstellingen gelden.",
     "settings.not_kept_aside": "Het instellingenbestand %1 kon niet worden gelezen of opzijgezet (%2); het wordt niet overschreven.",
+    "mail.refused": "De mailserver heeft %1 geweigerd: %2",
+    "mail.no_answer": "De mailserver antwoordt al %1 seconden niet meer.",
+    "mail.connection_lost": "De verbinding met de mailserver is verbroken: %1",
 }

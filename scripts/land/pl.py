@@ -410,4 +410,7 @@ TEXTS = {
     "weights.not_whole": "Waga musi być liczbą całkowitą od 0: %1",
     "settings.kept_aside": "Nie można odczytać pliku ustawień %1; zachowano go jako %2, obowiązują ustawienia domyślne.",
     "settings.not_kept_aside": "Nie można ani odczytać, ani odłożyć pliku ustawień %1 (%2); nie zostanie nadpisany.",
+    "mail.refused": "Serwer poczty odrzucił %1: %2",
+    "mail.no_answer": "Serwer poczty nie odpowiada od %1 s.",
+    "mail.connection_lost": "Połączenie z serwerem poczty zostało przerwane: %1",
 }

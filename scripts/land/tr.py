@@ -410,4 +410,7 @@ TEXTS = {
     "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
     "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",
     "settings.not_kept_aside": "%1 ayar dosyası ne okunabildi ne de kenara alınabildi (%2); üzerine yazılmayacak.",
+    "mail.refused": "Posta sunucusu %1 komutunu reddetti: %2",
+    "mail.no_answer": "Posta sunucusu %1 saniyedir yanıt vermiyor.",
+    "mail.connection_lost": "Posta sunucusuyla bağlantı koptu: %1",
 }
