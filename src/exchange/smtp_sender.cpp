@@ -280,15 +280,18 @@ private:
     Result<Reply> readReply()
     {
         for (;;) {
+            // Lines end in CR LF; a bare LF is taken as well.
             qsizetype start = 0;
-            for (qsizetype end; (end = m_buffer.indexOf("\r\n", start)) >= 0; start = end + 2) {
-                const QByteArray line = m_buffer.mid(start, end - start);
+            for (qsizetype end; (end = m_buffer.indexOf('\n', start)) >= 0; start = end + 1) {
+                QByteArray line = m_buffer.mid(start, end - start);
+                if (line.endsWith('\r'))
+                    line.chop(1);
                 if (line.size() >= 3 && (line.size() == 3 || line[3] == ' ')) {
                     Reply reply;
                     reply.code = line.left(3).toInt();
                     reply.text = QString::fromUtf8(line);
-                    reply.raw = m_buffer.left(end + 2);
-                    m_buffer.remove(0, end + 2);
+                    reply.raw = m_buffer.left(end + 1);
+                    m_buffer.remove(0, end + 1);
                     return reply;
                 }
             }
