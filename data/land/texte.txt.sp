@@ -59,6 +59,9 @@ winnings.jackpot=%1 (bote)
 winnings.not_paid=sin cuota
 winnings.slip=ganancia %1 con una apuesta de %2
 winnings.no_payouts=no hay cuotas guardadas para este sorteo
+mail.refused=El servidor de correo rechazó %1: %2
+mail.no_answer=El servidor de correo no responde desde hace %1 segundos.
+mail.connection_lost=Se perdió la conexión con el servidor de correo: %1
 popularity.chart_bottom=Número
 popularity.chart_title=Popularidad de los números entre los demás jugadores (1,00 = 6 de 49; rojo: elegido más a menudo)
 popularity.chart_fitted=ajustado a los premios de %1 sorteos del %2 al %3

@@ -425,6 +425,9 @@ TEXTS = {
     "winnings.not_paid": "bez výhry",
     "winnings.slip": "výhra %1 při vkladu %2",
     "winnings.no_payouts": "pro tento tah nejsou uloženy žádné výhry",
+    "mail.refused": "Poštovní server odmítl %1: %2",
+    "mail.no_answer": "Poštovní server neodpovídá již %1 s.",
+    "mail.connection_lost": "Spojení s poštovním serverem bylo přerušeno: %1",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Číslo",
     "popularity.chart_title": "Oblíbenost čísel u ostatních hráčů (1,00 = 6 ze 49; červeně: volené častěji)",

@@ -425,6 +425,9 @@ TEXTS = {
     "winnings.not_paid": "pas de gain",
     "winnings.slip": "gain %1 pour une mise de %2",
     "winnings.no_payouts": "aucun gain n'est enregistré pour ce tirage",
+    "mail.refused": "Le serveur de messagerie a refusé %1 : %2",
+    "mail.no_answer": "Le serveur de messagerie ne répond plus depuis %1 secondes.",
+    "mail.connection_lost": "La connexion au serveur de messagerie a été interrompue : %1",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Numéro",
     "popularity.chart_title": "Popularité des numéros chez les autres joueurs (1,00 = 6 sur 49 ; rouge : choisi plus souvent)",

@@ -425,6 +425,9 @@ TEXTS = {
     "winnings.not_paid": "bez wygranej",
     "winnings.slip": "wygrana %1 przy stawce %2",
     "winnings.no_payouts": "dla tego losowania nie zapisano wygranych",
+    "mail.refused": "Serwer poczty odrzucił %1: %2",
+    "mail.no_answer": "Serwer poczty nie odpowiada od %1 s.",
+    "mail.connection_lost": "Połączenie z serwerem poczty zostało przerwane: %1",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Liczba",
     "popularity.chart_title": "Popularność liczb wśród innych graczy (1,00 = 6 z 49; czerwone: wybierane częściej)",

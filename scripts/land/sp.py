@@ -425,6 +425,9 @@ TEXTS = {
     "winnings.not_paid": "sin cuota",
     "winnings.slip": "ganancia %1 con una apuesta de %2",
     "winnings.no_payouts": "no hay cuotas guardadas para este sorteo",
+    "mail.refused": "El servidor de correo rechazó %1: %2",
+    "mail.no_answer": "El servidor de correo no responde desde hace %1 segundos.",
+    "mail.connection_lost": "Se perdió la conexión con el servidor de correo: %1",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Número",
     "popularity.chart_title": "Popularidad de los números entre los demás jugadores (1,00 = 6 de 49; rojo: elegido más a menudo)",

@@ -425,6 +425,9 @@ TEXTS = {
     "winnings.not_paid": "ikramiye yok",
     "winnings.slip": "%2 bahisle %1 kazanç",
     "winnings.no_payouts": "bu çekiliş için kayıtlı ikramiye yok",
+    "mail.refused": "Posta sunucusu %1 komutunu reddetti: %2",
+    "mail.no_answer": "Posta sunucusu %1 saniyedir yanıt vermiyor.",
+    "mail.connection_lost": "Posta sunucusuyla bağlantı koptu: %1",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Sayı",
     "popularity.chart_title": "Sayıların diğer oyuncular arasındaki popülerliği (1,00 = 49'da 6; kırmızı: daha sık seçilen)",
