@@ -406,4 +406,10 @@ TEXTS = {
     "payouts.not_open": "není otevřena",
     "payouts.bad_row": "záznam z %1 je poškozený",
     "payouts.install_failed": "Přiložené výhry nebylo možné založit jako „%1“",
+    "instance.running": "Tippwerk už běží se složkou programu %1 (proces %2). Dvě kopie by si navzájem přepisovaly soubor losování a nastavení.\n\nPřenést běžící okno do popředí, nebo otevřít tuto kopii jen pro čtení?",
+    "instance.front": "Do popředí",
+    "instance.read_only": "Jen číst",
+    "instance.quit": "Ukončit",
+    "instance.read_only_title": "[jen pro čtení]",
+    "instance.front_failed": "Běžící Tippwerk neodpovídá.",
 }

@@ -133,4 +133,10 @@ TEXTS = {
     "payouts.not_open": "sie ist nicht geöffnet",
     "payouts.bad_row": "der Eintrag vom %1 ist beschädigt",
     "payouts.install_failed": "Die mitgelieferten Quoten konnten nicht als „%1“ angelegt werden",
+    "instance.running": "Tippwerk läuft schon mit dem Programmordner %1 (Prozess %2). Zwei Kopien würden sich gegenseitig die Ziehungsdatei und die Einstellungen überschreiben.\n\nDas laufende Fenster nach vorn holen, oder diese Kopie nur zum Lesen öffnen?",
+    "instance.front": "Nach vorn holen",
+    "instance.read_only": "Nur lesen",
+    "instance.quit": "Beenden",
+    "instance.read_only_title": "[nur lesen]",
+    "instance.front_failed": "Das laufende Tippwerk antwortet nicht.",
 }

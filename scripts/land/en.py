@@ -406,4 +406,10 @@ TEXTS = {
     "payouts.not_open": "it is not open",
     "payouts.bad_row": "the entry of %1 is damaged",
     "payouts.install_failed": "The bundled payouts could not be set up as \"%1\"",
+    "instance.running": "Tippwerk is already running with the program folder %1 (process %2). Two copies would overwrite each other's draw file and settings.\n\nBring the running window to the front, or open this copy read-only?",
+    "instance.front": "Bring to front",
+    "instance.read_only": "Read-only",
+    "instance.quit": "Quit",
+    "instance.read_only_title": "[read-only]",
+    "instance.front_failed": "The running Tippwerk does not answer.",
 }

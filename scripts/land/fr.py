@@ -406,4 +406,10 @@ TEXTS = {
     "payouts.not_open": "elle n'est pas ouverte",
     "payouts.bad_row": "l'entrée du %1 est endommagée",
     "payouts.install_failed": "Les gains fournis n'ont pas pu être créés comme « %1 »",
+    "instance.running": "Tippwerk fonctionne déjà avec le dossier du programme %1 (processus %2). Deux copies écraseraient mutuellement le fichier des tirages et les réglages.\n\nAmener la fenêtre ouverte au premier plan, ou ouvrir cette copie en lecture seule ?",
+    "instance.front": "Premier plan",
+    "instance.read_only": "Lecture seule",
+    "instance.quit": "Quitter",
+    "instance.read_only_title": "[lecture seule]",
+    "instance.front_failed": "Le Tippwerk ouvert ne répond pas.",
 }

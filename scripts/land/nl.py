@@ -406,4 +406,10 @@ TEXTS = {
     "payouts.not_open": "ze is niet geopend",
     "payouts.bad_row": "de vermelding van %1 is beschadigd",
     "payouts.install_failed": "De meegeleverde uitkeringen konden niet als „%1” worden aangemaakt",
+    "instance.running": "Tippwerk draait al met de programmamap %1 (proces %2). Twee kopieën zouden elkaars trekkingsbestand en instellingen overschrijven.\n\nHet geopende venster naar voren halen, of deze kopie alleen-lezen openen?",
+    "instance.front": "Naar voren halen",
+    "instance.read_only": "Alleen lezen",
+    "instance.quit": "Afsluiten",
+    "instance.read_only_title": "[alleen lezen]",
+    "instance.front_failed": "De draaiende Tippwerk antwoordt niet.",
 }

@@ -406,4 +406,10 @@ TEXTS = {
     "payouts.not_open": "nie jest otwarta",
     "payouts.bad_row": "wpis z %1 jest uszkodzony",
     "payouts.install_failed": "Nie udało się utworzyć dołączonych wygranych jako „%1”",
+    "instance.running": "Tippwerk już działa z folderem programu %1 (proces %2). Dwie kopie nadpisywałyby sobie nawzajem plik losowań i ustawienia.\n\nPrzenieść działające okno na wierzch czy otworzyć tę kopię tylko do odczytu?",
+    "instance.front": "Na wierzch",
+    "instance.read_only": "Tylko odczyt",
+    "instance.quit": "Zakończ",
+    "instance.read_only_title": "[tylko odczyt]",
+    "instance.front_failed": "Działający Tippwerk nie odpowiada.",
 }

@@ -406,4 +406,10 @@ TEXTS = {
     "payouts.not_open": "no está abierta",
     "payouts.bad_row": "la entrada del %1 está dañada",
     "payouts.install_failed": "No se pudieron crear las cuotas incluidas como «%1»",
+    "instance.running": "Tippwerk ya se está ejecutando con la carpeta del programa %1 (proceso %2). Dos copias sobrescribirían mutuamente el archivo de sorteos y la configuración.\n\n¿Traer al frente la ventana abierta o abrir esta copia solo para lectura?",
+    "instance.front": "Traer al frente",
+    "instance.read_only": "Solo lectura",
+    "instance.quit": "Salir",
+    "instance.read_only_title": "[solo lectura]",
+    "instance.front_failed": "El Tippwerk en ejecución no responde.",
 }

@@ -406,4 +406,10 @@ TEXTS = {
     "payouts.not_open": "açık değil",
     "payouts.bad_row": "%1 tarihli kayıt bozuk",
     "payouts.install_failed": "Birlikte gelen ikramiyeler \"%1\" olarak oluşturulamadı",
+    "instance.running": "Tippwerk %1 program klasörüyle zaten çalışıyor (işlem %2). İki kopya birbirinin çekiliş dosyasının ve ayarlarının üzerine yazar.\n\nÇalışan pencere öne getirilsin mi, yoksa bu kopya salt okunur mu açılsın?",
+    "instance.front": "Öne getir",
+    "instance.read_only": "Salt okunur",
+    "instance.quit": "Çık",
+    "instance.read_only_title": "[salt okunur]",
+    "instance.front_failed": "Çalışan Tippwerk yanıt vermiyor.",
 }
