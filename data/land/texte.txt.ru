@@ -57,3 +57,7 @@ instance.read_only=Только чтение
 instance.quit=Выйти
 instance.read_only_title=[только чтение]
 instance.front_failed=Запущенный Tippwerk не отвечает.
+weights.entry=число %1 («%2»)
+weights.not_whole=Вес должен быть целым числом не меньше 0: %1
+settings.kept_aside=Файл настроек %1 не удалось прочитать; он сохранён как %2, действуют настройки по умолчанию.
+settings.not_kept_aside=Файл настроек %1 не удалось ни прочитать, ни отложить (%2); он не будет перезаписан.

@@ -412,4 +412,8 @@ TEXTS = {
     "instance.quit": "Ukončit",
     "instance.read_only_title": "[jen pro čtení]",
     "instance.front_failed": "Běžící Tippwerk neodpovídá.",
+    "weights.entry": "číslo %1 („%2“)",
+    "weights.not_whole": "Váha musí být celé číslo od 0: %1",
+    "settings.kept_aside": "Soubor nastavení %1 nelze přečíst; byl uschován jako %2 a platí výchozí nastavení.",
+    "settings.not_kept_aside": "Soubor nastavení %1 nelze přečíst ani odložit (%2); nebude přepsán.",
 }

@@ -139,4 +139,8 @@ TEXTS = {
     "instance.quit": "Beenden",
     "instance.read_only_title": "[nur lesen]",
     "instance.front_failed": "Das laufende Tippwerk antwortet nicht.",
+    "weights.entry": "Zahl %1 („%2“)",
+    "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
+    "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
+    "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
 }

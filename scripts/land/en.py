@@ -412,4 +412,8 @@ TEXTS = {
     "instance.quit": "Quit",
     "instance.read_only_title": "[read-only]",
     "instance.front_failed": "The running Tippwerk does not answer.",
+    "weights.entry": "number %1 (“%2”)",
+    "weights.not_whole": "A weight must be a whole number from 0 up: %1",
+    "settings.kept_aside": "The settings file %1 could not be read and was kept as %2; the default settings apply.",
+    "settings.not_kept_aside": "The settings file %1 could neither be read nor set aside (%2); it will not be overwritten.",
 }

@@ -412,4 +412,8 @@ TEXTS = {
     "instance.quit": "Quitter",
     "instance.read_only_title": "[lecture seule]",
     "instance.front_failed": "Le Tippwerk ouvert ne répond pas.",
+    "weights.entry": "numéro %1 (« %2 »)",
+    "weights.not_whole": "Une pondération doit être un nombre entier à partir de 0 : %1",
+    "settings.kept_aside": "Le fichier de paramètres %1 n’a pas pu être lu ; il a été conservé sous %2 et les paramètres par défaut s’appliquent.",
+    "settings.not_kept_aside": "Le fichier de paramètres %1 n’a pu être ni lu ni mis de côté (%2) ; il ne sera pas écrasé.",
 }

@@ -412,4 +412,8 @@ TEXTS = {
     "instance.quit": "Afsluiten",
     "instance.read_only_title": "[alleen lezen]",
     "instance.front_failed": "De draaiende Tippwerk antwoordt niet.",
+    "weights.entry": "getal %1 (‘%2’)",
+    "weights.not_whole": "Een gewicht moet een geheel getal vanaf 0 zijn: %1",
+    "settings.kept_aside": "Het instellingenbestand %1 kon niet worden gelezen en is bewaard als %2; de standaardinstellingen gelden.",
+    "settings.not_kept_aside": "Het instellingenbestand %1 kon niet worden gelezen of opzijgezet (%2); het wordt niet overschreven.",
 }

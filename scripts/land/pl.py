@@ -412,4 +412,8 @@ TEXTS = {
     "instance.quit": "Zakończ",
     "instance.read_only_title": "[tylko odczyt]",
     "instance.front_failed": "Działający Tippwerk nie odpowiada.",
+    "weights.entry": "liczba %1 („%2”)",
+    "weights.not_whole": "Waga musi być liczbą całkowitą od 0: %1",
+    "settings.kept_aside": "Nie można odczytać pliku ustawień %1; zachowano go jako %2, obowiązują ustawienia domyślne.",
+    "settings.not_kept_aside": "Nie można ani odczytać, ani odłożyć pliku ustawień %1 (%2); nie zostanie nadpisany.",
 }

@@ -412,4 +412,8 @@ TEXTS = {
     "instance.quit": "Çık",
     "instance.read_only_title": "[salt okunur]",
     "instance.front_failed": "Çalışan Tippwerk yanıt vermiyor.",
+    "weights.entry": "%1 sayısı (“%2”)",
+    "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
+    "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",
+    "settings.not_kept_aside": "%1 ayar dosyası ne okunabildi ne de kenara alınabildi (%2); üzerine yazılmayacak.",
 }

@@ -57,25 +57,28 @@ void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const Generat
     parameters.followZusatzBox(history.records[shown].day());
 }
 
-std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
-                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
-                                                 const QStringList& messages,
-                                                 const WeightListEditor& weightList,
-                                                 const PoolObserver& observer)
+Result<std::optional<CandidatePool>>
+candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws& draws,
+                    PoolStatistics& statistics, const QStringList& messages,
+                    const WeightListEditor& weightList, const PoolObserver& observer)
 {
     CandidatePool pool = buildCandidatePool(parameters, draws, statistics, messages, observer);
     if (!parameters.CheckBox20 || !weightList)
-        return pool;
+        return std::optional(pool);
     const WeightListAnswer answer = weightList(weightListFor(pool));
     switch (answer.kind) {
     case WeightListAnswer::Kind::Ok:
-        return pool;
-    case WeightListAnswer::Kind::Rechnen:
-        return poolFromWeightList(answer.list);
+        return std::optional(pool);
+    case WeightListAnswer::Kind::Rechnen: {
+        auto edited = poolFromWeightList(answer.list);
+        if (!edited)
+            return edited.error();
+        return std::optional(std::move(edited).value());
+    }
     case WeightListAnswer::Kind::Cancelled:
         break;
     }
-    return std::nullopt;
+    return std::optional<CandidatePool>();
 }
 
 GenerationResult generateTips(const TipGenerationRequest& request, GeneratorParameterSource& parameters,
@@ -100,9 +103,11 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     PoolStatistics& statistics = request.statistics ? *request.statistics : noStatistics;
     const auto pool = candidatePoolForRun(atStart, draws, statistics, request.messages, request.weightList,
                                           request.poolObserver);
-    if (!pool) {
+    if (!pool || !pool->has_value()) {
         GenerationResult cancelled;
         cancelled.cancelled = true;
+        if (!pool)
+            cancelled.error = pool.error().message;
         return cancelled;
     }
 
@@ -110,7 +115,7 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     if (!request.pastDraws)
         prepared.emplace(history);
     RowPhaseInput input;
-    input.pool = &*pool;
+    input.pool = &**pool;
     input.draws = draws;
     input.history = request.pastDraws ? request.pastDraws : &*prepared;
     input.messages = request.messages;

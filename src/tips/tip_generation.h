@@ -56,12 +56,12 @@ struct TipGenerationRequest
 GenerationResult generateTips(const TipGenerationRequest& request, GeneratorParameterSource& parameters,
                               TipRows& rows, const GeneratorCallbacks& callbacks = {});
 
-// The pool of a run, or nothing when the weight list was closed without OK
-// or "Rechnen".
-std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
-                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
-                                                 const QStringList& messages,
-                                                 const WeightListEditor& weightList,
-                                                 const PoolObserver& observer = {});
+// The pool of a run; nothing when the weight list was closed without OK or
+// "Rechnen"; an error when "Rechnen" came with a weight that is not a whole
+// number from 0 up.
+Result<std::optional<CandidatePool>>
+candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws& draws,
+                    PoolStatistics& statistics, const QStringList& messages,
+                    const WeightListEditor& weightList, const PoolObserver& observer = {});
 
 } // namespace tw::tips

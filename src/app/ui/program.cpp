@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -46,6 +47,14 @@ Program::Program(Options options) : m_options(std::move(options))
 
     m_store = SettingsStore(m_options.settingsPath);
     const Status loaded = m_store.load();
+    // A file that is no settings file is never overwritten unseen: it goes
+    // aside before the defaults can be written over it.
+    if (m_store.unreadable()) {
+        const QString file = QDir::toNativeSeparators(m_options.settingsPath);
+        const auto kept = m_store.keepUnreadableAside();
+        m_settingsNotice = kept ? uiText("settings.kept_aside").arg(file, QDir::toNativeSeparators(*kept))
+                                : uiText("settings.not_kept_aside").arg(file, kept.error().message);
+    }
 
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
@@ -112,6 +121,23 @@ void Program::onFirstShown()
 {
     m_context.today = m_options.today();
     FormShow(m_context);
+    if (!m_settingsNotice.isEmpty()) {
+        form().setStatusPanel(1, m_settingsNotice);
+        // The start-up update reports on the same panel when it ends; the
+        // notice stays in front of its text rather than vanish unread.
+        auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
+        if (update && update->job().running())
+            QObject::connect(
+                &update->job(), &draws::ui::DrawJob::finished, &form(),
+                [this] {
+                    const QString after = form().statusPanel(1);
+                    if (after != m_settingsNotice)
+                        form().setStatusPanel(1, after.isEmpty()
+                                                     ? m_settingsNotice
+                                                     : m_settingsNotice + QStringLiteral("  ") + after);
+                },
+                Qt::SingleShotConnection);
+    }
     for (const QString& notice : std::as_const(m_context.notices))
         tw::ui::showError(&form(), notice);
     m_context.notices.clear();

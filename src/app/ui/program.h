@@ -55,6 +55,9 @@ private:
 
     Options m_options;
     SettingsStore m_store;
+    // Shown on the status bar once the window is up: the settings file could
+    // not be read (and was kept aside, or could not be).
+    QString m_settingsNotice;
     std::unique_ptr<Windows> m_windows;
     StartupContext m_context;
 };

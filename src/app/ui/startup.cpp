@@ -6,6 +6,7 @@
 #include "draws/draw_file_writer.h"
 #include "draws/payout_store.h"
 #include "draws/ui/service_host_edits.h"
+#include "print/slip_kind.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -198,6 +199,16 @@ void FormShow(StartupContext& ctx)
             f.neuerSchein = key.readInteger(QStringLiteral("NeuerSchein"));
     });
 
+    // Offsets never stored fit the chosen slip: the kind's own, as choosing
+    // the kind in the print settings gives them (also when group 1 ends
+    // before them). The custom kind has none of its own.
+    f.TippTop = 39;
+    f.TippLeft = 47;
+    if (f.neuerSchein >= 0 && f.neuerSchein < print::kCustomSlipKind) {
+        f.TippTop = print::builtInSlipKind(f.neuerSchein).oben;
+        f.TippLeft = print::builtInSlipKind(f.neuerSchein).links;
+    }
+
     // 6. Group 1.
     int height = form->height();
     int width = form->width();
@@ -227,8 +238,6 @@ void FormShow(StartupContext& ctx)
             height = std::max(key.readInteger(QStringLiteral("height")), 556);
         if (key.exists(QStringLiteral("width")))
             width = std::max(key.readInteger(QStringLiteral("width")), 580);
-        f.TippTop = 39;
-        f.TippLeft = 47;
         if (key.exists(QStringLiteral("TippTop")))
             f.TippTop = key.readInteger(QStringLiteral("TippTop"));
         if (key.exists(QStringLiteral("TippLeft")))

@@ -197,10 +197,17 @@ void TipGenerator::run(const QString& stopCaption)
         return answer;
     };
     const auto pool = candidatePoolForRun(atStart, reference, statistics, messages, weightList, observer);
-    if (!pool) {
-        // The weight list was abandoned: the run ends without a word.
+    if (!pool || !pool->has_value()) {
+        // An abandoned weight list ends the run without a word; a weight
+        // that is no whole number is named (the form checks first, so this
+        // is a last guard).
         m_last = {};
         m_last.cancelled = true;
+        if (!pool) {
+            m_last.error = pool.error().message;
+            state.normalCursor();
+            tw::ui::showError(&m_form, m_last.error);
+        }
         return;
     }
 
@@ -211,7 +218,7 @@ void TipGenerator::run(const QString& stopCaption)
 
     const MaskedPastDraws past(*history);
     RowPhaseInput input;
-    input.pool = &*pool;
+    input.pool = &**pool;
     input.draws = reference;
     input.history = &past;
     input.messages = messages;
