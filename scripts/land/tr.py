@@ -361,6 +361,10 @@ TEXTS = {
     "drawfile.locked": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor. Lütfen daha sonra yeniden deneyin.",
     "drawfile.lock_failed": "Kilit dosyası %1 oluşturulamıyor: %2",
     "file.disk_full": "diskte yer kalmadı",
+    "weights.entry": "%1 sayısı (“%2”)",
+    "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
+    "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",
+    "settings.not_kept_aside": "%1 ayar dosyası ne okunabildi ne de kenara alınabildi (%2); üzerine yazılmayacak.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, satır %2: %3",
     "archive.not_text": "%1 bir metin dosyası değil (UTF-16 işareti olmadan sıfır baytlar); arşiv dışa aktarımı Windows-1252 veya UTF-8 ile kaydedilir",
@@ -416,4 +420,8 @@ TEXTS = {
     "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
     "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",
     "settings.not_kept_aside": "%1 ayar dosyası ne okunabildi ne de kenara alınabildi (%2); üzerine yazılmayacak.",
+    "winnings.jackpot": "%1 (büyük ikramiye)",
+    "winnings.not_paid": "ikramiye yok",
+    "winnings.slip": "%2 bahisle %1 kazanç",
+    "winnings.no_payouts": "bu çekiliş için kayıtlı ikramiye yok",
 }

@@ -44,12 +44,6 @@ Result<QList<std::pair<QString, int>>> parameterOverrides(const CommandLine& lin
     return out;
 }
 
-QString commandSettingsPath(const CommandLine& line)
-{
-    return line.isSet(QStringLiteral("settings")) ? line.value(QStringLiteral("settings"))
-                                                  : SettingsStore::defaultPath();
-}
-
 int runGenerateCommand(const QStringList& args, const CommandContext& context)
 {
     CommandLine line(

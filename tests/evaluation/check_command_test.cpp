@@ -1,6 +1,9 @@
 #include "evaluation/check_command.h"
 
+#include "core/home.h"
+#include "core/settings_store.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -124,6 +127,46 @@ TEST_F(CheckCommandTest, Failures)
         EXPECT_TRUE(out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(home.file("none.dat")));
+}
+
+// On a real draw with its official payouts (03.01.2018, Superzahl 8): each
+// winning row's class and payout, then the slip's winnings against its cost
+// with the stored fee; rows on a draw without payouts show the class alone.
+TEST_F(CheckCommandTest, WinningRowsWithRealPayouts)
+{
+    QFile::remove(drawFile());
+    ASSERT_TRUE(QFile::copy(bundledHistoryPath(test::assetDir()), drawFile()));
+    ASSERT_TRUE(*draws::installBundledPayouts(home.path(), test::assetDir() + "/Quoten.csv.bundled"));
+    QFile tips(tipFile());
+    ASSERT_TRUE(tips.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray text = "1,2,3,10,15,31\r\n1,2,3,4,10,15\r\n1,2,3,4,5,6\r\n";
+    for (int r = 4; r <= 14; ++r)
+        text += ",,,,,\r\n";
+    tips.write(text + "1234568\r\n");
+    tips.close();
+    {
+        SettingsStore settings(home.file("settings.reg"));
+        settings.openKey(kLottoKey).writeString("ZWEIPREIS", "0,30");
+        ASSERT_TRUE(settings.save().ok());
+    }
+
+    ASSERT_EQ(run({"--tips", tipFile(), "--date", "03.01.2018", "--settings", home.file("settings.reg")}), 0)
+        << err;
+    QStringList lines = out.split(u'\n');
+    for (const char* line :
+         {"Quote  1: Kl. 7: 23,30 €", "Quote  2: Kl. 9: 5,00 €", "Schein: Gewinn 28,30 € bei 3,30 € Einsatz"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << "missing: " << line << "\nin:\n" << out;
+    EXPECT_FALSE(out.contains("Quote  3:"));
+
+    // 04.04.2026: the numbers are out, the payouts are not (48 15 18 23 6 28, SZ 2).
+    tips.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    tips.write("6,15,18,1,2,3\r\n" + QByteArray(",,,,,\r\n").repeated(13) + "\r\n");
+    tips.close();
+    ASSERT_EQ(run({"--tips", tipFile(), "--date", "04.04.2026", "--settings", home.file("settings.reg")}), 0)
+        << err;
+    lines = out.split(u'\n');
+    EXPECT_TRUE(lines.contains("Quote  1: Kl. 8")) << out;
+    EXPECT_TRUE(lines.contains("Schein: für diese Ziehung sind keine Quoten gespeichert")) << out;
 }
 
 } // namespace

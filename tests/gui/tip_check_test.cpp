@@ -477,4 +477,37 @@ TEST_F(TipCheckTest, TipListing)
     EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Critical);
 }
 
+// A first start brings the official payouts: a winning row shows its class
+// and payout, the slip its winnings against its cost; a draw without payouts
+// shows the class alone, and a row that wins nothing shows nothing.
+TEST_F(TipCheckStart, WinningRowsShowTheirPayouts)
+{
+    start(true);
+    form().f.LosNr = QStringLiteral("1234568");
+    auto set = [this](int row, const QStringList& texts) {
+        for (int c = 1; c <= 6; ++c)
+            form().tipField(row, c)->setText(texts.value(c - 1));
+    };
+    for (int r = 1; r <= 14; ++r)
+        set(r, {});
+    set(1, {"1", "2", "3", "10", "15", "31"});
+    set(2, {"1", "2", "3", "4", "10", "15"});
+    set(3, {"1", "2", "3", "4", "5", "6"});
+    showDay(2018, 1, 3);
+    EXPECT_EQ(label("LabelScheinGewinn"), QStringLiteral("1. Tipp: Kl. 7: 23,30 €\n2. Tipp: Kl. 9: 5,00 €\n"
+                                                         "Gewinn 28,30 € bei 3,20 € Einsatz"));
+    EXPECT_EQ(form().hitLabel(1)->toolTip(), QStringLiteral("Kl. 7: 23,30 €"));
+    EXPECT_EQ(form().hitLabel(3)->toolTip(), QString());
+
+    showDay(2026, 4, 4); // 48 15 18 23 6 28, payouts not published yet
+    set(1, {"1", "2", "3", "6", "15", "18"});
+    form().ops.Komplettcheck();
+    EXPECT_EQ(label("LabelScheinGewinn"),
+              QStringLiteral("1. Tipp: Kl. 8\nfür diese Ziehung sind keine Quoten gespeichert"));
+
+    set(1, {"40", "41", "42", "43", "44", "45"});
+    form().ops.Komplettcheck();
+    EXPECT_EQ(label("LabelScheinGewinn"), QString());
+}
+
 } // namespace
