@@ -65,3 +65,6 @@ winnings.jackpot=%1 (kumulacja)
 winnings.not_paid=bez wygranej
 winnings.slip=wygrana %1 przy stawce %2
 winnings.no_payouts=dla tego losowania nie zapisano wygranych
+mail.refused=Serwer poczty odrzucił %1: %2
+mail.no_answer=Serwer poczty nie odpowiada od %1 s.
+mail.connection_lost=Połączenie z serwerem poczty zostało przerwane: %1

@@ -65,3 +65,6 @@ winnings.jackpot=%1 (джекпот)
 winnings.not_paid=без выплаты
 winnings.slip=выигрыш %1 при ставке %2
 winnings.no_payouts=для этого тиража выигрыши не сохранены
+mail.refused=Почтовый сервер отклонил %1: %2
+mail.no_answer=Почтовый сервер не отвечает уже %1 с.
+mail.connection_lost=Соединение с почтовым сервером прервано: %1

@@ -65,3 +65,6 @@ winnings.jackpot=%1 (bote)
 winnings.not_paid=sin cuota
 winnings.slip=ganancia %1 con una apuesta de %2
 winnings.no_payouts=no hay cuotas guardadas para este sorteo
+mail.refused=El servidor de correo rechazó %1: %2
+mail.no_answer=El servidor de correo no responde desde hace %1 segundos.
+mail.connection_lost=Se perdió la conexión con el servidor de correo: %1

@@ -424,4 +424,7 @@ TEXTS = {
     "winnings.not_paid": "bez výhry",
     "winnings.slip": "výhra %1 při vkladu %2",
     "winnings.no_payouts": "pro tento tah nejsou uloženy žádné výhry",
+    "mail.refused": "Poštovní server odmítl %1: %2",
+    "mail.no_answer": "Poštovní server neodpovídá již %1 s.",
+    "mail.connection_lost": "Spojení s poštovním serverem bylo přerušeno: %1",
 }

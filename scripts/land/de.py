@@ -151,4 +151,7 @@ TEXTS = {
     "winnings.not_paid": "keine Quote",
     "winnings.slip": "Gewinn %1 bei %2 Einsatz",
     "winnings.no_payouts": "für diese Ziehung sind keine Quoten gespeichert",
+    "mail.refused": "Der Mailserver hat %1 abgelehnt: %2",
+    "mail.no_answer": "Der Mailserver antwortet seit %1 Sekunden nicht mehr.",
+    "mail.connection_lost": "Die Verbindung zum Mailserver ist abgebrochen: %1",
 }

@@ -424,4 +424,7 @@ TEXTS = {
     "winnings.not_paid": "no payout",
     "winnings.slip": "won %1 for a stake of %2",
     "winnings.no_payouts": "no payouts are stored for this draw",
+    "mail.refused": "The mail server refused %1: %2",
+    "mail.no_answer": "The mail server has not answered for %1 seconds.",
+    "mail.connection_lost": "The connection to the mail server was lost: %1",
 }

@@ -424,4 +424,7 @@ TEXTS = {
     "winnings.not_paid": "pas de gain",
     "winnings.slip": "gain %1 pour une mise de %2",
     "winnings.no_payouts": "aucun gain n'est enregistré pour ce tirage",
+    "mail.refused": "Le serveur de messagerie a refusé %1 : %2",
+    "mail.no_answer": "Le serveur de messagerie ne répond plus depuis %1 secondes.",
+    "mail.connection_lost": "La connexion au serveur de messagerie a été interrompue : %1",
 }

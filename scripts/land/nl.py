@@ -424,4 +424,7 @@ TEXTS = {
     "winnings.not_paid": "geen uitkering",
     "winnings.slip": "winst %1 bij een inzet van %2",
     "winnings.no_payouts": "voor deze trekking zijn geen uitkeringen opgeslagen",
+    "mail.refused": "De mailserver heeft %1 geweigerd: %2",
+    "mail.no_answer": "De mailserver antwoordt al %1 seconden niet meer.",
+    "mail.connection_lost": "De verbinding met de mailserver is verbroken: %1",
 }

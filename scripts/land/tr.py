@@ -424,4 +424,7 @@ TEXTS = {
     "winnings.not_paid": "ikramiye yok",
     "winnings.slip": "%2 bahisle %1 kazanç",
     "winnings.no_payouts": "bu çekiliş için kayıtlı ikramiye yok",
+    "mail.refused": "Posta sunucusu %1 komutunu reddetti: %2",
+    "mail.no_answer": "Posta sunucusu %1 saniyedir yanıt vermiyor.",
+    "mail.connection_lost": "Posta sunucusuyla bağlantı koptu: %1",
 }

@@ -417,13 +417,28 @@ void FormShow(StartupContext& ctx)
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker1")))
         picker->setDate(toQDate(ctx.today));
 
+<<<<<<< HEAD
     // 24.–26.
     if (!ctx.readOnly && ctx.ops && ctx.ops->TippwerkClick)
+=======
+    // 24.–26. The update runs beside the window; the newest draw and the
+    // chart are shown once it has finished, so they show what it added.
+    if (ctx.ops && ctx.ops->TippwerkClick)
+>>>>>>> main
         ctx.ops->TippwerkClick();
-    if (ctx.ops && ctx.ops->SpeedButton5Click)
-        ctx.ops->SpeedButton5Click();
-    if (ctx.ops && ctx.ops->SpeedButton2Click)
-        ctx.ops->SpeedButton2Click();
+    if (ctx.ops) {
+        const Operations* ops = ctx.ops;
+        auto showUpdated = [ops] {
+            if (ops->SpeedButton5Click)
+                ops->SpeedButton5Click();
+            if (ops->SpeedButton2Click)
+                ops->SpeedButton2Click();
+        };
+        if (ops->afterDrawJob)
+            ops->afterDrawJob(showUpdated);
+        else
+            showUpdated();
+    }
 
     // 27. "D" + tip file: print that file's tips and close.
     if (!ctx.arguments.isEmpty() && ctx.arguments.first() == QLatin1String("D")) {
