@@ -417,14 +417,9 @@ void FormShow(StartupContext& ctx)
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker1")))
         picker->setDate(toQDate(ctx.today));
 
-<<<<<<< HEAD
-    // 24.–26.
-    if (!ctx.readOnly && ctx.ops && ctx.ops->TippwerkClick)
-=======
     // 24.–26. The update runs beside the window; the newest draw and the
     // chart are shown once it has finished, so they show what it added.
-    if (ctx.ops && ctx.ops->TippwerkClick)
->>>>>>> main
+    if (!ctx.readOnly && ctx.ops && ctx.ops->TippwerkClick)
         ctx.ops->TippwerkClick();
     if (ctx.ops) {
         const Operations* ops = ctx.ops;
