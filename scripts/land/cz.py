@@ -414,4 +414,9 @@ TEXTS = {
     "winnings.not_paid": "bez výhry",
     "winnings.slip": "výhra %1 při vkladu %2",
     "winnings.no_payouts": "pro tento tah nejsou uloženy žádné výhry",
+    "backtest.draws": "Tahy s výhrami: %1",
+    "backtest.stake": "Vklad: %1",
+    "backtest.won": "Výhra: %1",
+    "backtest.return": "Návratnost: %1 %",
+    "backtest.no_payouts": "Pro žádný z těchto tahů nejsou uloženy výhry",
 }

@@ -141,4 +141,9 @@ TEXTS = {
     "winnings.not_paid": "keine Quote",
     "winnings.slip": "Gewinn %1 bei %2 Einsatz",
     "winnings.no_payouts": "für diese Ziehung sind keine Quoten gespeichert",
+    "backtest.draws": "Ziehungen mit Quoten: %1",
+    "backtest.stake": "Einsatz: %1",
+    "backtest.won": "Gewinn: %1",
+    "backtest.return": "Rückfluss: %1 %",
+    "backtest.no_payouts": "Für keine dieser Ziehungen sind Quoten gespeichert",
 }

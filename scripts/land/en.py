@@ -414,4 +414,9 @@ TEXTS = {
     "winnings.not_paid": "no payout",
     "winnings.slip": "won %1 for a stake of %2",
     "winnings.no_payouts": "no payouts are stored for this draw",
+    "backtest.draws": "Draws with payouts: %1",
+    "backtest.stake": "Stake: %1",
+    "backtest.won": "Won: %1",
+    "backtest.return": "Return: %1 %",
+    "backtest.no_payouts": "No payouts are stored for any of these draws",
 }

@@ -414,4 +414,9 @@ TEXTS = {
     "winnings.not_paid": "pas de gain",
     "winnings.slip": "gain %1 pour une mise de %2",
     "winnings.no_payouts": "aucun gain n'est enregistré pour ce tirage",
+    "backtest.draws": "Tirages avec gains : %1",
+    "backtest.stake": "Mise : %1",
+    "backtest.won": "Gains : %1",
+    "backtest.return": "Retour : %1 %",
+    "backtest.no_payouts": "Aucun gain n'est enregistré pour ces tirages",
 }

@@ -414,4 +414,9 @@ TEXTS = {
     "winnings.not_paid": "geen uitkering",
     "winnings.slip": "winst %1 bij een inzet van %2",
     "winnings.no_payouts": "voor deze trekking zijn geen uitkeringen opgeslagen",
+    "backtest.draws": "Trekkingen met uitkeringen: %1",
+    "backtest.stake": "Inzet: %1",
+    "backtest.won": "Winst: %1",
+    "backtest.return": "Rendement: %1 %",
+    "backtest.no_payouts": "Voor geen van deze trekkingen zijn uitkeringen opgeslagen",
 }

@@ -414,4 +414,9 @@ TEXTS = {
     "winnings.not_paid": "bez wygranej",
     "winnings.slip": "wygrana %1 przy stawce %2",
     "winnings.no_payouts": "dla tego losowania nie zapisano wygranych",
+    "backtest.draws": "Losowania z wygranymi: %1",
+    "backtest.stake": "Stawka: %1",
+    "backtest.won": "Wygrana: %1",
+    "backtest.return": "Zwrot: %1 %",
+    "backtest.no_payouts": "Dla żadnego z tych losowań nie zapisano wygranych",
 }

@@ -414,4 +414,9 @@ TEXTS = {
     "winnings.not_paid": "без выплаты",
     "winnings.slip": "выигрыш %1 при ставке %2",
     "winnings.no_payouts": "для этого тиража выигрыши не сохранены",
+    "backtest.draws": "Тиражей с выигрышами: %1",
+    "backtest.stake": "Ставки: %1",
+    "backtest.won": "Выигрыш: %1",
+    "backtest.return": "Возврат: %1 %",
+    "backtest.no_payouts": "Ни для одного из этих тиражей выигрыши не сохранены",
 }

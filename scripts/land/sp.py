@@ -414,4 +414,9 @@ TEXTS = {
     "winnings.not_paid": "sin cuota",
     "winnings.slip": "ganancia %1 con una apuesta de %2",
     "winnings.no_payouts": "no hay cuotas guardadas para este sorteo",
+    "backtest.draws": "Sorteos con cuotas: %1",
+    "backtest.stake": "Apuesta: %1",
+    "backtest.won": "Ganancias: %1",
+    "backtest.return": "Retorno: %1 %",
+    "backtest.no_payouts": "No hay cuotas guardadas para ninguno de estos sorteos",
 }

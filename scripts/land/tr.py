@@ -414,4 +414,9 @@ TEXTS = {
     "winnings.not_paid": "ikramiye yok",
     "winnings.slip": "%2 bahisle %1 kazanç",
     "winnings.no_payouts": "bu çekiliş için kayıtlı ikramiye yok",
+    "backtest.draws": "İkramiyeli çekilişler: %1",
+    "backtest.stake": "Bahis: %1",
+    "backtest.won": "Kazanç: %1",
+    "backtest.return": "Geri dönüş: %%1",
+    "backtest.no_payouts": "Bu çekilişlerin hiçbiri için kayıtlı ikramiye yok",
 }
