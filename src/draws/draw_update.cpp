@@ -197,7 +197,9 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
                     unparsable = true;
                     break;
                 }
-                records.push_back(*record);
+                // The second line of a day is its draw B. What the service
+                // does not give, or gives where none existed, is stored as unknown.
+                records.push_back(withUnknownsMarked(*record, !records.empty()));
             }
             if (!records.empty()) {
                 // Lines before a notice are kept, as they would be when

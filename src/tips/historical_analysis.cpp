@@ -33,11 +33,12 @@ evaluation::Grid gridOf(const PlainTipRows& rows)
 
 // The tip check of the grid against the draw at `position`: the rows it
 // sorts are written back, as the check does in the window.
-evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawRecord& draw, const QString& losNr)
+evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawSnapshot& history, int position,
+                                      const QString& losNr)
 {
     evaluation::FullCheckInput in;
     in.grid = gridOf(rows);
-    in.draw = evaluation::hitDraw(draw);
+    in.draw = evaluation::hitDrawAt(history.records, position);
     in.losNr = losNr;
     in.sortieren = true;
     evaluation::FullCheckResult checked = evaluation::komplettcheck(in);
@@ -168,8 +169,7 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
             position = step.position;
             picker = history.records[position].day();
             zusatzBox.follow(picker);
-            const evaluation::FullCheckResult checked =
-                checkGrid(out.grid, history.records[position], input.losNr);
+            const evaluation::FullCheckResult checked = checkGrid(out.grid, history, position, input.losNr);
             // Gewinn holds the hits of the last complete row the check tested.
             for (int r = kRowCount - 1; r >= 0; --r)
                 if (checked.rows[r].complete) {

@@ -15,14 +15,22 @@ int drawPositionFor(const draws::DrawSnapshot& history, DayCount day)
     return history.size() - 1;
 }
 
+DayCount shownDrawDay(const draws::DrawSnapshot& history, DayCount day)
+{
+    const int position = drawPositionFor(history, day);
+    return position < 0 ? day : history.records[static_cast<size_t>(position)].day();
+}
+
 namespace {
 
-DrawNumbers numbersOf(const draws::DrawRecord& r)
+DrawNumbers numbersOf(const draws::DrawSnapshot& history, int position)
 {
+    const draws::DrawRecord& r = history.records[static_cast<size_t>(position)];
     DrawNumbers d{};
     std::copy(r.numbers.begin(), r.numbers.end(), d.begin());
-    d[6] = r.zusatzzahl;
-    d[7] = r.superzahl;
+    d[6] = static_cast<std::uint8_t>(draws::knownZusatzzahl(r).value_or(0));
+    d[7] = static_cast<std::uint8_t>(
+        draws::knownSuperzahlAt(history.records, position).value_or(draws::kUnknownValue));
     return d;
 }
 
@@ -35,13 +43,13 @@ ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount en
     const int position = drawPositionFor(history, endDay);
     if (position < 0)
         return d;
-    d.reference = numbersOf(history.records[position]);
+    d.reference = numbersOf(history, position);
     const auto previous = draws::stepPrevious(history, position, filter);
     if (previous.shown)
-        d.previous = numbersOf(history.records[previous.position]);
+        d.previous = numbersOf(history, previous.position);
     const auto second = draws::stepPrevious(history, previous.position, filter);
     if (second.shown)
-        d.secondPrevious = numbersOf(history.records[second.position]);
+        d.secondPrevious = numbersOf(history, second.position);
     return d;
 }
 

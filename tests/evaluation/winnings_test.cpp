@@ -58,7 +58,7 @@ Checked check(DayCount day, std::array<std::uint8_t, 6> numbers, int superzahl, 
     record.superzahl = static_cast<std::uint8_t>(superzahl);
     FullCheckInput in;
     in.grid = c.grid;
-    in.draw = hitDraw(record);
+    in.draw = hitDraw(record, false);
     in.losNr = losNr;
     c.result = komplettcheck(in);
     return c;

@@ -231,6 +231,24 @@ TEST_F(Generator, SameGlueckszahlGivesTheSameTipsAsTheCore)
     EXPECT_NE(other, first);
 }
 
+// The run works to the draw the search shows for DateTimePicker1: a typed
+// day between two draws (Thursday 01.10.2026) gives the tips of the next draw
+// day (03.10.2026), statistics window included, and the picker shows it.
+TEST_F(Generator, EndDateIsTheDrawShown)
+{
+    const DayCount thursday = dayCount(2026, 10, 1);
+    const DayCount saturday = dayCount(2026, 10, 3);
+    form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(saturday));
+    const auto expected = coreRows(4711);
+    form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(thursday));
+    generate(4711);
+    std::array<Tip, 14> shown{};
+    for (int r = 1; r <= 14; ++r)
+        shown[r - 1] = row(r);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(dayCount(form().ctl<QDateEdit>("DateTimePicker1")->date()), saturday);
+}
+
 TEST_F(Generator, MenuItemStartsTheSameRun)
 {
     generate(99);

@@ -195,6 +195,7 @@ void TipCheck::Komplettcheck()
     input.grid = readGrid();
     input.draw.zahl = f.Zahl;
     input.draw.datum1 = f.Datum1;
+    input.drawShown = f.Datum1 != 0;
     input.spiel77Zahl = f.Spiel77Zahl;
     input.super6Zahl = f.Super6Zahl;
     input.losNr = f.LosNr;
