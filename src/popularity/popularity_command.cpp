@@ -72,7 +72,10 @@ int runPopularityCommand(const QStringList& args, const CommandContext& context)
     if (!file)
         return context.fail(file.error().message);
     const QString drawFile = *file;
-    const QString storePath = draws::commandPayoutStore(line, context);
+    const auto store = draws::commandPayoutStore(line, context);
+    if (!store)
+        return context.fail(store.error().message);
+    const QString storePath = *store;
     QTextStream& out = context.out;
 
     if (evaluating) {

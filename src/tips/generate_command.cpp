@@ -92,7 +92,10 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
         const auto file = commandDrawFile(line, context);
         if (!file)
             return context.fail(file.error().message);
-        auto fitted = popularity::fitPopularity(draws::commandPayoutStore(line, context), *file);
+        const auto store = draws::commandPayoutStore(line, context);
+        if (!store)
+            return context.fail(store.error().message);
+        auto fitted = popularity::fitPopularity(*store, *file);
         if (!fitted)
             return context.fail(fitted.error().message);
         popular = std::move(fitted).value();
