@@ -80,4 +80,21 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
 TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
+    # Weekdays, Monday first, as the draw lines and the tip listing show them.
+    "date.weekdays_short": "Mo,Di,Mi,Do,Fr,Sa,So",
+    "date.weekdays_long": "Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag",
+    # The draw bar and the draw lines of the tabs.
+    "draw.cross_sum": "QS: %1",
+    "draw.zusatzzahl": "Z:",
+    "draw.superzahl": "S:",
+    # Main window texts the caption table has no place for.
+    "options.no_proxy": "ohne Proxy",
+    "product.homepage_hint": "Zur Homepage des Programmes",
+    # Charts: status bar panel 0 after a statistic, the two title lines of the digit charts.
+    "chart.status_date": "akt.Datum:%1",
+    "chart.digit_title_1": "Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. ",
+    "chart.digit_title_2": "Mehr Optionen unter \"Berechnung=>Allgemein\"",
+    # The tip listing "Tipp.txt".
+    "listing.header": "%1 Tipp für %2",
+    "listing.bad_field": "Tipp %1, Feld %2: keine gültige Zahl. Die Liste wurde nicht geschrieben.",
 }

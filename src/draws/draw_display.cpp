@@ -1,5 +1,7 @@
 #include "draws/draw_display.h"
 
+#include "core/program_texts.h"
+
 namespace tw::draws {
 
 DrawDisplay drawDisplay(const DrawRecord& r)
@@ -28,12 +30,12 @@ DrawDisplay drawDisplay(const DrawRecord& r)
     d.label29 = head;
     for (auto n : r.numbers)
         d.label29 += two + QString::number(n);
-    d.label13 = QStringLiteral("QS: ") + QString::number(r.crossSum());
+    d.label13 = uiText("draw.cross_sum").arg(r.crossSum());
     if (kRuleChangeDay > day)
-        d.label29 += QStringLiteral(" Z:") + QString::number(r.zusatzzahl);
+        d.label29 += QLatin1Char(' ') + uiText("draw.zusatzzahl") + QString::number(r.zusatzzahl);
     else
         d.label29 += QStringLiteral("   ");
-    d.label29 += QStringLiteral(" S:") + QString::number(r.superzahl);
+    d.label29 += QLatin1Char(' ') + uiText("draw.superzahl") + QString::number(r.superzahl);
     d.label35 = d.label29;
     return d;
 }
