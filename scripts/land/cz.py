@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "13. sloupec",
     "14. Tipp": "14. sloupec",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Je-li „sloupec“ červený, tento sloupec se znovu nepočítá!",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Klepněte sem pro změnu sloupce 1 ve formuláři nebo jeho vytvoření generátorem náhody",
     "Tipps &berechnen": "&Vypočítat sloupce",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Vypočítá zvolený počet sloupců se zadanými parametry",
@@ -274,6 +272,12 @@ CAPTIONS = {
     "Oben:": "Nahoře:",
     "Links": "Vlevo",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Klepněte sem pro změnu sloupce {row} ve formuláři nebo jeho vytvoření generátorem náhody"
 
 RADIO1 = [
     "prostě určit náhodně",

@@ -18,6 +18,33 @@ RADIO2 = [
 
 RADIO3 = ["wie oft", "ausstehend"]
 
+# The slip kinds of the print settings ("Auswahl der Landeslotterie ").
+RADIO4 = [
+    "Sachsen ... ",
+    "Brandenburg ",
+    "Baden-Württemberg",
+    "Mecklenburg-Vorpommern",
+    "Nordrhein-Westfalen",
+    "Berlin",
+    "Saarland",
+    "Niedersachsen",
+    "Hessen",
+    "Sachsen-Anhalt",
+    "Bayern",
+    "Rheinland-Pfalz",
+    "Hamburg",
+    "Schleswig Holstein",
+    "Luxenburg",
+    "Selbst definierte Positionierung",
+]
+
+# The basic layout of the slip positioning ("Grundstuktur").
+RADIO5 = [
+    "Tipps in Blöcken mit Aufteilung 7x7 => 6x2",
+    "Zahlen eines Tipps waagerechte 49x1 => 1x12",
+    "Tipps in Blöcken mit Aufteilung 7x7 => 3x5",
+]
+
 MESSAGES = [
     "Zahlenverteilung",
     "Ziehungen",
@@ -94,6 +121,29 @@ TEXTS = {
     "chart.status_date": "akt.Datum:%1",
     "chart.digit_title_1": "Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. ",
     "chart.digit_title_2": "Mehr Optionen unter \"Berechnung=>Allgemein\"",
+    # The online hand-over: the brokers and the portal a user has not named.
+    "handover.broker_1": "Online-Makler 1",
+    "handover.broker_2": "Online-Makler 2",
+    "handover.portal": "Online-Lottoportal",
+    "handover.link_not_opened": "%1 nicht geöffnet? => Linkseite aktivieren!",
+    # The mail window's status memo.
+    "mail.status": "Status...",
+    "mail.no_keyring": "Hinweis: Kein Schlüsselbund verfügbar – das Passwort wird nur für diese Sitzung behalten und nicht gespeichert.",
+    # A written file or an address that no program on the desktop opened.
+    "open.no_viewer": "Die Datei %1 wurde geschrieben, aber kein Programm zum Anzeigen ließ sich starten. Öffnen Sie sie bitte selbst.",
+    "open.no_browser": "Die Adresse %1 ließ sich nicht im Browser öffnen. Ist ein Browser eingerichtet?",
+    "handover.not_started": "Der Abgabehelfer %1 ließ sich nicht starten. Das ausgefüllte Script liegt in %2.",
+    # The update from the number service, in status bar panel 0.
+    "update.loading": "Loading",
+    "update.received": "Received %1 bytes",
+    "update.failed": "Failed : %1 %2",
+    "update.added_one": "1 Ziehung ergänzt",
+    "update.added": "%1 Ziehungen ergänzt",
+    "update.no_warranty": "Keine Gewähr für die Richtigkeit der Zahlen!",
+    # Saving and loading tip files.
+    "tipfile.save_title": "Speichern des Tipps",
+    "tipfile.load_title": "Tipp laden aus Datei",
+    "tipfile.filter": "Tippdatei (*.hlt)",
     # The tip listing "Tipp.txt".
     "listing.header": "%1 Tipp für %2",
     "listing.bad_field": "Tipp %1, Feld %2: keine gültige Zahl. Die Liste wurde nicht geschrieben.",

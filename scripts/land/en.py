@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Line 13",
     "14. Tipp": "Line 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': 'When "Line" is red, this line is not generated again!',
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Click here to change line 1 with the number form or to create it with the random generator",
     "Tipps &berechnen": "&Generate lines",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Generates the chosen number of lines with the parameters set",
@@ -274,6 +272,12 @@ CAPTIONS = {
     "Oben:": "Top:",
     "Links": "Left",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Click here to change line {row} with the number form or to create it with the random generator"
 
 RADIO1 = [
     "simply choose at random",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Grille 13",
     "14. Tipp": "Grille 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Si « Grille » est en rouge, cette grille n'est pas recalculée !",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Cliquez ici pour modifier la grille 1 avec le formulaire ou la créer par le générateur aléatoire",
     "Tipps &berechnen": "&Calculer les grilles",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Calcule le nombre de grilles choisi avec les paramètres définis",
@@ -274,6 +272,12 @@ CAPTIONS = {
     "Oben:": "Haut :",
     "Links": "Gauche",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Cliquez ici pour modifier la grille {row} avec le formulaire ou la créer par le générateur aléatoire"
 
 RADIO1 = [
     "tirer simplement au hasard",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "13e rij",
     "14. Tipp": "14e rij",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': 'Is "rij" rood, dan wordt deze rij niet opnieuw berekend!',
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Klik hier om rij 1 met het getallenformulier te wijzigen of met de toevalsgenerator te maken",
     "Tipps &berechnen": "Rijen &berekenen",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Berekent het ingestelde aantal rijen met de gekozen parameters",
@@ -274,6 +272,12 @@ CAPTIONS = {
     "Oben:": "Boven:",
     "Links": "Links",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Klik hier om rij {row} met het getallenformulier te wijzigen of met de toevalsgenerator te maken"
 
 RADIO1 = [
     "gewoon willekeurig kiezen",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Zakład 13",
     "14. Tipp": "Zakład 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym",
     "Tipps &berechnen": "&Oblicz zakłady",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Oblicza wybraną liczbę zakładów z ustawionymi parametrami",
@@ -274,6 +272,12 @@ CAPTIONS = {
     "Oben:": "Góra:",
     "Links": "Lewo",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Kliknij tutaj, aby zmienić zakład {row} w formularzu lub utworzyć go generatorem losowym"
 
 RADIO1 = [
     "po prostu wybierz losowo",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Комбинация 13",
     "14. Tipp": "Комбинация 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Если «Комбинация» красная, эта комбинация не пересчитывается!",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Нажмите, чтобы изменить комбинацию 1 в форме или создать её генератором случайных чисел",
     "Tipps &berechnen": "&Рассчитать комбинации",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Рассчитывает выбранное число комбинаций с заданными параметрами",
@@ -274,6 +272,12 @@ CAPTIONS = {
     "Oben:": "Сверху:",
     "Links": "Слева",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Нажмите, чтобы изменить комбинацию {row} в форме или создать её генератором случайных чисел"
 
 RADIO1 = [
     "просто выбрать случайно",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Apuesta 13",
     "14. Tipp": "Apuesta 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio",
     "Tipps &berechnen": "&Calcular apuestas",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Calcula el número de apuestas elegido con los parámetros fijados",
@@ -274,6 +272,12 @@ CAPTIONS = {
     "Oben:": "Arriba:",
     "Links": "Izquierda",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Haga clic aquí para cambiar la apuesta {row} con el formulario o crearla con el generador aleatorio"
 
 RADIO1 = [
     "elegir simplemente al azar",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "13. kolon",
     "14. Tipp": "14. kolon",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': '"Kolon" kırmızıysa bu kolon yeniden hesaplanmaz!',
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "1. kolonu formla değiştirmek veya rastgele üreteçle oluşturmak için buraya tıklayın",
     "Tipps &berechnen": "Kolonları &hesapla",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Seçilen sayıda kolon, ayarlanan parametrelerle hesaplanır",
@@ -274,6 +272,12 @@ CAPTIONS = {
     "Oben:": "Üst:",
     "Links": "Sol",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"{row}. kolonu formla değiştirmek veya rastgele üreteçle oluşturmak için buraya tıklayın"
 
 RADIO1 = [
     "rastgele belirle",

@@ -2,6 +2,8 @@
 
 #include "core/program_texts.h"
 
+#include <QRegularExpression>
+
 namespace tw::draws {
 
 DrawDisplay drawDisplay(const DrawRecord& r)
@@ -38,6 +40,35 @@ DrawDisplay drawDisplay(const DrawRecord& r)
     d.label29 += QLatin1Char(' ') + uiText("draw.superzahl") + QString::number(r.superzahl);
     d.label35 = d.label29;
     return d;
+}
+
+DrawLineWords drawLineWords(DayCount day)
+{
+    return {shortDayName(day), uiText("draw.zusatzzahl"), uiText("draw.superzahl"), uiText("draw.cross_sum")};
+}
+
+QString retranslateDrawLine(const QString& line, const DrawLineWords& from, const DrawLineWords& to)
+{
+    const QStringList around = from.crossSum.split(QStringLiteral("%1"));
+    if (around.size() == 2) {
+        const QRegularExpression crossSum(QLatin1Char('^') + QRegularExpression::escape(around[0]) +
+                                          QStringLiteral("(\\d+)") + QRegularExpression::escape(around[1]) +
+                                          QLatin1Char('$'));
+        if (const auto m = crossSum.match(line); m.hasMatch())
+            return QString(to.crossSum).replace(QStringLiteral("%1"), m.captured(1));
+    }
+    if (from.weekday.isEmpty() || !line.startsWith(from.weekday + QLatin1Char(' ')))
+        return line;
+    QString out = to.weekday + line.mid(from.weekday.size());
+    // A mark stands after a blank and before its number.
+    for (const auto& [old, now] : {std::pair{from.zusatzzahl, to.zusatzzahl}, std::pair{from.superzahl, to.superzahl}}) {
+        if (old.isEmpty())
+            continue;
+        const QRegularExpression mark(QStringLiteral("(?<= )") + QRegularExpression::escape(old) +
+                                      QStringLiteral("(?=\\d)"));
+        out.replace(mark, now);
+    }
+    return out;
 }
 
 StepResult stepPrevious(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter)

@@ -1,5 +1,7 @@
 #include "draws/draw_update.h"
 
+#include "core/program_texts.h"
+
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
 #include "draws/service_answer.h"
@@ -73,7 +75,7 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
             outcome.message = proxy.error().message;
             return outcome;
         }
-        status(0, QStringLiteral("Loading"));
+        status(0, uiText("update.loading"));
         HttpRequest request;
         request.url = url;
         request.query = {{QStringLiteral("Programm"), QStringLiteral("ZivazUZ")},
@@ -97,10 +99,10 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
             outcome.message = text;
             return outcome;
         }
-        status(0, QStringLiteral("Received %1 bytes").arg(answer->body.size()));
-        status(1, kNoWarrantyText);
+        status(0, uiText("update.received").arg(answer->body.size()));
+        status(1, uiText("update.no_warranty"));
         if (answer->status != 200) {
-            status(0, QStringLiteral("Failed : %1 %2").arg(answer->status).arg(answer->statusText));
+            status(0, uiText("update.failed").arg(answer->status).arg(answer->statusText));
         } else {
             std::vector<DrawRecord> records;
             bool unparsable = false;

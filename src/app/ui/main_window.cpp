@@ -408,7 +408,7 @@ void TForm1::connectLinks()
 
 void TForm1::Label43Click()
 {
-    tw::ui::dialogs().openUrl(QUrl(links.productHome));
+    tw::ui::showWebAddress(this, QUrl(links.productHome));
 }
 
 void TForm1::Label52Click(QLabel* link)
@@ -417,9 +417,9 @@ void TForm1::Label52Click(QLabel* link)
         return;
     const QString caption = link->text().trimmed();
     if (caption.contains(QLatin1String("lottobay"), Qt::CaseInsensitive))
-        tw::ui::dialogs().openUrl(QUrl(links.partnerLink));
+        tw::ui::showWebAddress(this, QUrl(links.partnerLink));
     else
-        tw::ui::dialogs().openUrl(QUrl::fromUserInput(caption));
+        tw::ui::showWebAddress(this, QUrl::fromUserInput(caption));
 }
 
 void TForm1::Schlieen1Click()

@@ -40,6 +40,7 @@ TVKSForm::TVKSForm(QWidget* parent) : QDialog(parent)
 
     auto* outer = new QVBoxLayout(this);
     auto* fileLabel = new QLabel(QStringLiteral("Vorlanzs Click-Script File"), this);
+    fileLabel->setObjectName(QStringLiteral("LabelScriptFile"));
     outer->addWidget(fileLabel);
     auto* fileRow = new QHBoxLayout;
     m_script = new QComboBox(this);
@@ -56,7 +57,9 @@ TVKSForm::TVKSForm(QWidget* parent) : QDialog(parent)
     fileRow->addWidget(browse);
     outer->addLayout(fileRow);
 
-    outer->addWidget(new QLabel(QStringLiteral("Parameter "), this));
+    auto* parameters = new QLabel(QStringLiteral("Parameter "), this);
+    parameters->setObjectName(QStringLiteral("LabelParameter"));
+    outer->addWidget(parameters);
     auto* grid = new QGridLayout;
     m_zahl1 = labelledEdit(this, grid, 0, 0, "LabeledEdit2", QStringLiteral("ZAHL1"), QStringLiteral("0"));
     m_zahl2 = labelledEdit(this, grid, 0, 1, "LabeledEdit3", QStringLiteral("ZAHL2"), QStringLiteral("0"));

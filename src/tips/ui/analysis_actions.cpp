@@ -180,7 +180,7 @@ void AnalysisActions::writeReport(const QString& fileName, const QByteArray& byt
                                        : failureMessage + QLatin1Char('\n') + written.error().message);
         return;
     }
-    tw::ui::dialogs().openUrl(QUrl::fromLocalFile(*written));
+    tw::ui::showWrittenFile(&m_form, *written);
 }
 
 void AnalysisActions::runParameterAnalysis()
