@@ -61,7 +61,8 @@ QString retranslateDrawLine(const QString& line, const DrawLineWords& from, cons
         return line;
     QString out = to.weekday + line.mid(from.weekday.size());
     // A mark stands after a blank and before its number.
-    for (const auto& [old, now] : {std::pair{from.zusatzzahl, to.zusatzzahl}, std::pair{from.superzahl, to.superzahl}}) {
+    for (const auto& [old, now] :
+         {std::pair{from.zusatzzahl, to.zusatzzahl}, std::pair{from.superzahl, to.superzahl}}) {
         if (old.isEmpty())
             continue;
         const QRegularExpression mark(QStringLiteral("(?<= )") + QRegularExpression::escape(old) +

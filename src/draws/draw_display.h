@@ -11,15 +11,15 @@ namespace tw::draws {
 // The texts and fields of the draw on display, computed from one record.
 struct DrawDisplay
 {
-    DayCount datum1 = 0;          // date of the draw; also what DateTimePicker1 shows
-    std::array<int, 9> zahl{};    // 1..6 numbers, 7 Zusatzzahl, 8 Superzahl
-    QString spiel77Zahl;          // "1234567"
-    QString super6Zahl;           // "123456"
-    QString label77;              // Super 6 line
-    QString label79;              // Spiel 77 line
-    QString label29;              // numbers line of the "Datenbank" tab
-    QString label13;              // "QS: " + cross sum
-    QString label35;              // draw bar: same text as label29
+    DayCount datum1 = 0;       // date of the draw; also what DateTimePicker1 shows
+    std::array<int, 9> zahl{}; // 1..6 numbers, 7 Zusatzzahl, 8 Superzahl
+    QString spiel77Zahl;       // "1234567"
+    QString super6Zahl;        // "123456"
+    QString label77;           // Super 6 line
+    QString label79;           // Spiel 77 line
+    QString label29;           // numbers line of the "Datenbank" tab
+    QString label13;           // "QS: " + cross sum
+    QString label35;           // draw bar: same text as label29
 };
 
 DrawDisplay drawDisplay(const DrawRecord& record);
@@ -44,7 +44,10 @@ QString retranslateDrawLine(const QString& line, const DrawLineWords& from, cons
 
 // The Zusatzzahl box is offered only while the compared date lies before the
 // day the Zusatzzahl ended.
-inline bool zusatzBoxVisible(DayCount comparedDate) { return kRuleChangeDay > comparedDate; }
+inline bool zusatzBoxVisible(DayCount comparedDate)
+{
+    return kRuleChangeDay > comparedDate;
+}
 
 // Which draw kinds the stepping shows ("Samstag Ziehungen", "Mittwoch Ziehungen").
 // Draws on other weekdays (early holiday draws) always pass.

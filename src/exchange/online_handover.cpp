@@ -1,7 +1,7 @@
 #include "exchange/online_handover.h"
 
-#include "core/program_texts.h"
 #include "core/atomic_file.h"
+#include "core/program_texts.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -53,7 +53,8 @@ BasketHandOverOutcome runBasketHandOver(const BasketHandOverParams& params, cons
             hooks.waitBeforeSecondLink();
         const QString& link = out.links[i];
         if (params.linkPage) {
-            QString name = i == 0 ? params.settings.brokerName(params.target) : params.settings.portalDisplayName();
+            QString name =
+                i == 0 ? params.settings.brokerName(params.target) : params.settings.portalDisplayName();
             if (name.isEmpty())
                 name = params.settings.portalDisplayName();
             const QString page = QDir(params.home).filePath(kLinkPageName);

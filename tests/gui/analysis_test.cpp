@@ -371,7 +371,9 @@ TEST_F(Analyses, AReportNoProgramOpensIsShownWithItsPath)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         dialogs.messages.clear();
-        dialogs.answerInput = [&c](const ScriptedDialogs::Input&) { return std::optional<QString>(c.answer); };
+        dialogs.answerInput = [&c](const ScriptedDialogs::Input&) {
+            return std::optional<QString>(c.answer);
+        };
         button(c.button)->click();
         EXPECT_TRUE(reportExists(c.report)) << "the report stays written";
         ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n');

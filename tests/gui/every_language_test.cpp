@@ -11,8 +11,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBarCategoryAxis>
-#include <QChart>
 #include <QCalendarWidget>
+#include <QChart>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,8 @@ QStringList fileLines(const QString& path)
     QByteArray bytes = file.readAll();
     QString text;
     if (bytes.startsWith("\xFF\xFE"))
-        text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+        text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                  (bytes.size() - 2) / 2);
     else
         text = QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -74,12 +75,26 @@ bool hasWords(const QString& text)
 bool isName(const QString& text)
 {
     static const QSet<QString> names = {
-        "Vorlanzs Tippwerk", "Spiel 77", "Super 6", "Super6", "Glücksspirale", "Extra", "OK", "Click-Script",
-        "Lottoland", "Lottohelden", "Vorlanz Software", "Tippwerk", "Superzahl",
+        "Vorlanzs Tippwerk",
+        "Spiel 77",
+        "Super 6",
+        "Super6",
+        "Glücksspirale",
+        "Extra",
+        "OK",
+        "Click-Script",
+        "Lottoland",
+        "Lottohelden",
+        "Vorlanz Software",
+        "Tippwerk",
+        "Superzahl",
     };
     static const QRegularExpression pattern(QStringLiteral("^[x0-9]+$"));
-    return names.contains(text) || pattern.match(text).hasMatch() || text.contains(QLatin1String("://")) ||
-           text.contains(QLatin1String(".example.org")) || text.contains('@');
+    // The click scripts' parameter names (ZAHL1, TEXT2) are words of their language.
+    static const QRegularExpression parameter(QStringLiteral("^[A-Z]{3,}[0-9]*$"));
+    return names.contains(text) || pattern.match(text).hasMatch() || parameter.match(text).hasMatch() ||
+           text.contains(QLatin1String("://")) || text.contains(QLatin1String(".example.org")) ||
+           text.contains('@');
 }
 
 // The words of a text that carry language: no numbers, dates, addresses
@@ -87,7 +102,9 @@ bool isName(const QString& text)
 QString wordsOf(QString text)
 {
     static const QRegularExpression address(QStringLiteral("\\S+(://|\\.example\\.org|@)\\S*"));
+    static const QRegularExpression paperSize(QStringLiteral("\\d+ x \\d+ mm"));
     text.remove(address);
+    text.remove(paperSize);
     for (const char* name : {"Vorlanzs Tippwerk", "Vorlanz Software", "Spiel 77", "Super 6", "Super6",
                              "Glücksspirale", "Click-Script", "Lottoland", "Lottohelden", "Tippwerk"})
         text.remove(QString::fromUtf8(name));
@@ -295,6 +312,7 @@ protected:
     // the windows: tips, charts, a check, the print settings.
     void play()
     {
+        dialogs.messages.clear();
         click("BitBtn4"); // Tipps berechnen
         for (const char* chart : {"SpeedButton900", "SpeedButton200"})
             click(chart);
@@ -302,6 +320,9 @@ protected:
         click("BitBtn16"); // all Spiel 77 digits
         showDay(2013, 5, 4);
         QCoreApplication::processEvents();
+        played.clear();
+        for (size_t i = 0; i < dialogs.messages.size(); ++i)
+            played[QStringLiteral("message box %1").arg(i)] = dialogs.messages[i].text;
     }
 
     // Texts of the language `code` that read as German although the
@@ -330,9 +351,12 @@ protected:
                     foreign[p.section(' ', 0, 0)].push_back(p);
         }
         for (const auto& [where, text] : shown) {
+            // The paper names come from the printer, in its own words.
+            if (where.contains(QLatin1String("Form5/ComboBox1")))
+                continue;
             const QString plain = normal(text);
             const QString words = wordsOf(plain);
-            if (!hasWords(words))
+            if (!hasWords(words) || isName(plain))
                 continue;
             if (code != QLatin1String("de")) {
                 const auto g = german.find(where);
@@ -348,7 +372,8 @@ protected:
                     continue;
                 for (const QString& p : found->second) {
                     const qsizetype end = m.capturedStart() + p.size();
-                    if (!plain.mid(m.capturedStart()).startsWith(p) || (end < plain.size() && plain[end].isLetter()))
+                    if (!plain.mid(m.capturedStart()).startsWith(p) ||
+                        (end < plain.size() && plain[end].isLetter()))
                         continue;
                     ADD_FAILURE() << when << ' ' << where << ": \"" << text << "\" holds \"" << p
                                   << "\" of another language";
@@ -372,6 +397,7 @@ protected:
     std::map<QString, std::set<QString>> phrases;
     std::map<QString, std::set<QString>> words;
     Texts german;
+    Texts played; // the message boxes of the last play()
 };
 
 // Faults caught: a text set once at start (a chart title, a placeholder,
@@ -382,6 +408,7 @@ TEST_F(EveryLanguage, NoWindowShowsTextOfAnotherLanguage)
 {
     play();
     german = everyText();
+    german.insert(played.begin(), played.end());
     expectOnly(QStringLiteral("de"), german, "after playing");
     // Every language in turn and back to German: right after the switch the
     // windows show what was done in the language before, translated; then
@@ -397,7 +424,8 @@ TEST_F(EveryLanguage, NoWindowShowsTextOfAnotherLanguage)
         QCoreApplication::processEvents();
         expectOnly(code, everyText(), "after the switch");
         play();
-        const Texts shown = everyText();
+        Texts shown = everyText();
+        shown.insert(played.begin(), played.end());
         dump(code, shown);
         expectOnly(code, shown, "after playing");
     }

@@ -473,7 +473,8 @@ TEST_F(TipCheckTest, TipListing)
     click("BitBtn7");
     ASSERT_EQ(dialogs.opened.size(), 1);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QDir::toNativeSeparators(path))) << dialogs.messages[0].text;
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QDir::toNativeSeparators(path)))
+        << dialogs.messages[0].text;
     EXPECT_TRUE(QFile::exists(path)) << "the listing stays written";
     dialogs.messages.clear();
     dialogs.openSucceeds = true;

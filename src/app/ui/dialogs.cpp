@@ -4,10 +4,10 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <algorithm>
 

@@ -26,7 +26,8 @@ public:
                                                 QMessageBox::StandardButton defaultButton);
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter, const QString& defaultSuffix);
-    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter);
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir,
+                                 const QString& filter);
     // nullopt when cancelled.
     virtual std::optional<QString> inputText(QWidget* parent, const QString& title, const QString& label,
                                              const QString& proposed);

@@ -7,6 +7,7 @@
 #include "app/ui/widgets.h"
 #include "core/program_texts.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAbstractSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -216,7 +216,8 @@ CaptionRole captionRole(const QObject* component)
     if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
         return CaptionRole::Edit;
     // A window made of a plain widget (the slip page) has a caption too.
-    if (qobject_cast<const QDialog*>(widget) || qobject_cast<const QMainWindow*>(widget) || widget->isWindow())
+    if (qobject_cast<const QDialog*>(widget) || qobject_cast<const QMainWindow*>(widget) ||
+        widget->isWindow())
         return CaptionRole::Form;
     // Only a plain frame is a panel: scroll areas, text edits and the like
     // derive from QFrame too.
@@ -373,8 +374,8 @@ Status exportCaptionTables(const QList<QWidget*>& windows, const QString& fileNa
 void Export1Click(const QList<QWidget*>& windows, QWidget* dialogParent, const QString& proposedFile)
 {
     const QString fileName =
-        tw::ui::dialogs().saveFileName(dialogParent, QStringLiteral("Speichern unter"), proposedFile,
-                                       QStringLiteral("Textdatei (*.txt)"), QStringLiteral("txt"));
+        tw::ui::dialogs().saveFileName(dialogParent, uiText("language.export_title"), proposedFile,
+                                       uiText("language.export_filter"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
     if (Status s = exportCaptionTables(windows, fileName); !s)

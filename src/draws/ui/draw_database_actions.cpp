@@ -159,8 +159,9 @@ void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
         m_form.setStatusPanel(0, QString());
     // The last answer's size says nothing to a player; how many draws came does.
     if (outcome.recordsAdded > 0)
-        m_form.setStatusPanel(0, outcome.recordsAdded == 1 ? uiText("update.added_one")
-                                                           : uiText("update.added").arg(outcome.recordsAdded));
+        m_form.setStatusPanel(0, outcome.recordsAdded == 1
+                                     ? uiText("update.added_one")
+                                     : uiText("update.added").arg(outcome.recordsAdded));
     switch (outcome.end) {
     case UpdateEnd::Unparsable:
         // The service passes its notices this way: shown as they came.

@@ -285,8 +285,8 @@ void TMailerForm::showOpeningLines()
 
 QString TMailerForm::openingLines() const
 {
-    return (m_noVaultNoted ? uiText("mail.no_keyring") + QLatin1Char('\n') : QString()) + uiText("mail.status") +
-           QLatin1Char('\n');
+    return (m_noVaultNoted ? uiText("mail.no_keyring") + QLatin1Char('\n') : QString()) +
+           uiText("mail.status") + QLatin1Char('\n');
 }
 
 void TMailerForm::retranslate()
@@ -362,8 +362,8 @@ void TMailerForm::MailFormHTMLButtonClick()
 
 void TMailerForm::btnAttachmentClick()
 {
-    const QString path = tw::ui::dialogs().openFileName(this, QStringLiteral("Anhang wählen"), {},
-                                                        QStringLiteral("Alle Dateien (*)"));
+    const QString path =
+        tw::ui::dialogs().openFileName(this, uiText("mail.attachment_title"), {}, uiText("mail.all_files"));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     if (ledAttachment->toPlainText().trimmed().isEmpty())

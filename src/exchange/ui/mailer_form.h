@@ -77,7 +77,7 @@ private:
     PasswordVault* m_vault = nullptr;
     bool m_vaultAvailable = true;
     bool m_noVaultNoted = false;
-    QString m_openingShown; // the opening lines as last put into the status memo
+    QString m_openingShown;   // the opening lines as last put into the status memo
     QString m_storedPassword; // what the vault holds for m_storedKey
     QString m_storedKey;
     bool m_sending = false;

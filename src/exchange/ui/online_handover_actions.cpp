@@ -96,7 +96,8 @@ QStringList messageTable(const app::ui::TForm1& form)
 } // namespace
 
 OnlineHandOverActions::OnlineHandOverActions(app::ui::TForm1& form)
-    : QObject(&form), m_form(form), m_glueck(std::make_unique<print::ServiceGlueckChecker>([this] { return numbersHost(); }))
+    : QObject(&form), m_form(form),
+      m_glueck(std::make_unique<print::ServiceGlueckChecker>([this] { return numbersHost(); }))
 {
     setObjectName(QStringLiteral("OnlineHandOverActions"));
     m_today = [] { return dayCount(QDate::currentDate()); };

@@ -1,5 +1,7 @@
 #include "exchange/ui/script_choice_dialog.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "exchange/click_script.h"
 
@@ -122,7 +124,7 @@ void TVKSForm::FormShow()
 void TVKSForm::BitBtn1Click()
 {
     const QString chosen = tw::ui::dialogs().openFileName(this, windowTitle(), clickScriptFolder(m_home),
-                                                          QStringLiteral("Vorlanzs Click Script (*.vks)"));
+                                                          uiText("script.filter"));
     if (!chosen.isEmpty())
         m_script->setEditText(QDir::toNativeSeparators(chosen));
 }

@@ -180,7 +180,8 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     // Hand-over target and its note.
     m_target = new tw::ui::RadioGroup(QStringLiteral("Tippschein abgeben bei..."), this);
     m_target->setObjectName(QStringLiteral("RadioGroup2"));
-    m_target->setItems({uiText("handover.broker_1"), uiText("handover.broker_2"), QStringLiteral("Click-Script")});
+    m_target->setItems(
+        {uiText("handover.broker_1"), uiText("handover.broker_2"), QStringLiteral("Click-Script")});
     m_target->setItemIndex(2);
     m_target->setColumns(3);
     m_target->setVisible(false);

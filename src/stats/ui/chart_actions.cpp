@@ -294,7 +294,9 @@ void ChartActions::Button6Click()
     for (int r = 0; r < 14; ++r)
         for (int c = 0; c < 6; ++c)
             grid[static_cast<size_t>(r)][static_cast<size_t>(c)] = m_form.tipField(r + 1, c + 1)->text();
-    const Compute compute = [grid](const auto&, const StatsParams& p) { return tipDistribution(grid, p.messages); };
+    const Compute compute = [grid](const auto&, const StatsParams& p) {
+        return tipDistribution(grid, p.messages);
+    };
     const StatsParams params = readParams();
     const ChartData data = compute(draws::DrawSnapshot{}, params);
     m_shown[static_cast<size_t>(data.target)] = Shown{compute, params, false};

@@ -198,9 +198,10 @@ void ChartView::render(const ChartData& data)
     }
     // The language's decimal sign needs a format with a precision; as many
     // decimals as the grid step has.
-    const double tick = m_valueAxis->tickType() == QValueAxis::TicksDynamic
-                            ? m_valueAxis->tickInterval()
-                            : (m_valueAxis->max() - m_valueAxis->min()) / std::max(1, m_valueAxis->tickCount() - 1);
+    const double tick =
+        m_valueAxis->tickType() == QValueAxis::TicksDynamic
+            ? m_valueAxis->tickInterval()
+            : (m_valueAxis->max() - m_valueAxis->min()) / std::max(1, m_valueAxis->tickCount() - 1);
     const int decimals = tick >= 1 ? 0 : std::clamp(int(std::ceil(-std::log10(tick) - 1e-9)), 1, 6);
     m_valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
@@ -382,8 +383,8 @@ bool ChartView::saveCsv(const QString& path) const
 void ChartView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* png = menu.addAction(tr("Diagramm als PNG speichern …"));
-    menu.addAction(tr("Werte als CSV speichern …"));
+    QAction* png = menu.addAction(uiText("chart.save_png"));
+    menu.addAction(uiText("chart.save_csv"));
     QAction* chosen = menu.exec(event->globalPos());
     if (!chosen)
         return;
@@ -391,13 +392,13 @@ void ChartView::contextMenuEvent(QContextMenuEvent* event)
     const QString path = tw::ui::dialogs().saveFileName(
         this, chosen->text().remove(QStringLiteral(" …")),
         asPng ? QStringLiteral("Diagramm.png") : QStringLiteral("Diagramm.csv"),
-        asPng ? tr("PNG-Bilder (*.png)") : tr("CSV-Dateien (*.csv)"),
+        asPng ? uiText("chart.png_filter") : uiText("chart.csv_filter"),
         asPng ? QStringLiteral("png") : QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     const bool ok = asPng ? savePng(path) : saveCsv(path);
     if (!ok)
-        tw::ui::showError(this, tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+        tw::ui::showError(this, uiText("chart.not_written").arg(path));
 }
 
 } // namespace tw::stats::ui

@@ -1,5 +1,7 @@
 #include "tips/ui/analysis_actions.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/date.h"
@@ -304,7 +306,7 @@ void AnalysisActions::similarityAnalysis()
         return;
     const std::optional<int> threshold = evaluation::parseStopThreshold(*answer);
     if (!threshold) {
-        tw::ui::showError(&m_form, QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(*answer));
+        tw::ui::showError(&m_form, uiText("analysis.not_a_number").arg(*answer));
         return;
     }
     const auto history = draws::readDrawFile(m_form.f.drawFilePath());
