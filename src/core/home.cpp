@@ -50,13 +50,19 @@ QString bundledHistoryPath(const QString& assets)
     return QDir(assets).filePath(QStringLiteral("Zahlen08.dat.bundled"));
 }
 
+QString bundledPayoutsPath(const QString& assets)
+{
+    return QDir(assets).filePath(QStringLiteral("Quoten.csv.bundled"));
+}
+
 // What a program folder gets from the assets: language files, click-script
-// templates, icons, slip pictures, the sound, the manual and the bundled
-// history. Nothing else of the asset folder is copied: in a build tree it also
+// templates, icons, slip pictures, the sound, the manual, the bundled
+// history and the bundled archive export. Nothing else of the asset folder is copied: in a build tree it also
 // holds the programs and whatever the program wrote there (draw file, tips).
 static bool isSeededAsset(const QString& relativePath)
 {
-    static const QStringList folders{QStringLiteral("land/"), QStringLiteral("Script/"), QStringLiteral("icons/")};
+    static const QStringList folders{QStringLiteral("land/"), QStringLiteral("Script/"),
+                                     QStringLiteral("icons/")};
     for (const QString& folder : folders)
         if (relativePath.startsWith(folder))
             return true;
@@ -64,6 +70,7 @@ static bool isSeededAsset(const QString& relativePath)
         return false;
     return relativePath == QLatin1String("yippee.wav") || relativePath == QLatin1String("Tippwerk.pdf") ||
            relativePath == QLatin1String("Zahlen08.dat.bundled") ||
+           relativePath == QLatin1String("Quoten.csv.bundled") ||
            (relativePath.startsWith(QLatin1String("schein")) && relativePath.endsWith(QLatin1String(".jpg")));
 }
 
@@ -90,6 +97,12 @@ void seedHome(const QString& home, const QString& assets)
         QFile::copy(from, to);
         QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
     }
+}
+
+QString firstStartHistory(const QString& executableDir, const QString& home)
+{
+    const QString bundled = bundledHistoryPath(assetDir(executableDir));
+    return QFileInfo::exists(bundled) ? bundled : bundledHistoryPath(home);
 }
 
 QString resolveHome(const QString& executableDir)

@@ -36,8 +36,8 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
     // Every draw as masks once; each comparison is then a popcount.
     std::vector<MaskedDraw> masked;
     masked.reserve(records.size());
-    for (const auto& r : records)
-        masked.push_back(maskDraw(hitDraw(r)));
+    for (int i = 0; i < history.size(); ++i)
+        masked.push_back(maskDraw(hitDrawAt(records, i)));
     const HitOptions options;
     const auto hitsOf = [&](const MaskedTip& tip, int index) {
         return std::clamp(quickHits(masked[index], tip, options).gewinn, 0, 6);
@@ -85,18 +85,23 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
         bound = lastDay;
 
         // The next three draws the stepping shows. Each counts only when the
-        // step really moved on: at the end of the file the step stays where
-        // it is, and counting that would count a draw that does not exist.
+        // step really moved on to a later date: at the end of the file the
+        // step stays where it is, and counting that would count a draw that
+        // does not exist; the second draw of the same date is no next draw.
+        // The analysis itself goes on as long as a step reaches another
+        // record, so the second draw of a date is analysed in its turn.
         const draws::StepResult first = draws::stepNext(history, position, input.filter);
-        if (records[first.position].day() <= analysed)
+        if (first.position <= position)
             break;
-        ++out.next[hitsOf(tip, first.position)];
-        const draws::StepResult second = draws::stepNext(history, first.position, input.filter);
-        if (records[second.position].day() > records[first.position].day()) {
-            ++out.secondNext[hitsOf(tip, second.position)];
-            const draws::StepResult third = draws::stepNext(history, second.position, input.filter);
-            if (records[third.position].day() > records[second.position].day())
-                ++out.thirdNext[hitsOf(tip, third.position)];
+        if (records[first.position].day() > analysed) {
+            ++out.next[hitsOf(tip, first.position)];
+            const draws::StepResult second = draws::stepNext(history, first.position, input.filter);
+            if (records[second.position].day() > records[first.position].day()) {
+                ++out.secondNext[hitsOf(tip, second.position)];
+                const draws::StepResult third = draws::stepNext(history, second.position, input.filter);
+                if (records[third.position].day() > records[second.position].day())
+                    ++out.thirdNext[hitsOf(tip, third.position)];
+            }
         }
         position = first.position;
         windowStart = input.statisticsStart;

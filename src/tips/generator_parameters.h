@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/date.h"
+#include "draws/draw_display.h"
+
 namespace tw::tips {
 
 // Every control of the main window that the tip generator reads, by the
@@ -74,9 +77,10 @@ struct GeneratorParameters
 
 // Where the generator gets its parameters. The main window implements it
 // over its controls; the generator calls read() again at every attempt, so a
-// change during a run takes effect at the next attempt. The three setters are
+// change during a run takes effect at the next attempt. The four setters are
 // the only parameters a run writes (relaxations near the end of the budget,
-// then the values from before the run).
+// then the values from before the run); the draws a run shows on its way
+// decide whether the Zusatzzahl box still counts.
 class GeneratorParameterSource
 {
 public:
@@ -86,24 +90,46 @@ public:
     virtual void setUpDown4(int position) = 0;
     virtual void setUpDown5(int position) = 0;
     virtual void setUpDown6(int position) = 0;
+    // A draw was shown and check box 35 follows the date it is compared with.
+    virtual void followZusatzBox(DayCount comparedDate) = 0;
 };
 
-// A source over a plain struct: the command line and the tests.
+// A source over a plain struct: the command line and the tests. CheckBox35
+// of the struct is the box's check mark; read() gives it only while the box
+// is shown.
 class FixedParameterSource : public GeneratorParameterSource
 {
 public:
     explicit FixedParameterSource(GeneratorParameters parameters = {}) : m_parameters(parameters) {}
 
-    GeneratorParameters read() const override { return m_parameters; }
+    GeneratorParameters read() const override
+    {
+        GeneratorParameters p = m_parameters;
+        p.CheckBox35 = zusatzBox().counts();
+        return p;
+    }
     void setCheckBox8(bool checked) override { m_parameters.CheckBox8 = checked; }
     void setUpDown4(int position) override { m_parameters.UpDown4 = position; }
     void setUpDown5(int position) override { m_parameters.UpDown5 = position; }
     void setUpDown6(int position) override { m_parameters.UpDown6 = position; }
+    void followZusatzBox(DayCount comparedDate) override
+    {
+        draws::ZusatzBox box = zusatzBox();
+        box.follow(comparedDate);
+        setZusatzBox(box);
+    }
 
     GeneratorParameters& parameters() { return m_parameters; }
+    draws::ZusatzBox zusatzBox() const { return {m_parameters.CheckBox35, m_zusatzVisible}; }
+    void setZusatzBox(const draws::ZusatzBox& box)
+    {
+        m_parameters.CheckBox35 = box.checked;
+        m_zusatzVisible = box.visible;
+    }
 
 private:
     GeneratorParameters m_parameters;
+    bool m_zusatzVisible = true;
 };
 
 } // namespace tw::tips

@@ -33,7 +33,9 @@ evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawRecor
 {
     evaluation::FullCheckInput in;
     in.grid = gridOf(rows);
-    in.draw = evaluation::hitDraw(draw);
+    // No slip number takes part, so the Superzahl (and with it the B-draw
+    // rule) does not matter here.
+    in.draw = evaluation::hitDraw(draw, false);
     in.sortieren = true;
     evaluation::FullCheckResult checked = evaluation::komplettcheck(in);
     for (int r = 0; r < kRowCount; ++r) {
@@ -75,17 +77,17 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
 
     ParameterAnalysisResult out;
     out.grid.rows = input.grid;
+    // Check box 35 follows every draw the analysis shows, as in the window.
+    draws::ZusatzBox zusatzBox{settings.CheckBox35, true};
 
-    // The picked date, then the draw shown for it.
-    DayCount current = input.parameters.DateTimePicker1;
-    DayCount picker = current;
+    // The draw shown for the picked date.
+    DayCount picker = input.parameters.DateTimePicker1;
     int position = drawPositionFor(history, picker);
     if (position >= 0)
         picker = history.records[position].day();
 
     // Gewinn starts above 0 so that the first pass always generates.
     int gewinn = 4;
-    DayCount previous = input.today;
     const long long total = passesToDo(history, position, filter);
     long long done = 0;
     const auto cancelled = [&hooks] { return hooks.progress.cancelled(); };
@@ -97,12 +99,16 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
     callbacks.processEvents = hooks.keepAlive;
 
     hooks.progress.report(0, total);
-    while (previous != current) {
+    // Started on today's date there is nothing to replay. Otherwise the
+    // passes go on as long as a step reaches another record: both draws of a
+    // date are passes of their own, so the history is replayed to its end.
+    bool anotherRecord = input.parameters.DateTimePicker1 != input.today;
+    while (anotherRecord) {
         if (cancelled()) {
             out.cancelled = true;
             return out;
         }
-        previous = current;
+        const DayCount previous = picker;
         random.setSeed(input.glueckszahl);
         if (hooks.passStarted)
             hooks.passStarted(picker);
@@ -118,6 +124,7 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
             sp.messages = input.messages;
             SnapshotStatistics statistics(history, sp);
             FixedParameterSource source(p);
+            source.setZusatzBox(zusatzBox);
             TipGenerationRequest request;
             request.history = &history;
             request.statistics = &statistics;
@@ -126,20 +133,24 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
             request.pastDraws = &past;
             request.statusIntervalMs = 0;
             generateTips(request, source, out.grid, callbacks);
+            zusatzBox = source.zusatzBox();
             ++out.generatorRuns;
             if (cancelled()) {
                 out.cancelled = true;
                 return out;
             }
-            // The run ends on the draw of its end date.
-            position = drawPositionFor(history, picker);
+            // The run shows the first draw of its end date again; the
+            // analysis goes on from the record it has reached, or the
+            // second draw of a date would lead back to itself.
         }
 
         // The next draw, checked against the tips.
         const draws::StepResult step = draws::stepNext(history, position, filter);
+        anotherRecord = step.shown && step.position != position;
         if (step.shown) {
             position = step.position;
             picker = history.records[position].day();
+            zusatzBox.follow(picker);
             const evaluation::FullCheckResult checked = checkGrid(out.grid, history.records[position]);
             // Gewinn holds the hits of the last complete row the check tested.
             for (int r = kRowCount - 1; r >= 0; --r)
@@ -147,6 +158,8 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
                     gewinn = checked.rows[r].hits.gewinn;
                     break;
                 }
+            // The second draw of a date adds nothing: the draws of one date
+            // count once.
             if (picker > previous) {
                 ++out.drawCount;
                 gewinn = 0;
@@ -159,10 +172,10 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
                     gewinn += checked.statistik[k][0] + checked.statistik[k][1];
             }
         }
-        current = picker;
         hooks.progress.report(++done, std::max(total, done));
     }
 
+    out.zusatzBox = zusatzBox;
     out.position = position;
     out.shownDay = picker;
     out.report = parameterAnalysisReport(out.saturday, out.wednesday, out.drawCount, input.messages);

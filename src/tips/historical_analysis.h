@@ -27,7 +27,9 @@ struct ParameterAnalysisInput
 {
     const draws::DrawSnapshot* history = nullptr;
     // The settings at the start. DateTimePicker1 is the picked date;
-    // CheckBox20 (the weight list) is set aside for the whole analysis.
+    // CheckBox20 (the weight list) is set aside for the whole analysis;
+    // CheckBox35 is the box as shown at the start, which the draws shown on
+    // the way may hide and uncheck.
     GeneratorParameters parameters;
     std::int32_t glueckszahl = 0; // the seed of every pass
     bool onlyAfterThree = false;  // CheckBox31: new tips only after a pass with a 3 or more
@@ -65,6 +67,9 @@ struct ParameterAnalysisResult
     int position = -1;
     DayCount shownDay = 0;
     PlainTipRows grid;
+    // Check box 35 after the last draw shown; the analysis only ever
+    // unchecks it.
+    draws::ZusatzBox zusatzBox;
     QString report; // empty when cancelled
 };
 

@@ -68,12 +68,17 @@ std::optional<std::int32_t> parseGlueckszahl(const QString& text)
     return static_cast<std::int32_t>(v);
 }
 
-GlueckszahlOutcome setGlueckszahl(RandomSource& random, const QStringList& messages, const AskText& ask)
+GlueckszahlOutcome setGlueckszahl(RandomSource& random, const QStringList& messages, const AskText& ask,
+                                  GlueckszahlCancel onCancel)
 {
     const QString proposal = QString::number(random.below(99999));
     const std::optional<QString> answer =
         ask ? ask(glueckszahlTitle(messages), glueckszahlPrompt(messages), proposal) : std::nullopt;
     GlueckszahlOutcome out;
+    if (!answer && onCancel == GlueckszahlCancel::Abandon) {
+        out.cancelled = true;
+        return out;
+    }
     const auto seed = parseGlueckszahl(answer.value_or(proposal));
     if (!seed) {
         out.error = messageAt(messages, 34);

@@ -43,16 +43,21 @@ std::optional<std::int32_t> parseGlueckszahl(const QString& text);
 struct GlueckszahlOutcome
 {
     bool seeded = false;
+    bool cancelled = false; // the question was cancelled and nothing was seeded
     std::int32_t seed = 0;
     QString error; // message 34 when the text was no integer
 };
 
+// What a cancelled question means: "Glückszahl setzen" takes the proposal;
+// an analysis that asks first is abandoned.
+enum class GlueckszahlCancel { TakeProposal, Abandon };
+
 // The whole of "Glückszahl setzen": draws a proposal below 99999 (advancing
-// the seed), asks (a cancelled dialog answers with the proposal) and seeds
-// the source. `ask` gets title, prompt and proposal and returns the text, or
-// nothing when cancelled.
+// the seed), asks and seeds the source. `ask` gets title, prompt and proposal
+// and returns the text, or nothing when cancelled.
 using AskText = std::function<std::optional<QString>(const QString& title, const QString& prompt,
                                                      const QString& proposal)>;
-GlueckszahlOutcome setGlueckszahl(RandomSource& random, const QStringList& messages, const AskText& ask);
+GlueckszahlOutcome setGlueckszahl(RandomSource& random, const QStringList& messages, const AskText& ask,
+                                  GlueckszahlCancel onCancel = GlueckszahlCancel::TakeProposal);
 
 } // namespace tw::tips

@@ -13,11 +13,22 @@ namespace tw::tips {
 // The record shown for a date: the first one dated on or after it, else the
 // last; -1 for an empty history.
 int drawPositionFor(const draws::DrawSnapshot& history, DayCount day);
+// The date of that record, the end date a run works to: before its run the
+// draw search sets DateTimePicker1 to the draw it shows, so the statistics
+// and the history checks end at a draw, whatever date was typed. An empty
+// history leaves the date as it is.
+DayCount shownDrawDay(const draws::DrawSnapshot& history, DayCount day);
 
 // The reference draw for the end date and the two draws the stepping shows
 // before it. An empty history gives zeros.
 ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount endDay,
                                  const draws::DrawKindFilter& filter);
+
+// What the start of a run does to check box 35: the steps back to the
+// earlier draws show it against the statistics start, the draw of the end
+// date shown again against that draw's date. Nothing for an empty history.
+void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
+                               GeneratorParameterSource& parameters);
 
 // What the weight list returns: OK keeps the pool, "Rechnen" replaces it with
 // the edited list, anything else ends the run.
@@ -50,12 +61,12 @@ struct TipGenerationRequest
 GenerationResult generateTips(const TipGenerationRequest& request, GeneratorParameterSource& parameters,
                               TipRows& rows, const GeneratorCallbacks& callbacks = {});
 
-// The pool of a run, or nothing when the weight list was closed without OK
-// or "Rechnen".
-std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
-                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
-                                                 const QStringList& messages,
-                                                 const WeightListEditor& weightList,
-                                                 const PoolObserver& observer = {});
+// The pool of a run; nothing when the weight list was closed without OK or
+// "Rechnen"; an error when "Rechnen" came with a weight that is not a whole
+// number from 0 up.
+Result<std::optional<CandidatePool>>
+candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws& draws,
+                    PoolStatistics& statistics, const QStringList& messages,
+                    const WeightListEditor& weightList, const PoolObserver& observer = {});
 
 } // namespace tw::tips

@@ -112,6 +112,7 @@ TEST_F(AnalysisCli, SimilarityPrintsTheReportAndListsMatches)
     EXPECT_EQ(four.err.count('\n'), matches);
 }
 
+// Usage errors: exit code 2, a message, no report.
 TEST_F(AnalysisCli, RejectsBadArguments)
 {
     const QStringList bad[] = {
@@ -120,13 +121,14 @@ TEST_F(AnalysisCli, RejectsBadArguments)
         {"analyse", "--from", "31.02.2020", "--seed", "1"},
         {"analyse", "--from", "01.01.2020", "--seed", "x"},
         {"analyse", "--from", "01.01.2020", "--seed", "1", "--set", "Edit1=3"},
+        {"analyse", "--from", "01.01.2020", "--seed", "1", "--set", "UpDown7=0"},
         {"similarity"},
         {"similarity", "--from", "01.01.2020", "--threshold", "abc"},
         {"similarity", "--from", "01.01.2020", "--frobnicate"},
     };
     for (const QStringList& args : bad) {
         const CliRun run = cli(args);
-        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("tippwerk-cli: ")) << args.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
     }

@@ -3,6 +3,7 @@
 #include "evaluation/draw_similarity.h"
 
 #include "core/messages.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,52 @@ TEST_F(KnownDraws, DeselectedKindsAreSteppedOver)
     EXPECT_EQ(r.analysedDraws, 3); // H0, H2, H4
     EXPECT_EQ(r.next, (HitCounters{0, 1, 0, 0, 0, 0, 1}));
     EXPECT_EQ(r.shownDay, day(4));
+}
+
+// A Wednesday with two draws (A and B): B is analysed in its turn (against
+// the draws of earlier dates), and a next draw counts only on a later date.
+//   S0 Sa 1 2 3  4  5  6
+//   A  Mi 1 2 3 10 11 12   3 with S0
+//   B  Mi 1 2 3  4 20 21   4 with S0
+//   S1 Sa 30 31 32 33 34 35
+TEST(DrawSimilarity, SecondDrawOfADateIsAnalysedToo)
+{
+    const DayCount saturday = dayCount(1990, 1, 6);
+    DrawSnapshot history;
+    history.records = {draw(saturday, {1, 2, 3, 4, 5, 6}), draw(saturday + 4, {1, 2, 3, 10, 11, 12}),
+                       draw(saturday + 4, {1, 2, 3, 4, 20, 21}),
+                       draw(saturday + 7, {30, 31, 32, 33, 34, 35})};
+    SimilarityInput in;
+    in.history = &history;
+    in.picked = saturday;
+    in.statisticsStart = saturday;
+    const SimilarityResult r = runSimilarityAnalysis(in, {});
+    EXPECT_EQ(r.analysedDraws, 3);
+    EXPECT_EQ(r.history, (HitCounters{0, 0, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(r.next, (HitCounters{1, 0, 0, 1, 0, 0, 0})) << "S0 with A, B with S1; A has no next draw";
+    EXPECT_EQ(r.secondNext, HitCounters{});
+    EXPECT_EQ(r.thirdNext, HitCounters{});
+    EXPECT_EQ(r.position, 3);
+    EXPECT_EQ(r.lastAnalysed, (std::array<int, 6>{1, 2, 3, 4, 20, 21}));
+}
+
+// Over the bundled history from the first draw: every draw but the last is
+// analysed, and the display ends on the last draw of the file.
+TEST(DrawSimilarity, ReachesTheLastDrawOfTheBundledHistory)
+{
+    const auto history = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    ASSERT_TRUE(history);
+    ASSERT_GT(history->size(), 6000);
+    SimilarityInput in;
+    in.history = &*history;
+    in.picked = kFirstDrawDay;
+    in.statisticsStart = kFirstDrawDay;
+    in.threshold = 7;
+    const SimilarityResult r = runSimilarityAnalysis(in, {});
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(r.analysedDraws, history->size() - 1);
+    EXPECT_EQ(r.position, history->size() - 1);
+    EXPECT_EQ(r.shownDay, history->records.back().day());
 }
 
 TEST(DrawSimilarity, EmptyHistoryGivesZeros)

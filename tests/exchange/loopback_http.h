@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 #include <mutex>
 #include <string>
 #include <thread>
@@ -37,6 +39,10 @@ public:
     {
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // A stop before the accept loop runs would be lost (the server only
+        // stops a running loop), and the join would wait for ever.
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     void stop()
     {

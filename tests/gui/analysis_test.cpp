@@ -212,13 +212,45 @@ TEST_F(Analyses, GlueckszahlThatIsNoNumberShowsMessage34AndPutsTheWeightListBack
     EXPECT_TRUE(dialogs.opened.empty());
 }
 
-// A cancelled dialog answers with the proposal, which is a number.
-TEST_F(Analyses, CancelledGlueckszahlDialogUsesTheProposal)
+// Cancelling the Glückszahl question ends the analysis: no pass, no
+// report, the grid and the weight list box as they were.
+TEST_F(Analyses, CancelledGlueckszahlEndsTheAnalysisUntouched)
 {
+    box(20)->setChecked(true);
+    setRow(1, {1, 2, 3, 4, 5, 6});
+    const QDate picked = picker()->date();
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::nullopt; };
     button("BitBtn9")->click();
+    EXPECT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
-    EXPECT_TRUE(reportExists("Test.txt"));
+    EXPECT_FALSE(reportExists("Test.txt"));
+    EXPECT_TRUE(dialogs.opened.empty());
+    EXPECT_EQ(rowTexts(1), (std::array<QString, 6>{"1", "2", "3", "4", "5", "6"}));
+    for (int r = 2; r <= 14; ++r)
+        EXPECT_TRUE(rowTexts(r)[0].isEmpty()) << "row " << r;
+    EXPECT_EQ(picker()->date(), picked);
+    EXPECT_TRUE(box(20)->isChecked());
+}
+
+// Started before 04.05.2013 with the Zusatzzahl box on, the analysis counts
+// the passes from the rule change on with the box off, as the core does,
+// and leaves the box off and hidden on the last draw.
+TEST_F(Analyses, ZusatzBoxFollowsTheDrawsOfTheAnalysis)
+{
+    const DayCount from = dayCount(2013, 4, 20);
+    picker()->setDate(toQDate(from));
+    box(35)->setVisible(true);
+    box(35)->setChecked(true);
+    const tips::ParameterAnalysisResult expected = coreAnalysis(4711);
+    ASSERT_TRUE(tips::ui::WindowParameterSource(form()).read().CheckBox35);
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("4711"); };
+    button("BitBtn9")->click();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
+    EXPECT_EQ(report("Test.txt"), expected.report);
+    for (int r = 1; r <= 14; ++r)
+        EXPECT_EQ(rowTexts(r), expected.grid.rows[r - 1].fields) << "row " << r;
+    EXPECT_FALSE(box(35)->isChecked());
+    EXPECT_TRUE(box(35)->isHidden());
 }
 
 TEST_F(Analyses, SecondClickCancelsWithoutReportAndRestoresTheWindow)

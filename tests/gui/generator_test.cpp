@@ -231,6 +231,24 @@ TEST_F(Generator, SameGlueckszahlGivesTheSameTipsAsTheCore)
     EXPECT_NE(other, first);
 }
 
+// The run works to the draw the search shows for DateTimePicker1: a typed
+// day between two draws (Thursday 01.10.2026) gives the tips of the next draw
+// day (03.10.2026), statistics window included, and the picker shows it.
+TEST_F(Generator, EndDateIsTheDrawShown)
+{
+    const DayCount thursday = dayCount(2026, 10, 1);
+    const DayCount saturday = dayCount(2026, 10, 3);
+    form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(saturday));
+    const auto expected = coreRows(4711);
+    form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(thursday));
+    generate(4711);
+    std::array<Tip, 14> shown{};
+    for (int r = 1; r <= 14; ++r)
+        shown[r - 1] = row(r);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(dayCount(form().ctl<QDateEdit>("DateTimePicker1")->date()), saturday);
+}
+
 TEST_F(Generator, MenuItemStartsTheSameRun)
 {
     generate(99);
@@ -492,6 +510,40 @@ TEST_F(Generator, RechnenDrawsOnlyTheCheckedNumbers)
             }
 }
 
+// The first weight list after the row editor shows the pool: every number
+// of the pool ticked with its count, also the ones the editor left unticked
+// and the one a right click there lowered; "Rechnen" then fills the rows.
+TEST_F(Generator, WeightListAfterTheRowEditorShowsThePool)
+{
+    setRow(1, {"3", "11", "17", "28", "40", "45"});
+    whenNumberFormShown([](tips::ui::TForm6& form6) {
+        QCheckBox* three = form6.checkBox(3);
+        QTest::mouseClick(three, Qt::RightButton, {}, QPoint(6, three->height() / 2));
+        form6.findChild<QPushButton*>("BitBtn1")->click();
+    });
+    static_cast<QAbstractButton*>(form().tipEditButton(1))->click();
+
+    box(20)->setChecked(true);
+    std::array<bool, 49> ticked{};
+    std::array<QString, 49> weights{};
+    whenNumberFormShown([&](tips::ui::TForm6& form6) {
+        for (int n = 1; n <= 49; ++n) {
+            ticked[n - 1] = form6.checkBox(n)->isChecked();
+            weights[n - 1] = form6.weight(n);
+        }
+        form6.findChild<QPushButton*>("BitBtn3")->click();
+    });
+    generate(5);
+    // With CheckBox15 off the base entries put every number into the pool.
+    for (int n = 1; n <= 49; ++n) {
+        EXPECT_TRUE(ticked[n - 1]) << n;
+        EXPECT_GE(weights[n - 1].toInt(), 1) << n;
+    }
+    EXPECT_EQ(fullRows(), 12);
+    EXPECT_EQ(form().statusPanel(1), form().message(26));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 struct ChartCase
 {
     const char* name;
@@ -552,6 +604,34 @@ TEST_F(Generator, HiddenZusatzzahlBoxDoesNotCount)
     EXPECT_FALSE(tips::ui::WindowParameterSource(form()).read().CheckBox35);
     zusatz->setVisible(true);
     EXPECT_TRUE(tips::ui::WindowParameterSource(form()).read().CheckBox35);
+}
+
+// The run's own steps back to the earlier draws compare the Zusatzzahl box
+// with the statistics start: a start on or after 04.05.2013 unchecks it for
+// the run, whatever the end date; the tips are then those of a run without it.
+TEST_F(Generator, StatisticsStartAfterTheRuleChangeTurnsTheZusatzzahlBoxOff)
+{
+    struct Case
+    {
+        const char* name;
+        DayCount start;
+        bool checkedAfter;
+    };
+    const DayCount end = dayCount(2012, 5, 5);
+    for (const Case c :
+         {Case{"start 1955", kFirstDrawDay, true}, Case{"start 2014", dayCount(2014, 1, 4), false}}) {
+        form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(end));
+        form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(c.start));
+        box(35)->setVisible(true);
+        box(35)->setChecked(c.checkedAfter);
+        const std::array<Tip, 14> expected = coreRows(4711);
+        box(35)->setChecked(true);
+        generate(4711);
+        EXPECT_EQ(box(35)->isChecked(), c.checkedAfter) << c.name;
+        EXPECT_FALSE(box(35)->isHidden()) << c.name << ": the end date's draw has a Zusatzzahl";
+        for (int r = 1; r <= 14; ++r)
+            EXPECT_EQ(row(r), expected[r - 1]) << c.name << " row " << r;
+    }
 }
 
 TEST_F(Generator, ParametersComeFromTheControlsAndGoBackIntoThem)

@@ -416,6 +416,45 @@ TEST(GeneratorRun, RestoresParametersWhenACallbackThrows)
     EXPECT_TRUE(run.source.parameters().CheckBox8);
 }
 
+// Check box 35 follows the draws a run shows on its way: the steps back to
+// the two earlier draws compare with the statistics start, the end date's
+// draw shown again with its own date. Hidden, the box is unchecked and the
+// attempts count no Zusatzzahl.
+TEST(GeneratorRun, ZusatzBoxFollowsTheDrawsTheRunShows)
+{
+    const tw::DayCount before = tw::dayCount(2012, 5, 5), after = tw::dayCount(2014, 5, 3);
+    struct Case
+    {
+        const char* name;
+        tw::DayCount start, end;
+        bool checked, visible;
+    };
+    for (const Case c : {Case{"both before the rule change", tw::kFirstDrawDay, before, true, true},
+                         Case{"statistics start after it", after, before, false, true},
+                         Case{"end draw after it", tw::kFirstDrawDay, after, false, false}}) {
+        GenRun run;
+        GeneratorParameters& p = run.source.parameters();
+        p.DateTimePicker2 = c.start;
+        p.DateTimePicker1 = c.end;
+        p.CheckBox35 = true;
+        p.UpDown8 = 1;
+        bool countedDuringRun = false;
+        run.source.duringRun = [&](GeneratorParameters& read, int) { countedDuringRun = read.CheckBox35; };
+        run.go();
+        EXPECT_EQ(run.source.zusatzBox().checked, c.checked) << c.name;
+        EXPECT_EQ(run.source.zusatzBox().visible, c.visible) << c.name;
+        EXPECT_EQ(run.source.read().CheckBox35, c.checked && c.visible) << c.name;
+        EXPECT_EQ(countedDuringRun, c.checked && c.visible) << c.name;
+    }
+
+    // An empty history shows no draw: the box stays as it was.
+    FixedParameterSource source;
+    source.parameters().CheckBox35 = true;
+    source.parameters().DateTimePicker1 = tw::dayCount(2020, 1, 1);
+    followZusatzBoxOfRunStart(DrawSnapshot{}, source.read(), source);
+    EXPECT_TRUE(source.read().CheckBox35);
+}
+
 // The status line of an attempt, with its blank variants.
 TEST(GeneratorRun, StatusLine)
 {

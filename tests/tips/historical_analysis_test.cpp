@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 
 namespace {
 
@@ -77,6 +78,14 @@ const QString kZeroReport = QStringLiteral("Aktuelle Einstellung brachten für S
                                            "6x\t=>\t0\t=>\t0\r\n"
                                            "\r\n"
                                            "0 Ziehungen\r\n");
+
+std::array<Tip, kRowCount> tipsOf(const ParameterAnalysisResult& r)
+{
+    std::array<Tip, kRowCount> tips{};
+    for (int row = 1; row <= kRowCount; ++row)
+        tips[row - 1] = r.grid.numbers(row);
+    return tips;
+}
 
 int rowsCounted(const ParameterAnalysisResult& r)
 {
@@ -248,6 +257,97 @@ TEST_F(KnownDraws, GeneratorStopEndsThePassNotTheAnalysis)
     EXPECT_EQ(rowsCounted(r), 4) << "only the locked row is complete";
     for (int row = 2; row <= kRowCount; ++row)
         EXPECT_EQ(r.grid.numbers(row)[0], 0) << "row " << row;
+}
+
+// From 1966 the replay crosses the years with two draws on a Wednesday
+// (A and B, 1986 to 2000) and still reaches the last draw of the file: every
+// record is a pass, and every date after the first is counted once.
+TEST(ParameterAnalysis, ReplaysTheBundledHistoryToItsEnd)
+{
+    const DrawSnapshot& history = bundled();
+    ASSERT_FALSE(history.empty());
+    ParameterAnalysisInput in = inputOn(history, dayCount(1966, 10, 7));
+    const int first = drawPositionFor(history, in.parameters.DateTimePicker1);
+    std::set<DayCount> laterDays;
+    for (const auto& r : history.records)
+        if (r.day() > history.records[first].day())
+            laterDays.insert(r.day());
+    ASSERT_GT(history.size() - first, static_cast<int>(laterDays.size()) + 100)
+        << "the history holds dates with two draws";
+
+    const ParameterAnalysisResult r = runParameterAnalysis(in);
+    EXPECT_EQ(r.drawCount, static_cast<int>(laterDays.size()));
+    EXPECT_EQ(r.generatorRuns, history.size() - first);
+    EXPECT_EQ(r.shownDay, history.records.back().day());
+    EXPECT_EQ(r.position, history.size() - 1);
+    EXPECT_TRUE(r.report.endsWith(QStringLiteral("\r\n%1 Ziehungen\r\n").arg(laterDays.size())));
+}
+
+// A Wednesday with two draws (A and B): both are passes, the step to B adds
+// nothing to the counters, the step from B to the Saturday counts. A locked
+// row 1 2 3 4 5 6 is the only tip.
+TEST(ParameterAnalysis, SecondDrawOfADateIsAPassThatAddsNothing)
+{
+    const DayCount saturday = dayCount(1990, 1, 6), wednesday = saturday + 4;
+    ASSERT_TRUE(isSaturday(saturday));
+    DrawSnapshot history;
+    history.records = {
+        draw(saturday, {40, 41, 42, 43, 44, 45}),     draw(wednesday, {1, 2, 3, 20, 21, 22}), // A: 3 hits
+        draw(wednesday, {1, 2, 3, 4, 21, 22}),        // B: 4 hits, not counted
+        draw(wednesday + 3, {1, 20, 21, 22, 23, 24}), // Saturday: 1 hit
+        draw(wednesday + 7, {1, 2, 20, 21, 22, 23}),  // Wednesday: 2 hits
+    };
+    ParameterAnalysisInput in = inputOn(history, saturday);
+    in.parameters.UpDown8 = 0;
+    in.grid[0].locked = true;
+    in.grid[0].fields = texts({1, 2, 3, 4, 5, 6});
+    std::vector<DayCount> passes;
+    AnalysisHooks hooks;
+    hooks.passStarted = [&passes](DayCount day) { passes.push_back(day); };
+
+    const ParameterAnalysisResult r = runParameterAnalysis(in, hooks);
+    EXPECT_EQ(passes, (std::vector<DayCount>{saturday, wednesday, wednesday, wednesday + 3, wednesday + 7}));
+    EXPECT_EQ(r.drawCount, 3);
+    const evaluation::Statistik onSaturdays{{{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    const evaluation::Statistik onWednesdays{{{0, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    EXPECT_EQ(r.saturday, onSaturdays);
+    EXPECT_EQ(r.wednesday, onWednesdays);
+    EXPECT_EQ(r.position, 4);
+    EXPECT_EQ(r.shownDay, wednesday + 7);
+}
+
+// Check box 35 follows the draws the analysis shows: started before
+// 04.05.2013 with the box on, every pass from the rule change on generates
+// with the box off, as if it had never been on; before the rule change the
+// box counts.
+TEST(ParameterAnalysis, ZusatzBoxGoesOffFromTheRuleChangeOn)
+{
+    const DrawSnapshot& all = bundled();
+    const int firstWithout = drawPositionFor(all, kRuleChangeDay);
+    ASSERT_GT(firstWithout, 10);
+    const auto upTo = [&all](int lastIndex) {
+        DrawSnapshot s;
+        s.records.assign(all.records.begin(), all.records.begin() + lastIndex + 1);
+        return s;
+    };
+    const auto lastGrid = [](const DrawSnapshot& history, DayCount from, bool zusatz) {
+        ParameterAnalysisInput in = inputOn(history, from);
+        in.parameters.CheckBox35 = zusatz;
+        return runParameterAnalysis(in);
+    };
+    const DayCount from = all.records[firstWithout - 3].day();
+
+    const DrawSnapshot before = upTo(firstWithout - 1);
+    const ParameterAnalysisResult onBefore = lastGrid(before, from, true);
+    EXPECT_TRUE(onBefore.zusatzBox.checked);
+    EXPECT_TRUE(onBefore.zusatzBox.visible);
+    EXPECT_NE(tipsOf(onBefore), tipsOf(lastGrid(before, from, false))) << "the box counts before";
+
+    const DrawSnapshot across = upTo(firstWithout + 2);
+    const ParameterAnalysisResult on = lastGrid(across, from, true);
+    EXPECT_FALSE(on.zusatzBox.checked);
+    EXPECT_FALSE(on.zusatzBox.visible);
+    EXPECT_EQ(tipsOf(on), tipsOf(lastGrid(across, from, false)));
 }
 
 TEST(ParameterAnalysis, CancelEndsWithoutReport)

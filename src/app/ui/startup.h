@@ -40,6 +40,7 @@ struct StartupContext
     DayCount today = 0;
     QString home;                   // resolved program folder, trailing separator
     QString bundledHistory;         // path of the bundled draw file, may be empty
+    QString bundledPayouts;         // path of the bundled archive export, may be empty
     QStringList arguments;          // command-line arguments without the program
     // Set by start-up when a command-line print asks the window to close.
     bool closeRequested = false;

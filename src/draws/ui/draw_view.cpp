@@ -61,15 +61,17 @@ void followLanguageSwitches(app::ui::TForm1& form)
 
 void updateZusatzBox(app::ui::TForm1& form, DayCount comparedDate)
 {
-    auto* box = form.findChild<QCheckBox*>(QStringLiteral("CheckBox35"));
+    updateZusatzBox(form.findChild<QCheckBox*>(QStringLiteral("CheckBox35")), comparedDate);
+}
+
+void updateZusatzBox(QAbstractButton* box, DayCount comparedDate)
+{
     if (!box)
         return;
-    if (zusatzBoxVisible(comparedDate)) {
-        box->setVisible(true);
-    } else {
-        box->setChecked(false);
-        box->setVisible(false);
-    }
+    ZusatzBox state{box->isChecked(), !box->isHidden()};
+    state.follow(comparedDate);
+    box->setChecked(state.checked);
+    box->setVisible(state.visible);
 }
 
 void reportDrawFileTail(app::ui::TForm1& form, const QString& warning)

@@ -2,6 +2,8 @@
 
 #include "draws/draw_display.h"
 
+class QAbstractButton;
+
 namespace tw::app::ui {
 class TForm1;
 }
@@ -18,6 +20,7 @@ void showDraw(app::ui::TForm1& form, const DrawDisplay& display, int position);
 // while the compared date lies before the end of the Zusatzzahl; otherwise
 // it is unchecked and hidden.
 void updateZusatzBox(app::ui::TForm1& form, DayCount comparedDate);
+void updateZusatzBox(QAbstractButton* box, DayCount comparedDate);
 
 // A draw file that ends in a torn record is read without that tail; the
 // user hears of it once in the status bar, not on every step, and again

@@ -208,7 +208,11 @@ void AnalysisActions::runParameterAnalysis()
         const auto ask = [this](const QString& title, const QString& prompt, const QString& proposal) {
             return tw::ui::dialogs().inputText(&m_form, title, prompt, proposal);
         };
-        const GlueckszahlOutcome lucky = setGlueckszahl(tw::randomSource(), messages, ask);
+        const GlueckszahlOutcome lucky =
+            setGlueckszahl(tw::randomSource(), messages, ask, GlueckszahlCancel::Abandon);
+        // Cancelled, the analysis ends before it has changed anything.
+        if (lucky.cancelled)
+            return;
         if (!lucky.seeded) {
             tw::ui::showError(&m_form, failed);
             return;
@@ -266,6 +270,11 @@ void AnalysisActions::runParameterAnalysis()
             for (int c = 1; c <= 6; ++c)
                 if (QLineEdit* field = m_form.tipField(r, c))
                     field->setText(result.grid.rows[r - 1].fields[c - 1]);
+        // The draws the passes showed may have unchecked the Zusatzzahl box;
+        // the draw shown at the end decides whether it is offered.
+        if (auto* zusatz = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox35"));
+            zusatz && !result.zusatzBox.checked)
+            zusatz->setChecked(false);
         showDraw(result.shownDay);
         // The memo holds the report's lines; the file gets them with CR LF.
         if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))) {

@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/widgets.h"
 #include "core/date.h"
+#include "draws/ui/draw_view.h"
 #include "tips/parameter_names.h"
 
 #include <QAbstractButton>
@@ -80,6 +81,11 @@ void WindowParameterSource::setUpDown6(int position)
 {
     if (m_upDown6)
         m_upDown6->setPosition(position);
+}
+
+void WindowParameterSource::followZusatzBox(DayCount comparedDate)
+{
+    draws::ui::updateZusatzBox(m_zusatz.data(), comparedDate);
 }
 
 } // namespace tw::tips::ui

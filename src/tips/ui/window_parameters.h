@@ -31,6 +31,7 @@ public:
     void setUpDown4(int position) override;
     void setUpDown5(int position) override;
     void setUpDown6(int position) override;
+    void followZusatzBox(DayCount comparedDate) override;
 
 private:
     struct Box
