@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -34,6 +35,10 @@ public:
     // Opens a document, local file or web address with the desktop's
     // default application.
     virtual bool openUrl(const QUrl& url);
+    // A question answered by one of the named buttons: the index of the
+    // button chosen, -1 when the box was closed another way.
+    virtual int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                       int defaultButton);
 };
 
 // What an input dialog says above its field: several questions are asked in

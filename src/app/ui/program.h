@@ -19,15 +19,18 @@ class Program
 public:
     struct Options
     {
-        QString home;               // program folder (resolveHome when empty)
-        QString settingsPath;       // settings store file (SettingsStore::defaultPath when empty)
-        QString bundledHistory;     // draw file installed on a first start (none when empty)
-        QString bundledPayouts;     // archive export whose payouts a first start stores (none when empty)
-        QStringList arguments;      // command line without the program name
+        QString home;           // program folder (resolveHome when empty)
+        QString settingsPath;   // settings store file (SettingsStore::defaultPath when empty)
+        QString bundledHistory; // draw file installed on a first start (none when empty)
+        QString bundledPayouts; // archive export whose payouts a first start stores (none when empty)
+        QStringList arguments;  // command line without the program name
         std::function<DayCount()> today; // the clock (the system date when empty)
         // How the number service is reached (the real HTTP client when empty);
         // tests hand in a fetch that answers without a network.
         HttpFetch fetch;
+        // Another copy of the program works on this Home: look, but write
+        // neither the draw file nor the settings.
+        bool readOnly = false;
     };
 
     // True once the work that start-up set going in the background (the
