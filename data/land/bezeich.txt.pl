@@ -236,12 +236,8 @@ Najwięcej dozwolonych liczb z losowania jeszcze wcześniejszego
 Wspólne liczby z poprzednim losowaniem
 Licz liczbę dodatkową jako trafienie 
 
-Optymalizacja względem typów innych graczy
-
 unikaj popularnych kombinacji
 Odrzucaj typy, które według oficjalnych wygranych wybiera więcej graczy niż przeciętnie: ich wygrane byłyby dzielone między więcej zwycięzców
-popularność najwyżej
-
 Popularność dla 4 trafień (klasa 6): 1,00 to przeciętny typ, 1,10 typ, którego wygrane dzieli się z 10 % większą liczbą zwycięzców
 Popularność dla 4 trafień (klasa 6): 1,00 to przeciętny typ, 1,10 typ, którego wygrane dzieli się z 10 % większą liczbą zwycięzców
 

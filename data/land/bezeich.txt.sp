@@ -236,12 +236,8 @@ Máximo de números permitidos del antepenúltimo sorteo
 Números comunes con un sorteo anterior
 Contar el número complementario como acierto 
 
-Optimización frente a las apuestas de los demás jugadores
-
 evitar combinaciones populares
 Descartar apuestas que, según los premios oficiales, eligen más jugadores que la media: sus premios se repartirían entre más ganadores
-popularidad como máximo
-
 Popularidad para 4 aciertos (categoría 6): 1,00 es una apuesta media, 1,10 una cuyos premios se reparten con un 10 % más de ganadores
 Popularidad para 4 aciertos (categoría 6): 1,00 es una apuesta media, 1,10 una cuyos premios se reparten con un 10 % más de ganadores
 

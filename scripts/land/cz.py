@@ -291,10 +291,8 @@ CAPTIONS = {
     'Super 6 Ja:': 'Super 6 ano:',
     'Vorlanzs Click-Script File': 'Soubor klikacího skriptu Vorlanz',
     # The popularity model of the official payouts.
-    "Optimierung gegen die Tipps der anderen Spieler": "Optimalizace proti tipům ostatních hráčů",
     "beliebte Kombinationen vermeiden": "vyhnout se oblíbeným kombinacím",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Zahodit tipy, které podle oficiálních výher volí více hráčů než průměrně: jejich výhra by se dělila mezi více výherců",
-    "Beliebtheit höchstens": "oblíbenost nejvýše",
     "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Oblíbenost pro 4 správná čísla (třída 6): 1,00 je průměrný tip, 1,10 tip, jehož výhry se dělí s o 10 % více výherci",
     "Diagramm der Beliebtheit der Zahlen": "Graf oblíbenosti čísel",
     "Beliebtheit": "Oblíbenost",

@@ -291,10 +291,8 @@ CAPTIONS = {
     'Super 6 Ja:': 'Super 6 yes:',
     'Vorlanzs Click-Script File': 'Vorlanzs click script file',
     # The popularity model of the official payouts.
-    "Optimierung gegen die Tipps der anderen Spieler": "Optimisation against the other players' tips",
     "beliebte Kombinationen vermeiden": "avoid popular combinations",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Reject tips that, by the official payouts, more players than average choose: their wins would be shared with more winners",
-    "Beliebtheit höchstens": "popularity at most",
     "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularity for 4 right (class 6): 1,00 is an average tip, 1,10 one whose wins are shared with 10 % more winners",
     "Diagramm der Beliebtheit der Zahlen": "Chart of the numbers' popularity",
     "Beliebtheit": "Popularity",

@@ -291,10 +291,8 @@ CAPTIONS = {
     'Super 6 Ja:': 'Super 6 oui :',
     'Vorlanzs Click-Script File': 'Fichier de script de clics Vorlanz',
     # The popularity model of the official payouts.
-    "Optimierung gegen die Tipps der anderen Spieler": "Optimisation face aux grilles des autres joueurs",
     "beliebte Kombinationen vermeiden": "éviter les combinaisons populaires",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Rejeter les grilles que, d'après les gains officiels, plus de joueurs que la moyenne choisissent : leurs gains seraient partagés entre plus de gagnants",
-    "Beliebtheit höchstens": "popularité au plus",
     "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularité pour 4 bons numéros (rang 6) : 1,00 est une grille moyenne, 1,10 une grille dont les gains sont partagés avec 10 % de gagnants en plus",
     "Diagramm der Beliebtheit der Zahlen": "Graphique de la popularité des numéros",
     "Beliebtheit": "Popularité",

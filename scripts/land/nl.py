@@ -291,10 +291,8 @@ CAPTIONS = {
     'Super 6 Ja:': 'Super 6 ja:',
     'Vorlanzs Click-Script File': 'Klikscriptbestand van Vorlanz',
     # The popularity model of the official payouts.
-    "Optimierung gegen die Tipps der anderen Spieler": "Optimalisatie tegen de tips van de andere spelers",
     "beliebte Kombinationen vermeiden": "populaire combinaties vermijden",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Tips verwerpen die volgens de officiële uitkeringen door meer spelers dan gemiddeld worden gekozen: hun winst zou met meer winnaars worden gedeeld",
-    "Beliebtheit höchstens": "populariteit hoogstens",
     "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Populariteit voor 4 goed (klasse 6): 1,00 is een gemiddelde tip, 1,10 een tip waarvan de winst met 10 % meer winnaars wordt gedeeld",
     "Diagramm der Beliebtheit der Zahlen": "Grafiek van de populariteit van de getallen",
     "Beliebtheit": "Populariteit",

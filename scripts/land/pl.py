@@ -291,10 +291,8 @@ CAPTIONS = {
     'Super 6 Ja:': 'Super 6 tak:',
     'Vorlanzs Click-Script File': 'Plik skryptu kliknięć Vorlanz',
     # The popularity model of the official payouts.
-    "Optimierung gegen die Tipps der anderen Spieler": "Optymalizacja względem typów innych graczy",
     "beliebte Kombinationen vermeiden": "unikaj popularnych kombinacji",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Odrzucaj typy, które według oficjalnych wygranych wybiera więcej graczy niż przeciętnie: ich wygrane byłyby dzielone między więcej zwycięzców",
-    "Beliebtheit höchstens": "popularność najwyżej",
     "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularność dla 4 trafień (klasa 6): 1,00 to przeciętny typ, 1,10 typ, którego wygrane dzieli się z 10 % większą liczbą zwycięzców",
     "Diagramm der Beliebtheit der Zahlen": "Wykres popularności liczb",
     "Beliebtheit": "Popularność",

@@ -291,10 +291,8 @@ CAPTIONS = {
     'Super 6 Ja:': 'Super 6 да:',
     'Vorlanzs Click-Script File': 'Файл клик-скрипта Vorlanz',
     # The popularity model of the official payouts.
-    "Optimierung gegen die Tipps der anderen Spieler": "Оптимизация против ставок других игроков",
     "beliebte Kombinationen vermeiden": "избегать популярных комбинаций",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Отбрасывать ставки, которые, судя по официальным выплатам, выбирает больше игроков, чем в среднем: их выигрыш делился бы между большим числом победителей",
-    "Beliebtheit höchstens": "популярность не более",
     "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Популярность для 4 угаданных (класс 6): 1,00 — средняя ставка, 1,10 — ставка, чей выигрыш делится на 10 % больше победителей",
     "Diagramm der Beliebtheit der Zahlen": "Диаграмма популярности чисел",
     "Beliebtheit": "Популярность",

@@ -291,10 +291,8 @@ CAPTIONS = {
     'Super 6 Ja:': 'Super 6 sí:',
     'Vorlanzs Click-Script File': 'Archivo de script de clics de Vorlanz',
     # The popularity model of the official payouts.
-    "Optimierung gegen die Tipps der anderen Spieler": "Optimización frente a las apuestas de los demás jugadores",
     "beliebte Kombinationen vermeiden": "evitar combinaciones populares",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Descartar apuestas que, según los premios oficiales, eligen más jugadores que la media: sus premios se repartirían entre más ganadores",
-    "Beliebtheit höchstens": "popularidad como máximo",
     "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularidad para 4 aciertos (categoría 6): 1,00 es una apuesta media, 1,10 una cuyos premios se reparten con un 10 % más de ganadores",
     "Diagramm der Beliebtheit der Zahlen": "Gráfico de la popularidad de los números",
     "Beliebtheit": "Popularidad",

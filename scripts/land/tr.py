@@ -291,10 +291,8 @@ CAPTIONS = {
     'Super 6 Ja:': 'Super 6 evet:',
     'Vorlanzs Click-Script File': 'Vorlanz tıklama betiği dosyası',
     # The popularity model of the official payouts.
-    "Optimierung gegen die Tipps der anderen Spieler": "Diğer oyuncuların kuponlarına karşı iyileştirme",
     "beliebte Kombinationen vermeiden": "popüler kombinasyonlardan kaçın",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Resmî ikramiyelere göre ortalamadan çok oyuncunun seçtiği kuponları reddet: kazançları daha çok kazananla paylaşılırdı",
-    "Beliebtheit höchstens": "popülerlik en çok",
     "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "4 bilen (6. kategori) için popülerlik: 1,00 ortalama bir kupondur, 1,10 kazancı %10 daha çok kazananla paylaşılan bir kupondur",
     "Diagramm der Beliebtheit der Zahlen": "Sayıların popülerlik grafiği",
     "Beliebtheit": "Popülerlik",

@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -164,8 +164,8 @@ TEST_F(MainWindowTest, EveryNamedControlHasItsDesignValues)
             EXPECT_EQ(ud->min(), spec.min);
             EXPECT_EQ(ud->max(), spec.max);
             EXPECT_EQ(ud->position(), spec.value);
-            if (spec.decimals > 0) // hundredths: 110 reads "1,10"
-                EXPECT_EQ(static_cast<QSpinBox*>(w)->text(),
+            if (spec.decimals > 0) // hundredths: 110 reads "1,10" (after a prefix such as "×")
+                EXPECT_EQ(static_cast<QSpinBox*>(w)->cleanText(),
                           QLocale(QLocale::German).toString(spec.value / 100.0, 'f', spec.decimals));
             else
                 EXPECT_EQ(static_cast<QSpinBox*>(w)->text(), QString::number(spec.value));

@@ -266,12 +266,10 @@ void addScheinOptimierung(std::vector<ControlSpec>& v)
     // Shown by the draw display while the draw on display still had a Zusatzzahl.
     v.push_back(hidden(
         check(kSlipOpt, "CheckBox35", "Zusatzzahl in die Berechnung der Richtigen mit einbeziehen ", false)));
-    v.push_back(label(kSlipOpt, "Label110", "Optimierung gegen die Tipps der anderen Spieler"));
     v.push_back(
         check(kSlipOpt, "CheckBox38", "beliebte Kombinationen vermeiden", false,
               "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern "
               "getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt"));
-    v.push_back(label(kSlipOpt, "Label111", "Beliebtheit höchstens"));
     ControlSpec maximum = spin(kSlipOpt, "Edit110", "UpDown24",
                                "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, "
                                "1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden");

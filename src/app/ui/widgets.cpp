@@ -45,9 +45,19 @@ QString DecimalSpinBox::textFromValue(int value) const
     return QLocale(QLocale::German).toString(static_cast<double>(value) / m_scale, 'f', m_decimals);
 }
 
-int DecimalSpinBox::valueFromText(const QString& text) const
+QString DecimalSpinBox::bareText(const QString& text) const
 {
     QString t = text.trimmed();
+    if (!prefix().isEmpty() && t.startsWith(prefix()))
+        t = t.mid(prefix().size());
+    if (!suffix().isEmpty() && t.endsWith(suffix()))
+        t.chop(suffix().size());
+    return t.trimmed();
+}
+
+int DecimalSpinBox::valueFromText(const QString& text) const
+{
+    QString t = bareText(text);
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     bool ok = false;
     const double v = QLocale(QLocale::German).toDouble(t, &ok);
@@ -56,7 +66,7 @@ int DecimalSpinBox::valueFromText(const QString& text) const
 
 QValidator::State DecimalSpinBox::validate(QString& text, int&) const
 {
-    QString t = text.trimmed();
+    QString t = bareText(text);
     if (t.isEmpty())
         return QValidator::Intermediate;
     t.replace(QLatin1Char('.'), QLatin1Char(','));

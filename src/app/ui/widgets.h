@@ -31,7 +31,7 @@ protected:
 
 // A spin box whose position counts hundredths (or tenths, ...): position
 // 110 reads "1,10". Positions stay whole numbers, so the up-down and the
-// settings keep their integer values.
+// settings keep their integer values. A prefix ("×") or suffix may stand around the number.
 class DecimalSpinBox : public QSpinBox
 {
     Q_OBJECT
@@ -44,6 +44,9 @@ protected:
     QValidator::State validate(QString& text, int& pos) const override;
 
 private:
+    // The text without prefix and suffix.
+    QString bareText(const QString& text) const;
+
     int m_decimals;
     int m_scale;
 };
