@@ -353,8 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
-    "update.no_service": "Služba čísel neodpovídá; tahy končí %1. Zadejte službu čísel na kartě „Volby internetu“, importujte tahy příkazem „tippwerk-cli import-csv“ nebo zadejte tah tlačítkem „Zadat“.",
-    "update.no_service_no_draws": "Služba čísel neodpovídá a zatím nejsou uloženy žádné tahy. Zadejte službu čísel na kartě „Volby internetu“, importujte tahy příkazem „tippwerk-cli import-csv“ nebo zadejte tah tlačítkem „Zadat“.",
+    "update.no_service": "Služba čísel není dostupná, tahy končí %1. Řešení: zadat službu na kartě „Volby internetu“, importovat tahy příkazem „tippwerk-cli import-csv“ nebo zadat tah tlačítkem „Zadat“.",
+    "update.no_service_no_draws": "Služba čísel není dostupná a zatím nejsou uloženy žádné tahy. Řešení: zadat službu na kartě „Volby internetu“, importovat tahy příkazem „tippwerk-cli import-csv“ nebo zadat tah tlačítkem „Zadat“.",
     "update.technical_reason": "Technická příčina: %1",
     "handover.slip_number_not_digits": "„%1“ není platné číslo tiketu: smí obsahovat jen číslice.",
     "drawfile.locked_by": "Soubor losování %1 právě mění jiný program (%2, proces %3). Zkuste to prosím později.",

@@ -80,8 +80,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
 TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
-    "update.no_service": "Der Zahlendienst antwortet nicht; die Ziehungen enden am %1. Tragen Sie unter „Internet-Optionen“ einen Zahlendienst ein, importieren Sie Ziehungen mit „tippwerk-cli import-csv“ oder geben Sie eine Ziehung mit „Eingeben“ ein.",
-    "update.no_service_no_draws": "Der Zahlendienst antwortet nicht, und es sind noch keine Ziehungen gespeichert. Tragen Sie unter „Internet-Optionen“ einen Zahlendienst ein, importieren Sie Ziehungen mit „tippwerk-cli import-csv“ oder geben Sie eine Ziehung mit „Eingeben“ ein.",
+    "update.no_service": "Zahlendienst nicht erreichbar, die Ziehungen enden am %1. Abhilfe: einen Zahlendienst unter „Internet-Optionen“ eintragen, Ziehungen mit „tippwerk-cli import-csv“ importieren oder mit „Eingeben“ erfassen.",
+    "update.no_service_no_draws": "Zahlendienst nicht erreichbar, und es sind noch keine Ziehungen gespeichert. Abhilfe: einen Zahlendienst unter „Internet-Optionen“ eintragen, Ziehungen mit „tippwerk-cli import-csv“ importieren oder mit „Eingeben“ erfassen.",
     "update.technical_reason": "Technischer Grund: %1",
     "handover.slip_number_not_digits": "„%1“ ist keine gültige Scheinnummer: sie darf nur aus Ziffern bestehen.",
     "drawfile.locked_by": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert (%2, Prozess %3). Bitte später noch einmal versuchen.",

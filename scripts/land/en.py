@@ -353,8 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "The text file %1 cannot be read: %2",
-    "update.no_service": "The number service does not answer; the draws end on %1. Enter a number service on “Internet options”, import draws with “tippwerk-cli import-csv” or enter a draw with “Enter”.",
-    "update.no_service_no_draws": "The number service does not answer, and no draws are stored yet. Enter a number service on “Internet options”, import draws with “tippwerk-cli import-csv” or enter a draw with “Enter”.",
+    "update.no_service": "Number service not reachable, the draws end on %1. To fix: enter a number service on “Internet options”, import draws with “tippwerk-cli import-csv” or add one with “Enter”.",
+    "update.no_service_no_draws": "Number service not reachable, and no draws are stored yet. To fix: enter a number service on “Internet options”, import draws with “tippwerk-cli import-csv” or add one with “Enter”.",
     "update.technical_reason": "Technical reason: %1",
     "handover.slip_number_not_digits": "“%1” is not a valid slip number: it may only consist of digits.",
     "drawfile.locked_by": "The draw file %1 is being changed by another program (%2, process %3). Please try again later.",

@@ -353,8 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
-    "update.no_service": "Le service des numéros ne répond pas ; les tirages s’arrêtent au %1. Indiquez un service des numéros dans « Options Internet », importez des tirages avec « tippwerk-cli import-csv » ou saisissez un tirage avec « Saisir ».",
-    "update.no_service_no_draws": "Le service des numéros ne répond pas et aucun tirage n’est encore enregistré. Indiquez un service des numéros dans « Options Internet », importez des tirages avec « tippwerk-cli import-csv » ou saisissez un tirage avec « Saisir ».",
+    "update.no_service": "Service des numéros injoignable, les tirages s’arrêtent au %1. Solution : indiquer un service dans « Options Internet », importer des tirages avec « tippwerk-cli import-csv » ou en saisir un avec « Saisir ».",
+    "update.no_service_no_draws": "Service des numéros injoignable, et aucun tirage n’est encore enregistré. Solution : indiquer un service dans « Options Internet », importer des tirages avec « tippwerk-cli import-csv » ou en saisir un avec « Saisir ».",
     "update.technical_reason": "Raison technique : %1",
     "handover.slip_number_not_digits": "« %1 » n’est pas un numéro de bulletin valide : il ne doit contenir que des chiffres.",
     "drawfile.locked_by": "Le fichier des tirages %1 est en cours de modification par un autre programme (%2, processus %3). Veuillez réessayer plus tard.",

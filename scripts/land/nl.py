@@ -353,8 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Het tekstbestand %1 kan niet worden gelezen: %2",
-    "update.no_service": "De nummerdienst antwoordt niet; de trekkingen eindigen op %1. Vul bij „Internetopties” een nummerdienst in, importeer trekkingen met „tippwerk-cli import-csv” of voer een trekking in met „Invoeren”.",
-    "update.no_service_no_draws": "De nummerdienst antwoordt niet en er zijn nog geen trekkingen opgeslagen. Vul bij „Internetopties” een nummerdienst in, importeer trekkingen met „tippwerk-cli import-csv” of voer een trekking in met „Invoeren”.",
+    "update.no_service": "Nummerdienst niet bereikbaar, de trekkingen eindigen op %1. Oplossing: een nummerdienst invullen bij „Internetopties”, trekkingen importeren met „tippwerk-cli import-csv” of er een invoeren met „Invoeren”.",
+    "update.no_service_no_draws": "Nummerdienst niet bereikbaar en er zijn nog geen trekkingen opgeslagen. Oplossing: een nummerdienst invullen bij „Internetopties”, trekkingen importeren met „tippwerk-cli import-csv” of er een invoeren met „Invoeren”.",
     "update.technical_reason": "Technische oorzaak: %1",
     "handover.slip_number_not_digits": "„%1” is geen geldig lotnummer: het mag alleen uit cijfers bestaan.",
     "drawfile.locked_by": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd (%2, proces %3). Probeer het later opnieuw.",

@@ -353,8 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Nie można odczytać pliku tekstów %1: %2",
-    "update.no_service": "Serwis numerów nie odpowiada; losowania kończą się %1. Podaj serwis numerów na karcie „Opcje internetu”, zaimportuj losowania poleceniem „tippwerk-cli import-csv” lub wpisz losowanie przyciskiem „Wpisz”.",
-    "update.no_service_no_draws": "Serwis numerów nie odpowiada i nie zapisano jeszcze żadnych losowań. Podaj serwis numerów na karcie „Opcje internetu”, zaimportuj losowania poleceniem „tippwerk-cli import-csv” lub wpisz losowanie przyciskiem „Wpisz”.",
+    "update.no_service": "Serwis numerów niedostępny, losowania kończą się %1. Rozwiązanie: podać serwis na karcie „Opcje internetu”, zaimportować losowania poleceniem „tippwerk-cli import-csv” lub wpisać je przyciskiem „Wpisz”.",
+    "update.no_service_no_draws": "Serwis numerów niedostępny i nie zapisano jeszcze żadnych losowań. Rozwiązanie: podać serwis na karcie „Opcje internetu”, zaimportować losowania poleceniem „tippwerk-cli import-csv” lub wpisać je przyciskiem „Wpisz”.",
     "update.technical_reason": "Przyczyna techniczna: %1",
     "handover.slip_number_not_digits": "„%1” nie jest prawidłowym numerem kuponu: może składać się tylko z cyfr.",
     "drawfile.locked_by": "Plik losowań %1 jest właśnie zmieniany przez inny program (%2, proces %3). Spróbuj ponownie później.",

@@ -353,8 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "No se puede leer el archivo de textos %1: %2",
-    "update.no_service": "El servicio de números no responde; los sorteos terminan el %1. Indique un servicio de números en «Opciones de Internet», importe sorteos con «tippwerk-cli import-csv» o introduzca un sorteo con «Introducir».",
-    "update.no_service_no_draws": "El servicio de números no responde y todavía no hay sorteos guardados. Indique un servicio de números en «Opciones de Internet», importe sorteos con «tippwerk-cli import-csv» o introduzca un sorteo con «Introducir».",
+    "update.no_service": "Servicio de números no disponible, los sorteos terminan el %1. Solución: indicar un servicio en «Opciones de Internet», importar sorteos con «tippwerk-cli import-csv» o añadir uno con «Introducir».",
+    "update.no_service_no_draws": "Servicio de números no disponible y todavía no hay sorteos guardados. Solución: indicar un servicio en «Opciones de Internet», importar sorteos con «tippwerk-cli import-csv» o añadir uno con «Introducir».",
     "update.technical_reason": "Motivo técnico: %1",
     "handover.slip_number_not_digits": "«%1» no es un número de boleto válido: solo puede contener cifras.",
     "drawfile.locked_by": "Otro programa está modificando el archivo de sorteos %1 (%2, proceso %3). Vuelva a intentarlo más tarde.",

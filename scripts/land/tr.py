@@ -353,8 +353,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "%1 metin dosyası okunamıyor: %2",
-    "update.no_service": "Numara servisi yanıt vermiyor; çekilişler %1 tarihinde bitiyor. “İnternet seçenekleri” sekmesinde bir numara servisi girin, çekilişleri “tippwerk-cli import-csv” ile içe aktarın ya da “Gir” ile bir çekiliş girin.",
-    "update.no_service_no_draws": "Numara servisi yanıt vermiyor ve henüz kayıtlı çekiliş yok. “İnternet seçenekleri” sekmesinde bir numara servisi girin, çekilişleri “tippwerk-cli import-csv” ile içe aktarın ya da “Gir” ile bir çekiliş girin.",
+    "update.no_service": "Numara servisine ulaşılamıyor, çekilişler %1 tarihinde bitiyor. Çözüm: “İnternet seçenekleri” sekmesinde bir servis girin, çekilişleri “tippwerk-cli import-csv” ile aktarın ya da “Gir” ile ekleyin.",
+    "update.no_service_no_draws": "Numara servisine ulaşılamıyor ve henüz kayıtlı çekiliş yok. Çözüm: “İnternet seçenekleri” sekmesinde bir servis girin, çekilişleri “tippwerk-cli import-csv” ile aktarın ya da “Gir” ile ekleyin.",
     "update.technical_reason": "Teknik neden: %1",
     "handover.slip_number_not_digits": "“%1” geçerli bir kupon numarası değil: yalnızca rakamlardan oluşabilir.",
     "drawfile.locked_by": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor (%2, işlem %3). Lütfen daha sonra yeniden deneyin.",

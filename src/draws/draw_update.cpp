@@ -1,5 +1,7 @@
 #include "draws/draw_update.h"
 
+#include "core/program_texts.h"
+
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
 #include "draws/draw_file_writer.h"
@@ -152,6 +154,7 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         const Result<HttpResponse> answer = hooks.fetch(request);
         if (!answer) {
             status(1, answer.error().message);
+            outcome.noAnswer = true;
             return end(UpdateEnd::RequestFailed, answer.error().message);
         }
         if (answer->status >= 400) {
@@ -190,6 +193,17 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
             return outcome;
     }
     return end(UpdateEnd::Completed);
+}
+
+QString noServiceText(std::optional<DayCount> lastDraw)
+{
+    return lastDraw ? uiText("update.no_service").arg(formatShortDate(*lastDraw))
+                    : uiText("update.no_service_no_draws");
+}
+
+QString technicalReasonText(const QString& reason)
+{
+    return uiText("update.technical_reason").arg(reason);
 }
 
 QString newDatabaseQuestion(DayCount pickerDay)

@@ -103,7 +103,7 @@ TEST_F(Startup, FirstStartWithoutSettings)
     auto stored = draws::readDrawFile(home.file("Zahlen08.dat"));
     ASSERT_TRUE(stored && !stored->empty());
     EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(stored->records.back().day()));
-    EXPECT_EQ(f.statusPanel(1), "offline");
+    EXPECT_TRUE(f.statusPanel(1).startsWith("Zahlendienst nicht erreichbar")) << f.statusPanel(1);
     EXPECT_TRUE(f.f.sortieren);
     EXPECT_EQ(f.f.LaufMax, 50000);
     EXPECT_EQ(f.f.Home, home.path() + QDir::separator());
@@ -343,7 +343,8 @@ TEST_F(Startup, CommandLinePrintCloses)
     {
         QStringList texts;
         QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                            QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+                                            QMessageBox::StandardButtons,
+                                            QMessageBox::StandardButton) override
         {
             texts << text;
             return QMessageBox::Ok;

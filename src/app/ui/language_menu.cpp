@@ -4,6 +4,7 @@
 #include "app/languages.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/language_switch.h"
+#include "app/ui/qt_translations.h"
 
 #include "core/messages.h"
 
@@ -46,6 +47,8 @@ void LanguageMenu::chooseLanguage(int index)
     if (!language)
         return;
     DateiLaden1Click(baseTablePath(m_fields.Home), QString::fromLatin1(language->code));
+    // Qt's own dialogs follow, also where the program has no language files.
+    useQtTranslations(QString::fromLatin1(language->code));
     m_fields.Sprache = index;
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items[i])

@@ -2,6 +2,7 @@
 
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
+#include "app/ui/qt_translations.h"
 #include "core/home.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_job.h"
@@ -43,6 +44,9 @@ Program::Program(Options options) : m_options(std::move(options))
     if (!m_options.today)
         m_options.today = [] { return dayCount(QDate::currentDate()); };
 
+    // The program starts German, Qt's own dialogs with it; the stored
+    // language switches both at start-up.
+    useQtTranslations(QStringLiteral("de"));
     m_store = SettingsStore(m_options.settingsPath);
     const Status loaded = m_store.load();
 
