@@ -361,6 +361,10 @@ TEXTS = {
     "drawfile.locked": "Soubor losování %1 právě mění jiný program. Zkuste to prosím později.",
     "drawfile.lock_failed": "Zamykací soubor %1 nelze vytvořit: %2",
     "file.disk_full": "na disku už není místo",
+    "weights.entry": "číslo %1 („%2“)",
+    "weights.not_whole": "Váha musí být celé číslo od 0: %1",
+    "settings.kept_aside": "Soubor nastavení %1 nelze přečíst; byl uschován jako %2 a platí výchozí nastavení.",
+    "settings.not_kept_aside": "Soubor nastavení %1 nelze přečíst ani odložit (%2); nebude přepsán.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, řádek %2: %3",
     "archive.not_text": "%1 není textový soubor (nulové bajty bez značky UTF-16); export archivu je uložen ve Windows-1252 nebo UTF-8",
@@ -406,4 +410,11 @@ TEXTS = {
     "payouts.not_open": "není otevřena",
     "payouts.bad_row": "záznam z %1 je poškozený",
     "payouts.install_failed": "Přiložené výhry nebylo možné založit jako „%1“",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "bez výhry",
+    "winnings.slip": "výhra %1 při vkladu %2",
+    "winnings.no_payouts": "pro tento tah nejsou uloženy žádné výhry",
+    "mail.refused": "Poštovní server odmítl %1: %2",
+    "mail.no_answer": "Poštovní server neodpovídá již %1 s.",
+    "mail.connection_lost": "Spojení s poštovním serverem bylo přerušeno: %1",
 }

@@ -88,6 +88,10 @@ TEXTS = {
     "drawfile.locked": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert. Bitte später noch einmal versuchen.",
     "drawfile.lock_failed": "Die Sperrdatei %1 kann nicht angelegt werden: %2",
     "file.disk_full": "kein Platz mehr auf dem Datenträger",
+    "weights.entry": "Zahl %1 („%2“)",
+    "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
+    "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
+    "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, Zeile %2: %3",
     "archive.not_text": "%1 ist keine Textdatei (Nullbytes ohne UTF-16-Kennung); ein Archiv-Export ist in Windows-1252 oder UTF-8 gespeichert",
@@ -133,4 +137,11 @@ TEXTS = {
     "payouts.not_open": "sie ist nicht geöffnet",
     "payouts.bad_row": "der Eintrag vom %1 ist beschädigt",
     "payouts.install_failed": "Die mitgelieferten Quoten konnten nicht als „%1“ angelegt werden",
+    "winnings.jackpot": "%1 (Jackpot)",
+    "winnings.not_paid": "keine Quote",
+    "winnings.slip": "Gewinn %1 bei %2 Einsatz",
+    "winnings.no_payouts": "für diese Ziehung sind keine Quoten gespeichert",
+    "mail.refused": "Der Mailserver hat %1 abgelehnt: %2",
+    "mail.no_answer": "Der Mailserver antwortet seit %1 Sekunden nicht mehr.",
+    "mail.connection_lost": "Die Verbindung zum Mailserver ist abgebrochen: %1",
 }

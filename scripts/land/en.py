@@ -361,6 +361,10 @@ TEXTS = {
     "drawfile.locked": "The draw file %1 is being changed by another program. Please try again later.",
     "drawfile.lock_failed": "The lock file %1 cannot be created: %2",
     "file.disk_full": "no space left on the disk",
+    "weights.entry": "number %1 (“%2”)",
+    "weights.not_whole": "A weight must be a whole number from 0 up: %1",
+    "settings.kept_aside": "The settings file %1 could not be read and was kept as %2; the default settings apply.",
+    "settings.not_kept_aside": "The settings file %1 could neither be read nor set aside (%2); it will not be overwritten.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, line %2: %3",
     "archive.not_text": "%1 is not a text file (zero bytes without a UTF-16 mark); an archive export is saved in Windows-1252 or UTF-8",
@@ -406,4 +410,11 @@ TEXTS = {
     "payouts.not_open": "it is not open",
     "payouts.bad_row": "the entry of %1 is damaged",
     "payouts.install_failed": "The bundled payouts could not be set up as \"%1\"",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "no payout",
+    "winnings.slip": "won %1 for a stake of %2",
+    "winnings.no_payouts": "no payouts are stored for this draw",
+    "mail.refused": "The mail server refused %1: %2",
+    "mail.no_answer": "The mail server has not answered for %1 seconds.",
+    "mail.connection_lost": "The connection to the mail server was lost: %1",
 }

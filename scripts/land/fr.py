@@ -361,6 +361,10 @@ TEXTS = {
     "drawfile.locked": "Le fichier des tirages %1 est en cours de modification par un autre programme. Veuillez réessayer plus tard.",
     "drawfile.lock_failed": "Le fichier de verrouillage %1 ne peut pas être créé: %2",
     "file.disk_full": "plus d'espace libre sur le disque",
+    "weights.entry": "numéro %1 (« %2 »)",
+    "weights.not_whole": "Une pondération doit être un nombre entier à partir de 0 : %1",
+    "settings.kept_aside": "Le fichier de paramètres %1 n’a pas pu être lu ; il a été conservé sous %2 et les paramètres par défaut s’appliquent.",
+    "settings.not_kept_aside": "Le fichier de paramètres %1 n’a pu être ni lu ni mis de côté (%2) ; il ne sera pas écrasé.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, ligne %2 : %3",
     "archive.not_text": "%1 n'est pas un fichier texte (octets nuls sans marque UTF-16) ; un export d'archive est enregistré en Windows-1252 ou UTF-8",
@@ -406,4 +410,11 @@ TEXTS = {
     "payouts.not_open": "elle n'est pas ouverte",
     "payouts.bad_row": "l'entrée du %1 est endommagée",
     "payouts.install_failed": "Les gains fournis n'ont pas pu être créés comme « %1 »",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "pas de gain",
+    "winnings.slip": "gain %1 pour une mise de %2",
+    "winnings.no_payouts": "aucun gain n'est enregistré pour ce tirage",
+    "mail.refused": "Le serveur de messagerie a refusé %1 : %2",
+    "mail.no_answer": "Le serveur de messagerie ne répond plus depuis %1 secondes.",
+    "mail.connection_lost": "La connexion au serveur de messagerie a été interrompue : %1",
 }

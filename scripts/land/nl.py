@@ -361,6 +361,10 @@ TEXTS = {
     "drawfile.locked": "Het trekkingsbestand %1 wordt op dit moment door een ander programma gewijzigd. Probeer het later opnieuw.",
     "drawfile.lock_failed": "Het vergrendelingsbestand %1 kan niet worden aangemaakt: %2",
     "file.disk_full": "geen ruimte meer op de schijf",
+    "weights.entry": "getal %1 (‘%2’)",
+    "weights.not_whole": "Een gewicht moet een geheel getal vanaf 0 zijn: %1",
+    "settings.kept_aside": "Het instellingenbestand %1 kon niet worden gelezen en is bewaard als %2; de standaardinstellingen gelden.",
+    "settings.not_kept_aside": "Het instellingenbestand %1 kon niet worden gelezen of opzijgezet (%2); het wordt niet overschreven.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, regel %2: %3",
     "archive.not_text": "%1 is geen tekstbestand (nulbytes zonder UTF-16-kenmerk); een archiefexport is opgeslagen in Windows-1252 of UTF-8",
@@ -406,4 +410,11 @@ TEXTS = {
     "payouts.not_open": "ze is niet geopend",
     "payouts.bad_row": "de vermelding van %1 is beschadigd",
     "payouts.install_failed": "De meegeleverde uitkeringen konden niet als „%1” worden aangemaakt",
+    "winnings.jackpot": "%1 (jackpot)",
+    "winnings.not_paid": "geen uitkering",
+    "winnings.slip": "winst %1 bij een inzet van %2",
+    "winnings.no_payouts": "voor deze trekking zijn geen uitkeringen opgeslagen",
+    "mail.refused": "De mailserver heeft %1 geweigerd: %2",
+    "mail.no_answer": "De mailserver antwoordt al %1 seconden niet meer.",
+    "mail.connection_lost": "De verbinding met de mailserver is verbroken: %1",
 }

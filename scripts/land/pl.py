@@ -361,6 +361,10 @@ TEXTS = {
     "drawfile.locked": "Plik losowań %1 jest właśnie zmieniany przez inny program. Spróbuj ponownie później.",
     "drawfile.lock_failed": "Nie można utworzyć pliku blokady %1: %2",
     "file.disk_full": "brak miejsca na dysku",
+    "weights.entry": "liczba %1 („%2”)",
+    "weights.not_whole": "Waga musi być liczbą całkowitą od 0: %1",
+    "settings.kept_aside": "Nie można odczytać pliku ustawień %1; zachowano go jako %2, obowiązują ustawienia domyślne.",
+    "settings.not_kept_aside": "Nie można ani odczytać, ani odłożyć pliku ustawień %1 (%2); nie zostanie nadpisany.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, wiersz %2: %3",
     "archive.not_text": "%1 nie jest plikiem tekstowym (bajty zerowe bez znacznika UTF-16); eksport archiwum jest zapisany w Windows-1252 lub UTF-8",
@@ -406,4 +410,11 @@ TEXTS = {
     "payouts.not_open": "nie jest otwarta",
     "payouts.bad_row": "wpis z %1 jest uszkodzony",
     "payouts.install_failed": "Nie udało się utworzyć dołączonych wygranych jako „%1”",
+    "winnings.jackpot": "%1 (kumulacja)",
+    "winnings.not_paid": "bez wygranej",
+    "winnings.slip": "wygrana %1 przy stawce %2",
+    "winnings.no_payouts": "dla tego losowania nie zapisano wygranych",
+    "mail.refused": "Serwer poczty odrzucił %1: %2",
+    "mail.no_answer": "Serwer poczty nie odpowiada od %1 s.",
+    "mail.connection_lost": "Połączenie z serwerem poczty zostało przerwane: %1",
 }

@@ -361,6 +361,10 @@ TEXTS = {
     "drawfile.locked": "Otro programa está modificando el archivo de sorteos %1. Vuelva a intentarlo más tarde.",
     "drawfile.lock_failed": "No se puede crear el archivo de bloqueo %1: %2",
     "file.disk_full": "no queda espacio en el disco",
+    "weights.entry": "número %1 («%2»)",
+    "weights.not_whole": "Una ponderación debe ser un número entero a partir de 0: %1",
+    "settings.kept_aside": "No se pudo leer el archivo de configuración %1; se ha guardado como %2 y se aplica la configuración predeterminada.",
+    "settings.not_kept_aside": "No se pudo leer ni apartar el archivo de configuración %1 (%2); no se sobrescribirá.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, línea %2: %3",
     "archive.not_text": "%1 no es un archivo de texto (bytes nulos sin marca UTF-16); una exportación del archivo se guarda en Windows-1252 o UTF-8",
@@ -406,4 +410,11 @@ TEXTS = {
     "payouts.not_open": "no está abierta",
     "payouts.bad_row": "la entrada del %1 está dañada",
     "payouts.install_failed": "No se pudieron crear las cuotas incluidas como «%1»",
+    "winnings.jackpot": "%1 (bote)",
+    "winnings.not_paid": "sin cuota",
+    "winnings.slip": "ganancia %1 con una apuesta de %2",
+    "winnings.no_payouts": "no hay cuotas guardadas para este sorteo",
+    "mail.refused": "El servidor de correo rechazó %1: %2",
+    "mail.no_answer": "El servidor de correo no responde desde hace %1 segundos.",
+    "mail.connection_lost": "Se perdió la conexión con el servidor de correo: %1",
 }

@@ -361,6 +361,10 @@ TEXTS = {
     "drawfile.locked": "Çekiliş dosyası %1 şu anda başka bir program tarafından değiştiriliyor. Lütfen daha sonra yeniden deneyin.",
     "drawfile.lock_failed": "Kilit dosyası %1 oluşturulamıyor: %2",
     "file.disk_full": "diskte yer kalmadı",
+    "weights.entry": "%1 sayısı (“%2”)",
+    "weights.not_whole": "Ağırlık 0 veya daha büyük bir tam sayı olmalıdır: %1",
+    "settings.kept_aside": "%1 ayar dosyası okunamadı ve %2 olarak saklandı; varsayılan ayarlar geçerlidir.",
+    "settings.not_kept_aside": "%1 ayar dosyası ne okunabildi ne de kenara alınabildi (%2); üzerine yazılmayacak.",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, satır %2: %3",
     "archive.not_text": "%1 bir metin dosyası değil (UTF-16 işareti olmadan sıfır baytlar); arşiv dışa aktarımı Windows-1252 veya UTF-8 ile kaydedilir",
@@ -406,4 +410,11 @@ TEXTS = {
     "payouts.not_open": "açık değil",
     "payouts.bad_row": "%1 tarihli kayıt bozuk",
     "payouts.install_failed": "Birlikte gelen ikramiyeler \"%1\" olarak oluşturulamadı",
+    "winnings.jackpot": "%1 (büyük ikramiye)",
+    "winnings.not_paid": "ikramiye yok",
+    "winnings.slip": "%2 bahisle %1 kazanç",
+    "winnings.no_payouts": "bu çekiliş için kayıtlı ikramiye yok",
+    "mail.refused": "Posta sunucusu %1 komutunu reddetti: %2",
+    "mail.no_answer": "Posta sunucusu %1 saniyedir yanıt vermiyor.",
+    "mail.connection_lost": "Posta sunucusuyla bağlantı koptu: %1",
 }

@@ -24,9 +24,9 @@ namespace {
 
 const char kCsvLayout[] = "CSV layout (UTF-8, one header row, dates dd.mm.yyyy or yyyy-mm-dd):\n"
                           "  date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6\n"
-                          "  05.10.2019,8,17,27,36,47,49,0,5,1561266,590309\n"
-                          "Zusatzzahl and Superzahl may be empty (0 = none); spiel77 has 7 digits, super6 6\n"
-                          "digits, or they are empty.\n";
+                          "  05.10.2019,8,17,27,36,47,49,,5,1561266,590309\n"
+                          "An empty field is a value that is not known (so is a Zusatzzahl 0); spiel77\n"
+                          "has 7 digits, super6 6 digits. The export leaves every unknown value empty.\n";
 
 } // namespace
 
@@ -34,7 +34,7 @@ int listDraws(const QStringList& args, const CommandContext& context)
 {
     CommandLine line(QStringLiteral("tippwerk-cli draws [options]"),
                      QStringLiteral("Lists every draw, one a line: date, six numbers, Zusatzzahl, Superzahl, "
-                                    "Spiel 77 digits, Super 6 digits."));
+                                    "Spiel 77 digits, Super 6 digits (\"-\" for a value not known)."));
     line.add(options::drawFile());
     if (const auto exit = parseCommand(line, args, context))
         return *exit;
@@ -44,8 +44,7 @@ int listDraws(const QStringList& args, const CommandContext& context)
         return context.fail(snapshot.error().message);
     if (snapshot->trailingBytes)
         context.err << draws::trailingBytesWarning(file, *snapshot) << Qt::endl;
-    for (const auto& r : snapshot->records)
-        context.out << draws::formatDrawLine(r) << '\n';
+    context.out << draws::formatDrawListing(snapshot->records);
     context.out.flush();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/command_line.h"
 
+#include "core/settings_store.h"
+
 #include <algorithm>
 
 namespace tw {
@@ -277,6 +279,14 @@ QCommandLineOption from(const QString& description)
     return QCommandLineOption(QStringLiteral("from"), description, QStringLiteral("DD.MM.YYYY"));
 }
 
+QCommandLineOption payoutStore()
+{
+    return QCommandLineOption(
+        QStringLiteral("store"),
+        QStringLiteral("the payout store (default: Quoten.sqlite in the program folder)"),
+        QStringLiteral("QUOTEN"));
+}
+
 QCommandLineOption setting()
 {
     return QCommandLineOption(
@@ -342,6 +352,12 @@ Result<QString> commandDrawFile(const CommandLine& line, const CommandContext& c
     if (!context.homeDrawFile)
         return Error{QStringLiteral("no draw file: give --file PATH")};
     return context.homeDrawFile();
+}
+
+QString commandSettingsPath(const CommandLine& line)
+{
+    return line.isSet(QStringLiteral("settings")) ? line.value(QStringLiteral("settings"))
+                                                  : SettingsStore::defaultPath();
 }
 
 } // namespace tw

@@ -99,6 +99,8 @@ QCommandLineOption seed(const QString& description);
 QCommandLineOption date(const QString& description);
 QCommandLineOption from(const QString& description);
 QCommandLineOption setting();
+// The payout store (default: Quoten.sqlite in Home).
+QCommandLineOption payoutStore();
 
 } // namespace options
 
@@ -138,5 +140,7 @@ std::optional<int> parseCommand(CommandLine& line, const QStringList& arguments,
 
 // --file when given, else the draw file in Home.
 Result<QString> commandDrawFile(const CommandLine& line, const CommandContext& context);
+// --settings when given, else the user's settings file.
+QString commandSettingsPath(const CommandLine& line);
 
 } // namespace tw

@@ -19,23 +19,14 @@ int runImportArchiveCommand(const QStringList& args, const CommandContext& conte
                        "through the stored proxy) into the draw file and its payouts into the "
                        "payout store; prints \"N neu, M ergänzt, K Abweichungen\" and each "
                        "disagreement. Stored values are never replaced."));
-    line.add(
-        {options::drawFile(),
-         QCommandLineOption(QStringLiteral("store"),
-                            QStringLiteral("the payout store (default: Quoten.sqlite in the program folder)"),
-                            QStringLiteral("QUOTEN")),
-         options::settings()});
+    line.add({options::drawFile(), options::payoutStore(), options::settings()});
     if (const auto exit = parseCommand(line, args, context, 1))
         return *exit;
     if (line.positional().isEmpty())
         return context.fail(QStringLiteral("import-archive needs the export file or its http(s) address"), 2);
     const QString source = line.positional().first();
-    const QString store = line.isSet(QStringLiteral("store"))
-                              ? line.value(QStringLiteral("store"))
-                              : QDir(context.home).filePath(kPayoutStoreFileName);
-    const QString settingsPath = line.isSet(QStringLiteral("settings"))
-                                     ? line.value(QStringLiteral("settings"))
-                                     : SettingsStore::defaultPath();
+    const QString store = commandPayoutStore(line, context);
+    const QString settingsPath = commandSettingsPath(line);
     const auto fail = [&context](const QString& message) { return context.fail(message); };
 
     Result<QByteArray> bytes = QByteArray();

@@ -118,12 +118,11 @@ DrawRecord recordFromArchive(const ArchiveDraw& draw)
     DrawRecord r;
     r.date = static_cast<double>(draw.day);
     r.numbers = draw.numbers;
-    if (draw.zusatzzahl)
+    // None in this era or not known: the mark, as the bundled history stores it.
+    if (draw.zusatzzahl && hasZusatzzahl(draw.day))
         r.zusatzzahl = static_cast<std::uint8_t>(*draw.zusatzzahl);
-    else if (hasZusatzzahl(draw.day))
-        markZusatzzahlUnknown(r);
     else
-        r.zusatzzahl = 0; // none in this era, stored as the bundled history stores it
+        markZusatzzahlUnknown(r);
     if (draw.superzahl && superzahlExisted(draw.day, false))
         r.superzahl = static_cast<std::uint8_t>(*draw.superzahl);
     else

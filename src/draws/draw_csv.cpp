@@ -20,10 +20,11 @@ static std::optional<DayCount> parseCsvDate(const QString& text)
     return parseShortDate(text);
 }
 
+// An empty field is the unknown mark where one is allowed.
 static bool parseSmall(const QString& text, int lo, int hi, bool allowEmpty, std::uint8_t& out)
 {
     if (text.isEmpty()) {
-        out = 0;
+        out = kUnknownValue;
         return allowEmpty;
     }
     // Digits only: toInt() would read "2" out of "2\0" and take a sign.
@@ -40,7 +41,7 @@ static bool parseSmall(const QString& text, int lo, int hi, bool allowEmpty, std
 
 template <size_t N> static bool parseDigits(const QString& text, std::array<std::uint8_t, N>& out)
 {
-    out.fill(0);
+    out.fill(kUnknownValue);
     if (text.isEmpty())
         return true;
     if (text.size() != static_cast<qsizetype>(N))
@@ -132,32 +133,49 @@ Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QStr
     if (!headerSeen)
         return fail(1, QStringLiteral("the file is empty; expected the header \"%1\"")
                            .arg(QLatin1String(kDrawCsvHeader)));
+    markUnknowns(records);
     return records;
+}
+
+// The CSV and listing fields of the extra numbers; unknown ones as `unknown`.
+static QStringList extraFields(const DrawRecord& r, bool secondDrawOfDate, const QString& unknown)
+{
+    auto text = [&unknown](std::optional<int> v) { return v ? QString::number(*v) : unknown; };
+    return {text(knownZusatzzahl(r)), text(knownSuperzahl(r, secondDrawOfDate)),
+            spiel77Known(r) ? r.spiel77Text() : unknown, super6Known(r) ? r.super6Text() : unknown};
 }
 
 QByteArray formatDrawCsv(const std::vector<DrawRecord>& records)
 {
     QByteArray out = QByteArray(kDrawCsvHeader) + '\n';
-    for (const DrawRecord& r : records) {
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        const DrawRecord& r = records[static_cast<size_t>(i)];
         QStringList f;
         f << formatShortDate(r.day());
         for (auto n : r.numbers)
             f << QString::number(n);
-        f << QString::number(r.zusatzzahl) << QString::number(r.superzahl) << r.spiel77Text()
-          << r.super6Text();
+        f << extraFields(r, isSecondDrawOfDate(records, i), QString());
         out += f.join(QLatin1Char(',')).toUtf8() + '\n';
     }
     return out;
 }
 
-QString formatDrawLine(const DrawRecord& r)
+QString formatDrawLine(const DrawRecord& r, bool secondDrawOfDate)
 {
     QStringList f;
     f << formatShortDate(r.day());
     for (auto n : r.numbers)
         f << QString::number(n);
-    f << QString::number(r.zusatzzahl) << QString::number(r.superzahl) << r.spiel77Text() << r.super6Text();
+    f << extraFields(r, secondDrawOfDate, QStringLiteral("-"));
     return f.join(QLatin1Char(' '));
+}
+
+QString formatDrawListing(const std::vector<DrawRecord>& records)
+{
+    QString text;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i)
+        text += formatDrawLine(records[static_cast<size_t>(i)], isSecondDrawOfDate(records, i)) + u'\n';
+    return text;
 }
 
 } // namespace tw::draws

@@ -25,7 +25,9 @@ HttpRequest statisticsPageRequest(const RebuildParams& params, int n)
 
 QString rebuildLabelText(const DrawRecord& record)
 {
-    QString text = drawDisplay(record).label29;
+    // The rebuild writes its records with the unknown marks, so a draw B
+    // shows "S:–" without being told.
+    QString text = drawDisplay(record, false).label29;
     text.insert(formatDrawDate(record.day()).size(), QLatin1Char(' '));
     return text;
 }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <future>
 
 namespace tw::draws {
 
@@ -99,32 +100,56 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
     int pendingDraws = 0;
     QElapsedTimer sinceCommit;
     sinceCommit.start();
-    auto commit = [&]() -> bool {
-        sinceCommit.restart();
-        if (pending.empty())
-            return true;
+
+    // A batch is written while the next one is fetched, so its write (and
+    // the sync to disk) adds next to nothing to the update's time. One
+    // batch at a time: the next waits for the one before.
+    struct Written
+    {
+        Status status;
         int added = 0;
-        const Status st =
-            editDrawFile(params.drawFile, [&](std::vector<DrawRecord>& records) -> Result<bool> {
-                added = mergeFetchedDays(records, pending);
-                return added > 0;
-            });
-        if (!st) {
+        DayCount lastDay = 0;
+    };
+    auto write = [path = params.drawFile](std::vector<PendingDay> days) {
+        Written w;
+        w.lastDay = days.back().day;
+        w.status = editDrawFile(path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+            w.added = mergeFetchedDays(records, days);
+            return w.added > 0;
+        });
+        return w;
+    };
+    std::future<Written> writing;
+    auto settle = [&]() -> bool {
+        if (!writing.valid())
+            return true;
+        const Written w = writing.get();
+        if (!w.status) {
             outcome.end = UpdateEnd::FileError;
-            outcome.message = st.error().message;
+            outcome.message = w.status.error().message;
             return false;
         }
-        outcome.recordsAdded += added;
-        outcome.aktDatum = pending.back().day;
-        pending.clear();
-        pendingDraws = 0;
+        outcome.recordsAdded += w.added;
+        outcome.aktDatum = w.lastDay;
         return true;
+    };
+    auto commit = [&](bool wait) -> bool {
+        sinceCommit.restart();
+        if (!settle())
+            return false;
+        if (pending.empty())
+            return true;
+        std::vector<PendingDay> batch;
+        batch.swap(pending);
+        pendingDraws = 0;
+        writing = std::async(wait ? std::launch::deferred : std::launch::async, write, std::move(batch));
+        return !wait || settle();
     };
     auto end = [&](UpdateEnd how, const QString& message = {}) {
         outcome.end = how;
         outcome.message = message;
         // A failure to write outranks the reason the update stopped.
-        commit();
+        commit(true);
         return outcome;
     };
 
@@ -175,7 +200,9 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
                     unparsable = true;
                     break;
                 }
-                records.push_back(*record);
+                // The second line of a day is its draw B. What the service
+                // does not give, or gives where none existed, is stored as unknown.
+                records.push_back(withUnknownsMarked(*record, !records.empty()));
             }
             if (!records.empty()) {
                 // Lines before a notice are kept, as they would be when
@@ -189,8 +216,10 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         day = nextUpdateDay(day);
         outcome.pickerDay = day;
         hooks.progress.report(++done, total);
-        if ((pendingDraws >= kDrawsPerWrite || sinceCommit.elapsed() >= kMsPerWrite) && !commit())
+        if ((pendingDraws >= kDrawsPerWrite || sinceCommit.elapsed() >= kMsPerWrite) && !commit(false)) {
+            commit(true);
             return outcome;
+        }
     }
     return end(UpdateEnd::Completed);
 }

@@ -299,6 +299,12 @@ Status writePayoutStore(const QString& path, const std::vector<DrawPayouts>& pay
     return store.commit();
 }
 
+QString commandPayoutStore(const CommandLine& line, const CommandContext& context)
+{
+    return line.isSet(QStringLiteral("store")) ? line.value(QStringLiteral("store"))
+                                               : QDir(context.home).filePath(kPayoutStoreFileName);
+}
+
 Result<bool> installBundledPayouts(const QString& home, const QString& bundledArchivePath)
 {
     const QString path = QDir(home).filePath(kPayoutStoreFileName);

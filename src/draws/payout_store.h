@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/command_line.h"
 #include "core/result.h"
 #include "draws/payouts.h"
 
@@ -71,6 +72,9 @@ Result<PayoutTable> readPayoutStore(const QString& path);
 
 // Writes the payouts in one transaction (creating the store when needed).
 Status writePayoutStore(const QString& path, const std::vector<DrawPayouts>& payouts);
+
+// The store a command works on: --store when given, else Quoten.sqlite in Home.
+QString commandPayoutStore(const CommandLine& line, const CommandContext& context);
 
 // Fills a new store from the bundled archive export when the store does not
 // exist yet; returns true when it did. A store that exists is never touched.

@@ -1,10 +1,16 @@
 #include "evaluation/check_command.h"
 
 #include "core/messages.h"
+#include "core/settings_store.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "evaluation/draw_search.h"
 #include "evaluation/full_check.h"
+#include "evaluation/winnings.h"
 #include "exchange/tip_file.h"
+#include "print/slip_cost.h"
+
+#include <QDir>
 
 namespace tw::evaluation {
 
@@ -27,6 +33,28 @@ QString rowLine(int row, const RowCheck& check)
     line += QStringLiteral("  Gewinn %1").arg(check.wins ? QStringLiteral("ja  ") : QStringLiteral("nein"));
     line += QStringLiteral("  Felder ") + marks;
     return line;
+}
+
+// The fees as the window's edits show them after start-up: "Für eine
+// Ziehung:" (Edit81) holds the stored "ZWEIPREIS", Edit82 "EINPREIS".
+SlipPlay storedSlipPlay(const CheckCommand& command)
+{
+    SlipPlay play;
+    play.spiel77 = command.spiel77Ja == 1;
+    play.super6 = command.super6Ja == 1;
+    play.glueck = command.glueckJa == 1;
+    if (command.settingsPath.isEmpty())
+        return play;
+    SettingsStore store(command.settingsPath);
+    (void)store.load(); // no settings file: the design's fees
+    const SettingsStore::Key& key = store.openKey(kLottoKey);
+    auto fee = [&key](const char* name) {
+        const auto value = key.value(QString::fromLatin1(name));
+        return value && value->kind == SettingsStore::Kind::String ? value->string : QStringLiteral("0,20");
+    };
+    play.einPreis = print::parseFee(fee("ZWEIPREIS"), 0.5);
+    play.zweiPreis = print::parseFee(fee("EINPREIS"), 1.0);
+    return play;
 }
 
 } // namespace
@@ -69,6 +97,19 @@ Result<QString> formatCheck(const CheckCommand& command)
         text += QStringLiteral("Losnummer: %1%2\n")
                     .arg(result.slip.text,
                          result.slip.font == FontColour::Red ? QStringLiteral(" (Gewinn)") : QString());
+    // What the winning rows won, by the stored payouts of the draw.
+    const DayCount day = search.display.datum1;
+    auto payouts = command.payoutStore.isEmpty() ? Result<draws::PayoutTable>(draws::PayoutTable{})
+                                                 : draws::readPayoutStore(command.payoutStore);
+    if (!payouts)
+        text += payouts.error().message + u'\n';
+    const draws::DrawPayouts* paid = payouts ? payouts->find(day) : nullptr;
+    const SlipWinnings won = slipWinnings(input.grid, result, day, paid, storedSlipPlay(command));
+    for (int r = 1; r <= kGridRows; ++r)
+        if (const RowWinnings& row = won.rows[static_cast<size_t>(r - 1)]; row.prizeClass > 0)
+            text += QString::asprintf("Quote %2d: ", r) + row.text + u'\n';
+    if (!won.summary.isEmpty())
+        text += QStringLiteral("Schein: ") + won.summary + u'\n';
     text += QStringLiteral("Statistik:");
     for (size_t k = 0; k < result.statistik.size(); ++k)
         text += QStringLiteral(" %1:%2/%3").arg(k).arg(result.statistik[k][0]).arg(result.statistik[k][1]);
@@ -83,11 +124,14 @@ int runCheckCommand(const QStringList& args, const CommandContext& context)
         QStringLiteral("Checks the 14 rows of a tip file against the draw that \"Tipps prüfen\" "
                        "shows for the date (the first on or after it): each row sorted with cross "
                        "sum, hits, win flag and field marks (0 none, 1 hit, 2 Zusatzzahl), then the "
-                       "slip number against Spiel 77 / Super 6 and the counters "
+                       "slip number against Spiel 77 / Super 6, each winning row's class and payout "
+                       "(\"Quote  1: Kl. 9: 5,00 €\") from the payout store with the slip's winnings "
+                       "against its cost (the fees of the settings), and the counters "
                        "k:without/with Zusatzzahl."));
     line.add({options::tips(), options::date(QStringLiteral("the date of the draw (needed)")),
               options::slipNumber(QStringLiteral("seven digits in place of the tip file's slip number")),
-              options::spiel77(), options::super6(), options::glueck(), options::drawFile()});
+              options::spiel77(), options::super6(), options::glueck(), options::drawFile(),
+              options::payoutStore(), options::settings()});
     if (const auto exit = parseCommand(line, args, context))
         return *exit;
     const auto tips = line.required(QStringLiteral("tips"));
@@ -112,10 +156,13 @@ int runCheckCommand(const QStringList& args, const CommandContext& context)
     // Played is checked; unchecked and grey are not, as after the print dialog.
     command.spiel77Ja = games->spiel77 == GameChoice::Yes ? 1 : 0;
     command.super6Ja = games->super6 == GameChoice::Yes ? 1 : 0;
+    command.glueckJa = games->glueck == GameChoice::Yes ? 1 : 0;
     const auto file = commandDrawFile(line, context);
     if (!file)
         return context.fail(file.error().message);
     command.drawFile = *file;
+    command.payoutStore = draws::commandPayoutStore(line, context);
+    command.settingsPath = commandSettingsPath(line);
     Result<QString> text = formatCheck(command);
     if (!text)
         return context.fail(text.error().message);

@@ -36,8 +36,8 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
     // Every draw as masks once; each comparison is then a popcount.
     std::vector<MaskedDraw> masked;
     masked.reserve(records.size());
-    for (const auto& r : records)
-        masked.push_back(maskDraw(hitDraw(r)));
+    for (int i = 0; i < history.size(); ++i)
+        masked.push_back(maskDraw(hitDrawAt(records, i)));
     const HitOptions options;
     const auto hitsOf = [&](const MaskedTip& tip, int index) {
         return std::clamp(quickHits(masked[index], tip, options).gewinn, 0, 6);

@@ -96,8 +96,4 @@ struct SuperzahlChoice
 int chooseSuperzahl(const SuperzahlChoice& choice, const std::array<double, 10>& frequency,
                     const std::array<double, 10>& outstanding, const RandomSource& random);
 
-// Counts over a history, as the Superzahl charts hold them.
-std::array<double, 10> superzahlFrequencies(const draws::DrawSnapshot& history);
-std::array<double, 10> superzahlOutstanding(const draws::DrawSnapshot& history);
-
 } // namespace tw::print

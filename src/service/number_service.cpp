@@ -19,7 +19,7 @@ namespace tw::service {
 
 using draws::DrawRecord;
 
-std::vector<DrawRecord> DrawStore::records()
+DrawStore::Records DrawStore::records()
 {
     std::lock_guard lock(m_mutex);
     refreshLocked();
@@ -30,7 +30,7 @@ void DrawStore::refreshLocked()
 {
     QFileInfo info(m_path);
     if (!info.exists()) {
-        m_records.clear();
+        m_records = std::make_shared<const std::vector<DrawRecord>>();
         m_size = -1;
         return;
     }
@@ -39,24 +39,32 @@ void DrawStore::refreshLocked()
     auto snapshot = draws::readDrawFile(m_path);
     if (!snapshot)
         return; // keep answering from what was read last
-    m_records = std::move(snapshot.value().records);
+    m_records = std::make_shared<const std::vector<DrawRecord>>(std::move(snapshot.value().records));
     m_modified = info.lastModified();
     m_size = info.size();
 }
 
-DrawStore::Answer DrawStore::add(const DrawRecord& record, DayCount today)
+DrawStore::Answer DrawStore::add(const DrawRecord& sent, DayCount today)
 {
     std::lock_guard lock(m_mutex);
     std::optional<draws::DrawField> fault;
     const Status st = draws::editDrawFile(m_path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
-        if (std::find(records.begin(), records.end(), record) != records.end())
-            return false;
-        fault = draws::drawFault(record, records, today);
+        // Stored with the unknown marks, as it reads back where it stands: a
+        // draw after another of its date is draw B. A draw stored already is
+        // not stored twice.
+        for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+            const DrawRecord& stored = records[static_cast<size_t>(i)];
+            if (stored.day() == sent.day() &&
+                stored == draws::withUnknownsMarked(sent, draws::isSecondDrawOfDate(records, i)))
+                return false;
+        }
+        fault = draws::drawFault(sent, records, today);
         if (fault)
             return false;
-        auto at = std::upper_bound(records.begin(), records.end(), record.day(),
+        auto at = std::upper_bound(records.begin(), records.end(), sent.day(),
                                    [](DayCount day, const DrawRecord& r) { return day < r.day(); });
-        records.insert(at, record);
+        const bool second = at != records.begin() && std::prev(at)->day() == sent.day();
+        records.insert(at, draws::withUnknownsMarked(sent, second));
         return true;
     });
     if (!st)
@@ -186,6 +194,8 @@ std::vector<std::vector<DrawRecord>> drawDays(const std::vector<DrawRecord>& rec
     return days;
 }
 
+// An unknown Zusatzzahl that the layout needs as a ball is ball 0, which no
+// reader takes for a Zusatzzahl.
 QString balls(const DrawRecord& r, bool withZusatz)
 {
     QString html;
@@ -193,14 +203,15 @@ QString balls(const DrawRecord& r, bool withZusatz)
         html += QStringLiteral("<img src=\"/bilder/kugeln/%1.gif\" alt=\"%1\"> ").arg(n);
     if (withZusatz)
         html += QStringLiteral("&nbsp;Zusatzzahl <img src=\"/bilder/kugeln/%1.gif\" alt=\"%1\">")
-                    .arg(r.zusatzzahl);
+                    .arg(draws::wireZusatzzahl(r));
     return html;
 }
 
-QString superText(const DrawRecord& r, DayCount day)
+// A draw without a known Superzahl shows an empty bold text.
+QString superText(const DrawRecord& r, bool secondDrawOfDate)
 {
-    // Before the Superzahl was drawn a page shows an empty bold text.
-    return day < dayCount(1991, 12, 7) && r.superzahl == 0 ? QString() : QString::number(r.superzahl);
+    const auto known = draws::knownSuperzahl(r, secondDrawOfDate);
+    return known ? QString::number(*known) : QString();
 }
 
 } // namespace
@@ -225,10 +236,11 @@ QString statisticsPageHtml(const std::vector<DrawRecord>& records, int nr)
         html += QStringLiteral("<p>Lottozahlen A: %1</p>\n").arg(balls(a, true));
         html += QStringLiteral("<p>Lottozahlen B: %1</p>\n").arg(balls(b, true));
         html += QStringLiteral("<p>Superzahl: <b>%1&nbsp;;&nbsp;%2</b></p>\n")
-                    .arg(superText(a, date), superText(b, date));
+                    .arg(superText(a, false), superText(b, true));
     } else {
-        html += QStringLiteral("<p>Lottozahlen: %1</p>\n").arg(balls(a, a.zusatzzahl != 0));
-        html += QStringLiteral("<p>Superzahl: <b>%1</b></p>\n").arg(superText(a, date));
+        html +=
+            QStringLiteral("<p>Lottozahlen: %1</p>\n").arg(balls(a, draws::knownZusatzzahl(a).has_value()));
+        html += QStringLiteral("<p>Superzahl: <b>%1</b></p>\n").arg(superText(a, false));
     }
     return html + QStringLiteral("</body></html>\n");
 }
@@ -248,11 +260,14 @@ void NumberService::install(httplib::Server& server)
             return reply(res, 400, QStringLiteral("Datum fehlt oder ist kein Datum (yyyymmdd)"));
         if (!m_options.notice.isEmpty())
             return reply(res, 200, m_options.notice);
-        const auto records = m_store.records();
+        const auto snapshot = m_store.records();
+        const auto& records = *snapshot;
         QString body;
-        for (const auto& r : records)
-            if (r.day() == *day)
-                body += draws::formatAnswerLine(r) + QStringLiteral("\r\n");
+        for (int i = 0; i < static_cast<int>(records.size()); ++i)
+            if (records[static_cast<size_t>(i)].day() == *day)
+                body += draws::formatAnswerLine(records[static_cast<size_t>(i)],
+                                                draws::isSecondDrawOfDate(records, i)) +
+                        QStringLiteral("\r\n");
         if (body.isEmpty() && m_options.pendingStatus != 200 &&
             (records.empty() || *day > records.back().day()))
             return reply(
@@ -355,7 +370,8 @@ void NumberService::install(httplib::Server& server)
     });
 
     server.Get("/auswerten.asp", [this](const httplib::Request& req, httplib::Response& res) {
-        const auto records = m_store.records();
+        const auto snapshot = m_store.records();
+        const auto& records = *snapshot;
         std::map<int, std::array<int, 6>> rows;
         for (const auto& [key, value] : req.params) {
             const QString k = QString::fromStdString(key);
@@ -374,16 +390,19 @@ void NumberService::install(httplib::Server& server)
         if (records.empty())
             return reply(res, 404, QStringLiteral("Keine Ziehung vorhanden"));
         const DrawRecord& draw = records.back();
-        const bool withZusatz = hasZusatzzahl(draw.day());
+        const auto zusatzzahl = draws::knownZusatzzahl(draw);
+        const auto superzahl = draws::knownSuperzahlAt(records, static_cast<int>(records.size()) - 1);
         QString html =
             QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Auswertung</title>"
                            "</head><body>\n<h1>Auswertung zur Ziehung vom %1</h1>\n<p>Gewinnzahlen:")
                 .arg(formatShortDate(draw.day()));
         for (auto n : draw.numbers)
             html += QStringLiteral(" %1").arg(n);
-        if (withZusatz)
-            html += QStringLiteral(" Zusatzzahl: %1").arg(draw.zusatzzahl);
-        html += QStringLiteral(" Superzahl: %1</p>\n<table>\n").arg(draw.superzahl);
+        if (zusatzzahl)
+            html += QStringLiteral(" Zusatzzahl: %1").arg(*zusatzzahl);
+        if (superzahl)
+            html += QStringLiteral(" Superzahl: %1").arg(*superzahl);
+        html += QStringLiteral("</p>\n<table>\n");
         for (const auto& [row, tip] : rows) {
             int hits = 0;
             bool zusatz = false;
@@ -394,7 +413,7 @@ void NumberService::install(httplib::Server& server)
                 numbers += QStringLiteral(" %1").arg(n);
                 if (std::find(draw.numbers.begin(), draw.numbers.end(), n) != draw.numbers.end())
                     ++hits;
-                else if (withZusatz && n == draw.zusatzzahl)
+                else if (zusatzzahl && n == *zusatzzahl)
                     zusatz = true;
             }
             html += QStringLiteral("<tr><td>Tipp %1</td><td>%2</td><td>%3 Richtige%4</td></tr>\n")
@@ -412,7 +431,7 @@ void NumberService::install(httplib::Server& server)
         const auto nr = intParam(req, "nr", 1, 1000000);
         if (!nr)
             return reply(res, 400, QStringLiteral("nr fehlt oder ist keine Zahl ab 1"));
-        reply(res, 200, statisticsPageHtml(m_store.records(), *nr), kHtml);
+        reply(res, 200, statisticsPageHtml(*m_store.records(), *nr), kHtml);
     });
 }
 

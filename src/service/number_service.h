@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -36,7 +37,9 @@ class DrawStore
 public:
     explicit DrawStore(QString path) : m_path(std::move(path)) {}
 
-    std::vector<draws::DrawRecord> records();
+    // The records as last read: shared, so a request copies nothing.
+    using Records = std::shared_ptr<const std::vector<draws::DrawRecord>>;
+    Records records();
 
     struct Answer
     {
@@ -54,7 +57,7 @@ private:
 
     QString m_path;
     std::mutex m_mutex;
-    std::vector<draws::DrawRecord> m_records;
+    Records m_records = std::make_shared<const std::vector<draws::DrawRecord>>();
     QDateTime m_modified;
     qint64 m_size = -1;
 };

@@ -18,7 +18,7 @@ BarColour numberColour(int n);
 // "akt.Datum:" followed by the end date, for status bar panel 0.
 QString statusDateText(DayCount end);
 
-// Number distribution: how often each number 1..49 was drawn (the
+// Number distribution: how often each number 1..49 was drawn (a known
 // Zusatzzahl counts as drawn). 49 points, x = number; start date included.
 ChartData numberDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params);
 

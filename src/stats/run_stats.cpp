@@ -28,13 +28,14 @@ ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsP
     std::array<int, 50> count{};
     long long draws = 0;
     long long runs = 0;
-    for (const auto& r : snapshot.records) {
-        const DayCount day = r.day();
+    for (int i = 0; i < snapshot.size(); ++i) {
+        const DayCount day = snapshot.records[static_cast<size_t>(i)].day();
         if (!inWindow(day, params.start, params.end, StartRule::Excluded) ||
             !passesWeekdayFilter(day, params.saturday, params.wednesday))
             continue;
         ++draws;
-        const evaluation::MaskedDraw loaded = evaluation::maskDraw(evaluation::hitDraw(r));
+        const evaluation::MaskedDraw loaded =
+            evaluation::maskDraw(evaluation::hitDrawAt(snapshot.records, i));
         for (int n = 1; n <= lastTested; ++n)
             if (evaluation::quickHits(loaded, tips[static_cast<size_t>(n)], options).gewinn == length) {
                 ++count[static_cast<size_t>(n)];

@@ -44,12 +44,6 @@ Result<QList<std::pair<QString, int>>> parameterOverrides(const CommandLine& lin
     return out;
 }
 
-QString commandSettingsPath(const CommandLine& line)
-{
-    return line.isSet(QStringLiteral("settings")) ? line.value(QStringLiteral("settings"))
-                                                  : SettingsStore::defaultPath();
-}
-
 int runGenerateCommand(const QStringList& args, const CommandContext& context)
 {
     CommandLine line(
@@ -81,7 +75,9 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
     if (!stored)
         return context.fail(stored.error().message);
     GeneratorParameters p = *stored;
-    p.DateTimePicker1 = date->value_or(history->empty() ? 0 : history->records.back().day());
+    // As in the window, the run ends at the draw the search shows for the date.
+    p.DateTimePicker1 =
+        *date ? shownDrawDay(*history, **date) : (history->empty() ? 0 : history->records.back().day());
     for (const auto& [name, x] : *overrides)
         assignParameter(p, name, x);
 

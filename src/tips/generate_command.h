@@ -23,9 +23,6 @@ Result<std::pair<QString, int>> parseParameterOverride(const QString& text);
 // Every --set of a command line, in order.
 Result<QList<std::pair<QString, int>>> parameterOverrides(const CommandLine& line);
 
-// --settings when given, else the program's settings file.
-QString commandSettingsPath(const CommandLine& line);
-
 // tippwerk-cli generate --seed N [--date DD.MM.YYYY] [--set NAME=X ...]
 //                       [--file DRAWS] [--settings STORE]
 // Runs the generator on the stored settings (a --set overrides one value

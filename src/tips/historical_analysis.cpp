@@ -33,7 +33,9 @@ evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawRecor
 {
     evaluation::FullCheckInput in;
     in.grid = gridOf(rows);
-    in.draw = evaluation::hitDraw(draw);
+    // No slip number takes part, so the Superzahl (and with it the B-draw
+    // rule) does not matter here.
+    in.draw = evaluation::hitDraw(draw, false);
     in.sortieren = true;
     evaluation::FullCheckResult checked = evaluation::komplettcheck(in);
     for (int r = 0; r < kRowCount; ++r) {

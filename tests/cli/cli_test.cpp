@@ -79,11 +79,12 @@ TEST(Cli, ImportListExportRoundTrip)
     ASSERT_EQ(import.exitCode, 0) << import.err;
     EXPECT_EQ(QFileInfo(dat).size(), 96);
 
+    // What the draws do not know lists as "-".
     CliRun list = cli({"draws", "--file", dat});
     ASSERT_EQ(list.exitCode, 0) << list.err;
-    EXPECT_EQ(list.out, "01.05.2013 1 2 3 4 5 6 7 9 0000000 000000\n"
-                        "04.05.2013 11 12 13 14 15 16 0 8 0000001 000002\n"
-                        "05.10.2019 8 17 27 36 47 49 0 5 1561266 590309\n");
+    EXPECT_EQ(list.out, "01.05.2013 1 2 3 4 5 6 7 9 - -\n"
+                        "04.05.2013 11 12 13 14 15 16 - 8 0000001 000002\n"
+                        "05.10.2019 8 17 27 36 47 49 - 5 1561266 590309\n");
 
     CliRun exported = cli({"export-csv", home.file("out.csv"), "--file", dat});
     ASSERT_EQ(exported.exitCode, 0) << exported.err;

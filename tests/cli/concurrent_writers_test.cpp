@@ -78,6 +78,7 @@ TEST(ConcurrentWriters, TwoUpdatesAndAnUploadStormGiveExactlyTheHistory)
             HttpFetch fetch = HttpClient::sessionFetcher();
             for (int i = total - uploaded + s; i < total; i += 4) {
                 const auto answer = fetch(draws::uploadRequest(bundled->records[static_cast<size_t>(i)],
+                                                               draws::isSecondDrawOfDate(bundled->records, i),
                                                                uploadService.url(), ProxySettings{}));
                 ++sent;
                 if (!answer || answer->status != 200 || answer->body != "OK")

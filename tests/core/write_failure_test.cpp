@@ -145,7 +145,7 @@ std::vector<Writer> writers()
         {"draw day export", QStringLiteral("19551009.txt"),
          [=](const QString& d, int seed) {
              DrawSnapshot snapshot{bundled(0, 1), 0};
-             snapshot.records[0].superzahl = static_cast<std::uint8_t>(seed);
+             snapshot.records[0].numbers[0] = static_cast<std::uint8_t>(seed);
              const DayCount day = snapshot.records[0].day();
              return fromResult(exportDrawDays(snapshot, day - 1, day, d));
          }},

@@ -233,6 +233,38 @@ TEST(DrawCsv, ErrorsNameTheLine)
     }
 }
 
+// Unknown values leave the export empty and come back as unknown; a
+// Superzahl 0 stays a 0; draw B gets no Superzahl from an older file's 0.
+TEST(DrawCsv, UnknownValuesRoundTrip)
+{
+    QByteArray csv(kDrawCsvHeader);
+    csv += "\n03.06.1998,1,2,3,4,5,6,17,0,,\n"
+           "03.06.1998,7,8,9,10,11,12,0,0,0000000,000000\n"
+           "30.09.2026,8,17,27,36,47,49,,0,1561266,590309\n"
+           "07.10.2026,8,17,27,36,47,49,,,,\n";
+    const DayCount today = dayCount(2026, 10, 8);
+    auto read = parseDrawCsv(csv, "in.csv", today);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    ASSERT_EQ(read->size(), 4u);
+    const auto& r = *read;
+    EXPECT_EQ(r[0].zusatzzahl, 17);
+    EXPECT_EQ(r[0].superzahl, 0);
+    EXPECT_EQ(r[1].zusatzzahl, kUnknownValue);
+    EXPECT_EQ(r[1].superzahl, kUnknownValue);
+    EXPECT_FALSE(spiel77Known(r[1]));
+    EXPECT_EQ(r[2].superzahl, 0);
+    EXPECT_EQ(r[3].superzahl, kUnknownValue);
+    EXPECT_EQ(r[3].spiel77[0], kUnknownValue);
+
+    const QByteArray out = formatDrawCsv(r);
+    EXPECT_EQ(out, QByteArray(kDrawCsvHeader) + "\n03.06.1998,1,2,3,4,5,6,17,0,,\n"
+                                                "03.06.1998,7,8,9,10,11,12,,,,\n"
+                                                "30.09.2026,8,17,27,36,47,49,,0,1561266,590309\n"
+                                                "07.10.2026,8,17,27,36,47,49,,,,\n");
+    EXPECT_EQ(parseDrawCsv(out, "out.csv", today).value(), r);
+    EXPECT_EQ(formatDrawListing(r).split(u'\n').value(1), "03.06.1998 7 8 9 10 11 12 - - - -");
+}
+
 // A NUL inside a field once read as the digits before it.
 TEST(DrawCsv, FieldsWithControlCharactersAreRefused)
 {
@@ -259,8 +291,9 @@ TEST(DrawCsv, RoundTrip)
     auto back = parseDrawCsv(csv, "x");
     ASSERT_TRUE(back) << back.error().message.toStdString();
     ASSERT_EQ(back->size(), 2u);
-    EXPECT_EQ((*back)[0], r);
-    EXPECT_EQ(formatDrawLine(r), "05.10.2019 49 8 17 27 36 47 0 5 0561266 000309");
+    // The Zusatzzahl 0 of 2019 is none: it comes back as the unknown mark.
+    EXPECT_EQ((*back)[0], withUnknownsMarked(r, false));
+    EXPECT_EQ(formatDrawLine(r, false), "05.10.2019 49 8 17 27 36 47 - 5 0561266 000309");
     auto iso = parseDrawCsv(QByteArray(kDrawCsvHeader) + "\r\n2019-10-05,1,2,3,4,5,6,,,,\r\n", "x");
     ASSERT_TRUE(iso);
     EXPECT_EQ((*iso)[0].day(), dayCount(2019, 10, 5));

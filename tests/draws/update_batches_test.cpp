@@ -48,9 +48,12 @@ struct HistoryFetch
             for (const auto& item : request.query)
                 if (item.key == QLatin1String("Datum"))
                     day = item.value;
-            for (const auto& r : bundled())
-                if (formatCompactDate(r.day()) == day)
-                    response.body += (formatAnswerLine(r) + QStringLiteral("\r\n")).toUtf8();
+            const auto& records = bundled();
+            for (int i = 0; i < static_cast<int>(records.size()); ++i)
+                if (formatCompactDate(records[size_t(i)].day()) == day)
+                    response.body += (formatAnswerLine(records[size_t(i)], isSecondDrawOfDate(records, i)) +
+                                      QStringLiteral("\r\n"))
+                                         .toUtf8();
             return response;
         };
     }

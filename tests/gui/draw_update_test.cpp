@@ -13,6 +13,7 @@
 #include "draws/ui/draw_job.h"
 #include "draws/ui/service_host_edits.h"
 #include "evaluation/draw_search.h"
+#include "stats/ui/chart_actions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -310,10 +312,11 @@ TEST_F(UpdateWindow, RebuildFromTheStatisticsPages)
     const auto history = drawsBetween(dayCount(2012, 12, 1), dayCount(2012, 12, 15));
     ASSERT_GE(history.size(), 4u);
     startService(history);
+    // No page carries Spiel 77 and Super 6: they come back unknown.
     std::vector<DrawRecord> expected = history;
     for (auto& r : expected) {
-        r.spiel77 = {};
-        r.super6 = {};
+        markSpiel77Unknown(r);
+        markSuper6Unknown(r);
     }
 
     answering.dialogs.yes = false;
@@ -423,4 +426,45 @@ TEST(UpdateAtStartup, CatchesUpAndKeepsTheHosts)
     EXPECT_EQ(saved.numbersHost, service.url());
     EXPECT_EQ(saved.statisticsHost, "statistik.example.org");
     EXPECT_EQ(saved.lottoHost, kDefaultServiceHost);
+}
+
+// The update at start runs beside the window; the newest draw and the
+// number chart of the start are shown once it has finished, so a start on
+// a file of 6000 draws that the update brings to 6567 shows them all.
+TEST(UpdateAtStartup, ChartAndDrawShowTheUpdatedFile)
+{
+    const auto all = bundledDraws();
+    ASSERT_EQ(all.size(), 6567u);
+    TempHome home;
+    const QString serviceFile = home.file(QStringLiteral("service.dat"));
+    ASSERT_TRUE(writeDrawFile(serviceFile, all));
+    ServiceProcess service({QStringLiteral("--draws"), serviceFile});
+    ASSERT_TRUE(service.running()) << service.errors();
+    ASSERT_TRUE(writeDrawFile(home.file(kDrawFileName), {all.begin(), all.begin() + 6000}));
+    const QString settings = home.file(QStringLiteral("settings.reg"));
+    {
+        SettingsStore store(settings);
+        ServiceSettings hosts;
+        hosts.numbersHost = service.url();
+        hosts.save(store.openKey(kLottoKey));
+        ASSERT_TRUE(store.save());
+    }
+    DialogsInstalled answering;
+    app::ui::Program::Options o;
+    o.home = home.path();
+    o.settingsPath = settings;
+    o.today = [] { return dayCount(2026, 10, 8); };
+    app::ui::Program program(o);
+    TForm1& form = program.form();
+    form.show();
+    QTest::qWait(20); // the start-up sequence runs from the event loop
+    ASSERT_TRUE(program.waitForBackgroundWork(120000));
+    ASSERT_EQ(drawsOnDisk(home.file(kDrawFileName)).size(), 6567u)
+        << form.statusPanel(0).toStdString() << " | " << form.statusPanel(1).toStdString();
+    const QString title = stats::ui::mainChartData(form).bottomTitle.value_or(QString());
+    EXPECT_TRUE(title.contains(QStringLiteral("Ziehungen: 6567"))) << title.toStdString();
+    EXPECT_EQ(form.f.Datum1, all.back().day());
+    EXPECT_TRUE(
+        form.ctl<QLabel>(QStringLiteral("Label35"))->text().startsWith(QStringLiteral("Mi 07.10.26")));
+    form.close();
 }

@@ -1,9 +1,12 @@
 #include "tips/generate_command.h"
 
 #include "core/settings_store.h"
+#include "draws/draw_file.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +53,52 @@ TEST(GenerateCommand, PrintsTheRun)
                   QStringLiteral("Chekcbox26=1"), QStringLiteral("--set"), QStringLiteral("UpDown16=6")},
                  settings);
     EXPECT_TRUE(strict.out.endsWith(QStringLiteral("zuberechnen\nattempts: 1000\n"))) << strict.out;
+}
+
+// The run ends at the draw the search shows for the date, as the window's
+// run does: a date after the last draw is the last draw, a day between two
+// draws the next draw. Otherwise the "last 10 / last 100 draws" checks look
+// past the end of the history and let rows through that hit recent draws.
+TEST(GenerateCommand, EndDateIsTheDrawShown)
+{
+    tw::test::TempHome home;
+    const QString settings = home.file(QStringLiteral("settings.reg"));
+    const auto run = [&](const char* date) {
+        return generate({QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--date"),
+                         QString::fromLatin1(date)},
+                        settings);
+    };
+    const auto pastTheEnd = run("31.12.2026");
+    ASSERT_EQ(pastTheEnd.code, 0) << pastTheEnd.err;
+    EXPECT_EQ(pastTheEnd.out.toStdString(), run("07.10.2026").out.toStdString());
+    EXPECT_EQ(run("01.10.2026").out.toStdString(), run("03.10.2026").out.toStdString());
+
+    // Default settings: fewer than 3 hits with each of the last 10 draws
+    // (35 days back from the end) and fewer than 4 with each of the last 100.
+    auto history = tw::draws::readDrawFile(tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    ASSERT_TRUE(history.ok());
+    const tw::DayCount end = history->records.back().day();
+    const QStringList lines = pastTheEnd.out.split(QLatin1Char('\n'));
+    int rows = 0;
+    for (int r = 0; r < 14; ++r) {
+        const QStringList numbers = lines.value(r).split(QLatin1Char(' ')).mid(1);
+        if (numbers.size() != 6)
+            continue;
+        ++rows;
+        for (const auto& draw : history->records) {
+            int hits = 0;
+            for (const QString& n : numbers)
+                hits += std::count(draw.numbers.begin(), draw.numbers.end(), n.toInt());
+            const std::string against = tw::formatShortDate(draw.day()).toStdString();
+            if (draw.day() > end - 35) {
+                EXPECT_LT(hits, 3) << "row " << r + 1 << " against " << against;
+            }
+            if (draw.day() > end - 350) {
+                EXPECT_LT(hits, 4) << "row " << r + 1 << " against " << against;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 12);
 }
 
 // Stored settings go through the start-up's rules: both draw days stored

@@ -144,6 +144,9 @@ void addLottotipp(std::vector<ControlSpec>& v)
         v.push_back(hits);
         v.push_back(sum);
     }
+    // What the winning rows won on the draw on display ("1. Tipp: Kl. 9: 5,00 €")
+    // and the slip's winnings against its cost, below the grid.
+    v.push_back(keepOnSwitch(label(kLotto, "LabelScheinGewinn", "")));
 
     v.push_back(spin(kLotto, "Edit80", "UpDown8"));
     v.push_back(button(kLotto, "BitBtn4", "Tipps &berechnen",

@@ -13,6 +13,9 @@ QMessageBox::StandardButton Dialogs::message(QWidget* parent, QMessageBox::Icon 
                                              QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title.isEmpty() ? kProgramTitle : title, text, buttons, parent);
+    // Messages carry notices of the service, file contents and server
+    // replies: shown verbatim, never as markup (no images, no file links).
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

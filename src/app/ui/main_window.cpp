@@ -53,13 +53,15 @@ QString labelName(int number)
     return QStringLiteral("Label%1").arg(number);
 }
 
-// The first menu shortcuts win over the edits' own use of the keys (Ctrl+A
-// selects all in an edit), as they do in the rest of the program's menus.
+// The menu shortcuts that reach the menu even from a text field, which has
+// no use of its own for these keys. Ctrl+A ("Aktualisieren") is not among
+// them: inside a field it selects the text, as everywhere else on the
+// desktop, so typing on replaces the entry instead of starting an update.
 bool isMenuShortcut(const QKeyEvent* key)
 {
     if (key->modifiers() != Qt::ControlModifier)
         return false;
-    return key->key() == Qt::Key_A || key->key() == Qt::Key_R || key->key() == Qt::Key_G;
+    return key->key() == Qt::Key_R || key->key() == Qt::Key_G;
 }
 
 } // namespace
@@ -241,12 +243,13 @@ void TForm1::setStatusPanel(int panel, const QString& text, const QString& toolT
 {
     if (panel == 0) {
         m_panel0->setText(text);
-        m_panel0->setToolTip(toolTip);
+        m_panel0->setToolTip(tw::ui::plainToolTip(toolTip));
     } else if (panel == 1) {
         m_statusMessage = false;
         wrapStatusPanel(false);
         m_panel1->setText(text);
-        m_panel1->setToolTip(toolTip);
+        m_panel1->setToolTip(tw::ui::plainToolTip(toolTip));
+        m_panel1->setProperty("toolTipText", toolTip);
     }
 }
 
@@ -255,6 +258,19 @@ void TForm1::showStatusMessage(const QString& text, const QString& toolTip)
     setStatusPanel(1, text, toolTip);
     m_statusMessage = true;
     fitStatusMessage();
+}
+
+void TForm1::prefixStatusPanel(const QString& prefix)
+{
+    const QString text = m_panel1->text();
+    const QString toolTip = m_panel1->property("toolTipText").toString();
+    const auto joined = [&prefix](const QString& rest) {
+        return rest.isEmpty() ? prefix : prefix + QStringLiteral("  ") + rest;
+    };
+    if (m_statusMessage)
+        showStatusMessage(joined(text), joined(toolTip));
+    else
+        setStatusPanel(1, joined(text), joined(toolTip));
 }
 
 // A message said once and meant to be acted on is read whole, on further

@@ -60,6 +60,9 @@ public:
     // A message in panel 1 that tells the user what to do: shown whole,
     // on more lines where it needs them.
     void showStatusMessage(const QString& text, const QString& toolTip);
+    // Puts `prefix` in front of panel 1's text and tool tip, a message
+    // staying a message.
+    void prefixStatusPanel(const QString& prefix);
     QString statusPanel(int panel) const;
     // Progress of long work in the status bar (total <= 0: busy without a
     // known end); hideProgress() when the work is over.

@@ -4,6 +4,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_translations.h"
 #include "core/home.h"
+#include "core/program_texts.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_job.h"
 #include "exchange/ui/online_handover_actions.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -49,6 +51,14 @@ Program::Program(Options options) : m_options(std::move(options))
     useQtTranslations(QStringLiteral("de"));
     m_store = SettingsStore(m_options.settingsPath);
     const Status loaded = m_store.load();
+    // A file that is no settings file is never overwritten unseen: it goes
+    // aside before the defaults can be written over it.
+    if (m_store.unreadable()) {
+        const QString file = QDir::toNativeSeparators(m_options.settingsPath);
+        const auto kept = m_store.keepUnreadableAside();
+        m_settingsNotice = kept ? uiText("settings.kept_aside").arg(file, QDir::toNativeSeparators(*kept))
+                                : uiText("settings.not_kept_aside").arg(file, kept.error().message);
+    }
 
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
@@ -109,6 +119,20 @@ void Program::onFirstShown()
 {
     m_context.today = m_options.today();
     FormShow(m_context);
+    if (!m_settingsNotice.isEmpty()) {
+        form().setStatusPanel(1, m_settingsNotice);
+        // The start-up update reports on the same panel when it ends; the
+        // notice stays in front of its text rather than vanish unread.
+        auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
+        if (update && update->job().running())
+            QObject::connect(
+                &update->job(), &draws::ui::DrawJob::finished, &form(),
+                [this] {
+                    if (form().statusPanel(1) != m_settingsNotice)
+                        form().prefixStatusPanel(m_settingsNotice);
+                },
+                Qt::SingleShotConnection);
+    }
     for (const QString& notice : std::as_const(m_context.notices))
         tw::ui::showError(&form(), notice);
     m_context.notices.clear();

@@ -19,11 +19,11 @@ class Program
 public:
     struct Options
     {
-        QString home;               // program folder (resolveHome when empty)
-        QString settingsPath;       // settings store file (SettingsStore::defaultPath when empty)
-        QString bundledHistory;     // draw file installed on a first start (none when empty)
-        QString bundledPayouts;     // archive export whose payouts a first start stores (none when empty)
-        QStringList arguments;      // command line without the program name
+        QString home;           // program folder (resolveHome when empty)
+        QString settingsPath;   // settings store file (SettingsStore::defaultPath when empty)
+        QString bundledHistory; // draw file installed on a first start (none when empty)
+        QString bundledPayouts; // archive export whose payouts a first start stores (none when empty)
+        QStringList arguments;  // command line without the program name
         std::function<DayCount()> today; // the clock (the system date when empty)
         // How the number service is reached (the real HTTP client when empty);
         // tests hand in a fetch that answers without a network.
@@ -52,6 +52,9 @@ private:
 
     Options m_options;
     SettingsStore m_store;
+    // Shown on the status bar once the window is up: the settings file could
+    // not be read (and was kept aside, or could not be).
+    QString m_settingsNotice;
     std::unique_ptr<Windows> m_windows;
     StartupContext m_context;
 };

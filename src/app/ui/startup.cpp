@@ -3,8 +3,10 @@
 #include "app/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
 #include "draws/payout_store.h"
 #include "draws/ui/service_host_edits.h"
+#include "print/slip_kind.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -24,8 +26,7 @@ namespace {
 
 using Key = SettingsStore::Key;
 
-template <class T>
-T* find(QWidget* root, const QString& name)
+template <class T> T* find(QWidget* root, const QString& name)
 {
     return root ? root->findChild<T*>(name) : nullptr;
 }
@@ -39,8 +40,7 @@ QString messageLine(QWidget* form1, int n)
 
 // A guarded group: a value of the wrong kind ends the group silently; the
 // values not read yet keep their defaults.
-template <class Fn>
-void guarded(Fn&& body)
+template <class Fn> void guarded(Fn&& body)
 {
     try {
         body();
@@ -153,7 +153,8 @@ qint32 toWindowsColor(const QColor& c)
 QColor fromWindowsColor(qint32 v)
 {
     const auto u = static_cast<quint32>(v);
-    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff), static_cast<int>((u >> 16) & 0xff));
+    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff),
+                  static_cast<int>((u >> 16) & 0xff));
 }
 
 QWidget* printFontButton(const StartupContext& ctx)
@@ -198,6 +199,16 @@ void FormShow(StartupContext& ctx)
             f.neuerSchein = key.readInteger(QStringLiteral("NeuerSchein"));
     });
 
+    // Offsets never stored fit the chosen slip: the kind's own, as choosing
+    // the kind in the print settings gives them (also when group 1 ends
+    // before them). The custom kind has none of its own.
+    f.TippTop = 39;
+    f.TippLeft = 47;
+    if (f.neuerSchein >= 0 && f.neuerSchein < print::kCustomSlipKind) {
+        f.TippTop = print::builtInSlipKind(f.neuerSchein).oben;
+        f.TippLeft = print::builtInSlipKind(f.neuerSchein).links;
+    }
+
     // 6. Group 1.
     int height = form->height();
     int width = form->width();
@@ -227,8 +238,6 @@ void FormShow(StartupContext& ctx)
             height = std::max(key.readInteger(QStringLiteral("height")), 556);
         if (key.exists(QStringLiteral("width")))
             width = std::max(key.readInteger(QStringLiteral("width")), 580);
-        f.TippTop = 39;
-        f.TippLeft = 47;
         if (key.exists(QStringLiteral("TippTop")))
             f.TippTop = key.readInteger(QStringLiteral("TippTop"));
         if (key.exists(QStringLiteral("TippLeft")))
@@ -281,7 +290,8 @@ void FormShow(StartupContext& ctx)
                 setText(ctx.form8, QStringLiteral("Edit%1").arg(n), key.readString(name));
         }
         if (key.exists(QStringLiteral("RadioF8")))
-            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"), key.readInteger(QStringLiteral("RadioF8")));
+            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"),
+                          key.readInteger(QStringLiteral("RadioF8")));
         if (key.exists(QStringLiteral("Drucker"))) {
             const int printer = key.readInteger(QStringLiteral("Drucker"));
             if (ctx.print)
@@ -348,9 +358,9 @@ void FormShow(StartupContext& ctx)
 
     // 16. Group 5: addresses and proxy.
     guarded([&] {
-        setText(form, QStringLiteral("URLEdit"), key.exists(QStringLiteral("URLEdit"))
-                                                     ? key.readString(QStringLiteral("URLEdit"))
-                                                     : kDefaultMakerAddress);
+        setText(form, QStringLiteral("URLEdit"),
+                key.exists(QStringLiteral("URLEdit")) ? key.readString(QStringLiteral("URLEdit"))
+                                                      : kDefaultMakerAddress);
         if (key.exists(QStringLiteral("ProxyHostEdit")))
             setText(form, QStringLiteral("ProxyHostEdit"), key.readString(QStringLiteral("ProxyHostEdit")));
         if (key.exists(QStringLiteral("ProxyPortEdit")))
@@ -381,6 +391,8 @@ void FormShow(StartupContext& ctx)
 
     // 20. Draw file: convert an old one; a first start gets the bundled history.
     f.ZahlenFile = draws::kDrawFileName;
+    // A writer killed in the middle of a write leaves its temporary file.
+    draws::cleanUpDrawFileFolder(QDir(f.Home).filePath(draws::kDrawFileName));
     if (auto migrated = draws::migrateOldDrawFile(f.Home); !migrated)
         ctx.notices << migrated.error().message;
     if (!ctx.bundledHistory.isEmpty())
@@ -402,13 +414,23 @@ void FormShow(StartupContext& ctx)
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker1")))
         picker->setDate(toQDate(ctx.today));
 
-    // 24.–26.
+    // 24.–26. The update runs beside the window; the newest draw and the
+    // chart are shown once it has finished, so they show what it added.
     if (ctx.ops && ctx.ops->TippwerkClick)
         ctx.ops->TippwerkClick();
-    if (ctx.ops && ctx.ops->SpeedButton5Click)
-        ctx.ops->SpeedButton5Click();
-    if (ctx.ops && ctx.ops->SpeedButton2Click)
-        ctx.ops->SpeedButton2Click();
+    if (ctx.ops) {
+        const Operations* ops = ctx.ops;
+        auto showUpdated = [ops] {
+            if (ops->SpeedButton5Click)
+                ops->SpeedButton5Click();
+            if (ops->SpeedButton2Click)
+                ops->SpeedButton2Click();
+        };
+        if (ops->afterDrawJob)
+            ops->afterDrawJob(showUpdated);
+        else
+            showUpdated();
+    }
 
     // 27. "D" + tip file: print that file's tips and close.
     if (!ctx.arguments.isEmpty() && ctx.arguments.first() == QLatin1String("D")) {
@@ -431,7 +453,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     if (auto* portal = find<QComboBox>(form, QStringLiteral("Lottoportal")))
         key.writeString(QStringLiteral("Lottoportal"), portal->currentText());
     for (int n : checkBoxNumbers())
-        key.writeBool(QStringLiteral("Chekcbox%1").arg(n), isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
+        key.writeBool(QStringLiteral("Chekcbox%1").arg(n),
+                      isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
     if (normalWindowState) {
         key.writeInteger(QStringLiteral("height"), form->height());
         key.writeInteger(QStringLiteral("width"), form->width());
@@ -463,7 +486,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeInteger(QStringLiteral("RadioF8"), radioIndex(ctx.form8, QStringLiteral("RadioGroup1")));
     if (QWidget* button = printFontButton(ctx)) {
         const QFont font = button->font();
-        key.writeBinary(QStringLiteral("DruckSchrift"), QByteArray(1, static_cast<char>(fontStyleBits(font))));
+        key.writeBinary(QStringLiteral("DruckSchrift"),
+                        QByteArray(1, static_cast<char>(fontStyleBits(font))));
         key.writeInteger(QStringLiteral("DruckFontColor"),
                          toWindowsColor(button->palette().color(QPalette::ButtonText)));
         key.writeInteger(QStringLiteral("DruckFontSize"), font.pointSize());

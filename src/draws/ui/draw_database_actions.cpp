@@ -180,6 +180,16 @@ void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
     }
 }
 
+void DrawDatabaseActions::afterJob(std::function<void()> step)
+{
+    if (!m_job->running()) {
+        step();
+        return;
+    }
+    // After the job's own finish (the draw search), once.
+    connect(m_job, &DrawJob::finished, this, std::move(step), Qt::SingleShotConnection);
+}
+
 void DrawDatabaseActions::SpeedButton8Click()
 {
     if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
@@ -215,7 +225,7 @@ void DrawDatabaseActions::Button7Click()
                 const QString line = rebuildLabelText(last);
                 m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(line);
                 m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(line);
-                m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(drawDisplay(last).label13);
+                m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(drawDisplay(last, false).label13);
                 m_form.f.aktDatum = last.day();
             }
             m_form.f.Zahl.fill(0);
@@ -328,6 +338,7 @@ void installDrawDatabase(app::ui::TForm1& form)
 {
     auto* actions = new DrawDatabaseActions(form);
     form.ops.TippwerkClick = [actions] { actions->TippwerkClick(); };
+    form.ops.afterDrawJob = [actions](std::function<void()> step) { actions->afterJob(std::move(step)); };
 }
 
 } // namespace tw::draws::ui

@@ -37,6 +37,9 @@ public:
     void TippwerkClick();
     // Stop button of a running job: hides itself; the job ends before its next request.
     void SpeedButton8Click();
+    // Runs `step` once the running job has finished (after its own closing
+    // steps), at once when none runs.
+    void afterJob(std::function<void()> step);
     // "Datenbank neu anlegen": delete the draw file and update from the picked date.
     void BitBtn2Click();
     // "Datenbank komplett neu aufbauen" from the statistics pages.
@@ -72,7 +75,7 @@ private:
 };
 
 // Creates the actions on the form, connects its buttons and offers the
-// update to start-up (form.ops.TippwerkClick).
+// update to start-up (form.ops.TippwerkClick, form.ops.afterDrawJob).
 void installDrawDatabase(app::ui::TForm1& form);
 
 } // namespace tw::draws::ui

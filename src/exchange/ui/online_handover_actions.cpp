@@ -232,10 +232,13 @@ void OnlineHandOverActions::OnlineTippClick()
     services.store = store();
     services.messages = messageTable(m_form);
     services.random = programRandom();
-    print::ui::SpeedButton12Click(f, options, services, d, *windows->form4, *windows->form8);
+    const print::ui::SlipPrintOutcome outcome =
+        print::ui::SpeedButton12Click(f, options, services, d, *windows->form4, *windows->form8);
 
-    // 8. The slip values are kept at once, whatever the dialog ended with.
-    saveSlipValues(d);
+    // 8. The slip values are kept at once, whatever button ended the
+    // dialog; closing it with the window's button or Escape keeps nothing.
+    if (outcome.dialogResult != TForm5::CancelResult)
+        saveSlipValues(d);
 }
 
 std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) const
@@ -319,8 +322,8 @@ void OnlineHandOverActions::SpeedButton17Click()
     if (!windows || !windows->form5)
         return;
     TForm5& d = *windows->form5;
-    // The window's close button hands over as well; the number handed over
-    // is then the one its digits show, as with the buttons.
+    // The number handed over is the one the digits show, however the
+    // hand-over result came about.
     d.LosNr = d.slipDigitsText();
     switch (handOverAction(radioIndex(&d, "RadioGroup2", 2))) {
     case HandOverAction::WriteTipFile:
