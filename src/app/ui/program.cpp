@@ -80,6 +80,12 @@ Program::Program(Options options) : m_options(std::move(options))
     m_context.bundledHistory = m_options.bundledHistory;
     m_context.bundledPayouts = m_options.bundledPayouts;
     m_context.arguments = m_options.arguments;
+    m_context.readOnly = m_options.readOnly;
+    if (m_options.readOnly) {
+        if (auto* draws = f.findChild<draws::ui::DrawDatabaseActions*>())
+            draws->setReadOnly(true);
+        f.setWindowTitle(f.windowTitle() + QStringLiteral(" ") + uiText("instance.read_only_title"));
+    }
     if (!loaded)
         m_context.notices << loaded.error().message;
 

@@ -28,6 +28,9 @@ public:
         // How the number service is reached (the real HTTP client when empty);
         // tests hand in a fetch that answers without a network.
         HttpFetch fetch;
+        // Another copy of the program works on this Home: look, but write
+        // neither the draw file nor the settings.
+        bool readOnly = false;
     };
 
     // True once the work that start-up set going in the background (the

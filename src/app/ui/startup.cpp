@@ -391,16 +391,19 @@ void FormShow(StartupContext& ctx)
 
     // 20. Draw file: convert an old one; a first start gets the bundled history.
     f.ZahlenFile = draws::kDrawFileName;
+    // (A copy opened read-only beside another one leaves all this to that one.)
     // A writer killed in the middle of a write leaves its temporary file.
-    draws::cleanUpDrawFileFolder(QDir(f.Home).filePath(draws::kDrawFileName));
-    if (auto migrated = draws::migrateOldDrawFile(f.Home); !migrated)
-        ctx.notices << migrated.error().message;
-    if (!ctx.bundledHistory.isEmpty())
+    if (!ctx.readOnly)
+        draws::cleanUpDrawFileFolder(QDir(f.Home).filePath(draws::kDrawFileName));
+    if (!ctx.readOnly)
+        if (auto migrated = draws::migrateOldDrawFile(f.Home); !migrated)
+            ctx.notices << migrated.error().message;
+    if (!ctx.readOnly && !ctx.bundledHistory.isEmpty())
         if (auto installed = draws::installBundledHistory(f.Home, ctx.bundledHistory); !installed)
             ctx.notices << installed.error().message;
     // Likewise the payouts of the bundled archive export; a store that cannot
     // be made is told and the program goes on without payouts.
-    if (!ctx.bundledPayouts.isEmpty())
+    if (!ctx.readOnly && !ctx.bundledPayouts.isEmpty())
         if (auto installed = draws::installBundledPayouts(f.Home, ctx.bundledPayouts); !installed)
             ctx.notices << installed.error().message;
 
@@ -416,7 +419,7 @@ void FormShow(StartupContext& ctx)
 
     // 24.–26. The update runs beside the window; the newest draw and the
     // chart are shown once it has finished, so they show what it added.
-    if (ctx.ops && ctx.ops->TippwerkClick)
+    if (!ctx.readOnly && ctx.ops && ctx.ops->TippwerkClick)
         ctx.ops->TippwerkClick();
     if (ctx.ops) {
         const Operations* ops = ctx.ops;
@@ -493,8 +496,10 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
         key.writeInteger(QStringLiteral("DruckFontSize"), font.pointSize());
         key.writeString(QStringLiteral("DruckFontName"), font.family());
     }
-    // A failed save keeps the previous file; the program closes anyway.
-    ctx.store->save();
+    // A failed save keeps the previous file; the program closes anyway. A
+    // read-only copy leaves the settings to the copy that owns the Home.
+    if (!ctx.readOnly)
+        ctx.store->save();
 }
 
 } // namespace tw::app::ui

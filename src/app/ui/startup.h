@@ -18,11 +18,11 @@ class PrintSettingsAccess
 {
 public:
     virtual ~PrintSettingsAccess() = default;
-    virtual void selectPrinter(int index) = 0;        // "Drucker"
-    virtual void GetPaperNamen() = 0;                 // fill the paper list for the current printer
+    virtual void selectPrinter(int index) = 0; // "Drucker"
+    virtual void GetPaperNamen() = 0;          // fill the paper list for the current printer
     virtual void setPaperName(const QString& name) = 0;
-    virtual void ComboBox1Change() = 0;               // apply the paper named in the list
-    virtual void setOrientation(int landscape) = 0;   // "Drucker_Richtung": 1 landscape, 0 portrait
+    virtual void ComboBox1Change() = 0;             // apply the paper named in the list
+    virtual void setOrientation(int landscape) = 0; // "Drucker_Richtung": 1 landscape, 0 portrait
 };
 
 // The maker's web address, the default of the hidden "URLEdit".
@@ -30,18 +30,21 @@ inline const QString kDefaultMakerAddress = QStringLiteral("https://tippwerk.exa
 
 struct StartupContext
 {
-    QWidget* form1 = nullptr;       // main window (controls found by objectName)
+    QWidget* form1 = nullptr; // main window (controls found by objectName)
     FormFields* fields = nullptr;
-    QWidget* form5 = nullptr;       // print settings window
-    QWidget* form8 = nullptr;       // slip positioning window
+    QWidget* form5 = nullptr; // print settings window
+    QWidget* form8 = nullptr; // slip positioning window
     PrintSettingsAccess* print = nullptr;
     SettingsStore* store = nullptr;
     Operations* ops = nullptr;
     DayCount today = 0;
-    QString home;                   // resolved program folder, trailing separator
-    QString bundledHistory;         // path of the bundled draw file, may be empty
-    QString bundledPayouts;         // path of the bundled archive export, may be empty
-    QStringList arguments;          // command-line arguments without the program
+    QString home;           // resolved program folder, trailing separator
+    QString bundledHistory; // path of the bundled draw file, may be empty
+    QString bundledPayouts; // path of the bundled archive export, may be empty
+    QStringList arguments;  // command-line arguments without the program
+    // Another copy of the program owns the Home: no update, no draw file
+    // written at start, no settings written at close.
+    bool readOnly = false;
     // Set by start-up when a command-line print asks the window to close.
     bool closeRequested = false;
     // Problems worth telling the user (a draw file that could not be migrated ...).

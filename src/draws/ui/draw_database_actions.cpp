@@ -81,13 +81,20 @@ void DrawDatabaseActions::setPickerDay(DayCount day)
         m_form.ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(toQDate(day));
 }
 
+void DrawDatabaseActions::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    setBusy(false);
+}
+
 void DrawDatabaseActions::setBusy(bool busy)
 {
+    // The text export writes day files, not the draw file: it stays.
     for (const char* name : kJobButtons)
         if (auto* w = m_form.findChild<QWidget*>(QString::fromLatin1(name)))
-            w->setEnabled(!busy);
+            w->setEnabled(!busy && (!m_readOnly || qstrcmp(name, "SpeedButton14") == 0));
     if (auto* menu = m_form.findChild<QAction*>(QStringLiteral("Aktualisieren1")))
-        menu->setEnabled(!busy);
+        menu->setEnabled(!busy && !m_readOnly);
     if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
         stop->setVisible(busy);
     if (!busy)
@@ -121,7 +128,7 @@ void DrawDatabaseActions::TippwerkClick()
 
 void DrawDatabaseActions::BitBtn2Click()
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     if (!tw::ui::askYesNo(&m_form, newDatabaseQuestion(pickerDay("DateTimePicker1")), kDeleteDrawsCaption))
         return;
@@ -130,7 +137,7 @@ void DrawDatabaseActions::BitBtn2Click()
 
 void DrawDatabaseActions::startUpdate(bool newDatabase)
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     const UpdateParams params = updateParams();
     setBusy(true);
@@ -201,7 +208,7 @@ void DrawDatabaseActions::SpeedButton8Click()
 
 void DrawDatabaseActions::Button7Click()
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     if (!tw::ui::askYesNo(&m_form, kRebuildQuestion, kDeleteDrawsCaption))
         return;
@@ -280,7 +287,7 @@ void DrawDatabaseActions::SpeedButton14Click()
 
 void DrawDatabaseActions::BitBtn8Click()
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     const QString file = m_form.f.drawFilePath();
     if (auto st = ensureDrawFile(file); !st) {
@@ -322,7 +329,7 @@ void DrawDatabaseActions::BitBtn8Click()
 
 void DrawDatabaseActions::BitBtn4Click()
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Status st = deleteDrawsOfDay(m_form.f.drawFilePath(), m_form.f.Datum1);

@@ -55,6 +55,9 @@ public:
 
     // Seams for tests: the HTTP fetch (the real client by default) and the clock.
     void setFetch(HttpFetch fetch) { m_fetch = std::move(fetch); }
+    // Every writer of the draw file off (another copy of the program owns it).
+    void setReadOnly(bool readOnly);
+    bool readOnly() const { return m_readOnly; }
     void setClock(std::function<DayCount()> today) { m_today = std::move(today); }
     DrawJob& job() const { return *m_job; }
 
@@ -71,6 +74,7 @@ private:
     app::ui::TForm1& m_form;
     DrawJob* m_job = nullptr;
     HttpFetch m_fetch;
+    bool m_readOnly = false;
     std::function<DayCount()> m_today;
 };
 
