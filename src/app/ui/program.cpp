@@ -1,5 +1,7 @@
 #include "app/ui/program.h"
 
+#include "app/languages.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_translations.h"
@@ -48,7 +50,7 @@ Program::Program(Options options) : m_options(std::move(options))
 
     // The program starts German, Qt's own dialogs with it; the stored
     // language switches both at start-up.
-    useQtTranslations(QStringLiteral("de"));
+    useQtTranslations(QLocale(QString::fromLatin1(kLanguages[0].locale)));
     m_store = SettingsStore(m_options.settingsPath);
     const Status loaded = m_store.load();
     // A file that is no settings file is never overwritten unseen: it goes

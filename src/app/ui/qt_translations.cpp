@@ -8,16 +8,7 @@
 
 namespace tw::app::ui {
 
-QString qtLanguage(const QString& programCode)
-{
-    if (programCode == QLatin1String("sp"))
-        return QStringLiteral("es");
-    if (programCode == QLatin1String("cz"))
-        return QStringLiteral("cs");
-    return programCode;
-}
-
-bool useQtTranslations(const QString& programCode)
+bool useQtTranslations(const QLocale& locale)
 {
     // One catalogue at a time, for the application's whole life.
     static std::unique_ptr<QTranslator> installed;
@@ -25,11 +16,10 @@ bool useQtTranslations(const QString& programCode)
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    const QString language = qtLanguage(programCode);
-    if (language == QLatin1String("en"))
+    if (locale.language() == QLocale::English)
         return true;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_") + language,
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(translator.get());

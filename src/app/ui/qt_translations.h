@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QLocale>
 
 namespace tw::app::ui {
 
@@ -9,12 +9,9 @@ namespace tw::app::ui {
 // shows, from the qtbase catalogue of Qt's translations. English is Qt's own
 // language and needs none.
 
-// The catalogue's language for a language code of the program ("sp" is
-// Spanish "es", "cz" Czech "cs").
-QString qtLanguage(const QString& programCode);
-
-// Replaces the Qt catalogue in use by the one for `programCode`; false (and
-// Qt's English texts) when Qt ships none for it.
-bool useQtTranslations(const QString& programCode);
+// Replaces the Qt catalogue in use by the one for the language of `locale`
+// (the locale of a program language); false (and Qt's English texts) when
+// Qt ships none for it.
+bool useQtTranslations(const QLocale& locale);
 
 } // namespace tw::app::ui
