@@ -18,6 +18,33 @@ RADIO2 = [
 
 RADIO3 = ["wie oft", "ausstehend"]
 
+# The slip kinds of the print settings ("Auswahl der Landeslotterie ").
+RADIO4 = [
+    "Sachsen ... ",
+    "Brandenburg ",
+    "Baden-Württemberg",
+    "Mecklenburg-Vorpommern",
+    "Nordrhein-Westfalen",
+    "Berlin",
+    "Saarland",
+    "Niedersachsen",
+    "Hessen",
+    "Sachsen-Anhalt",
+    "Bayern",
+    "Rheinland-Pfalz",
+    "Hamburg",
+    "Schleswig Holstein",
+    "Luxenburg",
+    "Selbst definierte Positionierung",
+]
+
+# The basic layout of the slip positioning ("Grundstuktur").
+RADIO5 = [
+    "Tipps in Blöcken mit Aufteilung 7x7 => 6x2",
+    "Zahlen eines Tipps waagerechte 49x1 => 1x12",
+    "Tipps in Blöcken mit Aufteilung 7x7 => 3x5",
+]
+
 MESSAGES = [
     "Zahlenverteilung",
     "Ziehungen",
@@ -80,6 +107,71 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
 TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
+    # Weekdays, Monday first, as the draw lines and the tip listing show them.
+    "date.weekdays_short": "Mo,Di,Mi,Do,Fr,Sa,So",
+    "date.weekdays_long": "Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag",
+    # The draw bar and the draw lines of the tabs.
+    "draw.cross_sum": "QS: %1",
+    "draw.zusatzzahl": "Z:",
+    "draw.superzahl": "S:",
+    # Main window texts the caption table has no place for.
+    "options.no_proxy": "ohne Proxy",
+    "product.homepage_hint": "Zur Homepage des Programmes",
+    # Charts: status bar panel 0 after a statistic, the two title lines of the digit charts.
+    "chart.status_date": "akt.Datum:%1",
+    "chart.digit_title_1": "Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. ",
+    "chart.digit_title_2": "Mehr Optionen unter \"Berechnung=>Allgemein\"",
+    # The online hand-over: the brokers and the portal a user has not named.
+    "handover.broker_1": "Online-Makler 1",
+    "handover.broker_2": "Online-Makler 2",
+    "handover.portal": "Online-Lottoportal",
+    "handover.link_not_opened": "%1 nicht geöffnet? => Linkseite aktivieren!",
+    # The mail window's status memo.
+    "mail.status": "Status...",
+    "mail.no_keyring": "Hinweis: Kein Schlüsselbund verfügbar – das Passwort wird nur für diese Sitzung behalten und nicht gespeichert.",
+    # A written file or an address that no program on the desktop opened.
+    "open.no_viewer": "Die Datei %1 wurde geschrieben, aber kein Programm zum Anzeigen ließ sich starten. Öffnen Sie sie bitte selbst.",
+    "open.no_browser": "Die Adresse %1 ließ sich nicht im Browser öffnen. Ist ein Browser eingerichtet?",
+    "handover.not_started": "Der Abgabehelfer %1 ließ sich nicht starten. Das ausgefüllte Script liegt in %2.",
+    # The update from the number service, in status bar panel 0.
+    "update.loading": "Loading",
+    "update.received": "Received %1 bytes",
+    "update.failed": "Failed : %1 %2",
+    "update.added_one": "1 Ziehung ergänzt",
+    "update.added": "%1 Ziehungen ergänzt",
+    "update.no_warranty": "Keine Gewähr für die Richtigkeit der Zahlen!",
+    # Saving and loading tip files.
+    "tipfile.save_title": "Speichern des Tipps",
+    "tipfile.load_title": "Tipp laden aus Datei",
+    "tipfile.filter": "Tippdatei (*.hlt)",
+    # Texts of the windows' own making: file dialogs, the number form, the chart menu.
+    "numberform.weight": "Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein",
+    "numberform.random": "Zufall",
+    "numberform.random_stop": "%1 Stopp",
+    "search.stop": "Suche beenden",
+    "chart.save_png": "Diagramm als PNG speichern …",
+    "chart.save_csv": "Werte als CSV speichern …",
+    "chart.png_filter": "PNG-Bilder (*.png)",
+    "chart.csv_filter": "CSV-Dateien (*.csv)",
+    "chart.not_written": "Die Datei %1 konnte nicht geschrieben werden.",
+    "analysis.not_a_number": "„%1“ ist keine gültige ganze Zahl.",
+    "language.export_title": "Speichern unter",
+    "language.export_filter": "Textdatei (*.txt)",
+    "mail.attachment_title": "Anhang wählen",
+    "mail.all_files": "Alle Dateien (*)",
+    "script.filter": "Vorlanzs Click Script (*.vks)",
+    "mail.no_keyring_short": "kein Schlüsselbund verfügbar",
+    # The slip number checks of the print settings, and conversion errors.
+    "slip.drawn_super6": "LosNr. wurde am %1 bei der Super 6 gezogen",
+    "slip.drawn_spiel77": "LosNr. wurde am %1 im Spiel 77 gezogen",
+    "slip.never_drawn": "Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen",
+    "slip.glueck_not_won": "Entspricht noch keinem Gewinn in der Glücksspirale",
+    "slip.glueck_won": "Entspricht schon einem Gewinn in der Glücksspirale",
+    "error.not_an_integer": "'%1' ist kein gültiger Integerwert",
+    "error.not_a_digit": "%1: '%2' ist keine Ziffer von 0 bis 9",
+    # The tip listing "Tipp.txt".
+    "listing.header": "%1 Tipp für %2",
+    "listing.bad_field": "Tipp %1, Feld %2: keine gültige Zahl. Die Liste wurde nicht geschrieben.",
     "update.no_service": "Der Zahlendienst antwortet nicht; die Ziehungen enden am %1. Tragen Sie unter „Internet-Optionen“ einen Zahlendienst ein, importieren Sie Ziehungen mit „tippwerk-cli import-csv“ oder geben Sie eine Ziehung mit „Eingeben“ ein.",
     "update.no_service_no_draws": "Der Zahlendienst antwortet nicht, und es sind noch keine Ziehungen gespeichert. Tragen Sie unter „Internet-Optionen“ einen Zahlendienst ein, importieren Sie Ziehungen mit „tippwerk-cli import-csv“ oder geben Sie eine Ziehung mit „Eingeben“ ein.",
     "update.technical_reason": "Technischer Grund: %1",
@@ -92,6 +184,19 @@ TEXTS = {
     "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
     "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
     "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
+    "instance.running": "Tippwerk läuft schon mit dem Programmordner %1 (Prozess %2). Zwei Kopien würden sich gegenseitig die Ziehungsdatei und die Einstellungen überschreiben.\n\nDas laufende Fenster nach vorn holen, oder diese Kopie nur zum Lesen öffnen?",
+    "instance.front": "Nach vorn holen",
+    "instance.read_only": "Nur lesen",
+    "instance.quit": "Beenden",
+    "instance.read_only_title": "[nur lesen]",
+    "instance.front_failed": "Das laufende Tippwerk antwortet nicht.",
+    "weights.entry": "Zahl %1 („%2“)",
+    "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
+    "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
+    "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
+    "mail.refused": "Der Mailserver hat %1 abgelehnt: %2",
+    "mail.no_answer": "Der Mailserver antwortet seit %1 Sekunden nicht mehr.",
+    "mail.connection_lost": "Die Verbindung zum Mailserver ist abgebrochen: %1",
     # Import of the official archive export, the payout store and what tips won.
     "archive.error_at_line": "%1, Zeile %2: %3",
     "archive.not_text": "%1 ist keine Textdatei (Nullbytes ohne UTF-16-Kennung); ein Archiv-Export ist in Windows-1252 oder UTF-8 gespeichert",
@@ -137,21 +242,13 @@ TEXTS = {
     "payouts.not_open": "sie ist nicht geöffnet",
     "payouts.bad_row": "der Eintrag vom %1 ist beschädigt",
     "payouts.install_failed": "Die mitgelieferten Quoten konnten nicht als „%1“ angelegt werden",
-    "instance.running": "Tippwerk läuft schon mit dem Programmordner %1 (Prozess %2). Zwei Kopien würden sich gegenseitig die Ziehungsdatei und die Einstellungen überschreiben.\n\nDas laufende Fenster nach vorn holen, oder diese Kopie nur zum Lesen öffnen?",
-    "instance.front": "Nach vorn holen",
-    "instance.read_only": "Nur lesen",
-    "instance.quit": "Beenden",
-    "instance.read_only_title": "[nur lesen]",
-    "instance.front_failed": "Das laufende Tippwerk antwortet nicht.",
-    "weights.entry": "Zahl %1 („%2“)",
-    "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
-    "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
-    "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
     "winnings.jackpot": "%1 (Jackpot)",
     "winnings.not_paid": "keine Quote",
     "winnings.slip": "Gewinn %1 bei %2 Einsatz",
     "winnings.no_payouts": "für diese Ziehung sind keine Quoten gespeichert",
-    "mail.refused": "Der Mailserver hat %1 abgelehnt: %2",
-    "mail.no_answer": "Der Mailserver antwortet seit %1 Sekunden nicht mehr.",
-    "mail.connection_lost": "Die Verbindung zum Mailserver ist abgebrochen: %1",
+    "backtest.draws": "Ziehungen mit Quoten: %1",
+    "backtest.stake": "Einsatz: %1",
+    "backtest.won": "Gewinn: %1",
+    "backtest.return": "Rückfluss: %1 %",
+    "backtest.no_payouts": "Für keine dieser Ziehungen sind Quoten gespeichert",
 }

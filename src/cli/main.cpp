@@ -4,6 +4,7 @@
 #include "core/home.h"
 #include "draws/archive_command.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "evaluation/check_command.h"
 #include "exchange/handover_command.h"
 #include "stats/stats_command.h"
@@ -86,6 +87,14 @@ CommandContext::HomeDrawFile homeDrawFile(const QString& home)
     };
 }
 
+CommandContext::HomeDrawFile homePayoutStore(const QString& home)
+{
+    return [home]() -> Result<QString> {
+        return draws::prepareHomePayoutStore(home,
+                                             firstStartPayouts(QCoreApplication::applicationDirPath(), home));
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,7 +120,8 @@ int main(int argc, char** argv)
             continue;
         // Home is resolved (and seeded) only for a command that runs.
         const QString home = resolveHome(QCoreApplication::applicationDirPath());
-        const CommandContext context{out, err, home, homeDrawFile(home), dayCount(QDate::currentDate())};
+        CommandContext context{out, err, home, homeDrawFile(home), dayCount(QDate::currentDate())};
+        context.homePayoutStore = homePayoutStore(home);
         return c.run(args.mid(1), context);
     }
     err << "tippwerk-cli: unknown command \"" << first << "\" (see tippwerk-cli --help)" << Qt::endl;
