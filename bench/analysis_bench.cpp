@@ -33,8 +33,8 @@ void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const d
         benchmark::DoNotOptimize(result.report);
     }
     state.counters["draws"] = draws;
-    state.counters["per_draw"] =
-        benchmark::Counter(draws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_draw"] = benchmark::Counter(draws, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
 }
 
 void BM_ParameterAnalysisLast100(benchmark::State& state, PopcountVariant variant)
@@ -59,8 +59,11 @@ void BM_ParameterAnalysisWholeFile(benchmark::State& state, PopcountVariant vari
     const draws::DrawSnapshot history = bench::firstDraws(all / static_cast<int>(state.range(0)));
     parameterAnalysis(state, variant, history, kFirstDrawDay);
 }
-TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile,
-                            ->Unit(benchmark::kMillisecond)->ArgName("one_in")->Arg(4)->Arg(2)->Arg(1));
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile, ->Unit(benchmark::kMillisecond)
+                                                               ->ArgName("one_in")
+                                                               ->Arg(4)
+                                                               ->Arg(2)
+                                                               ->Arg(1));
 
 void similarity(benchmark::State& state, PopcountVariant variant, DayCount from)
 {

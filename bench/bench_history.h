@@ -44,6 +44,6 @@ inline bool usePopcount(benchmark::State& state, PopcountVariant variant)
 
 // Registers `fn(state, variant)` as fn/portable and fn/hardware; the rest
 // is chained to both (->Unit(...)->Arg(...)).
-#define TW_BENCHMARK_BOTH_POPCOUNTS(fn, ...)                                                           \
-    BENCHMARK_CAPTURE(fn, portable, ::tw::PopcountVariant::Portable) __VA_ARGS__;                      \
+#define TW_BENCHMARK_BOTH_POPCOUNTS(fn, ...)                                                                 \
+    BENCHMARK_CAPTURE(fn, portable, ::tw::PopcountVariant::Portable) __VA_ARGS__;                            \
     BENCHMARK_CAPTURE(fn, hardware, ::tw::PopcountVariant::Hardware) __VA_ARGS__

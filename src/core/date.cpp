@@ -29,11 +29,26 @@ int weekday(DayCount day)
     return (w + 5) % 7 + 1;
 }
 
-bool isWednesday(DayCount day) { return weekday(day) == 3; }
-bool isSaturday(DayCount day) { return weekday(day) == 6; }
-bool isSunday(DayCount day) { return weekday(day) == 7; }
-bool isWednesdayDraw(DayCount day) { return isWednesday(day); }
-bool isSaturdayDraw(DayCount day) { return isSaturday(day) || isSunday(day); }
+bool isWednesday(DayCount day)
+{
+    return weekday(day) == 3;
+}
+bool isSaturday(DayCount day)
+{
+    return weekday(day) == 6;
+}
+bool isSunday(DayCount day)
+{
+    return weekday(day) == 7;
+}
+bool isWednesdayDraw(DayCount day)
+{
+    return isWednesday(day);
+}
+bool isSaturdayDraw(DayCount day)
+{
+    return isSaturday(day) || isSunday(day);
+}
 
 DayCount nextDrawDay(DayCount day)
 {

@@ -59,6 +59,9 @@ inline const DayCount kRuleChangeDay = 41398; // 04.05.2013
 // First draw ever, also the minimum of both date pickers.
 inline const DayCount kFirstDrawDay = 20371; // 09.10.1955
 
-inline bool hasZusatzzahl(DayCount drawDay) { return drawDay < kRuleChangeDay; }
+inline bool hasZusatzzahl(DayCount drawDay)
+{
+    return drawDay < kRuleChangeDay;
+}
 
 } // namespace tw

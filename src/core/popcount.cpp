@@ -19,7 +19,7 @@ bool detectPopcount()
 std::atomic<PopcountVariant>& variantInUse()
 {
     static std::atomic<PopcountVariant> variant{cpuHasPopcount() ? PopcountVariant::Hardware
-                                                                  : PopcountVariant::Portable};
+                                                                 : PopcountVariant::Portable};
     return variant;
 }
 

@@ -68,7 +68,8 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
     const MaskedDraws prepared(history);
     const HitOptions options;
     const auto hitsOf = [&](const MaskedTip& tip, int index) {
-        return std::clamp(quickHits(prepared.draws[static_cast<std::size_t>(index)], tip, options).gewinn, 0, 6);
+        return std::clamp(quickHits(prepared.draws[static_cast<std::size_t>(index)], tip, options).gewinn, 0,
+                          6);
     };
 
     long long total = 1;
@@ -103,10 +104,10 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
         if (prepared.sorted && tip.exact) {
             // The earlier draws of the window are a slice of the file.
             const auto dayAt = prepared.days.begin();
-            const auto lo = static_cast<std::size_t>(
-                std::lower_bound(dayAt, prepared.days.end(), windowStart) - dayAt);
-            const auto hi = static_cast<std::size_t>(
-                std::lower_bound(dayAt, prepared.days.end(), analysed) - dayAt);
+            const auto lo =
+                static_cast<std::size_t>(std::lower_bound(dayAt, prepared.days.end(), windowStart) - dayAt);
+            const auto hi =
+                static_cast<std::size_t>(std::lower_bound(dayAt, prepared.days.end(), analysed) - dayAt);
             auto inexact = std::lower_bound(prepared.inexact.begin(), prepared.inexact.end(), lo);
             std::size_t i = lo;
             while (i < hi && !stop) {

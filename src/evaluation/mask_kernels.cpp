@@ -50,7 +50,8 @@ TW_POPCOUNT_KERNEL std::size_t countUntil(const std::uint64_t* masks, std::size_
             }
         }
         for (int k = 0; k < 7; ++k)
-            counts[static_cast<std::size_t>(k)] += static_cast<int>((lanes >> (kLaneBits * k)) & kLaneCapacity);
+            counts[static_cast<std::size_t>(k)] +=
+                static_cast<int>((lanes >> (kLaneBits * k)) & kLaneCapacity);
         if (reached)
             return i;
     }
@@ -69,8 +70,8 @@ TW_HARDWARE_POPCOUNT std::size_t firstReachingHardware(const std::uint64_t* mask
     return firstReaching(masks, from, to, tip, threshold);
 }
 
-std::size_t countUntilPortable(const std::uint64_t* masks, std::size_t from, std::size_t to, std::uint64_t tip,
-                               int threshold, std::array<int, 7>& counts)
+std::size_t countUntilPortable(const std::uint64_t* masks, std::size_t from, std::size_t to,
+                               std::uint64_t tip, int threshold, std::array<int, 7>& counts)
 {
     return countUntil(masks, from, to, tip, threshold, counts);
 }

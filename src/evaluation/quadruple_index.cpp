@@ -16,7 +16,8 @@ constexpr std::array<std::array<std::uint32_t, kNumbers + 1>, 5> kBinomial = [] 
         std::uint64_t v = 1;
         for (int k = 1; k <= 4; ++k) {
             v = v * static_cast<std::uint64_t>(n - k + 1) / static_cast<std::uint64_t>(k);
-            b[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] = n >= k ? static_cast<std::uint32_t>(v) : 0;
+            b[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] =
+                n >= k ? static_cast<std::uint32_t>(v) : 0;
         }
     }
     return b;
@@ -61,7 +62,8 @@ QuadrupleIndex::QuadrupleIndex(const std::vector<std::uint64_t>& masks)
     m_sets.resize(m_offsets[kQuadruples]);
     std::vector<std::uint32_t> next(m_offsets.begin(), m_offsets.end() - 1);
     for (std::size_t i = 0; i < masks.size(); ++i)
-        forEachQuadruple(masks[i], [&](std::uint32_t key) { m_sets[next[key]++] = static_cast<std::uint32_t>(i); });
+        forEachQuadruple(masks[i],
+                         [&](std::uint32_t key) { m_sets[next[key]++] = static_cast<std::uint32_t>(i); });
 }
 
 } // namespace tw::evaluation

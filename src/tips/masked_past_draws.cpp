@@ -37,7 +37,8 @@ evaluation::Tip placesOf(const Tip& tip)
 
 } // namespace
 
-MaskedPastDraws::MaskedPastDraws(const draws::DrawSnapshot& snapshot, QuadrupleLookup lookup) : m_lookup(lookup)
+MaskedPastDraws::MaskedPastDraws(const draws::DrawSnapshot& snapshot, QuadrupleLookup lookup)
+    : m_lookup(lookup)
 {
     const auto n = snapshot.records.size();
     m_dates.reserve(n);
@@ -106,17 +107,20 @@ bool MaskedPastDraws::noDrawReaches(const Tip& tip, const PastDrawQuery& query) 
     if (!m_sorted || !masked.exact || query.threshold <= 0)
         return scanEveryDraw(masked, query);
 
-    const auto from =
-        static_cast<std::size_t>(std::upper_bound(m_dates.begin(), m_dates.end(), query.start) - m_dates.begin());
-    const auto to =
-        static_cast<std::size_t>(std::upper_bound(m_dates.begin(), m_dates.end(), query.end) - m_dates.begin());
+    const auto from = static_cast<std::size_t>(std::upper_bound(m_dates.begin(), m_dates.end(), query.start) -
+                                               m_dates.begin());
+    const auto to = static_cast<std::size_t>(std::upper_bound(m_dates.begin(), m_dates.end(), query.end) -
+                                             m_dates.begin());
     if (from >= to)
         return true;
-    const Filter filter = days.saturday && days.wednesday ? AllDays : days.saturday ? SaturdaysOnly : WednesdaysOnly;
+    const Filter filter = days.saturday && days.wednesday ? AllDays
+                          : days.saturday                 ? SaturdaysOnly
+                                                          : WednesdaysOnly;
     const int z = query.countZusatz ? 1 : 0;
     const std::vector<std::uint64_t>& masks = m_masks[filter][z];
     const auto reachesAmong = [&](const std::vector<std::size_t>& listed) {
-        for (auto it = std::lower_bound(listed.begin(), listed.end(), from); it != listed.end() && *it < to; ++it)
+        for (auto it = std::lower_bound(listed.begin(), listed.end(), from); it != listed.end() && *it < to;
+             ++it)
             if (passesKind(m_kinds[*it], days) && hitsOf(*it, masked, query.countZusatz) >= query.threshold)
                 return true;
         return false;

@@ -53,11 +53,12 @@ ReferenceDraws referenceDrawsAt(const draws::DrawSnapshot& history, int position
 void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
                                GeneratorParameterSource& parameters)
 {
-    followZusatzBoxOfRunStart(history, drawPositionFor(history, atStart.DateTimePicker1), atStart, parameters);
+    followZusatzBoxOfRunStart(history, drawPositionFor(history, atStart.DateTimePicker1), atStart,
+                              parameters);
 }
 
-void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown, const GeneratorParameters& atStart,
-                               GeneratorParameterSource& parameters)
+void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown,
+                               const GeneratorParameters& atStart, GeneratorParameterSource& parameters)
 {
     if (shown < 0 || shown >= history.size())
         return;

@@ -28,8 +28,8 @@ ReferenceDraws referenceDrawsAt(const draws::DrawSnapshot& history, int shown,
 void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
                                GeneratorParameterSource& parameters);
 // The same from the record shown for the end date (-1: none).
-void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown, const GeneratorParameters& atStart,
-                               GeneratorParameterSource& parameters);
+void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown,
+                               const GeneratorParameters& atStart, GeneratorParameterSource& parameters);
 
 // What the weight list returns: OK keeps the pool, "Rechnen" replaces it with
 // the edited list, anything else ends the run.

@@ -23,8 +23,7 @@ namespace {
 
 using Key = SettingsStore::Key;
 
-template <class T>
-T* find(QWidget* root, const QString& name)
+template <class T> T* find(QWidget* root, const QString& name)
 {
     return root ? root->findChild<T*>(name) : nullptr;
 }
@@ -38,8 +37,7 @@ QString messageLine(QWidget* form1, int n)
 
 // A guarded group: a value of the wrong kind ends the group silently; the
 // values not read yet keep their defaults.
-template <class Fn>
-void guarded(Fn&& body)
+template <class Fn> void guarded(Fn&& body)
 {
     try {
         body();
@@ -152,7 +150,8 @@ qint32 toWindowsColor(const QColor& c)
 QColor fromWindowsColor(qint32 v)
 {
     const auto u = static_cast<quint32>(v);
-    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff), static_cast<int>((u >> 16) & 0xff));
+    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff),
+                  static_cast<int>((u >> 16) & 0xff));
 }
 
 QWidget* printFontButton(const StartupContext& ctx)
@@ -280,26 +279,17 @@ void FormShow(StartupContext& ctx)
                 setText(ctx.form8, QStringLiteral("Edit%1").arg(n), key.readString(name));
         }
         if (key.exists(QStringLiteral("RadioF8")))
-            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"), key.readInteger(QStringLiteral("RadioF8")));
-        if (key.exists(QStringLiteral("Drucker"))) {
-            const int printer = key.readInteger(QStringLiteral("Drucker"));
-            if (ctx.print)
-                ctx.print->selectPrinter(printer);
-        }
+            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"),
+                          key.readInteger(QStringLiteral("RadioF8")));
+        StoredPrinterSettings printer;
+        if (key.exists(QStringLiteral("Drucker")))
+            printer.printer = key.readInteger(QStringLiteral("Drucker"));
+        if (key.exists(QStringLiteral("Drucker_Papier")))
+            printer.paper = key.readString(QStringLiteral("Drucker_Papier"));
+        if (key.exists(QStringLiteral("Drucker_Richtung")))
+            printer.landscape = key.readInteger(QStringLiteral("Drucker_Richtung"));
         if (ctx.print)
-            ctx.print->GetPaperNamen();
-        if (key.exists(QStringLiteral("Drucker_Papier"))) {
-            const QString paper = key.readString(QStringLiteral("Drucker_Papier"));
-            if (ctx.print)
-                ctx.print->setPaperName(paper);
-        }
-        if (ctx.print)
-            ctx.print->ComboBox1Change();
-        if (key.exists(QStringLiteral("Drucker_Richtung"))) {
-            const int landscape = key.readInteger(QStringLiteral("Drucker_Richtung"));
-            if (ctx.print)
-                ctx.print->setOrientation(landscape);
-        }
+            ctx.print->restorePrinterSettings(printer);
     });
 
     // 12. Print font: all four values together, only when the style exists.
@@ -347,9 +337,9 @@ void FormShow(StartupContext& ctx)
 
     // 16. Group 5: addresses and proxy.
     guarded([&] {
-        setText(form, QStringLiteral("URLEdit"), key.exists(QStringLiteral("URLEdit"))
-                                                     ? key.readString(QStringLiteral("URLEdit"))
-                                                     : kDefaultMakerAddress);
+        setText(form, QStringLiteral("URLEdit"),
+                key.exists(QStringLiteral("URLEdit")) ? key.readString(QStringLiteral("URLEdit"))
+                                                      : kDefaultMakerAddress);
         if (key.exists(QStringLiteral("ProxyHostEdit")))
             setText(form, QStringLiteral("ProxyHostEdit"), key.readString(QStringLiteral("ProxyHostEdit")));
         if (key.exists(QStringLiteral("ProxyPortEdit")))
@@ -425,7 +415,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     if (auto* portal = find<QComboBox>(form, QStringLiteral("Lottoportal")))
         key.writeString(QStringLiteral("Lottoportal"), portal->currentText());
     for (int n : checkBoxNumbers())
-        key.writeBool(QStringLiteral("Chekcbox%1").arg(n), isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
+        key.writeBool(QStringLiteral("Chekcbox%1").arg(n),
+                      isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
     if (normalWindowState) {
         key.writeInteger(QStringLiteral("height"), form->height());
         key.writeInteger(QStringLiteral("width"), form->width());
@@ -457,7 +448,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeInteger(QStringLiteral("RadioF8"), radioIndex(ctx.form8, QStringLiteral("RadioGroup1")));
     if (QWidget* button = printFontButton(ctx)) {
         const QFont font = button->font();
-        key.writeBinary(QStringLiteral("DruckSchrift"), QByteArray(1, static_cast<char>(fontStyleBits(font))));
+        key.writeBinary(QStringLiteral("DruckSchrift"),
+                        QByteArray(1, static_cast<char>(fontStyleBits(font))));
         key.writeInteger(QStringLiteral("DruckFontColor"),
                          toWindowsColor(button->palette().color(QPalette::ButtonText)));
         key.writeInteger(QStringLiteral("DruckFontSize"), font.pointSize());
