@@ -1,21 +1,41 @@
 // Speed of the historical analyses over the bundled history with default
-// settings, each with both popcount variants: the parameter analysis over
-// the last 100 draws, from 01.01.2020 and over the whole history, the whole
-// history's analysis on the first quarter, half and all of the file (time
-// per draw, which should stay flat as the file grows), and the similarity
-// analysis from 01.01.2020 and from the first draw.
+// settings, the hot loops with both popcount variants: the parameter
+// analysis over the last 100 draws, from 01.01.2020, the whole history's
+// analysis on the first quarter, half and all of the file (time per draw,
+// which should stay flat as the file grows); from 01.01.2018 with and
+// without the backtest in money on the bundled payouts (to be compared in
+// one run); the similarity analysis from 01.01.2020 and from the first draw.
 #include "bench_history.h"
 #include "core/messages.h"
+#include "draws/archive_export.h"
 #include "evaluation/draw_similarity.h"
 #include "tips/historical_analysis.h"
+
+#include <QFile>
 
 namespace {
 
 using namespace tw;
 using tw::bench::bundledHistory;
 
+// The payouts of the bundled official export.
+const draws::PayoutTable& payouts()
+{
+    static const draws::PayoutTable table = [] {
+        QFile file(QStringLiteral(TW_ASSET_DIR "/Quoten.csv.bundled"));
+        std::vector<draws::DrawPayouts> paid;
+        if (file.open(QIODevice::ReadOnly))
+            if (auto archive = draws::parseArchiveExport(file.readAll(), QStringLiteral("Quoten.csv")))
+                for (const auto& d : archive->draws)
+                    if (d.payouts)
+                        paid.push_back(*d.payouts);
+        return draws::PayoutTable(std::move(paid));
+    }();
+    return table;
+}
+
 void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const draws::DrawSnapshot& history,
-                       DayCount from)
+                       DayCount from, bool money = false)
 {
     if (!bench::usePopcount(state, variant))
         return;
@@ -26,16 +46,37 @@ void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const d
     in.glueckszahl = 4711;
     in.today = dayCount(2100, 1, 1);
     in.messages = defaultMessageTable();
+    if (money) {
+        in.payouts = &payouts();
+        in.losNr = QStringLiteral("1234568");
+    }
     int draws = 0;
+    int passes = 0;
     for (auto _ : state) {
         const auto result = tips::runParameterAnalysis(in);
         draws = result.drawCount;
+        passes = result.generatorRuns;
         benchmark::DoNotOptimize(result.report);
     }
     state.counters["draws"] = draws;
-    state.counters["per_draw"] = benchmark::Counter(draws, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+    // Every record from the picked one on is a pass.
+    state.counters["per_pass"] =
+        benchmark::Counter(passes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// The same analysis with and without the money lines; run with repetitions
+// and compare the medians.
+void BM_ParameterAnalysisFrom2018(benchmark::State& state)
+{
+    parameterAnalysis(state, popcountVariant(), bundledHistory(), dayCount(2018, 1, 1));
+}
+BENCHMARK(BM_ParameterAnalysisFrom2018)->Unit(benchmark::kMillisecond);
+
+void BM_ParameterAnalysisFrom2018WithMoney(benchmark::State& state)
+{
+    parameterAnalysis(state, popcountVariant(), bundledHistory(), dayCount(2018, 1, 1), true);
+}
+BENCHMARK(BM_ParameterAnalysisFrom2018WithMoney)->Unit(benchmark::kMillisecond);
 
 void BM_ParameterAnalysisLast100(benchmark::State& state, PopcountVariant variant)
 {
@@ -59,11 +100,8 @@ void BM_ParameterAnalysisWholeFile(benchmark::State& state, PopcountVariant vari
     const draws::DrawSnapshot history = bench::firstDraws(all / static_cast<int>(state.range(0)));
     parameterAnalysis(state, variant, history, kFirstDrawDay);
 }
-TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile, ->Unit(benchmark::kMillisecond)
-                                                               ->ArgName("one_in")
-                                                               ->Arg(4)
-                                                               ->Arg(2)
-                                                               ->Arg(1));
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile,
+                            ->Unit(benchmark::kMillisecond)->ArgName("one_in")->Arg(4)->Arg(2)->Arg(1));
 
 void similarity(benchmark::State& state, PopcountVariant variant, DayCount from)
 {

@@ -24,8 +24,8 @@ std::vector<HitDraw> history()
         auto snapshot =
             draws::readDrawFile(QDir(QStringLiteral(TW_ASSET_DIR)).filePath("Zahlen08.dat.bundled"));
         if (snapshot)
-            for (const auto& r : snapshot->records)
-                out.push_back(hitDraw(r));
+            for (int i = 0; i < snapshot->size(); ++i)
+                out.push_back(hitDrawAt(snapshot->records, i));
         return out;
     }();
     return draws;

@@ -17,11 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const DrawRecord& r : *parsed) {
         for (const auto n : r.numbers)
             fuzz::check(n >= 1 && n <= 49, "an accepted number lies in 1..49");
-        fuzz::check(r.zusatzzahl <= 49 && r.superzahl <= 9, "accepted extra numbers are in range");
+        fuzz::check((r.zusatzzahl >= 1 && r.zusatzzahl <= 49) || r.zusatzzahl == kUnknownValue,
+                    "an accepted Zusatzzahl is in range or unknown");
+        fuzz::check(r.superzahl <= 9 || r.superzahl == kUnknownValue,
+                    "an accepted Superzahl is in range or unknown");
         for (const auto d : r.spiel77)
-            fuzz::check(d <= 9, "an accepted Spiel 77 digit is a digit");
+            fuzz::check(d <= 9 || (d == kUnknownValue && !spiel77Known(r)),
+                        "an accepted Spiel 77 digit is a digit");
         for (const auto d : r.super6)
-            fuzz::check(d <= 9, "an accepted Super 6 digit is a digit");
+            fuzz::check(d <= 9 || (d == kUnknownValue && !super6Known(r)),
+                        "an accepted Super 6 digit is a digit");
     }
     // What was accepted is exported and imported again unchanged.
     const QByteArray exported = formatDrawCsv(*parsed);

@@ -17,13 +17,19 @@ namespace {
 // What the stepping, the display and the listing do with every record.
 void useRecords(const DrawSnapshot& snapshot)
 {
-    for (const DrawRecord& r : snapshot.records) {
-        const DrawDisplay display = drawDisplay(r);
+    for (int i = 0; i < snapshot.size(); ++i) {
+        const DrawRecord& r = snapshot.records[static_cast<size_t>(i)];
+        const DrawDisplay display = drawDisplayAt(snapshot.records, i);
         fuzz::check(display.datum1 == r.day(), "display date is the record's day");
-        (void)formatDrawLine(r);
-        (void)evaluation::hitDraw(r);
+        const evaluation::HitDraw hit = evaluation::hitDrawAt(snapshot.records, i);
+        // Whatever the bytes, an extra number is a value or the unknown mark.
+        fuzz::check(isZusatzzahlValue(hit.zahl[7]) || hit.zahl[7] == kUnknownValue,
+                    "Zusatzzahl read as known or unknown");
+        fuzz::check(isSuperzahlValue(hit.zahl[8]) || hit.zahl[8] == kUnknownValue,
+                    "Superzahl read as known or unknown");
         (void)zusatzBoxVisible(r.day());
     }
+    (void)formatDrawListing(snapshot.records);
     for (const int position : {INT_MIN, -1, 0, 1, snapshot.size() - 1, snapshot.size(), INT_MAX}) {
         const int read = clampPosition(snapshot, position);
         fuzz::check(snapshot.empty() ? read == -1 : (read >= 0 && read < snapshot.size()),

@@ -24,10 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!record)
             continue;
         fuzz::check(record->date == asked, "the record has the day asked for", line);
-        const QString written = formatAnswerLine(*record);
-        const auto again = parseAnswerLine(written, asked);
-        fuzz::check(again.has_value(), "a written answer line parses", written);
-        fuzz::check(*again == *record, "a written answer line reads back unchanged", written);
+        // What the update stores: the draw with the unknown marks. Written
+        // as the service answers and read again, it is the same draw.
+        for (const bool second : {false, true}) {
+            const DrawRecord stored = withUnknownsMarked(*record, second);
+            const QString written = formatAnswerLine(stored, second);
+            const auto again = parseAnswerLine(written, asked);
+            fuzz::check(again.has_value(), "a written answer line parses", written);
+            fuzz::check(withUnknownsMarked(*again, second) == stored,
+                        "a written answer line reads back unchanged", written);
+        }
     }
     for (const QString& field : QString::fromUtf8(body).split(u',')) {
         if (const auto n = parseWholeNumber(field))

@@ -1,9 +1,11 @@
 #include "app/ui/dialogs.h"
+#include "app/ui/instance_guard.h"
 #include "app/ui/language_switch.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
+#include "core/program_texts.h"
 #include "core/random.h"
 
 #include <QAbstractButton>
@@ -212,7 +214,35 @@ int main(int argc, char** argv)
     if (parser.isSet(shot))
         tw::ui::setDialogs(&quiet);
 
+    // One copy per Home; a second one offers to bring the first to the front
+    // or to look at the Home without writing. Pictures and fresh Homes are
+    // not the user's Home and need no guard.
+    tw::app::ui::InstanceGuard guard(options.home);
+    if (!parser.isSet(shot) && !parser.isSet(fresh) && !guard.claim()) {
+        const int choice = tw::ui::dialogs().choose(
+            nullptr, QString(),
+            tw::uiText("instance.running").arg(QDir::toNativeSeparators(options.home)).arg(guard.holderPid()),
+            {tw::uiText("instance.front"), tw::uiText("instance.read_only"), tw::uiText("instance.quit")}, 0);
+        if (choice == 0) {
+            if (guard.bringOtherToFront())
+                return 0;
+            tw::ui::showError(nullptr, tw::uiText("instance.front_failed"));
+            return 1;
+        }
+        if (choice != 1)
+            return 0;
+        options.readOnly = true;
+    }
+
     tw::app::ui::Program program(options);
+    QObject::connect(&guard, &tw::app::ui::InstanceGuard::frontRequested, &program.form(), [&program] {
+        auto& form = program.form();
+        if (form.isMinimized())
+            form.showNormal();
+        form.show();
+        form.raise();
+        form.activateWindow();
+    });
     if (parser.isSet(shot)) {
         Shot s;
         s.file = parser.value(shot);

@@ -60,9 +60,14 @@ QString bundledHistoryPath(const QString& assets)
     return QDir(assets).filePath(QStringLiteral("Zahlen08.dat.bundled"));
 }
 
+QString bundledPayoutsPath(const QString& assets)
+{
+    return QDir(assets).filePath(QStringLiteral("Quoten.csv.bundled"));
+}
+
 // What a program folder gets from the assets: language files, click-script
-// templates, icons, slip pictures, the sound, the manual and the bundled
-// history. Nothing else of the asset folder is copied: in a build tree it also
+// templates, icons, slip pictures, the sound, the manual, the bundled
+// history and the bundled archive export. Nothing else of the asset folder is copied: in a build tree it also
 // holds the programs and whatever the program wrote there (draw file, tips).
 static bool isSeededAsset(const QString& relativePath)
 {
@@ -75,6 +80,7 @@ static bool isSeededAsset(const QString& relativePath)
         return false;
     return relativePath == QLatin1String("yippee.wav") || relativePath == QLatin1String("Tippwerk.pdf") ||
            relativePath == QLatin1String("Zahlen08.dat.bundled") ||
+           relativePath == QLatin1String("Quoten.csv.bundled") ||
            (relativePath.startsWith(QLatin1String("schein")) && relativePath.endsWith(QLatin1String(".jpg")));
 }
 
@@ -177,6 +183,18 @@ void seedHome(const QString& home, const QString& assets)
         if (failed)
             QFile::remove(made);
     }
+}
+
+QString firstStartHistory(const QString& executableDir, const QString& home)
+{
+    const QString bundled = bundledHistoryPath(assetDir(executableDir));
+    return QFileInfo::exists(bundled) ? bundled : bundledHistoryPath(home);
+}
+
+QString firstStartPayouts(const QString& executableDir, const QString& home)
+{
+    const QString bundled = bundledPayoutsPath(assetDir(executableDir));
+    return QFileInfo::exists(bundled) ? bundled : bundledPayoutsPath(home);
 }
 
 QString resolveHome(const QString& executableDir)

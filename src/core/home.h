@@ -24,6 +24,15 @@ void seedHome(const QString& home, const QString& assets);
 
 // Path of the bundled draw history inside an asset folder.
 QString bundledHistoryPath(const QString& assets);
+// Path of the bundled official archive export (the payouts a first start
+// puts into the payout store) inside an asset folder.
+QString bundledPayoutsPath(const QString& assets);
+
+// The bundled history a first start makes the draw file: the asset
+// folder's, else the copy seeded into Home.
+QString firstStartHistory(const QString& executableDir, const QString& home);
+// Likewise the bundled archive export whose payouts a first start stores.
+QString firstStartPayouts(const QString& executableDir, const QString& home);
 
 // Home with the separator appended when it lacks one.
 QString withTrailingSeparator(QString dir);

@@ -166,13 +166,26 @@ QString failureText(CURLcode code, const char* detail, const HttpRequest& reques
 
 } // namespace
 
-Result<HttpResponse> HttpClient::get(const HttpRequest& request)
+namespace {
+
+using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+Handle newHandle()
 {
     initialiseOnce();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
-    if (!handle)
-        return Error{QStringLiteral("Die HTTP-Bibliothek konnte nicht gestartet werden.")};
-    CURL* curl = handle.get();
+    return Handle(curl_easy_init(), &curl_easy_cleanup);
+}
+
+Error noLibrary()
+{
+    return Error{QStringLiteral("Die HTTP-Bibliothek konnte nicht gestartet werden.")};
+}
+
+// One request on a handle. A handle used again keeps its open connection
+// to the host (keep-alive) and its name cache; every option is set anew.
+Result<HttpResponse> perform(CURL* curl, const HttpRequest& request)
+{
+    curl_easy_reset(curl);
 
     const QByteArray url = request.fullUrl().toUtf8();
     const QByteArray proxy = request.proxy.host.trimmed().toUtf8();
@@ -230,9 +243,45 @@ Result<HttpResponse> HttpClient::get(const HttpRequest& request)
     return response;
 }
 
+} // namespace
+
+Result<HttpResponse> HttpClient::get(const HttpRequest& request)
+{
+    Handle handle = newHandle();
+    if (!handle)
+        return noLibrary();
+    return perform(handle.get(), request);
+}
+
 HttpFetch HttpClient::fetcher()
 {
     return [](const HttpRequest& request) { return HttpClient::get(request); };
+}
+
+struct HttpSession::Private
+{
+    std::mutex mutex;
+    Handle handle{nullptr, &curl_easy_cleanup};
+};
+
+HttpSession::HttpSession() : m_d(std::make_unique<Private>()) {}
+
+HttpSession::~HttpSession() = default;
+
+Result<HttpResponse> HttpSession::get(const HttpRequest& request)
+{
+    std::lock_guard lock(m_d->mutex);
+    if (!m_d->handle)
+        m_d->handle = newHandle();
+    if (!m_d->handle)
+        return noLibrary();
+    return perform(m_d->handle.get(), request);
+}
+
+HttpFetch HttpClient::sessionFetcher()
+{
+    auto session = std::make_shared<HttpSession>();
+    return [session](const HttpRequest& request) { return session->get(request); };
 }
 
 } // namespace tw

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,28 @@ public:
     static Result<HttpResponse> get(const HttpRequest& request);
     // A fetch function that callers can hand to the update and the rebuild.
     static HttpFetch fetcher();
+    // A fetch function whose calls share one connection (one libcurl
+    // handle with keep-alive): for a run of sequential requests to one
+    // host, such as the update's one request per draw day. Calls from
+    // several threads take turns.
+    static HttpFetch sessionFetcher();
+};
+
+// One libcurl handle reused for request after request, so a connection to
+// the host stays open between them.
+class HttpSession
+{
+public:
+    HttpSession();
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
+    Result<HttpResponse> get(const HttpRequest& request);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> m_d;
 };
 
 // The reason phrase HTTP/1.1 gives a status ("Not Found"), empty for unknown ones.

@@ -16,4 +16,8 @@ namespace tw {
 // reports success. A failed flush here cancels the save instead.
 QString writeAndCommit(QSaveFile& file, const QByteArray& bytes);
 
+// Whether the file system that holds path (a file or folder) has less room
+// left than bytes: the likely cause when a write there failed.
+bool noRoomFor(const QString& path, qint64 bytes);
+
 } // namespace tw

@@ -18,6 +18,7 @@ ServiceSettings ServiceSettings::load(const SettingsStore::Key& key)
     readHost(key, kLottoHostValue, s.lottoHost);
     readHost(key, kEvaluationHostValue, s.evaluationHost);
     readHost(key, kStatisticsHostValue, s.statisticsHost);
+    readHost(key, kArchiveAddressValue, s.archiveAddress);
     return s;
 }
 
@@ -27,6 +28,7 @@ void ServiceSettings::save(SettingsStore::Key& key) const
     key.writeString(kLottoHostValue, lottoHost);
     key.writeString(kEvaluationHostValue, evaluationHost);
     key.writeString(kStatisticsHostValue, statisticsHost);
+    key.writeString(kArchiveAddressValue, archiveAddress);
 }
 
 QString serviceUrl(const QString& host, const QString& path)
@@ -49,6 +51,18 @@ Result<ProxySettings> proxyFromEdits(const QString& host, const QString& portTex
     if (!ok || port < 0 || port > 65535)
         return Error{QStringLiteral("'%1' ist keine gültige Portnummer für den Proxy-Server.").arg(portText)};
     return ProxySettings{host.trimmed(), port};
+}
+
+Result<ProxySettings> storedProxy(const SettingsStore::Key& key)
+{
+    auto text = [&key](const QString& name, const QString& fallback) {
+        const auto value = key.value(name);
+        return value && value->kind == SettingsStore::Kind::String ? value->string : fallback;
+    };
+    const QString host = text(QStringLiteral("ProxyHostEdit"), QString()).trimmed();
+    if (host.isEmpty())
+        return ProxySettings{};
+    return proxyFromEdits(host, text(QStringLiteral("ProxyPortEdit"), QStringLiteral("80")));
 }
 
 } // namespace tw

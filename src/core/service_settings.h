@@ -21,6 +21,9 @@ struct ServiceSettings
     QString lottoHost = kDefaultServiceHost;      // "lotto/..." and "scripts/..."
     QString evaluationHost = kDefaultServiceHost; // "auswerten.asp"
     QString statisticsHost = kDefaultServiceHost; // "layer.php" of the rebuild
+    // Where the official archive export is downloaded from; empty until the
+    // user enters the address of the lottery's download.
+    QString archiveAddress;
 
     // Absent or empty values keep their defaults.
     static ServiceSettings load(const SettingsStore::Key& key);
@@ -31,6 +34,7 @@ inline const QString kNumbersHostValue = QStringLiteral("ServiceHostZahlen");
 inline const QString kLottoHostValue = QStringLiteral("ServiceHostLotto");
 inline const QString kEvaluationHostValue = QStringLiteral("ServiceHostAuswertung");
 inline const QString kStatisticsHostValue = QStringLiteral("ServiceHostStatistik");
+inline const QString kArchiveAddressValue = QStringLiteral("ArchivAdresse");
 
 // host + path, with "http://" in front of a bare host name and exactly one
 // "/" between the two.
@@ -40,5 +44,8 @@ QString serviceUrl(const QString& host, const QString& path);
 // not a whole number (or lies outside 0..65535) is an error, so no request
 // goes out with a port nobody asked for.
 Result<ProxySettings> proxyFromEdits(const QString& host, const QString& portText);
+// The same from the stored values "ProxyHostEdit" and "ProxyPortEdit" (a
+// missing port is 80), for the command line.
+Result<ProxySettings> storedProxy(const SettingsStore::Key& key);
 
 } // namespace tw

@@ -1,18 +1,24 @@
 #include "core/settings_store.h"
 
 #include "core/atomic_file.h"
+#include "core/legacy_text.h"
+#include "core/program_texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <cstring>
+#include <optional>
 
 namespace tw {
 
 static const char kHeader[] = "Windows Registry Editor Version 5.00";
+static const char kOldHeader[] = "REGEDIT4";
 static const char kRoot[] = "HKEY_CURRENT_USER";
 
 SettingsStore::KindError::KindError(const QString& name)
@@ -202,20 +208,65 @@ QByteArray SettingsStore::serialize() const
     return text.toUtf8();
 }
 
+// The text of a settings file: UTF-16 by its byte-order mark, or by the
+// zero bytes of its first character when the mark is missing; otherwise
+// UTF-8, or Windows-1252 for bytes that are no UTF-8. Nothing when the
+// UTF-16 is broken.
+static std::optional<QString> decodeSettingsText(const QByteArray& bytes)
+{
+    std::optional<QStringConverter::Encoding> utf16;
+    qsizetype skip = 0;
+    if (bytes.startsWith("\xff\xfe")) {
+        utf16 = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (bytes.startsWith("\xfe\xff")) {
+        utf16 = QStringConverter::Utf16BE;
+        skip = 2;
+    } else if (bytes.size() >= 2 && bytes[0] != '\0' && bytes[1] == '\0') {
+        utf16 = QStringConverter::Utf16LE;
+    } else if (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] != '\0') {
+        utf16 = QStringConverter::Utf16BE;
+    }
+    if (!utf16)
+        return decodeLegacyText(bytes);
+    QStringDecoder decoder(*utf16, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(QByteArrayView(bytes).sliced(skip));
+    if (decoder.hasError() || (bytes.size() - skip) % 2 != 0)
+        return std::nullopt;
+    return text;
+}
+
 SettingsStore SettingsStore::parse(const QByteArray& bytes, QString path)
 {
     SettingsStore store(std::move(path));
-    QString text = QString::fromUtf8(bytes);
+    const std::optional<QString> decoded = decodeSettingsText(bytes);
+    if (!decoded) {
+        store.m_unreadable = true;
+        return store;
+    }
+    QString text = *decoded;
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
+    // The registry editor continues long hex values on the next line after
+    // a backslash; such a value is one line here.
+    static const QRegularExpression continuation(QStringLiteral("\\\\\\r?\\n[ \\t]*"));
+    text.replace(continuation, QString());
     Key* current = nullptr;
+    // A settings file has the export header or at least one key; a file
+    // with neither is something else, and is not taken for empty settings.
+    bool recognised = false;
     const QString rootPrefix = QString::fromLatin1(kRoot) + QLatin1Char('\\');
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QLatin1String(kHeader))
+        if (line == QLatin1String(kHeader) || line == QLatin1String(kOldHeader)) {
+            recognised = true;
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            recognised = true;
             QString key = line.mid(1, line.size() - 2);
             if (!key.startsWith(rootPrefix, Qt::CaseInsensitive)) {
                 current = nullptr; // another root: not ours
@@ -262,6 +313,9 @@ SettingsStore SettingsStore::parse(const QByteArray& bytes, QString path)
                 current->writeBinary(name, bin);
         }
     }
+    store.m_unreadable = !recognised && !text.trimmed().isEmpty();
+    if (store.m_unreadable)
+        store.m_keys.clear();
     return store;
 }
 
@@ -277,11 +331,30 @@ Status SettingsStore::load()
                          .arg(QDir::toNativeSeparators(m_path), file.errorString())};
     SettingsStore parsed = parse(file.readAll(), m_path);
     m_keys = std::move(parsed.m_keys);
+    m_unreadable = parsed.m_unreadable;
     return {};
 }
 
-Status SettingsStore::save() const
+Result<QString> SettingsStore::keepUnreadableAside()
 {
+    QString aside = m_path + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = m_path + QStringLiteral(".unreadable.%1").arg(n);
+    QFile file(m_path);
+    if (!file.rename(aside))
+        return Error{file.errorString()};
+    m_unreadable = false;
+    return aside;
+}
+
+Status SettingsStore::save()
+{
+    if (m_unreadable) {
+        const auto kept = keepUnreadableAside();
+        if (!kept)
+            return Error{uiText("settings.not_kept_aside")
+                             .arg(QDir::toNativeSeparators(m_path), kept.error().message)};
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     return writeFileAtomically(m_path, serialize());
 }

@@ -73,9 +73,22 @@ public:
     const QString& path() const { return m_path; }
 
     // Loads the file; a missing file is an empty store, a malformed line is
-    // skipped (an unreadable value behaves as an absent one).
+    // skipped (an unreadable value behaves as an absent one). The text may be
+    // UTF-8 (with or without byte-order mark), UTF-16 in either byte order
+    // (what the registry editor exports) or Windows-1252 (older exports).
+    // A file that is no settings file at all (neither the export header nor
+    // a single key) leaves the store empty and unreadable().
     Status load();
-    Status save() const;
+    // Writes the store. The file of an unreadable() load is first kept aside
+    // (keepUnreadableAside); when that fails nothing is written.
+    Status save();
+
+    // The last load found a file it could not read; it is still in place.
+    bool unreadable() const { return m_unreadable; }
+    // Renames that file to "<name>.unreadable" (".unreadable.2" and so on
+    // when the name is taken) and gives the new path; the store can then be
+    // saved over the old name.
+    Result<QString> keepUnreadableAside();
 
     bool hasKey(const QString& keyPath) const;
     // Opens a key for reading and writing, creating it when missing.
@@ -88,6 +101,7 @@ public:
 private:
     QString m_path;
     QMap<QString, Key> m_keys; // keyed by normalised path
+    bool m_unreadable = false;
 };
 
 inline const QString kLottoKey = QStringLiteral("\\SOFTWARE\\Vorlanz\\Lotto");

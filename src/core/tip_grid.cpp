@@ -1,11 +1,21 @@
 #include "core/tip_grid.h"
 
+#include <algorithm>
+
 namespace tw {
 
 QString TipGrid::fieldText(int row, int column) const
 {
     const int n = numbers[row][column];
     return n == 0 ? QString() : QString::number(n);
+}
+
+TipGrid withCompleteRowsSorted(TipGrid grid)
+{
+    for (auto& row : grid.numbers)
+        if (std::none_of(row.begin(), row.end(), [](int n) { return n == 0; }))
+            std::sort(row.begin(), row.end());
+    return grid;
 }
 
 int tipFieldValue(const QString& text)

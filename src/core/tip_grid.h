@@ -22,6 +22,11 @@ struct TipGrid
     bool operator==(const TipGrid&) const = default;
 };
 
+// The grid as the window's check leaves it: the six numbers of every
+// complete row (no empty field) in ascending order, other rows untouched.
+// Whatever passes tips on (print, hand-over, scripts) sees them so.
+TipGrid withCompleteRowsSorted(TipGrid grid);
+
 // The rule of a tip field: a whole number 1..49 stays (written back without
 // leading zeros); anything else, including an empty text, empties the field.
 // Returns 0 for an emptied field.

@@ -1,7 +1,11 @@
 #include "draws/draw_csv.h"
 
+#include "draws/draw_validation.h"
+
 #include <QDate>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace tw::draws {
 
@@ -16,24 +20,28 @@ static std::optional<DayCount> parseCsvDate(const QString& text)
     return parseShortDate(text);
 }
 
+// An empty field is the unknown mark where one is allowed.
 static bool parseSmall(const QString& text, int lo, int hi, bool allowEmpty, std::uint8_t& out)
 {
     if (text.isEmpty()) {
-        out = 0;
+        out = kUnknownValue;
         return allowEmpty;
     }
-    bool ok = false;
-    int v = text.toInt(&ok);
-    if (!ok || v < lo || v > hi)
+    // Digits only: toInt() would read "2" out of "2\0" and take a sign.
+    if (text.size() > 3 || !std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        return false;
+    const int v = text.toInt();
+    if (v < lo || v > hi)
         return false;
     out = static_cast<std::uint8_t>(v);
     return true;
 }
 
-template <size_t N>
-static bool parseDigits(const QString& text, std::array<std::uint8_t, N>& out)
+template <size_t N> static bool parseDigits(const QString& text, std::array<std::uint8_t, N>& out)
 {
-    out.fill(0);
+    out.fill(kUnknownValue);
     if (text.isEmpty())
         return true;
     if (text.size() != static_cast<qsizetype>(N))
@@ -48,6 +56,12 @@ static bool parseDigits(const QString& text, std::array<std::uint8_t, N>& out)
 }
 
 Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QString& sourceName)
+{
+    return parseDrawCsv(bytes, sourceName, dayCount(QDate::currentDate()));
+}
+
+Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QString& sourceName,
+                                             DayCount today)
 {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xfeff)))
@@ -68,7 +82,8 @@ Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QStr
         if (!headerSeen) {
             headerSeen = true;
             if (line.trimmed() != QLatin1String(kDrawCsvHeader))
-                return fail(lineNo, QStringLiteral("expected the header \"%1\"").arg(QLatin1String(kDrawCsvHeader)));
+                return fail(lineNo,
+                            QStringLiteral("expected the header \"%1\"").arg(QLatin1String(kDrawCsvHeader)));
             continue;
         }
         QStringList f = line.split(QLatin1Char(','));
@@ -83,7 +98,9 @@ Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QStr
         r.date = *day;
         for (int n = 0; n < 6; ++n)
             if (!parseSmall(f[1 + n], 1, 49, false, r.numbers[static_cast<size_t>(n)]))
-                return fail(lineNo, QStringLiteral("n%1 \"%2\" is not a number from 1 to 49").arg(n + 1).arg(f[1 + n]));
+                return fail(
+                    lineNo,
+                    QStringLiteral("n%1 \"%2\" is not a number from 1 to 49").arg(n + 1).arg(f[1 + n]));
         if (!parseSmall(f[7], 0, 49, true, r.zusatzzahl))
             return fail(lineNo, QStringLiteral("zusatzzahl \"%1\" is not empty or 0 to 49").arg(f[7]));
         if (!parseSmall(f[8], 0, 9, true, r.superzahl))
@@ -94,35 +111,71 @@ Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QStr
             return fail(lineNo, QStringLiteral("super6 \"%1\" is not empty or 6 digits").arg(f[10]));
         if (!records.empty() && records.back().day() > r.day())
             return fail(lineNo, QStringLiteral("draws must be in ascending date order"));
+        if (const auto fault = drawFault(r, records, today)) {
+            switch (*fault) {
+            case DrawField::Numbers:
+                return fail(lineNo, QStringLiteral("n1 … n6 must be six different numbers from 1 to 49"));
+            case DrawField::Date:
+                return fail(lineNo,
+                            QStringLiteral("date \"%1\" is not a day from 09.10.1955 to one week after today")
+                                .arg(f[0]));
+            case DrawField::SameDay:
+                return fail(lineNo,
+                            QStringLiteral("date %1 has a draw already: at most two draws on a Wednesday "
+                                           "of 1986-2000, one on any other day")
+                                .arg(formatShortDate(r.day())));
+            default: // the field parsers above keep the other rules
+                return fail(lineNo, QStringLiteral("the draw breaks the rules of the draw file"));
+            }
+        }
         records.push_back(r);
     }
     if (!headerSeen)
-        return fail(1, QStringLiteral("the file is empty; expected the header \"%1\"").arg(QLatin1String(kDrawCsvHeader)));
+        return fail(1, QStringLiteral("the file is empty; expected the header \"%1\"")
+                           .arg(QLatin1String(kDrawCsvHeader)));
+    markUnknowns(records);
     return records;
+}
+
+// The CSV and listing fields of the extra numbers; unknown ones as `unknown`.
+static QStringList extraFields(const DrawRecord& r, bool secondDrawOfDate, const QString& unknown)
+{
+    auto text = [&unknown](std::optional<int> v) { return v ? QString::number(*v) : unknown; };
+    return {text(knownZusatzzahl(r)), text(knownSuperzahl(r, secondDrawOfDate)),
+            spiel77Known(r) ? r.spiel77Text() : unknown, super6Known(r) ? r.super6Text() : unknown};
 }
 
 QByteArray formatDrawCsv(const std::vector<DrawRecord>& records)
 {
     QByteArray out = QByteArray(kDrawCsvHeader) + '\n';
-    for (const DrawRecord& r : records) {
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        const DrawRecord& r = records[static_cast<size_t>(i)];
         QStringList f;
         f << formatShortDate(r.day());
         for (auto n : r.numbers)
             f << QString::number(n);
-        f << QString::number(r.zusatzzahl) << QString::number(r.superzahl) << r.spiel77Text() << r.super6Text();
+        f << extraFields(r, isSecondDrawOfDate(records, i), QString());
         out += f.join(QLatin1Char(',')).toUtf8() + '\n';
     }
     return out;
 }
 
-QString formatDrawLine(const DrawRecord& r)
+QString formatDrawLine(const DrawRecord& r, bool secondDrawOfDate)
 {
     QStringList f;
     f << formatShortDate(r.day());
     for (auto n : r.numbers)
         f << QString::number(n);
-    f << QString::number(r.zusatzzahl) << QString::number(r.superzahl) << r.spiel77Text() << r.super6Text();
+    f << extraFields(r, secondDrawOfDate, QStringLiteral("-"));
     return f.join(QLatin1Char(' '));
+}
+
+QString formatDrawListing(const std::vector<DrawRecord>& records)
+{
+    QString text;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i)
+        text += formatDrawLine(records[static_cast<size_t>(i)], isSecondDrawOfDate(records, i)) + u'\n';
+    return text;
 }
 
 } // namespace tw::draws

@@ -2,7 +2,18 @@
 
 namespace tw::draws {
 
-DrawDisplay drawDisplay(const DrawRecord& r)
+QStringList digitTexts(const DrawRecord& record, bool spiel77)
+{
+    const bool known = spiel77 ? spiel77Known(record) : super6Known(record);
+    const std::uint8_t* digits = spiel77 ? record.spiel77.data() : record.super6.data();
+    const int count = spiel77 ? 7 : 6;
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << (known ? QString::number(digits[i]) : QString(QChar(kUnknownSign)));
+    return texts;
+}
+
+DrawDisplay drawDisplay(const DrawRecord& r, bool secondDrawOfDate)
 {
     DrawDisplay d;
     const DayCount day = r.day();
@@ -11,31 +22,33 @@ DrawDisplay drawDisplay(const DrawRecord& r)
     d.datum1 = day;
 
     d.label77 = head;
-    for (auto digit : r.super6)
-        d.label77 += two + QString::number(digit);
-    d.super6Zahl = r.super6Text();
+    for (const QString& digit : digitTexts(r, false))
+        d.label77 += two + digit;
+    d.super6Zahl = knownSuper6Text(r);
 
     d.label79 = head;
-    for (auto digit : r.spiel77)
-        d.label79 += two + QString::number(digit);
-    d.spiel77Zahl = r.spiel77Text();
+    for (const QString& digit : digitTexts(r, true))
+        d.label79 += two + digit;
+    d.spiel77Zahl = knownSpiel77Text(r);
 
-    for (int i = 0; i < 6; ++i)
-        d.zahl[static_cast<size_t>(i + 1)] = r.numbers[static_cast<size_t>(i)];
-    d.zahl[7] = r.zusatzzahl;
-    d.zahl[8] = r.superzahl;
+    d.zahl = zahlOf(r, secondDrawOfDate);
 
     d.label29 = head;
     for (auto n : r.numbers)
         d.label29 += two + QString::number(n);
     d.label13 = QStringLiteral("QS: ") + QString::number(r.crossSum());
     if (kRuleChangeDay > day)
-        d.label29 += QStringLiteral(" Z:") + QString::number(r.zusatzzahl);
+        d.label29 += QStringLiteral(" Z:") + valueText(knownZusatzzahl(r));
     else
         d.label29 += QStringLiteral("   ");
-    d.label29 += QStringLiteral(" S:") + QString::number(r.superzahl);
+    d.label29 += QStringLiteral(" S:") + valueText(knownSuperzahl(r, secondDrawOfDate));
     d.label35 = d.label29;
     return d;
+}
+
+DrawDisplay drawDisplayAt(const std::vector<DrawRecord>& records, int index)
+{
+    return drawDisplay(records[static_cast<size_t>(index)], isSecondDrawOfDate(records, index));
 }
 
 StepResult stepPrevious(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter)

@@ -3,18 +3,20 @@
 #include "draws/draw_file.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 namespace tw::draws {
 
 // The texts and fields of the draw on display, computed from one record.
+// Values the draw does not know show as "–" ("S:–", "Z:–", a dash per digit).
 struct DrawDisplay
 {
     DayCount datum1 = 0;       // date of the draw; also what DateTimePicker1 shows
-    std::array<int, 9> zahl{}; // 1..6 numbers, 7 Zusatzzahl, 8 Superzahl
-    QString spiel77Zahl;       // "1234567"
-    QString super6Zahl;        // "123456"
+    std::array<int, 9> zahl{}; // 1..6 numbers, 7 Zusatzzahl, 8 Superzahl (unknown: kUnknownValue)
+    QString spiel77Zahl;       // "1234567", empty when unknown
+    QString super6Zahl;        // "123456", empty when unknown
     QString label77;           // Super 6 line
     QString label79;           // Spiel 77 line
     QString label29;           // numbers line of the "Datenbank" tab
@@ -22,7 +24,14 @@ struct DrawDisplay
     QString label35;           // draw bar: same text as label29
 };
 
-DrawDisplay drawDisplay(const DrawRecord& record);
+// The display of a record; the B draw of a date has no Superzahl.
+DrawDisplay drawDisplay(const DrawRecord& record, bool secondDrawOfDate);
+// The display of records[index], the B-draw rule taken from the file.
+DrawDisplay drawDisplayAt(const std::vector<DrawRecord>& records, int index);
+
+// The digits of a group as the draw lines show them: each digit, or "–"
+// for each place of an unknown group.
+QStringList digitTexts(const DrawRecord& record, bool spiel77);
 
 // The Zusatzzahl box is offered only while the compared date lies before the
 // day the Zusatzzahl ended.

@@ -1,5 +1,9 @@
 #include "draws/draw_entry.h"
 
+#include "draws/draw_file_writer.h"
+
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace tw::draws {
@@ -7,16 +11,28 @@ namespace tw::draws {
 static const DayCount kFirstWednesdayDraw = 31567; // 04.06.1986
 static const DayCount kMendedDrawDay = 35130;      // 06.03.1996
 
+bool entryHasZusatzzahl(DayCount day)
+{
+    return hasZusatzzahl(day);
+}
+
+bool entryHasSuperzahl(DayCount day)
+{
+    return superzahlExisted(day, false);
+}
+
 DrawRecord entryTemplate(const DrawSnapshot& snapshot, DayCount shownDay)
 {
-    for (const auto& r : snapshot.records)
-        if (r.day() == shownDay)
-            return r;
+    for (int i = 0; i < snapshot.size(); ++i)
+        if (snapshot.records[static_cast<size_t>(i)].day() == shownDay)
+            return withUnknownsMarked(snapshot.records[static_cast<size_t>(i)],
+                                      isSecondDrawOfDate(snapshot.records, i));
     if (!snapshot.empty())
-        return snapshot.records.back();
+        return withUnknownsMarked(snapshot.records.back(),
+                                  isSecondDrawOfDate(snapshot.records, snapshot.size() - 1));
     DrawRecord empty;
     empty.date = shownDay;
-    return empty;
+    return withUnknownsMarked(empty, false);
 }
 
 EntryValues entryValuesFrom(const DrawRecord& record)
@@ -25,12 +41,15 @@ EntryValues entryValuesFrom(const DrawRecord& record)
     v.day = record.day();
     for (size_t i = 0; i < 6; ++i)
         v.numbers[i] = std::clamp<int>(record.numbers[i], kEntryNumberMin, kEntryNumberMax);
-    v.zusatzzahl = std::clamp<int>(record.zusatzzahl, kEntryNumberMin, kEntryNumberMax);
-    v.superzahl = std::clamp<int>(record.superzahl, kEntrySuperMin, kEntrySuperMax);
-    for (size_t i = 0; i < 7; ++i)
-        v.spiel77[i] = QString::number(record.spiel77[i]);
-    for (size_t i = 0; i < 6; ++i)
-        v.super6[i] = QString::number(record.super6[i]);
+    v.zusatzzahl = knownZusatzzahl(record);
+    // The window edits one draw of its date, which is never a draw B.
+    v.superzahl = knownSuperzahl(record, false);
+    if (spiel77Known(record))
+        for (size_t i = 0; i < 7; ++i)
+            v.spiel77[i] = QString::number(record.spiel77[i]);
+    if (super6Known(record))
+        for (size_t i = 0; i < 6; ++i)
+            v.super6[i] = QString::number(record.super6[i]);
     return v;
 }
 
@@ -38,6 +57,11 @@ template <size_t N>
 static Status readDigits(const std::array<QString, N>& texts, std::array<std::uint8_t, N>& out,
                          const QString& game)
 {
+    // Every edit of a game left empty: its number is not known.
+    if (std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.trimmed().isEmpty(); })) {
+        out.fill(kUnknownValue);
+        return {};
+    }
     for (size_t i = 0; i < N; ++i) {
         bool ok = false;
         const int digit = texts[i].trimmed().toInt(&ok, 10);
@@ -59,13 +83,21 @@ Result<DrawRecord> recordFromEntry(const EntryValues& values)
     std::sort(numbers.begin(), numbers.end());
     for (size_t i = 0; i < 6; ++i)
         r.numbers[i] = static_cast<std::uint8_t>(std::clamp(numbers[i], kEntryNumberMin, kEntryNumberMax));
-    r.zusatzzahl = static_cast<std::uint8_t>(std::clamp(values.zusatzzahl, kEntryNumberMin, kEntryNumberMax));
-    r.superzahl = static_cast<std::uint8_t>(std::clamp(values.superzahl, kEntrySuperMin, kEntrySuperMax));
+    r.zusatzzahl =
+        values.zusatzzahl
+            ? static_cast<std::uint8_t>(std::clamp(*values.zusatzzahl, kEntryNumberMin, kEntryNumberMax))
+            : kUnknownValue;
+    r.superzahl =
+        values.superzahl
+            ? static_cast<std::uint8_t>(std::clamp(*values.superzahl, kEntrySuperMin, kEntrySuperMax))
+            : kUnknownValue;
     if (auto st = readDigits(values.spiel77, r.spiel77, QStringLiteral("Spiel 77")); !st)
         return st.error();
     if (auto st = readDigits(values.super6, r.super6, QStringLiteral("Super 6")); !st)
         return st.error();
-    return r;
+    // A value a draw of that date cannot have had is not stored, whatever a
+    // disabled field still held.
+    return withUnknownsMarked(r, false);
 }
 
 std::vector<DrawRecord> insertDraw(const std::vector<DrawRecord>& records, const DrawRecord& record)
@@ -115,20 +147,20 @@ std::vector<DrawRecord> withoutDay(const std::vector<DrawRecord>& records, DayCo
 
 Status enterDraw(const QString& drawFile, const DrawRecord& record)
 {
-    if (auto st = ensureDrawFile(drawFile); !st)
-        return st;
-    auto snapshot = readDrawFile(drawFile);
-    if (!snapshot)
-        return snapshot.error();
-    return writeDrawFile(drawFile, insertDraw(snapshot->records, record));
+    return editDrawFile(drawFile, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+        records = insertDraw(records, record);
+        return true;
+    });
 }
 
 Status deleteDrawsOfDay(const QString& drawFile, DayCount day)
 {
-    auto snapshot = readDrawFile(drawFile);
-    if (!snapshot)
-        return snapshot.error();
-    return writeDrawFile(drawFile, withoutDay(snapshot->records, day));
+    if (!QFileInfo::exists(drawFile))
+        return readDrawFile(drawFile).error();
+    return editDrawFile(drawFile, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+        records = withoutDay(records, day);
+        return true;
+    });
 }
 
 } // namespace tw::draws

@@ -1,11 +1,14 @@
 #include "draws/draw_file.h"
 
 #include "core/atomic_file.h"
+#include "draws/draw_file_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <functional>
 
 namespace tw::draws {
 
@@ -57,24 +60,37 @@ Status writeDrawFile(const QString& path, const std::vector<DrawRecord>& records
 
 Status appendDraws(const QString& path, const std::vector<DrawRecord>& records)
 {
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        auto old = readAll(path);
-        if (!old)
-            return old.error();
-        bytes = std::move(old).value();
-        // A torn tail from an earlier crash must not shift the new records.
-        bytes.truncate(bytes.size() - bytes.size() % DrawRecord::kSize);
-    }
-    bytes += serializeDraws(records);
-    return writeFileAtomically(path, bytes);
+    return editDrawFile(path, [&](std::vector<DrawRecord>& current) -> Result<bool> {
+        current.insert(current.end(), records.begin(), records.end());
+        return true;
+    });
+}
+
+// Writes the file under the lock only when it is still missing: two
+// programs starting at once must not both seed it.
+static Status createWhenMissing(const QString& path, const std::function<Result<QByteArray>()>& content,
+                                bool* created = nullptr)
+{
+    DrawFileLock lock(path);
+    if (auto st = lock.acquire(); !st)
+        return st;
+    if (created)
+        *created = false;
+    if (QFileInfo::exists(path))
+        return {};
+    auto bytes = content();
+    if (!bytes)
+        return bytes.error();
+    if (auto st = writeFileAtomically(path, *bytes); !st)
+        return st;
+    if (created)
+        *created = true;
+    return {};
 }
 
 Status ensureDrawFile(const QString& path)
 {
-    if (QFileInfo::exists(path))
-        return {};
-    return writeFileAtomically(path, QByteArray());
+    return createWhenMissing(path, [] { return Result<QByteArray>(QByteArray()); });
 }
 
 QString trailingBytesWarning(const QString& path, const DrawSnapshot& snapshot)
@@ -93,13 +109,19 @@ Result<bool> migrateOldDrawFile(const QString& home)
     const QString oldPath = QDir(home).filePath(kOldDrawFileName);
     if (QFileInfo::exists(newPath) || !QFileInfo::exists(oldPath))
         return false;
-    auto bytes = readAll(oldPath);
-    if (!bytes)
-        return bytes.error();
-    DrawSnapshot old = parseDrawBytes(*bytes, /*oldLayout=*/true);
-    if (auto st = writeDrawFile(newPath, old.records); !st)
+    bool created = false;
+    const Status st = createWhenMissing(
+        newPath,
+        [&]() -> Result<QByteArray> {
+            auto bytes = readAll(oldPath);
+            if (!bytes)
+                return bytes.error();
+            return serializeDraws(parseDrawBytes(*bytes, /*oldLayout=*/true).records);
+        },
+        &created);
+    if (!st)
         return st.error();
-    return true;
+    return created;
 }
 
 Result<bool> installBundledHistory(const QString& home, const QString& bundledPath)
@@ -108,12 +130,22 @@ Result<bool> installBundledHistory(const QString& home, const QString& bundledPa
     const QString oldPath = QDir(home).filePath(kOldDrawFileName);
     if (QFileInfo::exists(newPath) || QFileInfo::exists(oldPath))
         return false;
-    auto bytes = readAll(bundledPath);
-    if (!bytes)
-        return bytes.error();
-    if (auto st = writeFileAtomically(newPath, *bytes); !st)
+    bool created = false;
+    const Status st = createWhenMissing(
+        newPath, [&] { return readAll(bundledPath); }, &created);
+    if (!st)
         return st.error();
-    return true;
+    return created;
+}
+
+Result<QString> prepareHomeDrawFile(const QString& home, const QString& bundledPath)
+{
+    if (auto migrated = migrateOldDrawFile(home); !migrated)
+        return migrated.error();
+    if (!bundledPath.isEmpty())
+        if (auto installed = installBundledHistory(home, bundledPath); !installed)
+            return installed.error();
+    return QDir(home).filePath(kDrawFileName);
 }
 
 int clampPosition(const DrawSnapshot& snapshot, int position)

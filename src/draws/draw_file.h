@@ -33,12 +33,15 @@ QByteArray serializeDraws(const std::vector<DrawRecord>& records);
 // reports the ignored tail in trailingBytes.
 Result<DrawSnapshot> readDrawFile(const QString& path);
 // Replaces the file through a temporary file and a rename; a failure leaves
-// the old file as it was.
+// the old file as it was. This is the bare write: a writer that changes the
+// file holds its lock and re-reads it first, as editDrawFile does
+// (draw_file_writer.h).
 Status writeDrawFile(const QString& path, const std::vector<DrawRecord>& records);
-// Appends records at the end (the file is created when missing). Done as a
-// rewrite, so a failure leaves the old file intact.
+// Appends records at the end of the file as it is under the lock (the file
+// is created when missing). Done as a rewrite, so a failure leaves the old
+// file intact.
 Status appendDraws(const QString& path, const std::vector<DrawRecord>& records);
-// Creates an empty draw file when none exists.
+// Creates an empty draw file when none exists (under the lock).
 Status ensureDrawFile(const QString& path);
 
 // A warning text for a snapshot with an ignored tail, empty otherwise.
@@ -51,6 +54,11 @@ Result<bool> migrateOldDrawFile(const QString& home);
 
 // When neither draw file exists in home, copies the bundled history there.
 Result<bool> installBundledHistory(const QString& home, const QString& bundledPath);
+
+// The draw file of Home as the program's first start leaves it: an old
+// "Zahlen.dat" converted, the bundled history copied when neither file
+// exists. Returns the draw file's path.
+Result<QString> prepareHomeDrawFile(const QString& home, const QString& bundledPath);
 
 // The record at `position` as the stepping reads it: sequentially from the
 // first, stopping at the end. Returns the index actually read (clamped to

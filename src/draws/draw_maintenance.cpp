@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace tw::draws {
 
 static Status writeDayFile(const QString& path, const QByteArray& text)
@@ -30,7 +32,8 @@ Result<QStringList> exportDrawDays(const DrawSnapshot& snapshot, DayCount fromDa
         written << path;
         return {};
     };
-    for (const auto& r : snapshot.records) {
+    for (int i = 0; i < snapshot.size(); ++i) {
+        const DrawRecord& r = snapshot.records[static_cast<size_t>(i)];
         const DayCount d = r.day();
         if (d <= fromDay || d > toDay)
             continue;
@@ -41,14 +44,15 @@ Result<QStringList> exportDrawDays(const DrawSnapshot& snapshot, DayCount fromDa
             text.clear();
             open = true;
         }
-        text += formatExportLine(r).toUtf8() + '\n';
+        text += formatExportLine(r, isSecondDrawOfDate(snapshot.records, i)).toUtf8() + '\n';
     }
     if (auto st = flush(); !st)
         return st.error();
     return written;
 }
 
-HttpRequest uploadRequest(const DrawRecord& record, const QString& numbersHost, const ProxySettings& proxy)
+HttpRequest uploadRequest(const DrawRecord& record, bool secondDrawOfDate, const QString& numbersHost,
+                          const ProxySettings& proxy)
 {
     HttpRequest request;
     request.url = serviceUrl(numbersHost, kUploadPath);
@@ -57,10 +61,11 @@ HttpRequest uploadRequest(const DrawRecord& record, const QString& numbersHost, 
                      {QStringLiteral("Datum"), formatCompactDate(record.day())}};
     for (size_t i = 0; i < 6; ++i)
         request.query.emplace_back(QStringLiteral("Zahl%1").arg(i + 1), int(record.numbers[i]));
-    request.query.emplace_back(QStringLiteral("Zusatz"), int(record.zusatzzahl));
-    request.query.emplace_back(QStringLiteral("Super"), int(record.superzahl));
-    request.query.emplace_back(QStringLiteral("Spiel77"), record.spiel77Text());
-    request.query.emplace_back(QStringLiteral("Super6"), record.super6Text());
+    // Unknown values go in the answer line's forms, which every service accepts.
+    request.query.emplace_back(QStringLiteral("Zusatz"), wireZusatzzahl(record));
+    request.query.emplace_back(QStringLiteral("Super"), wireSuperzahl(record, secondDrawOfDate));
+    request.query.emplace_back(QStringLiteral("Spiel77"), wireSpiel77(record));
+    request.query.emplace_back(QStringLiteral("Super6"), wireSuper6(record));
     return request;
 }
 
@@ -69,10 +74,11 @@ int uploadAllDraws(const DrawSnapshot& snapshot, const QString& numbersHost, con
 {
     int sent = 0;
     const long long total = snapshot.size();
-    for (const auto& r : snapshot.records) {
+    for (int i = 0; i < snapshot.size(); ++i) {
         if (progress.cancelled())
             break;
-        (void)fetch(uploadRequest(r, numbersHost, proxy));
+        (void)fetch(uploadRequest(snapshot.records[static_cast<size_t>(i)],
+                                  isSecondDrawOfDate(snapshot.records, i), numbersHost, proxy));
         ++sent;
         progress.report(sent, total);
     }

@@ -20,7 +20,8 @@ Result<QStringList> exportDrawDays(const DrawSnapshot& snapshot, DayCount fromDa
                                    const QString& folder);
 
 // The query that sends one draw to the number service.
-HttpRequest uploadRequest(const DrawRecord& record, const QString& numbersHost, const ProxySettings& proxy);
+HttpRequest uploadRequest(const DrawRecord& record, bool secondDrawOfDate, const QString& numbersHost,
+                          const ProxySettings& proxy);
 
 // Sends every draw in file order. Answers and failures are not looked at
 // (the service only collects); the count of requests made is returned. The

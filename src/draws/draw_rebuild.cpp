@@ -3,6 +3,7 @@
 #include "core/service_settings.h"
 #include "draws/draw_display.h"
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
 #include "draws/statistics_page.h"
 
 #include <QDir>
@@ -24,7 +25,9 @@ HttpRequest statisticsPageRequest(const RebuildParams& params, int n)
 
 QString rebuildLabelText(const DrawRecord& record)
 {
-    QString text = drawDisplay(record).label29;
+    // The rebuild writes its records with the unknown marks, so a draw B
+    // shows "S:–" without being told.
+    QString text = drawDisplay(record, false).label29;
     text.insert(formatDrawDate(record.day()).size(), QLatin1Char(' '));
     return text;
 }
@@ -37,27 +40,35 @@ RebuildOutcome runRebuild(const RebuildParams& params, const HttpFetch& fetch, c
         outcome.error = text;
         return outcome;
     };
-    if (QFileInfo::exists(params.drawFile) && !QFile::remove(params.drawFile))
-        return fail(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.")
-                        .arg(QDir::toNativeSeparators(params.drawFile)));
-    std::vector<DrawRecord> records;
-    if (auto st = writeDrawFile(params.drawFile, records); !st)
+    // Emptied and then filled under the draw file's lock, each batch added
+    // to the file as it is then, so what another writer stores meanwhile
+    // stays.
+    if (auto st = editDrawFile(params.drawFile,
+                               [](std::vector<DrawRecord>& records) -> Result<bool> {
+                                   records.clear();
+                                   return true;
+                               });
+        !st)
         return fail(st.error().message);
-
+    std::vector<DrawRecord> unsaved;
     // Several thousand pages: the file is replaced in batches rather than
     // once per page, and always once more at the end, failure or not.
     constexpr int kPagesPerWrite = 100;
-    int unsaved = 0;
     auto save = [&]() -> bool {
-        if (unsaved == 0)
+        if (unsaved.empty())
             return true;
-        unsaved = 0;
-        if (auto st = writeDrawFile(params.drawFile, records); !st) {
+        const Status st =
+            editDrawFile(params.drawFile, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+                records.insert(records.end(), unsaved.begin(), unsaved.end());
+                return true;
+            });
+        if (!st) {
             outcome.ok = false;
             outcome.error = st.error().message;
             return false;
         }
-        outcome.recordsWritten = static_cast<int>(records.size());
+        outcome.recordsWritten += static_cast<int>(unsaved.size());
+        unsaved.clear();
         return true;
     };
     auto finish = [&](const QString& error) {
@@ -80,15 +91,14 @@ RebuildOutcome runRebuild(const RebuildParams& params, const HttpFetch& fetch, c
         if (!page.hasDraw)
             return finish({});
         for (const auto& r : page.draws) {
-            records.push_back(r);
+            unsaved.push_back(r);
             outcome.last = r;
-            ++unsaved;
         }
         if (!page.error.isEmpty())
             return finish(QStringLiteral("Seite %1: %2").arg(n).arg(page.error));
         ++outcome.pagesRead;
         progress.report(n, 0);
-        if (unsaved >= kPagesPerWrite && !save())
+        if (static_cast<int>(unsaved.size()) >= kPagesPerWrite && !save())
             return outcome;
     }
 }

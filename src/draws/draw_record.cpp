@@ -20,8 +20,14 @@ static QString digitsText(const std::uint8_t* digits, int count)
     return text;
 }
 
-QString DrawRecord::spiel77Text() const { return digitsText(spiel77.data(), 7); }
-QString DrawRecord::super6Text() const { return digitsText(super6.data(), 6); }
+QString DrawRecord::spiel77Text() const
+{
+    return digitsText(spiel77.data(), 7);
+}
+QString DrawRecord::super6Text() const
+{
+    return digitsText(super6.data(), 6);
+}
 
 bool superzahlExisted(DayCount drawDay, bool secondDrawOfDate)
 {
@@ -46,8 +52,7 @@ std::optional<int> knownSuperzahl(const DrawRecord& record, bool secondDrawOfDat
     return record.superzahl;
 }
 
-template <size_t N>
-static bool digitsKnown(const std::array<std::uint8_t, N>& digits)
+template <size_t N> static bool digitsKnown(const std::array<std::uint8_t, N>& digits)
 {
     bool anyNonZero = false;
     for (auto d : digits) {
@@ -58,8 +63,14 @@ static bool digitsKnown(const std::array<std::uint8_t, N>& digits)
     return anyNonZero;
 }
 
-bool spiel77Known(const DrawRecord& record) { return digitsKnown(record.spiel77); }
-bool super6Known(const DrawRecord& record) { return digitsKnown(record.super6); }
+bool spiel77Known(const DrawRecord& record)
+{
+    return digitsKnown(record.spiel77);
+}
+bool super6Known(const DrawRecord& record)
+{
+    return digitsKnown(record.super6);
+}
 
 bool isSecondDrawOfDate(const std::vector<DrawRecord>& records, int index)
 {
@@ -75,10 +86,69 @@ std::optional<int> knownSuperzahlAt(const std::vector<DrawRecord>& records, int 
     return knownSuperzahl(records[static_cast<size_t>(index)], isSecondDrawOfDate(records, index));
 }
 
-void markSuperzahlUnknown(DrawRecord& record) { record.superzahl = kUnknownValue; }
-void markZusatzzahlUnknown(DrawRecord& record) { record.zusatzzahl = kUnknownValue; }
-void markSpiel77Unknown(DrawRecord& record) { record.spiel77.fill(kUnknownValue); }
-void markSuper6Unknown(DrawRecord& record) { record.super6.fill(kUnknownValue); }
+void markSuperzahlUnknown(DrawRecord& record)
+{
+    record.superzahl = kUnknownValue;
+}
+void markZusatzzahlUnknown(DrawRecord& record)
+{
+    record.zusatzzahl = kUnknownValue;
+}
+void markSpiel77Unknown(DrawRecord& record)
+{
+    record.spiel77.fill(kUnknownValue);
+}
+void markSuper6Unknown(DrawRecord& record)
+{
+    record.super6.fill(kUnknownValue);
+}
+
+DrawRecord withUnknownsMarked(const DrawRecord& record, bool secondDrawOfDate)
+{
+    DrawRecord r = record;
+    if (!knownZusatzzahl(r))
+        markZusatzzahlUnknown(r);
+    if (!knownSuperzahl(r, secondDrawOfDate))
+        markSuperzahlUnknown(r);
+    if (!spiel77Known(r))
+        markSpiel77Unknown(r);
+    if (!super6Known(r))
+        markSuper6Unknown(r);
+    return r;
+}
+
+void markUnknowns(std::vector<DrawRecord>& records)
+{
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        const bool second = isSecondDrawOfDate(records, i);
+        records[static_cast<size_t>(i)] = withUnknownsMarked(records[static_cast<size_t>(i)], second);
+    }
+}
+
+std::array<int, 9> zahlOf(const DrawRecord& record, bool secondDrawOfDate)
+{
+    std::array<int, 9> zahl{};
+    for (size_t i = 0; i < 6; ++i)
+        zahl[i + 1] = record.numbers[i];
+    zahl[7] = knownZusatzzahl(record).value_or(kUnknownValue);
+    zahl[8] = knownSuperzahl(record, secondDrawOfDate).value_or(kUnknownValue);
+    return zahl;
+}
+
+QString valueText(std::optional<int> value)
+{
+    return value ? QString::number(*value) : QString(QChar(kUnknownSign));
+}
+
+QString knownSpiel77Text(const DrawRecord& record)
+{
+    return spiel77Known(record) ? record.spiel77Text() : QString();
+}
+
+QString knownSuper6Text(const DrawRecord& record)
+{
+    return super6Known(record) ? record.super6Text() : QString();
+}
 
 void encodeRecord(const DrawRecord& r, char* out)
 {

@@ -48,7 +48,7 @@ inline constexpr std::uint8_t kUnknownValue = 0xFF;
 
 // The Superzahl was first drawn on Saturday 07.12.1991 and on Wednesday
 // 06.12.1995, and never for the second (B) draw of a two-draw Wednesday.
-inline const DayCount kFirstSaturdaySuperzahlDay = 33579; // 07.12.1991
+inline const DayCount kFirstSaturdaySuperzahlDay = 33579;  // 07.12.1991
 inline const DayCount kFirstWednesdaySuperzahlDay = 35039; // 06.12.1995
 
 // Whether a draw of this day (and kind) can have had a Superzahl at all.
@@ -75,6 +75,39 @@ void markSuperzahlUnknown(DrawRecord& record);
 void markZusatzzahlUnknown(DrawRecord& record);
 void markSpiel77Unknown(DrawRecord& record);
 void markSuper6Unknown(DrawRecord& record);
+
+// The record with the mark on every value it does not know: an older file's
+// 0 where none existed, a Zusatzzahl from 04.05.2013 on, a Superzahl before
+// it was drawn or of a B draw, digit groups of all zeros. Known values stay
+// as they are. Writers store records in this form.
+DrawRecord withUnknownsMarked(const DrawRecord& record, bool secondDrawOfDate);
+// The same for a whole file in date order (the B draw is the second record
+// of a date).
+void markUnknowns(std::vector<DrawRecord>& records);
+
+// The window's Zahl[1..8] of a record (index 0 unused): the six numbers, the
+// Zusatzzahl and the Superzahl, each unknown value as kUnknownValue, so no
+// tip place and no slip digit can ever equal it.
+std::array<int, 9> zahlOf(const DrawRecord& record, bool secondDrawOfDate);
+// Whether an entry of such an array is a value that can count: a Zusatzzahl
+// 1..49, a Superzahl 0..9.
+inline bool isZusatzzahlValue(int value)
+{
+    return value >= 1 && value <= 49;
+}
+inline bool isSuperzahlValue(int value)
+{
+    return value >= 0 && value <= 9;
+}
+
+// What the displays show for a value that is not known.
+inline constexpr char16_t kUnknownSign = u'\u2013'; // "–"
+// A known value in decimal, an unknown one as "–".
+QString valueText(std::optional<int> value);
+// The digits of a known group one after another ("1234567"), empty for an
+// unknown group.
+QString knownSpiel77Text(const DrawRecord& record);
+QString knownSuper6Text(const DrawRecord& record);
 
 // Encodes exactly 32 bytes into out (must have room for them).
 void encodeRecord(const DrawRecord& record, char* out);

@@ -2,11 +2,16 @@
 
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
 #include "draws/service_answer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <future>
 
 namespace tw::draws {
 
@@ -28,6 +33,35 @@ static long long drawDaysBetween(DayCount from, DayCount to)
         ++count;
     return count;
 }
+
+namespace {
+
+// The answers of the draw days asked for and not yet in the file.
+struct PendingDay
+{
+    DayCount day = 0;
+    std::vector<DrawRecord> records;
+};
+
+// Puts the fetched days into the file as it is now: a day the file already
+// holds (another update, an upload or an entry got there first) is left as
+// it is, so two writers that fetched the same days store them once. New
+// days go in date order.
+int mergeFetchedDays(std::vector<DrawRecord>& records, const std::vector<PendingDay>& days)
+{
+    int added = 0;
+    for (const PendingDay& pending : days) {
+        auto at = std::lower_bound(records.begin(), records.end(), pending.day,
+                                   [](const DrawRecord& r, DayCount day) { return r.day() < day; });
+        if (at != records.end() && at->day() == pending.day)
+            continue;
+        records.insert(at, pending.records.begin(), pending.records.end());
+        added += static_cast<int>(pending.records.size());
+    }
+    return added;
+}
+
+} // namespace
 
 UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
 {
@@ -56,22 +90,79 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
     outcome.pickerDay = day;
     outcome.aktDatum = day;
 
+    // New draws are collected and written in batches: a catch-up of
+    // hundreds of days would otherwise rewrite the whole file once per day.
+    // A batch goes in after a second or 100 draws, and whatever ends the
+    // update writes what was fetched before it.
+    std::vector<PendingDay> pending;
+    int pendingDraws = 0;
+    QElapsedTimer sinceCommit;
+    sinceCommit.start();
+
+    // A batch is written while the next one is fetched, so its write (and
+    // the sync to disk) adds next to nothing to the update's time. One
+    // batch at a time: the next waits for the one before.
+    struct Written
+    {
+        Status status;
+        int added = 0;
+        DayCount lastDay = 0;
+    };
+    auto write = [path = params.drawFile](std::vector<PendingDay> days) {
+        Written w;
+        w.lastDay = days.back().day;
+        w.status = editDrawFile(path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+            w.added = mergeFetchedDays(records, days);
+            return w.added > 0;
+        });
+        return w;
+    };
+    std::future<Written> writing;
+    auto settle = [&]() -> bool {
+        if (!writing.valid())
+            return true;
+        const Written w = writing.get();
+        if (!w.status) {
+            outcome.end = UpdateEnd::FileError;
+            outcome.message = w.status.error().message;
+            return false;
+        }
+        outcome.recordsAdded += w.added;
+        outcome.aktDatum = w.lastDay;
+        return true;
+    };
+    auto commit = [&](bool wait) -> bool {
+        sinceCommit.restart();
+        if (!settle())
+            return false;
+        if (pending.empty())
+            return true;
+        std::vector<PendingDay> batch;
+        batch.swap(pending);
+        pendingDraws = 0;
+        writing = std::async(wait ? std::launch::deferred : std::launch::async, write, std::move(batch));
+        return !wait || settle();
+    };
+    auto end = [&](UpdateEnd how, const QString& message = {}) {
+        outcome.end = how;
+        outcome.message = message;
+        // A failure to write outranks the reason the update stopped.
+        commit(true);
+        return outcome;
+    };
+
     const long long total = drawDaysBetween(day, params.today);
     long long done = 0;
     hooks.progress.report(0, total);
     const QString url = serviceUrl(params.numbersHost, kUpdatePath);
 
     while (day <= params.today) {
-        if (hooks.progress.cancelled()) {
-            outcome.end = UpdateEnd::Stopped;
-            return outcome;
-        }
+        if (hooks.progress.cancelled())
+            return end(UpdateEnd::Stopped);
         auto proxy = proxyFromEdits(params.proxyHost, params.proxyPortText);
         if (!proxy) {
             status(1, proxy.error().message);
-            outcome.end = UpdateEnd::BadProxyPort;
-            outcome.message = proxy.error().message;
-            return outcome;
+            return end(UpdateEnd::BadProxyPort, proxy.error().message);
         }
         status(0, QStringLiteral("Loading"));
         HttpRequest request;
@@ -86,16 +177,12 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         const Result<HttpResponse> answer = hooks.fetch(request);
         if (!answer) {
             status(1, answer.error().message);
-            outcome.end = UpdateEnd::RequestFailed;
-            outcome.message = answer.error().message;
-            return outcome;
+            return end(UpdateEnd::RequestFailed, answer.error().message);
         }
         if (answer->status >= 400) {
             const QString text = QString::number(answer->status) + QLatin1Char('-') + answer->statusText;
             status(1, text);
-            outcome.end = UpdateEnd::RequestFailed;
-            outcome.message = text;
-            return outcome;
+            return end(UpdateEnd::RequestFailed, text);
         }
         status(0, QStringLiteral("Received %1 bytes").arg(answer->body.size()));
         status(1, kNoWarrantyText);
@@ -110,31 +197,28 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
                     unparsable = true;
                     break;
                 }
-                records.push_back(*record);
+                // The second line of a day is its draw B. What the service
+                // does not give, or gives where none existed, is stored as unknown.
+                records.push_back(withUnknownsMarked(*record, !records.empty()));
             }
             if (!records.empty()) {
                 // Lines before a notice are kept, as they would be when
                 // written one after another.
-                if (auto st = appendDraws(params.drawFile, records); !st) {
-                    outcome.end = UpdateEnd::FileError;
-                    outcome.message = st.error().message;
-                    return outcome;
-                }
-                outcome.recordsAdded += static_cast<int>(records.size());
-                outcome.aktDatum = day;
+                pendingDraws += static_cast<int>(records.size());
+                pending.push_back({day, std::move(records)});
             }
-            if (unparsable) {
-                outcome.end = UpdateEnd::Unparsable;
-                outcome.message = QString::fromUtf8(answer->body);
-                return outcome;
-            }
+            if (unparsable)
+                return end(UpdateEnd::Unparsable, QString::fromUtf8(answer->body));
         }
         day = nextUpdateDay(day);
         outcome.pickerDay = day;
         hooks.progress.report(++done, total);
+        if ((pendingDraws >= kDrawsPerWrite || sinceCommit.elapsed() >= kMsPerWrite) && !commit(false)) {
+            commit(true);
+            return outcome;
+        }
     }
-    outcome.end = UpdateEnd::Completed;
-    return outcome;
+    return end(UpdateEnd::Completed);
 }
 
 QString newDatabaseQuestion(DayCount pickerDay)
@@ -145,12 +229,17 @@ QString newDatabaseQuestion(DayCount pickerDay)
 
 UpdateOutcome runNewDatabase(const UpdateParams& params, const UpdateHooks& hooks)
 {
-    if (QFileInfo::exists(params.drawFile) && !QFile::remove(params.drawFile)) {
+    // Emptied under the lock, so a writer at work finishes first.
+    if (auto st = editDrawFile(params.drawFile,
+                               [](std::vector<DrawRecord>& records) -> Result<bool> {
+                                   records.clear();
+                                   return true;
+                               });
+        !st) {
         UpdateOutcome outcome;
         outcome.end = UpdateEnd::FileError;
         outcome.pickerDay = params.pickerDay;
-        outcome.message = QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.")
-                              .arg(QDir::toNativeSeparators(params.drawFile));
+        outcome.message = st.error().message;
         return outcome;
     }
     return runUpdate(params, hooks);

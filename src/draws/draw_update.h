@@ -13,6 +13,11 @@ namespace tw::draws {
 inline const QString kUpdatePath = QStringLiteral("zahlen/lotto_neu.asp");
 inline const QString kNoWarrantyText = QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!");
 
+// The update writes what it fetched after this many draws or this much
+// time, whichever comes first, and always when it ends.
+inline constexpr int kDrawsPerWrite = 100;
+inline constexpr int kMsPerWrite = 1000;
+
 struct UpdateParams
 {
     QString drawFile;
@@ -63,6 +68,9 @@ DayCount nextUpdateDay(DayCount day);
 // Brings the draw file up to date: one request per draw day after the last
 // stored draw up to today, every answer line appended as a record of the
 // requested day. Requests are sequential; the stop flag is tested before each.
+// The new records are written in batches under the draw file's lock, each
+// batch merged into the file as it is then: a day another writer stored in
+// the meantime is not stored twice.
 UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks);
 
 // "Datenbank neu anlegen": the question to confirm, and the operation that

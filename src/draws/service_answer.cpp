@@ -17,7 +17,7 @@ std::optional<long long> parseWholeNumber(const QString& text)
 }
 
 // Reads the first `count` characters of text as single digits; anything
-// short or not a digit leaves all of them zero.
+// short or not a digit leaves all of them zero (no number).
 template <size_t N> static std::array<std::uint8_t, N> digitsOf(const QString& text)
 {
     std::array<std::uint8_t, N> digits{};
@@ -45,7 +45,11 @@ std::optional<DrawRecord> parseAnswerLine(const QString& line, DayCount requeste
         const qsizetype next = line.indexOf(end, pos);
         if (next < 0)
             return std::nullopt;
-        const auto value = parseWholeNumber(line.mid(pos, next - pos));
+        const QString text = line.mid(pos, next - pos);
+        // A service that does not know the Zusatzzahl or the Superzahl may
+        // leave its field empty; the six numbers must be there.
+        const auto value = i >= 6 && text.trimmed().isEmpty() ? std::optional<long long>(kUnknownValue)
+                                                              : parseWholeNumber(text);
         if (!value)
             return std::nullopt;
         values[static_cast<size_t>(i)] = *value;
@@ -85,20 +89,42 @@ QStringList answerLines(const QByteArray& body)
     return text.split(QLatin1Char('\n'));
 }
 
-QString formatExportLine(const DrawRecord& record)
+int wireZusatzzahl(const DrawRecord& record)
+{
+    return knownZusatzzahl(record).value_or(0);
+}
+
+int wireSuperzahl(const DrawRecord& record, bool secondDrawOfDate)
+{
+    if (const auto known = knownSuperzahl(record, secondDrawOfDate))
+        return *known;
+    return superzahlExisted(record.day(), secondDrawOfDate) ? kWireUnknownSuperzahl : 0;
+}
+
+QString wireSpiel77(const DrawRecord& record)
+{
+    return spiel77Known(record) ? record.spiel77Text() : QStringLiteral("0000000");
+}
+
+QString wireSuper6(const DrawRecord& record)
+{
+    return super6Known(record) ? record.super6Text() : QStringLiteral("000000");
+}
+
+QString formatExportLine(const DrawRecord& record, bool secondDrawOfDate)
 {
     QString line = formatShortDate(record.day());
     for (auto n : record.numbers)
         line += QLatin1Char(',') + QString::number(n);
-    line += QLatin1Char(',') + QString::number(record.zusatzzahl);
-    line += QLatin1Char(',') + QString::number(record.superzahl) + QLatin1Char(';');
+    line += QLatin1Char(',') + QString::number(wireZusatzzahl(record));
+    line += QLatin1Char(',') + QString::number(wireSuperzahl(record, secondDrawOfDate)) + QLatin1Char(';');
     return line;
 }
 
-QString formatAnswerLine(const DrawRecord& record)
+QString formatAnswerLine(const DrawRecord& record, bool secondDrawOfDate)
 {
-    return formatExportLine(record) + record.spiel77Text() + QLatin1Char(';') + record.super6Text() +
-           QLatin1Char(';');
+    return formatExportLine(record, secondDrawOfDate) + wireSpiel77(record) + QLatin1Char(';') +
+           wireSuper6(record) + QLatin1Char(';');
 }
 
 } // namespace tw::draws

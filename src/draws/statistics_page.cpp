@@ -81,8 +81,9 @@ QString readNumbers(PageCursor& c, DrawRecord& r)
 
 QString superzahlFrom(const QString& text, DrawRecord& r)
 {
+    // An empty bold text is a draw without a Superzahl, not one of 0.
     if (text.isEmpty()) {
-        r.superzahl = 0;
+        markSuperzahlUnknown(r);
         return {};
     }
     auto s = readByte(text);
@@ -98,7 +99,7 @@ QString readSuperzahl(PageCursor& c, DrawRecord& r, SuperVariant variant)
 {
     const qsizetype label = c.find(QStringLiteral("Superzahl"));
     if (label < 0) {
-        r.superzahl = 0;
+        markSuperzahlUnknown(r);
         return {};
     }
     c.p = label;
@@ -167,7 +168,9 @@ StatisticsPage parseStatisticsPage(const QString& html)
         page.error = e;
         return page;
     }
-    page.draws.push_back(first);
+    // A page without a seventh ball has no Zusatzzahl; the era rules mark
+    // whatever else the page cannot have known.
+    page.draws.push_back(withUnknownsMarked(first, false));
     if (!twoDraws)
         return page;
 
@@ -187,7 +190,7 @@ StatisticsPage parseStatisticsPage(const QString& html)
         page.error = e;
         return page;
     }
-    page.draws.push_back(second);
+    page.draws.push_back(withUnknownsMarked(second, true));
     return page;
 }
 

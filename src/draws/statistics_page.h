@@ -23,8 +23,10 @@ struct StatisticsPage
 // Cuts the draw(s) out of the page by its text markers (case-sensitive),
 // as the page lays them out: the date in bold after "Ausspielung", the ball
 // images "kugeln/<n>.<ext>" after "Lottozahlen" (a seventh is the
-// Zusatzzahl), the Superzahl in bold after "Superzahl". Spiel 77 and Super 6
-// are not on the page and stay zero.
+// Zusatzzahl), the Superzahl in bold after "Superzahl". What a page does not
+// give (a seventh ball, a Superzahl, Spiel 77 and Super 6, which no page
+// carries) is stored as unknown, and so is any value the era rules rule out
+// (draw B never has a Superzahl).
 StatisticsPage parseStatisticsPage(const QString& html);
 
 } // namespace tw::draws

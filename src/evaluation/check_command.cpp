@@ -1,10 +1,16 @@
 #include "evaluation/check_command.h"
 
 #include "core/messages.h"
+#include "core/settings_store.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "evaluation/draw_search.h"
 #include "evaluation/full_check.h"
+#include "evaluation/winnings.h"
 #include "exchange/tip_file.h"
+#include "print/slip_cost.h"
+
+#include <QDir>
 
 namespace tw::evaluation {
 
@@ -27,6 +33,28 @@ QString rowLine(int row, const RowCheck& check)
     line += QStringLiteral("  Gewinn %1").arg(check.wins ? QStringLiteral("ja  ") : QStringLiteral("nein"));
     line += QStringLiteral("  Felder ") + marks;
     return line;
+}
+
+// The fees as the window's edits show them after start-up: "Für eine
+// Ziehung:" (Edit81) holds the stored "ZWEIPREIS", Edit82 "EINPREIS".
+SlipPlay storedSlipPlay(const CheckCommand& command)
+{
+    SlipPlay play;
+    play.spiel77 = command.spiel77Ja == 1;
+    play.super6 = command.super6Ja == 1;
+    play.glueck = command.glueckJa == 1;
+    if (command.settingsPath.isEmpty())
+        return play;
+    SettingsStore store(command.settingsPath);
+    (void)store.load(); // no settings file: the design's fees
+    const SettingsStore::Key& key = store.openKey(kLottoKey);
+    auto fee = [&key](const char* name) {
+        const auto value = key.value(QString::fromLatin1(name));
+        return value && value->kind == SettingsStore::Kind::String ? value->string : QStringLiteral("0,20");
+    };
+    play.einPreis = print::parseFee(fee("ZWEIPREIS"), 0.5);
+    play.zweiPreis = print::parseFee(fee("EINPREIS"), 1.0);
+    return play;
 }
 
 } // namespace
@@ -69,6 +97,19 @@ Result<QString> formatCheck(const CheckCommand& command)
         text += QStringLiteral("Losnummer: %1%2\n")
                     .arg(result.slip.text,
                          result.slip.font == FontColour::Red ? QStringLiteral(" (Gewinn)") : QString());
+    // What the winning rows won, by the stored payouts of the draw.
+    const DayCount day = search.display.datum1;
+    auto payouts = command.payoutStore.isEmpty() ? Result<draws::PayoutTable>(draws::PayoutTable{})
+                                                 : draws::readPayoutStore(command.payoutStore);
+    if (!payouts)
+        text += payouts.error().message + u'\n';
+    const draws::DrawPayouts* paid = payouts ? payouts->find(day) : nullptr;
+    const SlipWinnings won = slipWinnings(input.grid, result, day, paid, storedSlipPlay(command));
+    for (int r = 1; r <= kGridRows; ++r)
+        if (const RowWinnings& row = won.rows[static_cast<size_t>(r - 1)]; row.prizeClass > 0)
+            text += QString::asprintf("Quote %2d: ", r) + row.text + u'\n';
+    if (!won.summary.isEmpty())
+        text += QStringLiteral("Schein: ") + won.summary + u'\n';
     text += QStringLiteral("Statistik:");
     for (size_t k = 0; k < result.statistik.size(); ++k)
         text += QStringLiteral(" %1:%2/%3").arg(k).arg(result.statistik[k][0]).arg(result.statistik[k][1]);
@@ -76,49 +117,60 @@ Result<QString> formatCheck(const CheckCommand& command)
     return text;
 }
 
-int runCheckCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                    QTextStream& err)
+int runCheckCommand(const QStringList& args, const CommandContext& context)
 {
-    auto fail = [&err](const QString& message) {
-        err << "tippwerk-cli: " << message << Qt::endl;
-        return 1;
-    };
+    CommandLine line(
+        QStringLiteral("tippwerk-cli check --tips FILE --date DD.MM.YYYY [options]"),
+        QStringLiteral("Checks the 14 rows of a tip file against the draw that \"Tipps prüfen\" "
+                       "shows for the date (the first on or after it): each row sorted with cross "
+                       "sum, hits, win flag and field marks (0 none, 1 hit, 2 Zusatzzahl), then the "
+                       "slip number against Spiel 77 / Super 6, each winning row's class and payout "
+                       "(\"Quote  1: Kl. 9: 5,00 €\") from the payout store with the slip's winnings "
+                       "against its cost (the fees of the settings), and the counters "
+                       "k:without/with Zusatzzahl."));
+    line.add({options::tips(), options::date(QStringLiteral("the date of the draw (needed)")),
+              options::slipNumber(QStringLiteral("seven digits in place of the tip file's slip number")),
+              options::spiel77(), options::super6(), options::glueck(), options::drawFile(),
+              options::payoutStore(), options::settings()});
+    if (const auto exit = parseCommand(line, args, context))
+        return *exit;
+    const auto tips = line.required(QStringLiteral("tips"));
+    if (!tips)
+        return context.fail(tips.error().message, 2);
+    const auto date = line.date(QStringLiteral("date"));
+    if (!date)
+        return context.fail(date.error().message, 2);
+    if (!*date)
+        return context.fail(QStringLiteral("--date DD.MM.YYYY is needed (see --help)"), 2);
+    const auto games = gameChoices(line);
+    if (!games)
+        return context.fail(games.error().message, 2);
     CheckCommand command;
-    command.drawFile = defaultDrawFile;
-    bool haveDate = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool takesValue = a == QLatin1String("--tips") || a == QLatin1String("--date") ||
-                                a == QLatin1String("--losnr") || a == QLatin1String("--file");
-        if (takesValue && i + 1 >= args.size())
-            return fail(QStringLiteral("%1 needs a value").arg(a));
-        if (a == QLatin1String("--tips")) {
-            command.tipsFile = args[++i];
-        } else if (a == QLatin1String("--date")) {
-            const auto day = parseShortDate(args[++i]);
-            if (!day)
-                return fail(QStringLiteral("--date: \"%1\" is not a date DD.MM.YYYY").arg(args[i]));
-            command.date = *day;
-            haveDate = true;
-        } else if (a == QLatin1String("--losnr")) {
-            command.losNr = args[++i];
-        } else if (a == QLatin1String("--file")) {
-            command.drawFile = args[++i];
-        } else if (a == QLatin1String("--spiel77")) {
-            command.spiel77Ja = 1;
-        } else if (a == QLatin1String("--super6")) {
-            command.super6Ja = 1;
-        } else {
-            return fail(QStringLiteral("check: unknown argument %1 (see --help)").arg(a));
-        }
+    command.tipsFile = *tips;
+    command.date = **date;
+    if (line.isSet(QStringLiteral("losnr"))) {
+        command.losNr = line.value(QStringLiteral("losnr"));
+        if (!isSevenDigits(*command.losNr))
+            return context.fail(QStringLiteral("--losnr: \"%1\" is not seven digits").arg(*command.losNr), 2);
     }
-    if (command.tipsFile.isEmpty() || !haveDate)
-        return fail(QStringLiteral("check needs --tips FILE and --date DD.MM.YYYY"));
+    // Played is checked; unchecked and grey are not, as after the print dialog.
+    command.spiel77Ja = games->spiel77 == GameChoice::Yes ? 1 : 0;
+    command.super6Ja = games->super6 == GameChoice::Yes ? 1 : 0;
+    command.glueckJa = games->glueck == GameChoice::Yes ? 1 : 0;
+    const auto file = commandDrawFile(line, context);
+    if (!file)
+        return context.fail(file.error().message);
+    command.drawFile = *file;
+    const auto store = draws::commandPayoutStore(line, context);
+    if (!store)
+        return context.fail(store.error().message);
+    command.payoutStore = *store;
+    command.settingsPath = commandSettingsPath(line);
     Result<QString> text = formatCheck(command);
     if (!text)
-        return fail(text.error().message);
-    out << *text;
-    out.flush();
+        return context.fail(text.error().message);
+    context.out << *text;
+    context.out.flush();
     return 0;
 }
 

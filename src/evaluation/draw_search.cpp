@@ -8,11 +8,11 @@ namespace tw::evaluation {
 
 namespace {
 
-QString digitLine(DayCount day, const std::uint8_t* digits, int count)
+QString digitLine(DayCount day, const QStringList& digits)
 {
     QString line = formatDrawDate(day) + QStringLiteral("   ");
-    for (int i = 0; i < count; ++i)
-        line += QString::number(digits[i]) + u' ';
+    for (const QString& digit : digits)
+        line += digit + u' ';
     return line;
 }
 
@@ -46,12 +46,12 @@ DrawSearch searchDraw(const draws::DrawSnapshot& snapshot, double pickedDate)
     s.outcome = DrawSearch::Outcome::Shown;
     s.position = index;
     const draws::DrawRecord& record = snapshot.records[static_cast<size_t>(index)];
-    s.display = draws::drawDisplay(record);
+    s.display = draws::drawDisplayAt(snapshot.records, index);
     const DayCount day = s.display.datum1;
     s.pickerDate = day;
 
-    s.display.label77 = digitLine(day, record.super6.data(), 6);
-    s.display.label79 = digitLine(day, record.spiel77.data(), 7);
+    s.display.label77 = digitLine(day, draws::digitTexts(record, false));
+    s.display.label79 = digitLine(day, draws::digitTexts(record, true));
     // The first record of a longer file gets one blank more after its date.
     if (index == 0 && snapshot.size() > 1)
         s.display.label29.insert(formatDrawDate(day).size(), u' ');

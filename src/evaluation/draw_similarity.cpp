@@ -34,7 +34,7 @@ struct MaskedDraws
         days.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
             const auto& r = history.records[i];
-            draws.push_back(maskDraw(hitDraw(r)));
+            draws.push_back(maskDraw(hitDrawAt(history.records, static_cast<int>(i))));
             masks.push_back(draws.back().exact ? draws.back().numbers : 0);
             if (!draws.back().exact)
                 inexact.push_back(i);

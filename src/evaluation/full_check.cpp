@@ -8,8 +8,10 @@ namespace {
 
 bool isUnknownNumber(const QString& digits)
 {
-    // The draw file stores a Spiel 77 or Super 6 number it does not know as
-    // all-zero digits; comparing with those would show wins that never were.
+    // Older draw files store a Spiel 77 or Super 6 number they do not know
+    // as all-zero digits; comparing with those would show wins that never were.
+    if (digits.isEmpty())
+        return true;
     for (const QChar c : digits) {
         if (c != u'0')
             return false;
@@ -51,11 +53,11 @@ bool isWinningRow(const HitResult& hits, DayCount drawDay)
     return hits.gewinn >= 3 || (hits.gewinn == 2 && hits.super && !hasZusatzzahl(drawDay));
 }
 
-SlipLabel compareSlipNumber(const QString& losNr, const QString& spiel77Zahl, const QString& super6Zahl,
-                            int spiel77Ja, int super6Ja, const QString& scheinNr)
+SlipLabel compareSlipNumber(const QString& losNr, bool drawShown, const QString& spiel77Zahl,
+                            const QString& super6Zahl, int spiel77Ja, int super6Ja, const QString& scheinNr)
 {
     SlipLabel label;
-    if (losNr.isEmpty() || spiel77Zahl.isEmpty())
+    if (losNr.isEmpty() || !drawShown)
         return label;
     label.update = true;
     label.text = scheinNr + QStringLiteral(": ") + losNr;
@@ -70,7 +72,7 @@ SlipLabel compareSlipNumber(const QString& losNr, const QString& spiel77Zahl, co
     }
     // Super 6 is compared with the last six digits of the slip number and
     // wins over a Spiel 77 text set above.
-    if (super6Ja == 1 && !super6Zahl.isEmpty() && !isUnknownNumber(super6Zahl)) {
+    if (super6Ja == 1 && !isUnknownNumber(super6Zahl)) {
         const QString masked = maskDigits(super6Zahl, losNr, 1);
         if (lastDigitMatches(masked, 6)) {
             label.text = QStringLiteral("Super6: ") + masked;
@@ -140,8 +142,8 @@ FullCheckResult komplettcheck(const FullCheckInput& input)
             out.hitText += QStringLiteral(" + S");
     }
 
-    result.slip = compareSlipNumber(input.losNr, input.spiel77Zahl, input.super6Zahl, input.spiel77Ja,
-                                    input.super6Ja, input.scheinNr);
+    result.slip = compareSlipNumber(input.losNr, input.drawShown, input.spiel77Zahl, input.super6Zahl,
+                                    input.spiel77Ja, input.super6Ja, input.scheinNr);
     return result;
 }
 

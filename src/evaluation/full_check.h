@@ -29,9 +29,10 @@ using Statistik = std::array<std::array<int, 2>, 7>;
 
 struct FullCheckInput
 {
-    Grid grid{};         // the 14 rows as read from the fields, kNoNumber for an empty field
-    HitDraw draw;        // Zahl and Datum1 of the draw on display
-    QString spiel77Zahl; // digits of the draw on display
+    Grid grid{};           // the 14 rows as read from the fields, kNoNumber for an empty field
+    HitDraw draw;          // Zahl and Datum1 of the draw on display
+    bool drawShown = true; // false before any draw was shown
+    QString spiel77Zahl;   // digits of the draw on display, empty when unknown
     QString super6Zahl;
     QString losNr; // the user's slip number, may be empty
     int spiel77Ja = 0;
@@ -81,9 +82,12 @@ FullCheckResult komplettcheck(const FullCheckInput& input);
 // dated on or after 04.05.2013.
 bool isWinningRow(const HitResult& hits, DayCount drawDay);
 
-// The slip number against the draw's Spiel 77 and Super 6 numbers.
-SlipLabel compareSlipNumber(const QString& losNr, const QString& spiel77Zahl, const QString& super6Zahl,
-                            int spiel77Ja, int super6Ja, const QString& scheinNr);
+// The slip number against the draw's Spiel 77 and Super 6 numbers; the
+// label shows the slip number whenever a draw is shown, and a number the
+// draw does not know (empty, or the all-zero digits of older files) is
+// never compared.
+SlipLabel compareSlipNumber(const QString& losNr, bool drawShown, const QString& spiel77Zahl,
+                            const QString& super6Zahl, int spiel77Ja, int super6Ja, const QString& scheinNr);
 
 // Exchange sort as the grid has always used; kept so the order of equal
 // numbers matches what the fields showed before.

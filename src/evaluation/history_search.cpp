@@ -57,10 +57,10 @@ HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const His
 
         ++result.examined;
         result.lastExaminedIndex = index;
-        const draws::DrawDisplay display = draws::drawDisplay(r);
-        callbacks.showDraw(r, display.label29, display.label13);
+        const draws::DrawDisplay display = draws::drawDisplayAt(snapshot.records, index);
+        callbacks.showDraw(r, display);
 
-        const HitDraw loaded = hitDraw(r);
+        const HitDraw loaded = hitDrawAt(snapshot.records, index);
         for (int row = 0; row < 14; ++row) {
             const HitResult hit = zettelcheck(loaded, tips[static_cast<size_t>(row)], options);
             callbacks.setRowLabel(row, historyRowLabel(hit, day));

@@ -2,6 +2,7 @@
 
 #include "core/progress.h"
 #include "core/result.h"
+#include "draws/draw_display.h"
 #include "draws/draw_file.h"
 #include "evaluation/hit_test.h"
 #include "stats/chart_data.h"
@@ -43,9 +44,8 @@ struct RowHitLabel
 struct HistorySearchCallbacks
 {
     // The examined draw becomes the draw on display: Datum1, Zahl and the
-    // lines Label29, Label13, Label35 (given as texts).
-    std::function<void(const draws::DrawRecord& draw, const QString& label29, const QString& label13)>
-        showDraw;
+    // lines Label29, Label13, Label35 (Label35 repeats Label29).
+    std::function<void(const draws::DrawRecord& draw, const draws::DrawDisplay& display)> showDraw;
     // Row 0..13 gets its hit label (no field colouring at this step).
     std::function<void(int row, const RowHitLabel& label)> setRowLabel;
     // A row reached the stop count: the window runs the full check against

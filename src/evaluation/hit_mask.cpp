@@ -15,7 +15,7 @@ MaskedDraw maskDraw(const HitDraw& draw)
 {
     MaskedDraw m;
     m.draw = draw;
-    m.superzahl = draw.zahl[8];
+    m.superzahl = superzahlCounts(draw) ? draw.zahl[8] : -1;
     m.exact = true;
     for (size_t i = 1; i <= 6; ++i) {
         const int n = draw.zahl[i];
@@ -27,13 +27,9 @@ MaskedDraw maskDraw(const HitDraw& draw)
         }
         m.numbers |= std::uint64_t{1} << n;
     }
-    if (hasZusatzzahl(draw.datum1)) {
-        const int z = draw.zahl[7];
-        if (fitsMask(z))
-            m.zusatz = std::uint64_t{1} << z;
-        else if (z != kNoNumber)
-            m.exact = false;
-    }
+    // An unknown Zusatzzahl is no number at all, as in zettelcheck.
+    if (hasZusatzzahl(draw.datum1) && draws::isZusatzzahlValue(draw.zahl[7]))
+        m.zusatz = std::uint64_t{1} << draw.zahl[7];
     return m;
 }
 

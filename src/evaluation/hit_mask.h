@@ -18,8 +18,8 @@ struct MaskedDraw
 {
     std::uint64_t numbers = 0; // bits of the six winning numbers
     std::uint64_t zusatz = 0;  // bit of the Zusatzzahl when it counts (draws before 04.05.2013)
-    int superzahl = 0;
-    bool exact = false; // the masks give the same counts as the pairwise rule
+    int superzahl = -1;        // -1 when the draw has no known Superzahl
+    bool exact = false;        // the masks give the same counts as the pairwise rule
     HitDraw draw;
 };
 

@@ -2,15 +2,24 @@
 
 namespace tw::evaluation {
 
-HitDraw hitDraw(const draws::DrawRecord& record)
+HitDraw hitDraw(const draws::DrawRecord& record, bool secondDrawOfDate)
 {
     HitDraw d;
-    for (size_t i = 0; i < 6; ++i)
-        d.zahl[i + 1] = record.numbers[i];
-    d.zahl[7] = record.zusatzzahl;
-    d.zahl[8] = record.superzahl;
+    d.zahl = draws::zahlOf(record, secondDrawOfDate);
     d.datum1 = record.day();
     return d;
+}
+
+HitDraw hitDrawAt(const std::vector<draws::DrawRecord>& records, int index)
+{
+    return hitDraw(records[static_cast<size_t>(index)], draws::isSecondDrawOfDate(records, index));
+}
+
+bool superzahlCounts(const HitDraw& draw)
+{
+    // A Zahl array filled straight from an older record may still hold its
+    // 0 of a day before the Superzahl was drawn.
+    return draws::isSuperzahlValue(draw.zahl[8]) && draws::superzahlExisted(draw.datum1, false);
 }
 
 int tipValue(const QString& fieldText)
@@ -63,7 +72,7 @@ HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& opt
         }
     }
 
-    if (hasZusatzzahl(draw.datum1)) {
+    if (hasZusatzzahl(draw.datum1) && draws::isZusatzzahlValue(draw.zahl[7])) {
         const int zusatzzahl = draw.zahl[7];
         for (size_t j = 0; j < 6; ++j) {
             if (tip[j] == zusatzzahl && tip[j] != kNoNumber) {
@@ -73,7 +82,7 @@ HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& opt
         }
     }
 
-    r.super = options.slipSuperDigit >= 0 && options.slipSuperDigit == draw.zahl[8];
+    r.super = options.slipSuperDigit >= 0 && options.slipSuperDigit == draw.zahl[8] && superzahlCounts(draw);
     return r;
 }
 

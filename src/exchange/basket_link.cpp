@@ -4,6 +4,7 @@
 #include "core/service_settings.h"
 
 #include <QSaveFile>
+#include <QUrl>
 
 namespace tw::exchange {
 
@@ -12,9 +13,23 @@ namespace {
 const QString kAmp = QStringLiteral("%26");
 const QString kEq = QStringLiteral("%3D");
 
+// A value of the target's query, encoded for that query and then once more
+// for the redirect's value that carries the whole target: whatever a tip
+// file or a setting holds ("&", "=", "%") stays inside its own value.
+QString encodedValue(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(QUrl::toPercentEncoding(value))));
+}
+
 QString param(const QString& name, const QString& value)
 {
-    return kAmp + name + kEq + value;
+    return kAmp + name + kEq + encodedValue(value);
+}
+
+// A basket field is already made of encoded values.
+QString fieldParam(const QString& name, const QString& fieldValue)
+{
+    return kAmp + name + kEq + fieldValue;
 }
 
 QString flag(bool on)
@@ -41,14 +56,13 @@ QString redirectParameters(const BasketInput& input)
            param(QStringLiteral("ref"), input.partnerReference);
 }
 
-
 } // namespace
 
 QString basketFieldValue(const TipGrid& grid, int row)
 {
     QStringList fields;
     for (int c = 0; c < TipGrid::kColumns; ++c)
-        fields << grid.fieldText(row, c);
+        fields << encodedValue(grid.fieldText(row, c));
     return fields.join(QStringLiteral("%2C"));
 }
 
@@ -67,8 +81,8 @@ QString firstBasketLink(const QString& baseLink, const BasketInput& input)
     link += param(QStringLiteral("gs_teilnahme"), flag(input.glueck));
     link += slipParameters(input.losNr);
     for (int k = 1; k <= 12; ++k)
-        link += param(QStringLiteral("kasten%1").arg(k),
-                      input.tipCount >= k ? basketFieldValue(input.grid, k - 1) : QString());
+        link += fieldParam(QStringLiteral("kasten%1").arg(k),
+                           input.tipCount >= k ? basketFieldValue(input.grid, k - 1) : QString());
     return link + redirectParameters(input);
 }
 
@@ -88,12 +102,12 @@ QString secondBasketLink(const QString& baseLink, const BasketInput& input)
         link += param(QStringLiteral("gs_teilnahme"), QStringLiteral("0"));
         link += slipParameters(input.losNr);
     }
-    link +=
-        param(QStringLiteral("kasten1"), input.tipCount >= 13 ? basketFieldValue(input.grid, 12) : QString());
-    link +=
-        param(QStringLiteral("kasten2"), input.tipCount >= 14 ? basketFieldValue(input.grid, 13) : QString());
+    link += fieldParam(QStringLiteral("kasten1"),
+                       input.tipCount >= 13 ? basketFieldValue(input.grid, 12) : QString());
+    link += fieldParam(QStringLiteral("kasten2"),
+                       input.tipCount >= 14 ? basketFieldValue(input.grid, 13) : QString());
     for (int k = 3; k <= 12; ++k)
-        link += param(QStringLiteral("kasten%1").arg(k), QString());
+        link += fieldParam(QStringLiteral("kasten%1").arg(k), QString());
     return link + redirectParameters(input);
 }
 

@@ -1,132 +1,192 @@
 #include "exchange/handover_command.h"
 
 #include "core/legacy_text.h"
+#include "core/random.h"
 #include "core/service_settings.h"
 #include "core/settings_store.h"
+#include "draws/command_draws.h"
+#include "exchange/basket_link.h"
+#include "exchange/click_script.h"
 #include "exchange/tip_file.h"
+#include "print/glueck_service.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
-#include <QTextStream>
-#include <algorithm>
 
 namespace tw::exchange {
 
 namespace {
 
-struct Loaded
+QList<QCommandLineOption> sharedOptions()
 {
-    TipGrid grid;
-    QString losNr;
+    return {
+        options::tips(),
+        options::days(),
+        options::spiel77(),
+        options::super6(),
+        options::glueck(),
+        options::slipNumber(QStringLiteral(
+            "the slip number as the print dialog's seven digit fields hold it, handed on as given "
+            "(default: the tip file's number by the window's rules: a number of another length than seven "
+            "digits, or any when \"Schein Nr. automatisch erzeugen beim Abgeben\" is checked in the "
+            "settings, "
+            "is replaced by a new one)")),
+        options::seed(QStringLiteral("seeds the random choice of a new slip number (default: the clock)")),
+        options::drawFile(QStringLiteral("for a new slip number: the Superzahl statistics and the numbers "
+                                         "already drawn")),
+        options::settings(),
+    };
+}
+
+Result<HandOverCommandInput> inputFrom(const CommandLine& line)
+{
+    HandOverCommandInput in;
+    const auto tips = line.required(QStringLiteral("tips"));
+    if (!tips)
+        return tips.error();
+    in.tips = *tips;
+    const auto days = dayChoice(line);
+    if (!days)
+        return days.error();
+    in.days = *days;
+    const auto games = gameChoices(line);
+    if (!games)
+        return games.error();
+    in.games = *games;
+    if (line.isSet(QStringLiteral("losnr"))) {
+        in.losNr = line.value(QStringLiteral("losnr"));
+        if (!isSevenDigits(*in.losNr))
+            return Error{QStringLiteral("--losnr: \"%1\" is not seven digits").arg(*in.losNr)};
+    }
+    return in;
+}
+
+// The stored settings the commands read, and what follows from them.
+struct StoredSettings
+{
+    SettingsStore store;
+    HandOverRules rules;
+    ServiceSettings service;
+    HandOverSettings handOver;
+    QString proxyHost; // ProxyHostEdit, ProxyPortEdit
+    QString proxyPort;
 };
 
-Result<Loaded> loadTips(const HandOverCommandInput& input)
-{
-    auto lines = readTipFileLines(input.tips);
-    if (!lines)
-        return lines.error();
-    const LoadedTips tips = applyTipFile(TipGrid{}, *lines);
-    return Loaded{tips.grid, input.losNr.value_or(tips.losNr.value_or(QString()))};
-}
-
-// Takes a shared option at args[i] (and its value); false when args[i] is
-// not one of them.
-Result<bool> sharedOption(const QStringList& args, int& i, HandOverCommandInput& in)
-{
-    const QString& a = args[i];
-    const bool known = a == QLatin1String("--tips") || a == QLatin1String("--days") ||
-                       a == QLatin1String("--games") || a == QLatin1String("--losnr");
-    if (!known)
-        return false;
-    if (i + 1 >= args.size())
-        return Error{QStringLiteral("%1 needs a value").arg(a)};
-    const QString value = args[++i];
-    if (a == QLatin1String("--tips")) {
-        in.tips = value;
-    } else if (a == QLatin1String("--losnr")) {
-        in.losNr = value;
-    } else if (a == QLatin1String("--days")) {
-        in.samstag = in.mittwoch = false;
-        if (value != QLatin1String("none")) {
-            for (const QString& d : value.split(QLatin1Char(','))) {
-                if (d == QLatin1String("sa"))
-                    in.samstag = true;
-                else if (d == QLatin1String("mi"))
-                    in.mittwoch = true;
-                else
-                    return Error{QStringLiteral("--days: \"%1\" is not sa, mi or none").arg(d)};
-            }
-        }
-    } else {
-        for (const QString& g : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            if (g == QLatin1String("spiel77"))
-                in.spiel77 = true;
-            else if (g == QLatin1String("super6"))
-                in.super6 = true;
-            else if (g == QLatin1String("glueck"))
-                in.glueck = true;
-            else
-                return Error{QStringLiteral("--games: \"%1\" is not spiel77, super6 or glueck").arg(g)};
-        }
-    }
-    return true;
-}
-
-QString stringValue(const SettingsStore::Key& key, const QString& name)
+QString storedString(const SettingsStore::Key& key, const QString& name)
 {
     const auto v = key.value(name);
     return v && v->kind == SettingsStore::Kind::String ? v->string : QString();
 }
 
-} // namespace
-
-Result<HandOverLinkCommand> parseHandOverLinkCommand(const QStringList& args)
+Result<StoredSettings> loadSettings(const CommandLine& line, DayCount today)
 {
-    HandOverLinkCommand c;
-    for (int i = 0; i < args.size(); ++i) {
-        auto shared = sharedOption(args, i, c.input);
-        if (!shared)
-            return shared.error();
-        if (*shared)
-            continue;
-        const QString& a = args[i];
-        if (a != QLatin1String("--portal") && a != QLatin1String("--count") && a != QLatin1String("--base") &&
-            a != QLatin1String("--host"))
-            return Error{QStringLiteral("unknown option %1 (see --help)").arg(a)};
-        if (i + 1 >= args.size())
-            return Error{QStringLiteral("%1 needs a value").arg(a)};
-        const QString value = args[++i];
-        if (a == QLatin1String("--portal")) {
-            if (value != kDefaultPortal && value != kRedirectPortal)
-                return Error{QStringLiteral("--portal: \"%1\" is not Lottoland or Lottohelden").arg(value)};
-            c.portal = value;
-        } else if (a == QLatin1String("--count")) {
-            bool ok = false;
-            c.count = value.toInt(&ok);
-            if (!ok || c.count < 1 || c.count > 14)
-                return Error{QStringLiteral("--count needs a whole number 1..14")};
-        } else if (a == QLatin1String("--base")) {
-            c.base = value;
-        } else {
-            c.host = value;
-        }
-    }
-    if (c.input.tips.isEmpty())
-        return Error{QStringLiteral("handover-link needs --tips FILE")};
-    return c;
+    StoredSettings s;
+    s.store = SettingsStore(line.isSet(QStringLiteral("settings")) ? line.value(QStringLiteral("settings"))
+                                                                   : SettingsStore::defaultPath());
+    if (const Status loaded = s.store.load(); !loaded)
+        return loaded.error();
+    const SettingsStore::Key& key = s.store.openKey(kLottoKey);
+    s.rules = HandOverRules::load(key, today);
+    s.service = ServiceSettings::load(key);
+    s.handOver = HandOverSettings::load(key);
+    s.proxyHost = storedString(key, QStringLiteral("ProxyHostEdit"));
+    s.proxyPort = storedString(key, QStringLiteral("ProxyPortEdit"));
+    return s;
 }
 
-Result<QStringList> handOverLinks(const HandOverLinkCommand& command, const HandOverSettings& settings,
-                                  const QString& lottoHost, const ProxySettings& proxy,
+// The random source and the Glücksspirale check of a new slip number, the
+// draw file read on demand.
+class Preparation
+{
+public:
+    Preparation(const CommandLine& line, const CommandContext& context, const StoredSettings& settings)
+        : m_glueck([host = settings.service.numbersHost] { return host; })
+    {
+        m_random.setSeed(line.isSet(QStringLiteral("seed"))
+                             ? static_cast<std::int32_t>(line.value(QStringLiteral("seed")).toInt())
+                             : static_cast<std::int32_t>(QDateTime::currentMSecsSinceEpoch()));
+        m_env.rules = settings.rules;
+        m_env.random = [this](std::uint32_t n) { return m_random.below(n); };
+        m_env.glueck = &m_glueck;
+        m_env.history = [&line, &context] { return draws::readCommandDraws(line, context); };
+    }
+    const HandOverEnvironment& environment() const { return m_env; }
+
+private:
+    RandomSource m_random;
+    print::ServiceGlueckChecker m_glueck;
+    HandOverEnvironment m_env;
+};
+
+// Parses a hand-over command and its shared options; the exit code when
+// it is not to run.
+std::optional<int> readInput(CommandLine& line, const QStringList& args, const CommandContext& context,
+                             HandOverCommandInput& input)
+{
+    if (const auto exit = parseCommand(line, args, context))
+        return *exit;
+    if (const auto seed = line.optionalNumber(QStringLiteral("seed"), INT32_MIN, INT32_MAX); !seed)
+        return context.fail(seed.error().message, 2);
+    auto in = inputFrom(line);
+    if (!in)
+        return context.fail(in.error().message, 2);
+    input = *in;
+    return std::nullopt;
+}
+
+// The tip file's rows and slip number as the window hands them over.
+Result<PreparedHandOver> prepareWithSettings(const CommandLine& line, const CommandContext& context,
+                                             const StoredSettings& settings,
+                                             const HandOverCommandInput& input)
+{
+    Preparation preparation(line, context, settings);
+    return prepareHandOver(input, preparation.environment());
+}
+
+} // namespace
+
+Result<PreparedHandOver> prepareHandOver(const HandOverCommandInput& input, const HandOverEnvironment& env)
+{
+    auto lines = readTipFileLines(input.tips);
+    if (!lines)
+        return lines.error();
+    const LoadedTips tips = applyTipFile(TipGrid{}, *lines);
+    PreparedHandOver out;
+    // The window checks a loaded file at once, which sorts its complete rows.
+    out.grid = withCompleteRowsSorted(tips.grid);
+    if (input.losNr) {
+        print::parseSlipDigits(*input.losNr, out.digits);
+        return out;
+    }
+    HandOverSlipRequest request;
+    request.losNr = tips.losNr.value_or(QString());
+    request.rules = env.rules;
+    request.glueck = input.games.glueck == GameChoice::Yes;
+    // The history is needed only for a new number.
+    const auto start = print::handOverSlipStart(request.losNr, env.rules.renewSlipNumber);
+    if (!start)
+        return Error{QStringLiteral("%1: ").arg(input.tips) + start.error().message};
+    draws::DrawSnapshot history;
+    if (start->generate) {
+        auto read = env.history();
+        if (!read)
+            return read.error();
+        history = std::move(*read);
+    }
+    auto digits = handOverSlipNumber(request, history, env.random, env.glueck);
+    if (!digits)
+        return digits.error();
+    out.digits = *digits;
+    return out;
+}
+
+Result<QStringList> handOverLinks(const HandOverLinkCommand& command, const PreparedHandOver& prepared,
+                                  const HandOverSettings& settings, const ProxySettings& proxy,
                                   const HttpFetch& fetch)
 {
-    auto tips = loadTips(command.input);
-    if (!tips)
-        return tips.error();
     QString base = command.base;
     if (base.isEmpty()) {
-        const auto response = fetch(baseLinkRequest(command.host.isEmpty() ? lottoHost : command.host,
-                                                    command.portal, command.count, proxy));
+        const auto response = fetch(baseLinkRequest(command.host, command.portal, command.count, proxy));
         if (!response)
             return response.error();
         const BaseLinkAnswer answer = interpretBaseLinkAnswer(*response, settings.defaultBaseLink);
@@ -136,80 +196,42 @@ Result<QStringList> handOverLinks(const HandOverLinkCommand& command, const Hand
         base = answer.link;
     }
     BasketInput in;
-    in.grid = tips->grid;
+    in.grid = prepared.grid;
     in.tipCount = command.count;
-    in.samstag = command.input.samstag;
-    in.mittwoch = command.input.mittwoch;
-    in.spiel77 = command.input.spiel77;
-    in.super6 = command.input.super6;
-    in.glueck = command.input.glueck;
-    in.losNr = tips->losNr;
+    in.samstag = command.input.days.samstag;
+    in.mittwoch = command.input.days.mittwoch;
+    // The hand-over takes the grey state away: grey is not played.
+    in.spiel77 = command.input.games.spiel77 == GameChoice::Yes;
+    in.super6 = command.input.games.super6 == GameChoice::Yes;
+    in.glueck = command.input.games.glueck == GameChoice::Yes;
+    in.losNr = print::slipDigitsText(prepared.digits);
     in.portal = command.portal;
     in.partnerReference = settings.partnerReference;
     return basketLinks(base, in);
 }
 
-Result<FillScriptCommand> parseFillScriptCommand(const QStringList& args)
-{
-    FillScriptCommand c;
-    for (int i = 0; i < args.size(); ++i) {
-        auto shared = sharedOption(args, i, c.input);
-        if (!shared)
-            return shared.error();
-        if (*shared)
-            continue;
-        const QString& a = args[i];
-        if (a != QLatin1String("--template") && a != QLatin1String("--date") && a != QLatin1String("--out"))
-            return Error{QStringLiteral("unknown option %1 (see --help)").arg(a)};
-        if (i + 1 >= args.size())
-            return Error{QStringLiteral("%1 needs a value").arg(a)};
-        const QString value = args[++i];
-        if (a == QLatin1String("--template")) {
-            c.templatePath = value;
-        } else if (a == QLatin1String("--out")) {
-            c.out = value;
-        } else {
-            c.date = parseShortDate(value);
-            if (!c.date)
-                return Error{QStringLiteral("--date: \"%1\" is not a date DD.MM.YYYY").arg(value)};
-        }
-    }
-    if (c.templatePath.isEmpty() || c.input.tips.isEmpty())
-        return Error{QStringLiteral("fill-script needs --template FILE and --tips FILE")};
-    if (c.input.losNr && !c.input.losNr->isEmpty()) {
-        const QString& n = *c.input.losNr;
-        if (n.size() != 7 || std::any_of(n.begin(), n.end(), [](QChar ch) { return !ch.isDigit(); }))
-            return Error{QStringLiteral("--losnr needs seven digits")};
-    }
-    return c;
-}
-
-Result<FillScriptResult> fillScriptFromCommand(const FillScriptCommand& command, const QString& home,
+Result<FillScriptResult> fillScriptFromCommand(const FillScriptCommand& command,
+                                               const PreparedHandOver& prepared, const QString& home,
                                                DayCount today)
 {
-    auto tips = loadTips(command.input);
-    if (!tips)
-        return tips.error();
     auto text = readClickScriptTemplate(command.templatePath);
     if (!text)
         return text.error();
     ClickScriptInput in;
-    in.grid = tips->grid;
-    in.samstag = command.input.samstag;
-    in.mittwoch = command.input.mittwoch;
-    in.spiel77 = command.input.spiel77;
-    in.super6 = command.input.super6;
-    in.glueck = command.input.glueck;
-    // The dialog's digit fields hold one digit each; a slip number of another
-    // length (from an old tip file) leaves them as it can.
-    for (int i = 0; i < 7 && i < tips->losNr.size(); ++i)
-        in.losDigits[static_cast<size_t>(i)] = tips->losNr.mid(i, 1);
+    in.grid = prepared.grid;
+    in.samstag = command.input.days.samstag;
+    in.mittwoch = command.input.days.mittwoch;
+    in.spiel77 = command.input.games.spiel77 == GameChoice::Yes;
+    in.super6 = command.input.games.super6 == GameChoice::Yes;
+    in.glueck = command.input.games.glueck == GameChoice::Yes;
+    for (int i = 0; i < 7; ++i)
+        in.losDigits[static_cast<size_t>(i)] = QString::number(prepared.digits[static_cast<size_t>(i)]);
     const DayCount aktDatum = command.date.value_or(today);
     const QString tipFile = QDir::toNativeSeparators(handOverFilePath(home, aktDatum));
     const FilledScript filled = fillClickScript(*text, in, tipFile);
     FillScriptResult out;
     if (filled.tipFileNeeded) {
-        if (auto st = writeHandOverFile(home, aktDatum, in.grid, in.losDigits[6].toInt()); !st)
+        if (auto st = writeHandOverFile(home, aktDatum, in.grid, prepared.digits[6]); !st)
             return st.error();
         out.tipFile = tipFile;
     }
@@ -219,55 +241,112 @@ Result<FillScriptResult> fillScriptFromCommand(const FillScriptCommand& command,
     return out;
 }
 
-int handOverLinkMain(const QStringList& args, const QString&)
+int handOverLinkMain(const QStringList& args, const CommandContext& context)
 {
-    QTextStream err(stderr);
-    auto command = parseHandOverLinkCommand(args);
-    if (!command) {
-        err << "tippwerk-cli: " << command.error().message << Qt::endl;
-        return 1;
+    CommandLine line(QStringLiteral("tippwerk-cli handover-link --tips FILE [options]"),
+                     QStringLiteral("Prints the basket link or links that the online hand-over opens for the "
+                                    "tips of a tip file (two links for more than twelve tips)."));
+    line.add(sharedOptions());
+    line.add(
+        {QCommandLineOption(QStringLiteral("portal"),
+                            QStringLiteral("Lottoland or Lottohelden (default: the stored portal choice, "
+                                           "Lottoland on a fresh install)"),
+                            QStringLiteral("NAME")),
+         QCommandLineOption(QStringLiteral("count"),
+                            QStringLiteral("tips handed over, 1 to 14 (default: the stored number of tips, "
+                                           "12 on a fresh install)"),
+                            QStringLiteral("N")),
+         QCommandLineOption(QStringLiteral("base"),
+                            QStringLiteral("the base link (default: asked from the number service)"),
+                            QStringLiteral("URL")),
+         QCommandLineOption(QStringLiteral("host"),
+                            QStringLiteral("the number service asked for the base link (default: the "
+                                           "stored lotto host)"),
+                            QStringLiteral("URL"))});
+    HandOverLinkCommand command;
+    if (const auto exit = readInput(line, args, context, command.input))
+        return *exit;
+    const auto count = line.optionalNumber(QStringLiteral("count"), 1, 14);
+    if (!count)
+        return context.fail(count.error().message, 2);
+    if (line.isSet(QStringLiteral("portal"))) {
+        command.portal = line.value(QStringLiteral("portal"));
+        if (command.portal != kDefaultPortal && command.portal != kRedirectPortal)
+            return context.fail(
+                QStringLiteral("--portal: \"%1\" is not Lottoland or Lottohelden").arg(command.portal), 2);
     }
-    SettingsStore store(SettingsStore::defaultPath());
-    (void)store.load(); // no settings file: defaults
-    const SettingsStore::Key& key = store.openKey(kLottoKey);
+    command.base = line.value(QStringLiteral("base"));
+
+    const auto settings = loadSettings(line, context.today);
+    if (!settings)
+        return context.fail(settings.error().message);
+    command.count = count->value_or(settings->rules.tipCount);
+    if (command.portal.isEmpty())
+        command.portal = settings->rules.portal;
+    command.host =
+        line.isSet(QStringLiteral("host")) ? line.value(QStringLiteral("host")) : settings->service.lottoHost;
     ProxySettings proxy;
-    if (const QString host = stringValue(key, QStringLiteral("ProxyHostEdit")); !host.isEmpty()) {
-        auto p = proxyFromEdits(host, stringValue(key, QStringLiteral("ProxyPortEdit")));
-        if (!p) {
-            err << "tippwerk-cli: " << p.error().message << Qt::endl;
-            return 1;
-        }
+    if (!settings->proxyHost.isEmpty()) {
+        auto p = proxyFromEdits(settings->proxyHost, settings->proxyPort);
+        if (!p)
+            return context.fail(p.error().message);
         proxy = *p;
     }
-    auto links = handOverLinks(*command, HandOverSettings::load(key), ServiceSettings::load(key).lottoHost,
-                               proxy, HttpClient::fetcher());
-    if (!links) {
-        err << "tippwerk-cli: " << links.error().message << Qt::endl;
-        return 1;
-    }
-    QTextStream out(stdout);
+
+    const auto prepared = prepareWithSettings(line, context, *settings, command.input);
+    if (!prepared)
+        return context.fail(prepared.error().message);
+    auto links = handOverLinks(command, *prepared, settings->handOver, proxy, HttpClient::fetcher());
+    if (!links)
+        return context.fail(links.error().message);
     for (const QString& link : *links)
-        out << link << '\n';
+        context.out << link << '\n';
+    context.out.flush();
     return 0;
 }
 
-int fillScriptMain(const QStringList& args, const QString& home)
+int fillScriptMain(const QStringList& args, const CommandContext& context)
 {
-    QTextStream err(stderr);
-    auto command = parseFillScriptCommand(args);
-    if (!command) {
-        err << "tippwerk-cli: " << command.error().message << Qt::endl;
-        return 1;
-    }
-    auto result = fillScriptFromCommand(*command, home, dayCount(QDate::currentDate()));
-    if (!result) {
-        err << "tippwerk-cli: " << result.error().message << Qt::endl;
-        return 1;
-    }
-    QTextStream out(stdout);
-    out << QDir::toNativeSeparators(result->scriptPath) << '\n';
+    CommandLine line(QStringLiteral("tippwerk-cli fill-script --template FILE --tips FILE [options]"),
+                     QStringLiteral("Fills a click-script template with the tips of a tip file as the "
+                                    "\"Abgabehelfer\" hand-over does and writes it; a template with "
+                                    "[TIPPDATEI] also gets the tip file Tipps/<date>.hlt in the program "
+                                    "folder. Prints the names of the files written."));
+    line.add(sharedOptions());
+    line.add(
+        {QCommandLineOption(QStringLiteral("template"), QStringLiteral("the click-script template (.vks)"),
+                            QStringLiteral("FILE")),
+         options::date(QStringLiteral("the working date that names the tip file (default: today)")),
+         QCommandLineOption(QStringLiteral("out"),
+                            QStringLiteral("the filled script (default: Tipps/<today>.vks in the program "
+                                           "folder)"),
+                            QStringLiteral("FILE"))});
+    FillScriptCommand command;
+    if (const auto exit = readInput(line, args, context, command.input))
+        return *exit;
+    const auto templatePath = line.required(QStringLiteral("template"));
+    if (!templatePath)
+        return context.fail(templatePath.error().message, 2);
+    const auto date = line.date(QStringLiteral("date"));
+    if (!date)
+        return context.fail(date.error().message, 2);
+    command.templatePath = *templatePath;
+    command.date = *date;
+    command.out = line.value(QStringLiteral("out"));
+
+    const auto settings = loadSettings(line, context.today);
+    if (!settings)
+        return context.fail(settings.error().message);
+    const auto prepared = prepareWithSettings(line, context, *settings, command.input);
+    if (!prepared)
+        return context.fail(prepared.error().message);
+    auto result = fillScriptFromCommand(command, *prepared, context.home, context.today);
+    if (!result)
+        return context.fail(result.error().message);
+    context.out << QDir::toNativeSeparators(result->scriptPath) << '\n';
     if (!result->tipFile.isEmpty())
-        out << result->tipFile << '\n';
+        context.out << result->tipFile << '\n';
+    context.out.flush();
     return 0;
 }
 

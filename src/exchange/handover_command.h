@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/command_line.h"
 #include "core/date.h"
 #include "core/http_client.h"
 #include "core/result.h"
-#include "exchange/basket_link.h"
-#include "exchange/click_script.h"
+#include "exchange/handover_preparation.h"
 #include "exchange/handover_settings.h"
 
 #include <QStringList>
@@ -13,69 +13,74 @@
 
 namespace tw::exchange {
 
-// Options shared by the hand-over commands: the tip file and what the print
-// dialog would hold.
-//   --tips FILE        a tip file of any layout (saved, older or hand-over)
-//   --days LIST        sa, mi, "sa,mi" or none (default none)
-//   --games LIST       any of spiel77, super6, glueck, comma-separated
-//   --losnr DIGITS     the slip number (default: the one in the tip file)
+// What both hand-over commands hand on, prepared by the window's rules:
+// the tip file's rows with every complete row sorted, and the slip number
+// (given digits, or the tip file's number through handOverSlipNumber).
 struct HandOverCommandInput
 {
     QString tips;
-    bool samstag = false;
-    bool mittwoch = false;
-    bool spiel77 = false;
-    bool super6 = false;
-    bool glueck = false;
-    std::optional<QString> losNr;
+    DayChoice days;
+    GameChoices games;
+    std::optional<QString> losNr; // --losnr: seven digits as the dialog's fields hold them
 };
 
-// tippwerk-cli handover-link --tips FILE [--days ...] [--games ...] [--losnr N]
-//   [--portal Lottoland|Lottohelden] [--count N] [--base URL] [--host URL]
-// Without --base the base link is asked from the number service at --host
-// (default: the lotto host of the settings).
+struct PreparedHandOver
+{
+    TipGrid grid;
+    print::SlipDigits digits{};
+};
+
+// Everything the preparation may need besides the command's input; the
+// draw file is read only when a new slip number is to be made.
+struct HandOverEnvironment
+{
+    HandOverRules rules;
+    std::function<Result<draws::DrawSnapshot>()> history;
+    print::RandomSource random;
+    print::GlueckChecker* glueck = nullptr;
+};
+Result<PreparedHandOver> prepareHandOver(const HandOverCommandInput& input, const HandOverEnvironment& env);
+
+// tippwerk-cli handover-link: the basket link or links the online hand-over
+// opens. Without --base the base link is asked from the number service at
+// --host (default: the lotto host of the settings).
 struct HandOverLinkCommand
 {
     HandOverCommandInput input;
-    QString portal = kDefaultPortal;
+    QString portal;
     int count = 12;
     QString base;
     QString host;
 };
-Result<HandOverLinkCommand> parseHandOverLinkCommand(const QStringList& args);
 
 // The link or links as the program would open them. A notice of the number
 // service is an error carrying the notice's text.
-Result<QStringList> handOverLinks(const HandOverLinkCommand& command, const HandOverSettings& settings,
-                                  const QString& lottoHost, const ProxySettings& proxy,
+Result<QStringList> handOverLinks(const HandOverLinkCommand& command, const PreparedHandOver& prepared,
+                                  const HandOverSettings& settings, const ProxySettings& proxy,
                                   const HttpFetch& fetch);
 
-// tippwerk-cli fill-script --template FILE --tips FILE [--days ...] [--games ...]
-//   [--losnr N] [--date DD.MM.YYYY] [--out FILE]
-// --date is the working date naming the tip file (default today); --out
-// defaults to Tipps/<today>.vks in the program folder.
+// tippwerk-cli fill-script: a filled click script (and the tip file when
+// the template asks for it).
 struct FillScriptCommand
 {
     HandOverCommandInput input;
     QString templatePath;
-    std::optional<DayCount> date;
-    QString out;
+    std::optional<DayCount> date; // the working date naming the tip file (default today)
+    QString out;                  // default Tipps/<today>.vks in the program folder
 };
-Result<FillScriptCommand> parseFillScriptCommand(const QStringList& args);
 
 struct FillScriptResult
 {
     QString scriptPath;
     QString tipFile; // set when the template asked for it
 };
-// Fills the template and writes the script (and the tip file into
-// home/Tipps when the template asks for it).
-Result<FillScriptResult> fillScriptFromCommand(const FillScriptCommand& command, const QString& home,
+Result<FillScriptResult> fillScriptFromCommand(const FillScriptCommand& command,
+                                               const PreparedHandOver& prepared, const QString& home,
                                                DayCount today);
 
-// Both commands with the program's settings, printing to stdout and stderr;
-// the exit code.
-int handOverLinkMain(const QStringList& args, const QString& home);
-int fillScriptMain(const QStringList& args, const QString& home);
+// Both commands with the stored settings, printing to the context's
+// streams; the exit code.
+int handOverLinkMain(const QStringList& args, const CommandContext& context);
+int fillScriptMain(const QStringList& args, const CommandContext& context);
 
 } // namespace tw::exchange

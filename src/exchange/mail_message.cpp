@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tw::exchange {
 
 namespace {
@@ -128,16 +130,25 @@ QByteArray quotedPrintable(const QByteArray& crlfBytes)
     return out;
 }
 
-QByteArray textPart(const char* type, const QString& text)
+bool hasEightBitByte(const QByteArray& bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A text part in UTF-8. With `eightBit` (the server takes 8BITMIME) it
+// travels as 8bit; without, an 8-bit text goes quoted-printable and an ASCII
+// one is 7bit. Lines too long for either always go quoted-printable.
+QByteArray textPart(const char* type, const QString& text, bool eightBit)
 {
     const QByteArray body = crlfText(text);
-    if (hasOverlongLine(body))
-        return QByteArray("Content-Type: ") + type +
-               "; charset=UTF-8\r\n"
-               "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
-               quotedPrintable(body);
-    return QByteArray("Content-Type: ") + type +
-           "; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" + body;
+    const QByteArray head = QByteArray("Content-Type: ") + type + "; charset=UTF-8\r\n";
+    if (hasOverlongLine(body) || (!eightBit && hasEightBitByte(body)))
+        return head + "Content-Transfer-Encoding: quoted-printable\r\n\r\n" + quotedPrintable(body);
+    return head +
+           (eightBit ? "Content-Transfer-Encoding: 8bit\r\n\r\n"
+                     : "Content-Transfer-Encoding: 7bit\r\n\r\n") +
+           body;
 }
 
 QByteArray quotedParameter(const QString& value)
@@ -287,11 +298,17 @@ Result<BuiltMail> buildMail(const MailMessage& message, const MimeOptions& optio
             attachmentLines << line.trimmed();
     const bool withAttachments = !attachmentLines.isEmpty();
 
-    QList<QByteArray> textParts;
-    if (!message.plainBody.isEmpty())
-        textParts << textPart("text/plain", message.plainBody);
-    if (!message.htmlBody.isEmpty())
-        textParts << textPart("text/html", message.htmlBody);
+    // The text parts twice: as 8bit for a server with 8BITMIME, and in a
+    // 7-bit form for one without.
+    QList<QByteArray> textParts, sevenBitTextParts;
+    if (!message.plainBody.isEmpty()) {
+        textParts << textPart("text/plain", message.plainBody, true);
+        sevenBitTextParts << textPart("text/plain", message.plainBody, false);
+    }
+    if (!message.htmlBody.isEmpty()) {
+        textParts << textPart("text/html", message.htmlBody, true);
+        sevenBitTextParts << textPart("text/html", message.htmlBody, false);
+    }
 
     QList<QByteArray> attachmentParts;
     for (const QString& path : attachmentLines) {
@@ -305,36 +322,37 @@ Result<BuiltMail> buildMail(const MailMessage& message, const MimeOptions& optio
     }
     // A multipart without any part is not a valid message; an empty text
     // part keeps it readable everywhere.
-    if (textParts.isEmpty() && attachmentParts.isEmpty())
-        textParts << textPart("text/plain", QString());
+    if (textParts.isEmpty() && attachmentParts.isEmpty()) {
+        textParts << textPart("text/plain", QString(), true);
+        sevenBitTextParts << textPart("text/plain", QString(), false);
+    }
 
-    // Boundaries must not occur in any part.
-    auto freshBoundary = [&]() {
+    // Boundaries must not occur in any part of either form, nor one inside
+    // the other (the mixed container holds the alternative one).
+    auto freshBoundary = [&](const QByteArray& other) {
         for (;;) {
             const QByteArray b = "=_tw_" + token();
-            bool clash = false;
-            for (const QByteArray& p : textParts + attachmentParts)
+            bool clash = !other.isEmpty() && (other.contains(b) || b.contains(other));
+            for (const QByteArray& p : textParts + sevenBitTextParts + attachmentParts)
                 clash = clash || p.contains(b);
             if (!clash)
                 return b;
         }
     };
+    const QByteArray alternativeBoundary = freshBoundary({});
+    const QByteArray mixedBoundary = withAttachments ? freshBoundary(alternativeBoundary) : QByteArray();
 
-    QByteArray content;
-    if (!withAttachments) {
-        content = multipart("alternative", freshBoundary(), textParts);
-    } else {
+    auto content = [&](const QList<QByteArray>& texts) {
+        if (!withAttachments)
+            return multipart("alternative", alternativeBoundary, texts);
         QList<QByteArray> mixed;
         if (!message.plainBody.isEmpty() && !message.htmlBody.isEmpty())
-            mixed << multipart("alternative", freshBoundary(), textParts);
+            mixed << multipart("alternative", alternativeBoundary, texts);
         else
-            mixed << textParts;
+            mixed << texts;
         mixed << attachmentParts;
-        QByteArray mixedBoundary = freshBoundary();
-        while (mixed.first().contains(mixedBoundary))
-            mixedBoundary = freshBoundary();
-        content = multipart("mixed", mixedBoundary, mixed);
-    }
+        return multipart("mixed", mixedBoundary, mixed);
+    };
 
     QByteArray head;
     head += headerLine("Date", options.date.toString(Qt::RFC2822Date).toLatin1());
@@ -353,8 +371,8 @@ Result<BuiltMail> buildMail(const MailMessage& message, const MimeOptions& optio
             headerLine("Disposition-Notification-To", encodeMailbox(MailAddress{message.from.name, from}));
     head += headerLine("X-Mailer", encodeUnstructured(message.mailer));
     head += "MIME-Version: 1.0\r\n";
-    head += "Content-Transfer-Encoding: 8bit\r\n";
-    built.bytes = head + content;
+    built.bytes = head + "Content-Transfer-Encoding: 8bit\r\n" + content(textParts);
+    built.sevenBitBytes = head + "Content-Transfer-Encoding: 7bit\r\n" + content(sevenBitTextParts);
     return built;
 }
 

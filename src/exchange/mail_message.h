@@ -37,6 +37,11 @@ struct MailMessage
 struct BuiltMail
 {
     QByteArray bytes; // CRLF line ends, ready for the DATA phase
+    // The same message for a server that does not offer 8BITMIME (RFC 6152):
+    // text parts with 8-bit characters in quoted-printable, the others 7bit,
+    // so that it is plain ASCII. Boundaries, headers and attachments as in
+    // `bytes`.
+    QByteArray sevenBitBytes;
     QString envelopeFrom;
     QStringList envelopeRecipients; // To, CC and BCC, each once
     QStringList skippedAttachments;
@@ -70,7 +75,8 @@ QByteArray encodePhrase(const QString& name);
 // "name <address>" or just "<address>" when the name is empty.
 QByteArray encodeMailbox(const MailAddress& mailbox);
 
-// Checks the addresses, reads the attachments and renders the MIME message:
+// Checks the addresses, reads the attachments and renders the MIME message
+// (in both forms of BuiltMail):
 // "multipart/alternative" with the text parts when there are no attachment
 // lines, else "multipart/mixed" with an alternative container (when both
 // texts exist) or the one text part, then one part per attachment.

@@ -1,31 +1,19 @@
 #include "exchange/smtp_sender.h"
 
+#include "core/program_texts.h"
+
 #include <QRegularExpression>
 
 #include <curl/curl.h>
+#include <poll.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace tw::exchange {
 
 namespace {
-
-struct Upload
-{
-    const QByteArray* bytes = nullptr;
-    qsizetype offset = 0;
-};
-
-size_t readUpload(char* buffer, size_t size, size_t count, void* userdata)
-{
-    auto* up = static_cast<Upload*>(userdata);
-    const qsizetype room = static_cast<qsizetype>(size * count);
-    const qsizetype n = std::min(room, up->bytes->size() - up->offset);
-    std::memcpy(buffer, up->bytes->constData() + up->offset, static_cast<size_t>(n));
-    up->offset += n;
-    return static_cast<size_t>(n);
-}
 
 // Follows the SMTP dialogue through libcurl's debug stream and turns it into
 // stage lines. Only fixed texts and addresses leave here: the AUTH lines
@@ -72,6 +60,10 @@ public:
             status(QStringLiteral("Disconnecting."));
         } else if (upper.startsWith("EHLO") || upper.startsWith("HELO")) {
             m_last = Command::Hello;
+            // Only what the server offers after the last greeting counts
+            // (after STARTTLS it greets anew, RFC 3207).
+            m_eightBitMime = false;
+            m_sizeOffered = false;
         } else if (m_last != Command::Auth) {
             m_last = Command::Other;
         }
@@ -83,6 +75,15 @@ public:
         // A reply may span several lines; the last one carries the outcome.
         const QList<QByteArray> lines = chunk.trimmed().split('\n');
         const QByteArray last = lines.isEmpty() ? QByteArray() : lines.last().trimmed();
+        if (m_last == Command::Hello)
+            for (const QByteArray& line : lines) {
+                // "250-8BITMIME", "250 SIZE 10240000": the keyword after the code.
+                const QByteArray keyword = line.trimmed().mid(4).split(' ').value(0).toUpper();
+                if (line.startsWith("250") && keyword == "8BITMIME")
+                    m_eightBitMime = true;
+                else if (line.startsWith("250") && keyword == "SIZE")
+                    m_sizeOffered = true;
+            }
         if (last.size() < 3)
             return;
         m_lastReply = QString::fromUtf8(last);
@@ -119,6 +120,8 @@ public:
 
     QString lastReply() const { return m_lastReply; }
     bool wasConnected() const { return m_connected; }
+    bool eightBitMime() const { return m_eightBitMime; }
+    bool sizeOffered() const { return m_sizeOffered; }
     void status(const QString& line) const
     {
         if (m_events.status)
@@ -134,6 +137,186 @@ private:
     QString m_lastReply;
     bool m_dataAnswered = false;
     bool m_connected = false;
+    bool m_eightBitMime = false;
+    bool m_sizeOffered = false;
+};
+
+// The envelope and the message on a connection that libcurl opened, secured
+// and logged into: libcurl cannot add BODY=8BITMIME to MAIL FROM, so this
+// part of the dialogue is spoken here. Every command and reply also goes
+// through the dialogue, for its stage lines and refused recipients.
+class Transaction
+{
+public:
+    Transaction(CURL* curl, curl_socket_t socket, Dialogue& dialogue, long timeoutSeconds)
+        : m_curl(curl), m_socket(socket), m_dialogue(dialogue),
+          m_timeoutMs(static_cast<int>(timeoutSeconds * 1000))
+    {
+    }
+
+    Status run(const BuiltMail& mail)
+    {
+        const bool eightBit = m_dialogue.eightBitMime();
+        const QByteArray& message = eightBit ? mail.bytes : mail.sevenBitBytes;
+        QByteArray from = "MAIL FROM:<" + mail.envelopeFrom.toUtf8() + '>';
+        if (eightBit)
+            from += " BODY=8BITMIME";
+        if (m_dialogue.sizeOffered())
+            from += " SIZE=" + QByteArray::number(message.size());
+        if (Status st = command(from, 250); !st)
+            return st;
+
+        int accepted = 0;
+        QString lastRefusal;
+        for (const QString& r : mail.envelopeRecipients) {
+            const auto reply = exchange("RCPT TO:<" + r.toUtf8() + '>');
+            if (!reply)
+                return reply.error();
+            if (reply->code / 100 == 2)
+                ++accepted;
+            else
+                lastRefusal = reply->text;
+        }
+        if (accepted == 0)
+            return Error{uiText("mail.refused").arg(QStringLiteral("RCPT TO"), lastRefusal)};
+
+        if (Status st = command("DATA", 354); !st)
+            return st;
+        if (Status st = sendAll(dotStuffed(message) + ".\r\n"); !st)
+            return st;
+        const auto reply = readReply();
+        if (!reply)
+            return reply.error();
+        m_dialogue.received(reply->raw);
+        if (reply->code != 250)
+            return Error{uiText("mail.refused").arg(QStringLiteral("DATA"), reply->text)};
+        return Status::success();
+    }
+
+    // Ends the session politely, whatever came before; a server that is
+    // gone already changes nothing.
+    void quit()
+    {
+        const auto reply = exchange("QUIT");
+        (void)reply;
+    }
+
+private:
+    struct Reply
+    {
+        int code = 0;
+        QString text; // the last line, as the server wrote it
+        QByteArray raw;
+    };
+
+    // A line that starts with a dot gets a second one (RFC 5321 4.5.2); the
+    // message ends with a line break before the final dot.
+    static QByteArray dotStuffed(const QByteArray& message)
+    {
+        QByteArray out;
+        out.reserve(message.size() + message.size() / 64 + 8);
+        bool lineStart = true;
+        for (char c : message) {
+            if (lineStart && c == '.')
+                out += '.';
+            out += c;
+            lineStart = c == '\n';
+        }
+        if (!out.endsWith("\r\n"))
+            out += "\r\n";
+        return out;
+    }
+
+    Status command(const QByteArray& line, int expected)
+    {
+        const auto reply = exchange(line);
+        if (!reply)
+            return reply.error();
+        if (reply->code != expected)
+            return Error{uiText("mail.refused").arg(QString::fromUtf8(line.split(':').first()), reply->text)};
+        return Status::success();
+    }
+
+    Result<Reply> exchange(const QByteArray& line)
+    {
+        m_dialogue.sent(line);
+        if (Status st = sendAll(line + "\r\n"); !st)
+            return st.error();
+        auto reply = readReply();
+        if (reply)
+            m_dialogue.received(reply->raw);
+        return reply;
+    }
+
+    bool wait(bool forReading)
+    {
+        pollfd p{};
+        p.fd = m_socket;
+        p.events = forReading ? POLLIN : POLLOUT;
+        return ::poll(&p, 1, m_timeoutMs) > 0;
+    }
+
+    Status sendAll(const QByteArray& bytes)
+    {
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            size_t sent = 0;
+            const CURLcode rc =
+                curl_easy_send(m_curl, bytes.constData() + at,
+                               static_cast<size_t>(std::min<qsizetype>(bytes.size() - at, 16384)), &sent);
+            if (rc == CURLE_AGAIN) {
+                if (!wait(false))
+                    return Error{uiText("mail.no_answer").arg(m_timeoutMs / 1000)};
+                continue;
+            }
+            if (rc != CURLE_OK)
+                return Error{uiText("mail.connection_lost").arg(QString::fromUtf8(curl_easy_strerror(rc)))};
+            at += static_cast<qsizetype>(sent);
+        }
+        return Status::success();
+    }
+
+    // One reply, which may span several lines ("250-..." continues it).
+    Result<Reply> readReply()
+    {
+        for (;;) {
+            // Lines end in CR LF; a bare LF is taken as well.
+            qsizetype start = 0;
+            for (qsizetype end; (end = m_buffer.indexOf('\n', start)) >= 0; start = end + 1) {
+                QByteArray line = m_buffer.mid(start, end - start);
+                if (line.endsWith('\r'))
+                    line.chop(1);
+                if (line.size() >= 3 && (line.size() == 3 || line[3] == ' ')) {
+                    Reply reply;
+                    reply.code = line.left(3).toInt();
+                    reply.text = QString::fromUtf8(line);
+                    reply.raw = m_buffer.left(end + 1);
+                    m_buffer.remove(0, end + 1);
+                    return reply;
+                }
+            }
+            char chunk[4096];
+            size_t got = 0;
+            const CURLcode rc = curl_easy_recv(m_curl, chunk, sizeof chunk, &got);
+            if (rc == CURLE_AGAIN) {
+                if (!wait(true))
+                    return Error{uiText("mail.no_answer").arg(m_timeoutMs / 1000)};
+                continue;
+            }
+            if (rc != CURLE_OK)
+                return Error{uiText("mail.connection_lost").arg(QString::fromUtf8(curl_easy_strerror(rc)))};
+            if (got == 0)
+                return Error{uiText("mail.connection_lost")
+                                 .arg(QString::fromUtf8(curl_easy_strerror(CURLE_RECV_ERROR)))};
+            m_buffer.append(chunk, static_cast<qsizetype>(got));
+        }
+    }
+
+    CURL* m_curl;
+    curl_socket_t m_socket;
+    Dialogue& m_dialogue;
+    int m_timeoutMs;
+    QByteArray m_buffer;
 };
 
 int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* userdata)
@@ -214,20 +397,16 @@ Status SmtpSender::send(const BuiltMail& mail)
     dialogue.status(QStringLiteral("Connecting to %1:%2.").arg(endpoint->host).arg(endpoint->port));
 
     CURLcode rc = CURLE_OK;
+    Status sent = Status::success();
     char errorBuffer[CURL_ERROR_SIZE] = {};
     {
         std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
         if (!curl)
             return Error{QStringLiteral("Die Netzwerkbibliothek ließ sich nicht starten")};
         CURL* c = curl.get();
-        std::unique_ptr<curl_slist, SlistDeleter> recipients;
-        for (const QString& r : mail.envelopeRecipients)
-            recipients.reset(curl_slist_append(recipients.release(), ('<' + r.toUtf8() + '>').constData()));
-        const QByteArray from = '<' + mail.envelopeFrom.toUtf8() + '>';
         const QByteArray user = m_settings.user.toUtf8();
         const QByteArray password = m_settings.password.toUtf8();
         const QByteArray caFile = m_settings.caFile.toLocal8Bit();
-        Upload upload{&mail.bytes, 0};
 
         curl_easy_setopt(c, CURLOPT_URL, url.constData());
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
@@ -242,15 +421,9 @@ Status SmtpSender::send(const BuiltMail& mail)
             curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
             curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
         }
-        curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
-        curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
-        // Go on past a refused recipient, so each one is reported and the
-        // others still get the mail.
-        curl_easy_setopt(c, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
-        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
-        curl_easy_setopt(c, CURLOPT_READDATA, &upload);
-        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail.bytes.size()));
+        // libcurl greets, upgrades to TLS and logs in; the envelope and the
+        // message follow on that connection (Transaction).
+        curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, m_settings.connectTimeoutSeconds);
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, m_settings.stallTimeoutSeconds);
@@ -262,8 +435,17 @@ Status SmtpSender::send(const BuiltMail& mail)
         curl_easy_setopt(c, CURLOPT_DEBUGDATA, &dialogue);
 
         rc = curl_easy_perform(c);
-        // Leaving the scope closes the connection (QUIT) while the dialogue
-        // still listens.
+        if (rc == CURLE_OK) {
+            curl_socket_t socket = CURL_SOCKET_BAD;
+            rc = curl_easy_getinfo(c, CURLINFO_ACTIVESOCKET, &socket);
+            if (rc == CURLE_OK && socket != CURL_SOCKET_BAD) {
+                Transaction transaction(c, socket, dialogue, m_settings.stallTimeoutSeconds);
+                sent = transaction.run(mail);
+                transaction.quit();
+            } else if (rc == CURLE_OK) {
+                rc = CURLE_COULDNT_CONNECT;
+            }
+        }
     }
     if (dialogue.wasConnected()) {
         dialogue.status(QStringLiteral("Disconnected."));
@@ -272,7 +454,7 @@ Status SmtpSender::send(const BuiltMail& mail)
     }
 
     if (rc == CURLE_OK)
-        return Status::success();
+        return sent;
     QString message = QString::fromUtf8(errorBuffer).trimmed();
     if (message.isEmpty())
         message = QString::fromUtf8(curl_easy_strerror(rc));

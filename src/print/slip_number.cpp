@@ -1,5 +1,7 @@
 #include "print/slip_number.h"
 
+#include "core/program_texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -8,7 +10,7 @@ namespace tw::print {
 
 namespace {
 
-// Compares the digits d[from..6] with s[sFrom..].
+// Compares the digits d[from..6] with s[sFrom..] of a known number.
 template <std::size_t N>
 bool tailEquals(const SlipDigits& d, int from, const std::array<std::uint8_t, N>& s, int sFrom)
 {
@@ -16,6 +18,18 @@ bool tailEquals(const SlipDigits& d, int from, const std::array<std::uint8_t, N>
         if (d[i] != s[j])
             return false;
     return true;
+}
+
+// A number the draw does not know was never drawn as far as we know: a slip
+// number ending in zeros does not collide with every draw before 2018.
+bool spiel77Tail(const SlipDigits& d, int from, const draws::DrawRecord& r, int sFrom)
+{
+    return draws::spiel77Known(r) && tailEquals(d, from, r.spiel77, sFrom);
+}
+
+bool super6Tail(const SlipDigits& d, int from, const draws::DrawRecord& r, int sFrom)
+{
+    return draws::super6Known(r) && tailEquals(d, from, r.super6, sFrom);
 }
 
 SlipDigits randomDigits(int superzahl, const RandomSource& random)
@@ -52,13 +66,13 @@ bool slipNumberCollides(const SlipDigits& d, const draws::DrawRecord& r, int lev
 {
     switch (level) {
     case 1:
-        return tailEquals(d, 0, r.spiel77, 0) || tailEquals(d, 1, r.super6, 0);
+        return spiel77Tail(d, 0, r, 0) || super6Tail(d, 1, r, 0);
     case 2:
-        return tailEquals(d, 1, r.spiel77, 1) || tailEquals(d, 1, r.super6, 0);
+        return spiel77Tail(d, 1, r, 1) || super6Tail(d, 1, r, 0);
     case 3:
-        return tailEquals(d, 2, r.spiel77, 2) || tailEquals(d, 2, r.super6, 1);
+        return spiel77Tail(d, 2, r, 2) || super6Tail(d, 2, r, 1);
     case 4:
-        return tailEquals(d, 3, r.spiel77, 3) || tailEquals(d, 3, r.super6, 2);
+        return spiel77Tail(d, 3, r, 3) || super6Tail(d, 3, r, 2);
     default:
         return false;
     }
@@ -89,8 +103,8 @@ GeneratedSlipNumber generateSlipNumber(const draws::DrawSnapshot& history, const
 QString slipNumberHistoryText(const draws::DrawSnapshot& history, const SlipDigits& d)
 {
     for (const draws::DrawRecord& r : history.records) {
-        const bool super6 = tailEquals(d, 1, r.super6, 0);
-        if (super6 || tailEquals(d, 0, r.spiel77, 0))
+        const bool super6 = super6Tail(d, 1, r, 0);
+        if (super6 || spiel77Tail(d, 0, r, 0))
             return QStringLiteral("LosNr. wurde am ") + formatShortDate(r.day()) +
                    (super6 ? QStringLiteral(" bei der Super 6 gezogen")
                            : QStringLiteral(" im Spiel 77 gezogen"));
@@ -109,6 +123,17 @@ QString glueckCheckText(GlueckAnswer answer)
         break;
     }
     return {};
+}
+
+Result<HandOverSlipStart> handOverSlipStart(const QString& losNr, bool renew)
+{
+    HandOverSlipStart start;
+    if (losNr.size() != 7)
+        return start;
+    if (!parseSlipDigits(losNr, start.digits))
+        return Error{uiText("handover.slip_number_not_digits").arg(losNr)};
+    start.generate = renew;
+    return start;
 }
 
 bool parseSlipDigits(const QString& text, SlipDigits& out)
@@ -168,31 +193,6 @@ int chooseSuperzahl(const SuperzahlChoice& choice, const std::array<double, 10>&
         return digit;
     }
     }
-}
-
-std::array<double, 10> superzahlFrequencies(const draws::DrawSnapshot& history)
-{
-    std::array<double, 10> f{};
-    for (const draws::DrawRecord& r : history.records)
-        if (r.superzahl < 10)
-            f[r.superzahl] += 1;
-    return f;
-}
-
-std::array<double, 10> superzahlOutstanding(const draws::DrawSnapshot& history)
-{
-    std::array<double, 10> o{};
-    std::array<bool, 10> seen{};
-    int since = 0;
-    for (auto it = history.records.rbegin(); it != history.records.rend(); ++it, ++since)
-        if (it->superzahl < 10 && !seen[it->superzahl]) {
-            seen[it->superzahl] = true;
-            o[it->superzahl] = since;
-        }
-    for (int d = 0; d < 10; ++d)
-        if (!seen[d])
-            o[d] = since;
-    return o;
 }
 
 } // namespace tw::print

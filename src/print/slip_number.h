@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "draws/draw_file.h"
 
 #include <QString>
@@ -67,6 +68,18 @@ inline constexpr int kAttemptsPerLevel = 1000;
 QString slipNumberHistoryText(const draws::DrawSnapshot& history, const SlipDigits& digits);
 QString glueckCheckText(GlueckAnswer answer); // empty for a failed request
 
+// Where a hand-over starts with the slip number it was given (the main
+// window's LosNr): seven digits stand unless `renew` ("Schein Nr.
+// automatisch erzeugen beim Abgeben") asks for a new number; any other
+// length always gets a new one, whose seventh digit is the Superzahl.
+// Seven characters that are not all digits are refused with a message.
+struct HandOverSlipStart
+{
+    SlipDigits digits{}; // the given digits; meaningless when `generate`
+    bool generate = true;
+};
+Result<HandOverSlipStart> handOverSlipStart(const QString& losNr, bool renew);
+
 // Seven digit characters; false when the text is anything else.
 bool parseSlipDigits(const QString& text, SlipDigits& out);
 QString slipDigitsText(const SlipDigits& digits);
@@ -82,9 +95,5 @@ struct SuperzahlChoice
 };
 int chooseSuperzahl(const SuperzahlChoice& choice, const std::array<double, 10>& frequency,
                     const std::array<double, 10>& outstanding, const RandomSource& random);
-
-// Counts over a history, as the Superzahl charts hold them.
-std::array<double, 10> superzahlFrequencies(const draws::DrawSnapshot& history);
-std::array<double, 10> superzahlOutstanding(const draws::DrawSnapshot& history);
 
 } // namespace tw::print

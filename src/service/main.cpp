@@ -1,99 +1,92 @@
 // tippwerk-service: a stand-in for the number service, answering its paths
 // from a draw file. Tests start it on a free loopback port; users can run
 // their own and point the program's service hosts at it.
+#include "core/command_line.h"
 #include "service/number_service.h"
+#include "service/service_server.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-
-#include <httplib.h>
+#include <QTextStream>
 
 #include <cstdio>
-#include <iostream>
 
 using namespace tw::service;
 
-static const char kUsage[] =
-    "Usage: tippwerk-service [--draws FILE] [--port N] [--bind ADDRESS] [options]\n"
-    "\n"
-    "  --draws FILE, --file FILE  draw file to answer from (default Zahlen08.dat)\n"
-    "  --port N                   port to listen on (default 8049; 0 = any free port)\n"
-    "  --bind ADDRESS             address to listen on (default 127.0.0.1)\n"
-    "  --scripts DIR              folder of click-script templates for scripts/<name>.txt\n"
-    "  --gluecks FILE             seven-digit Gluecksspirale numbers, one a line\n"
-    "  --base-link URL            answer of lotto/lotto.asp (default: a notice page)\n"
-    "  --accept-uploads           store draws sent to zahlen/ZivazUZ_eintragen.asp\n"
-    "  --notice TEXT              answer every draw request with TEXT\n"
-    "  --pending-status N         status for days after the newest draw (default 200,\n"
-    "                             an empty answer)\n"
-    "\n"
-    "Once listening it prints \"Listening on http://ADDRESS:PORT/\" on standard output.\n";
+namespace {
+
+tw::CommandLine serviceCommandLine()
+{
+    using Option = QCommandLineOption;
+    tw::CommandLine line(
+        QStringLiteral("tippwerk-service [options]"),
+        QStringLiteral("A stand-in for the number service, answering its paths from a draw file. Once "
+                       "listening it prints \"Listening on http://ADDRESS:PORT/\" on standard output."));
+    line.add(
+        {Option({QStringLiteral("draws"), QStringLiteral("file")},
+                QStringLiteral("draw file to answer from (default: Zahlen08.dat)"), QStringLiteral("FILE"),
+                QStringLiteral("Zahlen08.dat")),
+         Option(QStringLiteral("port"),
+                QStringLiteral("port to listen on, 0 to 65535; 0 picks a free port (default: 8049)"),
+                QStringLiteral("N"), QStringLiteral("8049")),
+         Option(QStringLiteral("bind"), QStringLiteral("address to listen on (default: 127.0.0.1)"),
+                QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1")),
+         Option(QStringLiteral("scripts"),
+                QStringLiteral("folder of click-script templates for scripts/<name>.txt (default: none)"),
+                QStringLiteral("DIR")),
+         Option(QStringLiteral("gluecks"),
+                QStringLiteral("seven-digit Glücksspirale numbers, one a line (default: none)"),
+                QStringLiteral("FILE")),
+         Option(QStringLiteral("base-link"),
+                QStringLiteral("answer of lotto/lotto.asp (default: a notice page)"), QStringLiteral("URL")),
+         Option(QStringLiteral("accept-uploads"),
+                QStringLiteral("store draws sent to zahlen/ZivazUZ_eintragen.asp (default: refused)")),
+         Option(QStringLiteral("notice"),
+                QStringLiteral("answer every draw request with TEXT (default: the draws)"),
+                QStringLiteral("TEXT")),
+         Option(QStringLiteral("pending-status"),
+                QStringLiteral("HTTP status for days after the newest draw, 100 to 599 (default: 200, "
+                               "an empty answer)"),
+                QStringLiteral("N"), QStringLiteral("200"))});
+    return line;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const tw::CommandContext context{out, err, QString(), {}, 0, QStringLiteral("tippwerk-service")};
+    tw::CommandLine line = serviceCommandLine();
+    if (const auto exit = tw::parseCommand(line, app.arguments().mid(1), context))
+        return *exit;
     ServiceOptions options;
-    auto fail = [](const QString& text) {
-        std::cerr << "tippwerk-service: " << text.toStdString() << "\n";
-        return 2;
-    };
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString& out) {
-            if (i + 1 >= args.size())
-                return false;
-            out = args[++i];
-            return true;
-        };
-        QString v;
-        bool ok = true;
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (a == QLatin1String("--draws") || a == QLatin1String("--file")) {
-            ok = value(options.drawFile);
-        } else if (a == QLatin1String("--bind")) {
-            ok = value(options.bind);
-        } else if (a == QLatin1String("--scripts")) {
-            ok = value(options.scriptsDir);
-        } else if (a == QLatin1String("--gluecks")) {
-            ok = value(options.gluecksFile);
-        } else if (a == QLatin1String("--base-link")) {
-            ok = value(options.baseLink);
-        } else if (a == QLatin1String("--notice")) {
-            ok = value(options.notice);
-        } else if (a == QLatin1String("--accept-uploads")) {
-            options.acceptUploads = true;
-        } else if (a == QLatin1String("--port") || a == QLatin1String("--pending-status")) {
-            ok = value(v);
-            bool number = false;
-            const int n = v.toInt(&number);
-            if (!ok || !number || n < 0 || n > 65535)
-                return fail(QStringLiteral("%1 needs a whole number").arg(a));
-            (a == QLatin1String("--port") ? options.port : options.pendingStatus) = n;
-        } else {
-            return fail(QStringLiteral("unknown option %1 (see --help)").arg(a));
-        }
-        if (!ok)
-            return fail(QStringLiteral("%1 needs a value").arg(a));
-    }
-    if (options.pendingStatus != 200 && (options.pendingStatus < 100 || options.pendingStatus > 599))
-        return fail(QStringLiteral("--pending-status must be an HTTP status"));
+    options.drawFile = line.value(QStringLiteral("draws"));
+    options.bind = line.value(QStringLiteral("bind"));
+    options.scriptsDir = line.value(QStringLiteral("scripts"));
+    options.gluecksFile = line.value(QStringLiteral("gluecks"));
+    options.baseLink = line.value(QStringLiteral("base-link"));
+    options.notice = line.value(QStringLiteral("notice"));
+    options.acceptUploads = line.isSet(QStringLiteral("accept-uploads"));
+    const auto portOption = line.number(QStringLiteral("port"), 0, 65535);
+    if (!portOption)
+        return context.fail(portOption.error().message, 2);
+    options.port = *portOption;
+    const auto pending = line.number(QStringLiteral("pending-status"), 100, 599);
+    if (!pending)
+        return context.fail(pending.error().message, 2);
+    options.pendingStatus = *pending;
 
-    httplib::Server server;
+    ServiceServer server;
     NumberService service(options);
     service.install(server);
-    const std::string host = options.bind.toStdString();
-    int port = options.port;
-    if (port == 0) {
-        port = server.bind_to_any_port(host);
-    } else if (!server.bind_to_port(host, port)) {
-        port = -1;
-    }
-    if (port < 0)
-        return fail(QStringLiteral("cannot listen on %1:%2").arg(options.bind).arg(options.port));
-    std::printf("Listening on http://%s:%d/\n", host.c_str(), port);
+    const auto port = server.bindAndListen(options.bind, options.port);
+    if (!port)
+        return context.fail(port.error().message, 1); // a failure, not a usage error
+    std::printf("Listening on http://%s:%d/\n", options.bind.toStdString().c_str(), *port);
     std::fflush(stdout);
-    return server.listen_after_bind() ? 0 : 1;
+    server.serve();
+    return 0;
 }

@@ -1,6 +1,7 @@
 #include "service/number_service.h"
 
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
 #include "draws/service_answer.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace tw::service {
 
 using draws::DrawRecord;
 
-std::vector<DrawRecord> DrawStore::records()
+DrawStore::Records DrawStore::records()
 {
     std::lock_guard lock(m_mutex);
     refreshLocked();
@@ -29,7 +30,7 @@ void DrawStore::refreshLocked()
 {
     QFileInfo info(m_path);
     if (!info.exists()) {
-        m_records.clear();
+        m_records = std::make_shared<const std::vector<DrawRecord>>();
         m_size = -1;
         return;
     }
@@ -38,27 +39,65 @@ void DrawStore::refreshLocked()
     auto snapshot = draws::readDrawFile(m_path);
     if (!snapshot)
         return; // keep answering from what was read last
-    m_records = std::move(snapshot.value().records);
+    m_records = std::make_shared<const std::vector<DrawRecord>>(std::move(snapshot.value().records));
     m_modified = info.lastModified();
     m_size = info.size();
 }
 
-QString DrawStore::add(const DrawRecord& record)
+DrawStore::Answer DrawStore::add(const DrawRecord& sent, DayCount today)
 {
     std::lock_guard lock(m_mutex);
+    std::optional<draws::DrawField> fault;
+    const Status st = draws::editDrawFile(m_path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+        // Stored with the unknown marks, as it reads back where it stands: a
+        // draw after another of its date is draw B. A draw stored already is
+        // not stored twice.
+        for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+            const DrawRecord& stored = records[static_cast<size_t>(i)];
+            if (stored.day() == sent.day() &&
+                stored == draws::withUnknownsMarked(sent, draws::isSecondDrawOfDate(records, i)))
+                return false;
+        }
+        fault = draws::drawFault(sent, records, today);
+        if (fault)
+            return false;
+        auto at = std::upper_bound(records.begin(), records.end(), sent.day(),
+                                   [](DayCount day, const DrawRecord& r) { return day < r.day(); });
+        const bool second = at != records.begin() && std::prev(at)->day() == sent.day();
+        records.insert(at, draws::withUnknownsMarked(sent, second));
+        return true;
+    });
+    if (!st)
+        return {500, st.error().message};
+    if (fault)
+        return {400, uploadRule(*fault)};
+    // Read again at the next request, whatever the clock of the file says.
+    m_size = -1;
+    m_modified = {};
     refreshLocked();
-    if (std::find(m_records.begin(), m_records.end(), record) != m_records.end())
-        return {};
-    auto at = std::upper_bound(m_records.begin(), m_records.end(), record.day(),
-                               [](DayCount day, const DrawRecord& r) { return day < r.day(); });
-    std::vector<DrawRecord> next = m_records;
-    next.insert(next.begin() + (at - m_records.begin()), record);
-    if (auto st = draws::writeDrawFile(m_path, next); !st)
-        return st.error().message;
-    m_records = std::move(next);
-    QFileInfo info(m_path);
-    m_modified = info.lastModified();
-    m_size = info.size();
+    return {};
+}
+
+QString uploadRule(draws::DrawField field)
+{
+    using draws::DrawField;
+    switch (field) {
+    case DrawField::Numbers:
+        return QStringLiteral("Zahl1 … Zahl6: sechs verschiedene Zahlen von 1 bis 49");
+    case DrawField::Zusatzzahl:
+        return QStringLiteral("Zusatz: eine Zahl von 1 bis 49 oder unbekannt (leer)");
+    case DrawField::Superzahl:
+        return QStringLiteral("Super: eine Ziffer von 0 bis 9 oder unbekannt (leer)");
+    case DrawField::Spiel77:
+        return QStringLiteral("Spiel77: sieben Ziffern von 0 bis 9 oder unbekannt (leer)");
+    case DrawField::Super6:
+        return QStringLiteral("Super6: sechs Ziffern von 0 bis 9 oder unbekannt (leer)");
+    case DrawField::Date:
+        return QStringLiteral("Datum: ein Tag vom 09.10.1955 bis eine Woche nach heute (yyyymmdd)");
+    case DrawField::SameDay:
+        return QStringLiteral("Datum: an diesem Tag ist schon eine Ziehung gespeichert (höchstens zwei an "
+                              "einem Mittwoch von 1986 bis 2000, sonst eine)");
+    }
     return {};
 }
 
@@ -88,6 +127,20 @@ std::optional<int> intParam(const httplib::Request& req, const char* key, int lo
     return static_cast<int>(*v);
 }
 
+// A byte-sized whole number, or the unknown mark for an empty value; nothing
+// for a value that is neither.
+std::optional<std::uint8_t> optionalByteParam(const httplib::Request& req, const char* key)
+{
+    if (!req.has_param(key))
+        return std::nullopt;
+    if (param(req, key).trimmed().isEmpty())
+        return draws::kUnknownValue;
+    const auto v = intParam(req, key, 0, 255);
+    if (!v)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*v);
+}
+
 std::optional<DayCount> compactDate(const QString& text)
 {
     if (text.size() != 8)
@@ -102,9 +155,13 @@ template <size_t N>
 std::optional<std::array<std::uint8_t, N>> digitParam(const httplib::Request& req, const char* key)
 {
     const QString text = param(req, key);
+    std::array<std::uint8_t, N> digits{};
+    if (text.isEmpty()) {
+        digits.fill(draws::kUnknownValue);
+        return digits;
+    }
     if (text.size() != static_cast<qsizetype>(N))
         return std::nullopt;
-    std::array<std::uint8_t, N> digits{};
     for (size_t i = 0; i < N; ++i) {
         const QChar c = text[static_cast<qsizetype>(i)];
         if (!c.isDigit() || c.unicode() > '9')
@@ -137,6 +194,8 @@ std::vector<std::vector<DrawRecord>> drawDays(const std::vector<DrawRecord>& rec
     return days;
 }
 
+// An unknown Zusatzzahl that the layout needs as a ball is ball 0, which no
+// reader takes for a Zusatzzahl.
 QString balls(const DrawRecord& r, bool withZusatz)
 {
     QString html;
@@ -144,14 +203,15 @@ QString balls(const DrawRecord& r, bool withZusatz)
         html += QStringLiteral("<img src=\"/bilder/kugeln/%1.gif\" alt=\"%1\"> ").arg(n);
     if (withZusatz)
         html += QStringLiteral("&nbsp;Zusatzzahl <img src=\"/bilder/kugeln/%1.gif\" alt=\"%1\">")
-                    .arg(r.zusatzzahl);
+                    .arg(draws::wireZusatzzahl(r));
     return html;
 }
 
-QString superText(const DrawRecord& r, DayCount day)
+// A draw without a known Superzahl shows an empty bold text.
+QString superText(const DrawRecord& r, bool secondDrawOfDate)
 {
-    // Before the Superzahl was drawn a page shows an empty bold text.
-    return day < dayCount(1991, 12, 7) && r.superzahl == 0 ? QString() : QString::number(r.superzahl);
+    const auto known = draws::knownSuperzahl(r, secondDrawOfDate);
+    return known ? QString::number(*known) : QString();
 }
 
 } // namespace
@@ -176,10 +236,11 @@ QString statisticsPageHtml(const std::vector<DrawRecord>& records, int nr)
         html += QStringLiteral("<p>Lottozahlen A: %1</p>\n").arg(balls(a, true));
         html += QStringLiteral("<p>Lottozahlen B: %1</p>\n").arg(balls(b, true));
         html += QStringLiteral("<p>Superzahl: <b>%1&nbsp;;&nbsp;%2</b></p>\n")
-                    .arg(superText(a, date), superText(b, date));
+                    .arg(superText(a, false), superText(b, true));
     } else {
-        html += QStringLiteral("<p>Lottozahlen: %1</p>\n").arg(balls(a, a.zusatzzahl != 0));
-        html += QStringLiteral("<p>Superzahl: <b>%1</b></p>\n").arg(superText(a, date));
+        html +=
+            QStringLiteral("<p>Lottozahlen: %1</p>\n").arg(balls(a, draws::knownZusatzzahl(a).has_value()));
+        html += QStringLiteral("<p>Superzahl: <b>%1</b></p>\n").arg(superText(a, false));
     }
     return html + QStringLiteral("</body></html>\n");
 }
@@ -199,11 +260,14 @@ void NumberService::install(httplib::Server& server)
             return reply(res, 400, QStringLiteral("Datum fehlt oder ist kein Datum (yyyymmdd)"));
         if (!m_options.notice.isEmpty())
             return reply(res, 200, m_options.notice);
-        const auto records = m_store.records();
+        const auto snapshot = m_store.records();
+        const auto& records = *snapshot;
         QString body;
-        for (const auto& r : records)
-            if (r.day() == *day)
-                body += draws::formatAnswerLine(r) + QStringLiteral("\r\n");
+        for (int i = 0; i < static_cast<int>(records.size()); ++i)
+            if (records[static_cast<size_t>(i)].day() == *day)
+                body += draws::formatAnswerLine(records[static_cast<size_t>(i)],
+                                                draws::isSecondDrawOfDate(records, i)) +
+                        QStringLiteral("\r\n");
         if (body.isEmpty() && m_options.pendingStatus != 200 &&
             (records.empty() || *day > records.back().day()))
             return reply(
@@ -223,23 +287,28 @@ void NumberService::install(httplib::Server& server)
         for (int i = 0; i < 6; ++i) {
             const auto n = intParam(req, QStringLiteral("Zahl%1").arg(i + 1).toLatin1().constData(), 0, 255);
             if (!n)
-                return reply(res, 400, QStringLiteral("Zahl%1 fehlt oder ist keine Zahl").arg(i + 1));
+                return reply(res, 400, uploadRule(draws::DrawField::Numbers));
             r.numbers[static_cast<size_t>(i)] = static_cast<std::uint8_t>(*n);
         }
-        const auto zusatz = intParam(req, "Zusatz", 0, 255);
-        const auto super = intParam(req, "Super", 0, 255);
+        // An empty value is a value the sender does not know.
+        const auto zusatz = optionalByteParam(req, "Zusatz");
+        if (!zusatz)
+            return reply(res, 400, uploadRule(draws::DrawField::Zusatzzahl));
+        const auto super = optionalByteParam(req, "Super");
+        if (!super)
+            return reply(res, 400, uploadRule(draws::DrawField::Superzahl));
         const auto spiel77 = digitParam<7>(req, "Spiel77");
+        if (!spiel77)
+            return reply(res, 400, uploadRule(draws::DrawField::Spiel77));
         const auto super6 = digitParam<6>(req, "Super6");
-        if (!zusatz || !super || !spiel77 || !super6)
-            return reply(res, 400,
-                         QStringLiteral("Zusatz, Super, Spiel77 (7 Ziffern) oder Super6 (6 Ziffern) fehlt"));
-        r.zusatzzahl = static_cast<std::uint8_t>(*zusatz);
-        r.superzahl = static_cast<std::uint8_t>(*super);
+        if (!super6)
+            return reply(res, 400, uploadRule(draws::DrawField::Super6));
+        r.zusatzzahl = *zusatz;
+        r.superzahl = *super;
         r.spiel77 = *spiel77;
         r.super6 = *super6;
-        if (QString error = m_store.add(r); !error.isEmpty())
-            return reply(res, 500, error);
-        reply(res, 200, QStringLiteral("OK"));
+        const auto answer = m_store.add(r, dayCount(QDate::currentDate()));
+        reply(res, answer.status, answer.text);
     });
 
     server.Get("/zahlen/checkgluecks.asp", [this](const httplib::Request& req, httplib::Response& res) {
@@ -283,8 +352,12 @@ void NumberService::install(httplib::Server& server)
 
     server.Get(R"(/scripts/([^/]+)\.txt)", [this](const httplib::Request& req, httplib::Response& res) {
         const QString name = QString::fromStdString(req.matches[1]);
+        // The name is decoded from the path: "%00" or another control
+        // character would cut or bend the file name it names.
+        const bool control = std::any_of(name.begin(), name.end(),
+                                         [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
         if (m_options.scriptsDir.isEmpty() || name.startsWith(QLatin1Char('.')) ||
-            name.contains(QLatin1Char('\\')))
+            name.contains(QLatin1Char('\\')) || control)
             return reply(res, 404, QStringLiteral("Kein solches Skript"));
         const QString path = QDir(m_options.scriptsDir).filePath(name);
         QFile file(path);
@@ -297,7 +370,8 @@ void NumberService::install(httplib::Server& server)
     });
 
     server.Get("/auswerten.asp", [this](const httplib::Request& req, httplib::Response& res) {
-        const auto records = m_store.records();
+        const auto snapshot = m_store.records();
+        const auto& records = *snapshot;
         std::map<int, std::array<int, 6>> rows;
         for (const auto& [key, value] : req.params) {
             const QString k = QString::fromStdString(key);
@@ -316,16 +390,19 @@ void NumberService::install(httplib::Server& server)
         if (records.empty())
             return reply(res, 404, QStringLiteral("Keine Ziehung vorhanden"));
         const DrawRecord& draw = records.back();
-        const bool withZusatz = hasZusatzzahl(draw.day());
+        const auto zusatzzahl = draws::knownZusatzzahl(draw);
+        const auto superzahl = draws::knownSuperzahlAt(records, static_cast<int>(records.size()) - 1);
         QString html =
             QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Auswertung</title>"
                            "</head><body>\n<h1>Auswertung zur Ziehung vom %1</h1>\n<p>Gewinnzahlen:")
                 .arg(formatShortDate(draw.day()));
         for (auto n : draw.numbers)
             html += QStringLiteral(" %1").arg(n);
-        if (withZusatz)
-            html += QStringLiteral(" Zusatzzahl: %1").arg(draw.zusatzzahl);
-        html += QStringLiteral(" Superzahl: %1</p>\n<table>\n").arg(draw.superzahl);
+        if (zusatzzahl)
+            html += QStringLiteral(" Zusatzzahl: %1").arg(*zusatzzahl);
+        if (superzahl)
+            html += QStringLiteral(" Superzahl: %1").arg(*superzahl);
+        html += QStringLiteral("</p>\n<table>\n");
         for (const auto& [row, tip] : rows) {
             int hits = 0;
             bool zusatz = false;
@@ -336,7 +413,7 @@ void NumberService::install(httplib::Server& server)
                 numbers += QStringLiteral(" %1").arg(n);
                 if (std::find(draw.numbers.begin(), draw.numbers.end(), n) != draw.numbers.end())
                     ++hits;
-                else if (withZusatz && n == draw.zusatzzahl)
+                else if (zusatzzahl && n == *zusatzzahl)
                     zusatz = true;
             }
             html += QStringLiteral("<tr><td>Tipp %1</td><td>%2</td><td>%3 Richtige%4</td></tr>\n")
@@ -354,7 +431,7 @@ void NumberService::install(httplib::Server& server)
         const auto nr = intParam(req, "nr", 1, 1000000);
         if (!nr)
             return reply(res, 400, QStringLiteral("nr fehlt oder ist keine Zahl ab 1"));
-        reply(res, 200, statisticsPageHtml(m_store.records(), *nr), kHtml);
+        reply(res, 200, statisticsPageHtml(*m_store.records(), *nr), kHtml);
     });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "draws/draw_record.h"
+#include "draws/draw_validation.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -35,20 +37,33 @@ class DrawStore
 public:
     explicit DrawStore(QString path) : m_path(std::move(path)) {}
 
-    std::vector<draws::DrawRecord> records();
-    // Stores an uploaded draw in date order; a draw already stored as it is
-    // is not stored twice. Returns an error text, empty on success.
-    QString add(const draws::DrawRecord& record);
+    // The records as last read: shared, so a request copies nothing.
+    using Records = std::shared_ptr<const std::vector<draws::DrawRecord>>;
+    Records records();
+
+    struct Answer
+    {
+        int status = 200;
+        QString text = QStringLiteral("OK");
+    };
+    // Stores an uploaded draw in date order, under the draw file's lock and
+    // checked against the file as it is then; a draw already stored as it
+    // is is not stored twice. A draw that breaks a rule is refused (400)
+    // with the rule of its field.
+    Answer add(const draws::DrawRecord& record, DayCount today);
 
 private:
     void refreshLocked();
 
     QString m_path;
     std::mutex m_mutex;
-    std::vector<draws::DrawRecord> m_records;
+    Records m_records = std::make_shared<const std::vector<draws::DrawRecord>>();
     QDateTime m_modified;
     qint64 m_size = -1;
 };
+
+// The rule an uploaded draw broke, naming the query key, as the answer says it.
+QString uploadRule(draws::DrawField field);
 
 // Installs every path of the number service on the server.
 class NumberService

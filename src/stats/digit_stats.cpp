@@ -29,14 +29,10 @@ void fillDigitBars(ChartData& chart, const std::array<int, 10>& values)
     chart.valueAxis = {false, double(lo), double(hi)};
 }
 
-bool allZero(std::span<const std::uint8_t> digits)
-{
-    return std::all_of(digits.begin(), digits.end(), [](std::uint8_t d) { return d == 0; });
-}
-
 ChartData digitChart(ChartTarget target, int digitCount,
                      std::span<const std::uint8_t> (*digitsOf)(const draws::DrawRecord&),
-                     const draws::DrawSnapshot& snapshot, const StatsParams& params)
+                     bool (*known)(const draws::DrawRecord&), const draws::DrawSnapshot& snapshot,
+                     const StatsParams& params)
 {
     const DayCount start = digitWindowStart(params.start, params.end);
     int position = params.digitPosition;
@@ -48,16 +44,14 @@ ChartData digitChart(ChartTarget target, int digitCount,
     for (const auto& r : snapshot.records) {
         if (!inWindow(r.day(), start, params.end, StartRule::Included))
             continue;
-        const auto digits = digitsOf(r);
-        if (allZero(digits))
+        // A draw without a known number of this game is no draw of it.
+        if (!known(r))
             continue;
-        auto valid = [](int d) { return d >= 0 && d <= 9; };
+        const auto digits = digitsOf(r);
         if (params.digitMode == DigitMode::Outstanding)
             for (auto& c : counter)
                 ++c;
         auto take = [&](int d) {
-            if (!valid(d))
-                return;
             if (params.digitMode == DigitMode::Outstanding)
                 counter[static_cast<size_t>(d)] = 1;
             else
@@ -119,16 +113,20 @@ ChartData superzahlFrequency(const draws::DrawSnapshot& snapshot, const StatsPar
     const DayCount satStart = std::max(superzahlSaturdayStart(), params.start);
     const DayCount wedStart = std::max(superzahlWednesdayStart(), params.start);
     std::array<int, 10> counter{};
-    for (const auto& r : snapshot.records) {
-        const DayCount day = r.day();
+    for (int i = 0; i < snapshot.size(); ++i) {
+        const DayCount day = snapshot.records[static_cast<size_t>(i)].day();
         if (day > params.end)
             continue;
         // Only the two real draw weekdays: no Sunday or Monday here, and both
         // boxes together admit nothing else.
         const bool counts = (isSaturday(day) && day >= satStart && params.saturday) ||
                             (isWednesday(day) && day >= wedStart && params.wednesday);
-        if (counts && r.superzahl <= 9)
-            ++counter[r.superzahl];
+        if (!counts)
+            continue;
+        // A draw B, a missing Superzahl or an older file's 0 before the
+        // Superzahl existed counts for no digit.
+        if (const auto s = draws::knownSuperzahlAt(snapshot.records, i))
+            ++counter[static_cast<size_t>(*s)];
     }
     ChartData chart;
     fillDigitBars(chart, counter);
@@ -141,15 +139,19 @@ ChartData superzahlOverdue(const draws::DrawSnapshot& snapshot, const StatsParam
 {
     const DayCount start = std::max(params.start, superzahlOverdueEarliest());
     std::array<int, 10> overdue{};
-    for (const auto& r : snapshot.records) {
-        const DayCount day = r.day();
+    for (int i = 0; i < snapshot.size(); ++i) {
+        const DayCount day = snapshot.records[static_cast<size_t>(i)].day();
         if (!inWindow(day, start, params.end, StartRule::Excluded) ||
             !passesWeekdayFilter(day, params.saturday, params.wednesday))
             continue;
+        // Counted in draws with a Superzahl: one without a known Superzahl
+        // tells nothing about any digit.
+        const auto s = draws::knownSuperzahlAt(snapshot.records, i);
+        if (!s)
+            continue;
         for (auto& v : overdue)
             ++v;
-        if (r.superzahl <= 9)
-            overdue[r.superzahl] = 1;
+        overdue[static_cast<size_t>(*s)] = 1;
     }
     ChartData chart;
     fillDigitBars(chart, overdue);
@@ -171,12 +173,12 @@ DayCount digitWindowStart(DayCount start, DayCount end)
 
 ChartData super6Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
-    return digitChart(ChartTarget::Super6, 6, &super6Of, snapshot, params);
+    return digitChart(ChartTarget::Super6, 6, &super6Of, &draws::super6Known, snapshot, params);
 }
 
 ChartData spiel77Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
-    return digitChart(ChartTarget::Spiel77, 7, &spiel77Of, snapshot, params);
+    return digitChart(ChartTarget::Spiel77, 7, &spiel77Of, &draws::spiel77Known, snapshot, params);
 }
 
 } // namespace tw::stats

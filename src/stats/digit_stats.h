@@ -16,15 +16,18 @@ DayCount superzahlWednesdayStart();
 DayCount superzahlOverdueEarliest();
 
 // Superzahl frequency: ten points, x = Superzahl 0..9. Only Saturday and
-// Wednesday draws count (each from its fixed start), start date included.
+// Wednesday draws count (each from its fixed start), start date included;
+// a draw without a known Superzahl counts for no digit.
 ChartData superzahlFrequency(const draws::DrawSnapshot& snapshot, const StatsParams& params);
 // Superzahl overdue: ten points; values start at 0; start date excluded.
+// Counted in draws with a known Superzahl: the others are passed over.
 ChartData superzahlOverdue(const draws::DrawSnapshot& snapshot, const StatsParams& params);
 
 // The fixed two-line title of the digit charts.
 QStringList digitChartTitle();
 
-// Super 6 digits: params.digitPosition 1..6, 7 = all six positions.
+// Super 6 digits: params.digitPosition 1..6, 7 = all six positions. Only
+// draws with a known number count (likewise for Spiel 77).
 ChartData super6Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params);
 // Spiel 77 digits: params.digitPosition 1..7, 8 = all seven positions.
 ChartData spiel77Digits(const draws::DrawSnapshot& snapshot, const StatsParams& params);

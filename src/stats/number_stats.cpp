@@ -8,7 +8,7 @@ namespace tw::stats {
 
 namespace {
 
-constexpr int kSlots = 50; // 0 collects a missing Zusatzzahl and is never shown
+constexpr int kSlots = 50; // 1..49; slot 0 is kept for the tip distribution's 0 and never shown
 
 // Numbers outside 0..49 only occur in a damaged record; they are not counted
 // rather than written past the counters.
@@ -78,8 +78,9 @@ void NumberCounts::add(const draws::DrawRecord& r)
     for (auto n : r.numbers)
         if (inSlots(n))
             ++count[n];
-    if (inSlots(r.zusatzzahl))
-        ++count[r.zusatzzahl];
+    // Only a Zusatzzahl that was drawn and is known counts as drawn.
+    if (const auto z = draws::knownZusatzzahl(r))
+        ++count[static_cast<size_t>(*z)];
     ++draws;
     crossSums += r.crossSum();
 }
@@ -116,8 +117,8 @@ void OverdueCounts::add(const draws::DrawRecord& r)
     for (auto n : r.numbers)
         if (inSlots(n))
             overdue[n] = 1;
-    if (inSlots(r.zusatzzahl))
-        overdue[r.zusatzzahl] = 1;
+    if (const auto z = draws::knownZusatzzahl(r))
+        overdue[static_cast<size_t>(*z)] = 1;
 }
 
 ChartData overdueChart(const OverdueCounts& counts, const StatsParams& params)

@@ -18,7 +18,7 @@ BarColour numberColour(int n);
 // "akt.Datum:" followed by the end date, for status bar panel 0.
 QString statusDateText(DayCount end);
 
-// Number distribution: how often each number 1..49 was drawn (the
+// Number distribution: how often each number 1..49 was drawn (a known
 // Zusatzzahl counts as drawn). 49 points, x = number; start date included.
 ChartData numberDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params);
 
@@ -36,6 +36,7 @@ struct NumberCounts
     long long draws = 0;
     long long crossSums = 0;
     void add(const draws::DrawRecord& record);
+    void add(const std::vector<draws::DrawRecord>& records, int index) { add(records[static_cast<size_t>(index)]); }
 };
 ChartData numberDistributionChart(const NumberCounts& counts, const StatsParams& params);
 
@@ -44,6 +45,7 @@ struct OverdueCounts
     OverdueCounts() { overdue.fill(1); }
     std::array<int, 50> overdue;
     void add(const draws::DrawRecord& record);
+    void add(const std::vector<draws::DrawRecord>& records, int index) { add(records[static_cast<size_t>(index)]); }
 };
 ChartData overdueChart(const OverdueCounts& counts, const StatsParams& params);
 

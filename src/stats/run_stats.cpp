@@ -24,10 +24,10 @@ RunCounts::RunCounts(int length)
     }
 }
 
-void RunCounts::add(const draws::DrawRecord& r)
+void RunCounts::add(const std::vector<draws::DrawRecord>& records, int index)
 {
     ++draws;
-    const evaluation::MaskedDraw loaded = evaluation::maskDraw(evaluation::hitDraw(r));
+    const evaluation::MaskedDraw loaded = evaluation::maskDraw(evaluation::hitDrawAt(records, index));
     if (loaded.exact) {
         // The hit test finds a run's full length exactly when all its
         // numbers are drawn: bit n of `starts` says n .. n+length-1 are.
@@ -77,11 +77,11 @@ ChartData runChart(const RunCounts& counts, const StatsParams& params)
 ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
     RunCounts counts(length);
-    for (const auto& r : snapshot.records) {
-        const DayCount day = r.day();
+    for (int i = 0; i < snapshot.size(); ++i) {
+        const DayCount day = snapshot.records[static_cast<size_t>(i)].day();
         if (inWindow(day, params.start, params.end, StartRule::Excluded) &&
             passesWeekdayFilter(day, params.saturday, params.wednesday))
-            counts.add(r);
+            counts.add(snapshot.records, i);
     }
     return runChart(counts, params);
 }

@@ -27,7 +27,9 @@ class RunCounts
 {
 public:
     explicit RunCounts(int length); // clamped to 2..4
-    void add(const draws::DrawRecord& record);
+    // records[index]: a draw is read with its place in the file (the B draw
+    // of a date has no Superzahl).
+    void add(const std::vector<draws::DrawRecord>& records, int index);
     int length() const { return m_length; }
 
     std::array<int, 50> count{};

@@ -39,7 +39,7 @@ const Counts& RunningStatistics::advance(Running<Counts>& running, StartRule rul
     std::size_t i = running.next;
     for (; i < n && (!m_sorted || m_days[i] <= end); ++i)
         if (m_admitted[i] && inWindow(m_days[i], m_params.start, end, rule))
-            running.counts->add(m_history.records[i]);
+            running.counts->add(m_history.records, static_cast<int>(i));
     running.next = i;
     return *running.counts;
 }

@@ -1,6 +1,7 @@
 #include "stats/stats_command.h"
 
 #include "core/messages.h"
+#include "draws/command_draws.h"
 #include "stats/digit_stats.h"
 #include "stats/number_stats.h"
 #include "stats/property_stats.h"
@@ -51,76 +52,113 @@ Result<ChartData> runStatistic(const QString& name, const draws::DrawSnapshot& s
         QStringLiteral("unknown statistic \"%1\"; one of: %2").arg(name, statisticNames().join(u", "))};
 }
 
-Result<StatsCommand> parseStatsCommand(const QStringList& args)
+CommandLine statsCommandLine()
+{
+    CommandLine line(
+        QStringLiteral("tippwerk-cli stats NAME [options]"),
+        QStringLiteral("Runs a statistic over the draw file as its chart shows it; NAME is one of ") +
+            statisticNames().join(QStringLiteral(", ")) + u'.');
+    line.add(
+        {options::from(QStringLiteral("start of the window (default: the first draw)")),
+         QCommandLineOption(QStringLiteral("to"),
+                            QStringLiteral("end of the window (default: the last draw)"),
+                            QStringLiteral("DD.MM.YYYY")),
+         QCommandLineOption(QStringLiteral("sat"), QStringLiteral("Saturday draws (default: both days)")),
+         QCommandLineOption(QStringLiteral("wed"), QStringLiteral("Wednesday draws (default: both days)")),
+         QCommandLineOption(QStringLiteral("number"),
+                            QStringLiteral("pairs-with: the chosen number, 1 to 50 (default: 1)"),
+                            QStringLiteral("N"), QStringLiteral("1")),
+         QCommandLineOption(QStringLiteral("position"),
+                            QStringLiteral("super6: 1 to 6, 7 = all (default: 7); spiel77: 1 to 7, 8 = all "
+                                           "(default: 8)"),
+                            QStringLiteral("P")),
+         QCommandLineOption(QStringLiteral("mode"),
+                            QStringLiteral("super6, spiel77: often or outstanding (default: outstanding)"),
+                            QStringLiteral("MODE"), QStringLiteral("outstanding")),
+         QCommandLineOption(QStringLiteral("csv"),
+                            QStringLiteral("print the bottom title, then min;max;auto|fixed, then one "
+                                           "x;y;colour line per point (default: a readable table)")),
+         options::drawFile()});
+    return line;
+}
+
+namespace {
+
+Result<StatsCommand> statsCommandFrom(const CommandLine& line)
 {
     StatsCommand c;
-    bool sat = false, wed = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        auto number = [&](const char* option, int lo, int hi) -> Result<int> {
-            const auto text = value();
-            bool ok = false;
-            const int n = text ? text->toInt(&ok) : 0;
-            if (!ok || n < lo || n > hi)
-                return Error{QStringLiteral("%1 needs a number from %2 to %3")
-                                 .arg(QLatin1String(option))
-                                 .arg(lo)
-                                 .arg(hi)};
-            return n;
-        };
-        if (a == QLatin1String("--from") || a == QLatin1String("--to")) {
-            const auto text = value();
-            const auto day = text ? parseShortDate(*text) : std::nullopt;
-            if (!day)
-                return Error{QStringLiteral("%1 needs a date dd.mm.yyyy").arg(a)};
-            (a == QLatin1String("--from") ? c.from : c.to) = *day;
-        } else if (a == QLatin1String("--sat")) {
-            sat = true;
-        } else if (a == QLatin1String("--wed")) {
-            wed = true;
-        } else if (a == QLatin1String("--csv")) {
-            c.csv = true;
-        } else if (a == QLatin1String("--number")) {
-            auto n = number("--number", 1, 50);
-            if (!n)
-                return n.error();
-            c.number = *n;
-        } else if (a == QLatin1String("--position")) {
-            auto n = number("--position", 1, 8);
-            if (!n)
-                return n.error();
-            c.position = *n;
-        } else if (a == QLatin1String("--mode")) {
-            const auto text = value();
-            if (text == QStringLiteral("often"))
-                c.mode = DigitMode::HowOften;
-            else if (text == QStringLiteral("outstanding"))
-                c.mode = DigitMode::Outstanding;
-            else
-                return Error{QStringLiteral("--mode is often or outstanding")};
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return Error{QStringLiteral("unknown option %1").arg(a)};
-        } else if (c.name.isEmpty()) {
-            c.name = a;
-        } else {
-            return Error{QStringLiteral("one statistic at a time (got \"%1\" and \"%2\")").arg(c.name, a)};
-        }
-    }
-    if (c.name.isEmpty())
+    const QStringList names = line.positional();
+    if (names.isEmpty())
         return Error{QStringLiteral("stats needs a statistic: %1").arg(statisticNames().join(u", "))};
+    if (names.size() > 1)
+        return Error{
+            QStringLiteral("one statistic at a time (got \"%1\" and \"%2\")").arg(names[0], names[1])};
+    c.name = names[0];
     if (!statisticNames().contains(c.name))
         return Error{
             QStringLiteral("unknown statistic \"%1\"; one of: %2").arg(c.name, statisticNames().join(u", "))};
+    const auto from = line.date(QStringLiteral("from"));
+    if (!from)
+        return from.error();
+    const auto to = line.date(QStringLiteral("to"));
+    if (!to)
+        return to.error();
+    c.from = *from;
+    c.to = *to;
+    const bool sat = line.isSet(QStringLiteral("sat"));
+    const bool wed = line.isSet(QStringLiteral("wed"));
     if (sat || wed) {
         c.saturday = sat;
         c.wednesday = wed;
     }
+    c.csv = line.isSet(QStringLiteral("csv"));
+    const auto number = line.number(QStringLiteral("number"), 1, 50);
+    if (!number)
+        return number.error();
+    c.number = *number;
+    // The digit charts' spinners: the last position means every digit.
+    const int allPositions = c.name == QLatin1String("spiel77") ? 8 : 7;
+    const auto position = line.optionalNumber(QStringLiteral("position"), 1, allPositions);
+    if (!position)
+        return position.error();
+    c.position = *position;
+    const QString mode = line.value(QStringLiteral("mode"));
+    if (mode == QLatin1String("often"))
+        c.mode = DigitMode::HowOften;
+    else if (mode == QLatin1String("outstanding"))
+        c.mode = DigitMode::Outstanding;
+    else
+        return Error{QStringLiteral("--mode: \"%1\" is not often or outstanding").arg(mode)};
     return c;
+}
+
+} // namespace
+
+Result<StatsCommand> parseStatsCommand(const QStringList& args)
+{
+    CommandLine line = statsCommandLine();
+    if (!line.parse(args, 2))
+        return Error{line.error()};
+    return statsCommandFrom(line);
+}
+
+int runStatsCommand(const QStringList& args, const CommandContext& context)
+{
+    CommandLine line = statsCommandLine();
+    if (const auto exit = parseCommand(line, args, context, 2))
+        return *exit;
+    auto command = statsCommandFrom(line);
+    if (!command)
+        return context.fail(command.error().message, 2);
+    auto snapshot = draws::readCommandDraws(line, context);
+    if (!snapshot)
+        return context.fail(snapshot.error().message);
+    auto chart = runStatistic(command->name, *snapshot, paramsFor(*command, *snapshot));
+    if (!chart)
+        return context.fail(chart.error().message);
+    context.out << (command->csv ? toCsv(*chart) : formatTable(*chart));
+    context.out.flush();
+    return 0;
 }
 
 StatsParams paramsFor(const StatsCommand& c, const draws::DrawSnapshot& snapshot)

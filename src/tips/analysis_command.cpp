@@ -2,176 +2,155 @@
 
 #include "core/messages.h"
 #include "core/settings_store.h"
-#include "draws/draw_file.h"
+#include "draws/command_draws.h"
+#include "draws/payout_store.h"
 #include "evaluation/draw_similarity.h"
 #include "tips/generate_command.h"
 #include "tips/historical_analysis.h"
 #include "tips/parameter_names.h"
 
-#include <QDate>
-
+#include <cstdint>
 #include <optional>
 
 namespace tw::tips {
 
 namespace {
 
-// The options both analyses share, and the rest for the command itself.
-struct CommonOptions
+// What both analyses start from: the draw file, the stored settings and
+// the date of the first analysed draw.
+struct AnalysisStart
 {
-    QString file;
-    QString settingsPath = SettingsStore::defaultPath();
-    std::optional<DayCount> from;
+    draws::DrawSnapshot history;
+    GeneratorParameters stored;
+    DayCount from = 0;
 };
 
-// Reads the shared option at args[i], moving i past its value. Nothing when
-// args[i] is no shared option; otherwise the error text, empty when it was read.
-std::optional<QString> readCommonOption(const QStringList& args, int& i, CommonOptions& o)
+QList<QCommandLineOption> sharedOptions()
 {
-    const QString& a = args[i];
-    const auto value = [&]() -> std::optional<QString> {
-        if (i + 1 >= args.size())
-            return std::nullopt;
-        return args[++i];
-    };
-    if (a == QLatin1String("--from")) {
-        const auto v = value();
-        o.from = v ? parseShortDate(*v) : std::nullopt;
-        return o.from ? QString() : QStringLiteral("--from needs a date DD.MM.YYYY");
-    }
-    if (a == QLatin1String("--file")) {
-        const auto v = value();
-        if (!v)
-            return QStringLiteral("--file needs a path");
-        o.file = *v;
-        return QString();
-    }
-    if (a == QLatin1String("--settings")) {
-        const auto v = value();
-        if (!v)
-            return QStringLiteral("--settings needs a path");
-        o.settingsPath = *v;
-        return QString();
-    }
+    return {options::from(QStringLiteral("the draw the analysis starts with (needed)")), options::drawFile(),
+            options::settings()};
+}
+
+// Reads what both analyses start from; the exit code when that fails (2
+// for a missing or wrong --from).
+std::optional<int> readAnalysisStart(const CommandLine& line, const CommandContext& context,
+                                     AnalysisStart& start)
+{
+    const auto from = line.date(QStringLiteral("from"));
+    if (!from)
+        return context.fail(from.error().message, 2);
+    if (!*from)
+        return context.fail(QStringLiteral("--from DD.MM.YYYY is needed (see --help)"), 2);
+    start.from = **from;
+    auto history = draws::readCommandDraws(line, context);
+    if (!history)
+        return context.fail(history.error().message);
+    start.history = std::move(*history);
+    auto stored = storedGeneratorParameters(commandSettingsPath(line), context.today);
+    if (!stored)
+        return context.fail(stored.error().message);
+    start.stored = *stored;
     return std::nullopt;
 }
 
 } // namespace
 
-int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                      QTextStream& err)
+int runAnalyseCommand(const QStringList& args, const CommandContext& context)
 {
-    auto fail = [&err](const QString& message) {
-        err << "tippwerk-cli: " << message << Qt::endl;
-        return 1;
-    };
-    CommonOptions o;
-    o.file = defaultDrawFile;
-    std::optional<std::int32_t> seed;
-    bool onlyAfterThree = false;
-    QList<std::pair<QString, int>> overrides;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        if (const auto common = readCommonOption(args, i, o)) {
-            if (!common->isEmpty())
-                return fail(*common);
-        } else if (a == QLatin1String("--seed")) {
-            const auto v = value();
-            bool ok = false;
-            const int s = v ? v->trimmed().toInt(&ok) : 0;
-            if (!ok)
-                return fail(QStringLiteral("--seed needs a 32-bit integer"));
-            seed = s;
-        } else if (a == QLatin1String("--set")) {
-            const auto v = value();
-            const auto setting = v ? parseParameterOverride(*v) : std::nullopt;
-            if (!setting)
-                return fail(QStringLiteral("--set needs NAME=X with a generator setting, e.g. UpDown7=1"));
-            overrides.append(*setting);
-        } else if (a == QLatin1String("--only-after-three")) {
-            onlyAfterThree = true;
-        } else {
-            return fail(QStringLiteral("analyse: unknown argument %1").arg(a));
-        }
-    }
-    if (!o.from)
-        return fail(QStringLiteral("analyse needs --from DD.MM.YYYY"));
+    CommandLine line(
+        QStringLiteral("tippwerk-cli analyse --from DD.MM.YYYY --seed N [options]"),
+        QStringLiteral("Replays the generator on the stored settings for every draw from the one "
+                       "of --from to the newest, each pass with the Glückszahl N, and prints the "
+                       "report \"Test.txt\" with, for the draws whose payouts are stored, the stake "
+                       "paid, the sum won and the return in percent."));
+    line.add(sharedOptions());
+    line.add({options::seed(QStringLiteral("the Glückszahl of every pass (needed)")), options::setting(),
+              QCommandLineOption(QStringLiteral("only-after-three"),
+                                 QStringLiteral("compute new tips only after a pass with a 3 or more "
+                                                "(default: after every pass)")),
+              options::slipNumber(QStringLiteral("seven digits whose last is the Superzahl the rows play "
+                                                 "(default: the stored slip number)")),
+              options::payoutStore()});
+    if (const auto exit = parseCommand(line, args, context))
+        return *exit;
+    const auto seed = line.optionalNumber(QStringLiteral("seed"), INT32_MIN, INT32_MAX);
     if (!seed)
-        return fail(QStringLiteral("analyse needs --seed N"));
+        return context.fail(seed.error().message, 2);
+    if (!*seed)
+        return context.fail(QStringLiteral("analyse needs --seed N (see --help)"), 2);
+    const auto overrides = parameterOverrides(line);
+    if (!overrides)
+        return context.fail(overrides.error().message, 2);
+    AnalysisStart start;
+    if (const auto exit = readAnalysisStart(line, context, start))
+        return *exit;
 
-    const auto history = draws::readDrawFile(o.file);
-    if (!history)
-        return fail(history.error().message);
-    const auto stored = storedGeneratorParameters(o.settingsPath);
-    if (!stored)
-        return fail(stored.error().message);
     ParameterAnalysisInput input;
-    input.history = &*history;
-    input.parameters = *stored;
-    for (const auto& [name, x] : overrides)
+    input.history = &start.history;
+    input.parameters = start.stored;
+    for (const auto& [name, x] : *overrides)
         assignParameter(input.parameters, name, x);
-    input.parameters.DateTimePicker1 = *o.from;
-    input.glueckszahl = *seed;
-    input.onlyAfterThree = onlyAfterThree;
-    input.today = dayCount(QDate::currentDate());
+    input.parameters.DateTimePicker1 = start.from;
+    input.glueckszahl = **seed;
+    input.onlyAfterThree = line.isSet(QStringLiteral("only-after-three"));
+    input.today = context.today;
     input.messages = defaultMessageTable();
+    // The backtest in money: the payouts of the store, the Superzahl of the
+    // slip number.
+    const auto store = draws::commandPayoutStore(line, context);
+    if (!store)
+        return context.fail(store.error().message);
+    const auto payouts = draws::readPayoutStore(*store);
+    if (!payouts)
+        context.err << context.program << ": " << payouts.error().message << Qt::endl;
+    if (payouts)
+        input.payouts = &*payouts;
+    if (line.isSet(QStringLiteral("losnr"))) {
+        input.losNr = line.value(QStringLiteral("losnr"));
+        if (!isSevenDigits(input.losNr))
+            return context.fail(QStringLiteral("--losnr: \"%1\" is not seven digits").arg(input.losNr), 2);
+    } else {
+        SettingsStore settings(commandSettingsPath(line));
+        (void)settings.load(); // no settings file: no slip number
+        const auto stored = settings.openKey(kLottoKey).value(QStringLiteral("Losnummer"));
+        if (stored && stored->kind == SettingsStore::Kind::String)
+            input.losNr = stored->string;
+    }
     const ParameterAnalysisResult result = runParameterAnalysis(input);
-    out << result.report;
-    out.flush();
+    context.out << result.report;
+    context.out.flush();
     return 0;
 }
 
-int runSimilarityCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                         QTextStream& err)
+int runSimilarityCommand(const QStringList& args, const CommandContext& context)
 {
-    auto fail = [&err](const QString& message) {
-        err << "tippwerk-cli: " << message << Qt::endl;
-        return 1;
-    };
-    CommonOptions o;
-    o.file = defaultDrawFile;
-    int threshold = 6;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        if (const auto common = readCommonOption(args, i, o)) {
-            if (!common->isEmpty())
-                return fail(*common);
-        } else if (a == QLatin1String("--threshold")) {
-            const auto v = value();
-            const auto k = v ? evaluation::parseStopThreshold(*v) : std::nullopt;
-            if (!k)
-                return fail(QStringLiteral("--threshold needs a whole number"));
-            threshold = *k;
-        } else {
-            return fail(QStringLiteral("similarity: unknown argument %1").arg(a));
-        }
-    }
-    if (!o.from)
-        return fail(QStringLiteral("similarity needs --from DD.MM.YYYY"));
+    CommandLine line(
+        QStringLiteral("tippwerk-cli similarity --from DD.MM.YYYY [options]"),
+        QStringLiteral("Compares every draw from the one of --from on with the draws before it and "
+                       "the three after it and prints the report; matches of K or more hits are "
+                       "listed on the error stream."));
+    line.add(sharedOptions());
+    line.add(QCommandLineOption(QStringLiteral("threshold"),
+                                QStringLiteral("hits from which a match is listed (default: 6)"),
+                                QStringLiteral("K"), QStringLiteral("6")));
+    if (const auto exit = parseCommand(line, args, context))
+        return *exit;
+    const auto threshold = evaluation::parseStopThreshold(line.value(QStringLiteral("threshold")));
+    if (!threshold)
+        return context.fail(QStringLiteral("--threshold: \"%1\" is not a whole number")
+                                .arg(line.value(QStringLiteral("threshold"))),
+                            2);
+    AnalysisStart start;
+    if (const auto exit = readAnalysisStart(line, context, start))
+        return *exit;
 
-    const auto history = draws::readDrawFile(o.file);
-    if (!history)
-        return fail(history.error().message);
-    const auto stored = storedGeneratorParameters(o.settingsPath);
-    if (!stored)
-        return fail(stored.error().message);
     evaluation::SimilarityInput input;
-    input.history = &*history;
-    input.picked = *o.from;
-    input.statisticsStart = stored->DateTimePicker2;
-    input.filter = {stored->CheckBox16, stored->CheckBox17};
-    input.threshold = threshold;
-    const QStringList messages = defaultMessageTable();
+    input.history = &start.history;
+    input.picked = start.from;
+    input.statisticsStart = start.stored.DateTimePicker2;
+    input.filter = {start.stored.CheckBox16, start.stored.CheckBox17};
+    input.threshold = *threshold;
+    QTextStream& err = context.err;
     const auto listMatch = [&err](const evaluation::SimilarityMatch& m) {
         err << formatShortDate(m.analysed) << ": " << m.hits << " hits with " << formatShortDate(m.earlier)
             << '\n';
@@ -179,9 +158,9 @@ int runSimilarityCommand(const QStringList& args, const QString& defaultDrawFile
     };
     const evaluation::SimilarityResult result = evaluation::runSimilarityAnalysis(input, listMatch);
     err.flush();
-    for (const QString& line : evaluation::similarityReport(result, messages))
-        out << line << '\n';
-    out.flush();
+    for (const QString& text : evaluation::similarityReport(result, defaultMessageTable()))
+        context.out << text << '\n';
+    context.out.flush();
     return 0;
 }
 

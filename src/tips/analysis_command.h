@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/command_line.h"
+
 #include <QStringList>
-#include <QTextStream>
 
 namespace tw::tips {
 
@@ -11,15 +11,13 @@ namespace tw::tips {
 // The parameter analysis on the settings store's values (a --set overrides
 // one of them) with the Glückszahl N; prints the report text as "Test.txt"
 // holds it. Returns the exit code.
-int runAnalyseCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                      QTextStream& err);
+int runAnalyseCommand(const QStringList& args, const CommandContext& context);
 
 // tippwerk-cli similarity --from dd.mm.yyyy [--threshold K] [--file DRAWS]
 //                         [--settings STORE]
 // The draw similarity analysis. Nobody is there to answer a match, so each
 // one is listed on the error stream and the analysis goes on; the report's
 // lines go to the output.
-int runSimilarityCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                         QTextStream& err);
+int runSimilarityCommand(const QStringList& args, const CommandContext& context);
 
 } // namespace tw::tips

@@ -1,6 +1,7 @@
 #include "tips/candidate_pool.h"
 
 #include "core/messages.h"
+#include "core/program_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -368,18 +369,41 @@ WeightList weightListFor(const CandidatePool& pool)
     return list;
 }
 
-CandidatePool poolFromWeightList(const WeightList& list)
+std::optional<int> parseWeight(const QString& text)
 {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return std::nullopt;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return t.toInt();
+}
+
+QString weightListProblem(const WeightList& list)
+{
+    QStringList wrong;
+    for (int n = 1; n <= 49; ++n) {
+        const WeightEntry& entry = list[static_cast<size_t>(n - 1)];
+        if (entry.checked && !parseWeight(entry.weight))
+            wrong << uiText("weights.entry").arg(n).arg(entry.weight);
+    }
+    if (wrong.isEmpty())
+        return {};
+    return uiText("weights.not_whole").arg(wrong.join(QStringLiteral(", ")));
+}
+
+Result<CandidatePool> poolFromWeightList(const WeightList& list)
+{
+    if (const QString problem = weightListProblem(list); !problem.isEmpty())
+        return Error{problem};
     CandidatePool pool;
     int count = 0;
     for (int n = 1; n <= 49; ++n) {
-        const auto& entry = list[n - 1];
+        const auto& entry = list[static_cast<size_t>(n - 1)];
         if (!entry.checked)
             continue;
-        bool ok = false;
-        int w = entry.weight.trimmed().toInt(&ok);
-        if (!ok || w <= 0)
-            w = 1;
+        const int w = std::max(*parseWeight(entry.weight), 1);
         for (int t = 0; t <= w; ++t) {
             if (count + 1 >= CandidatePool::kCapacity) {
                 pool.truncated = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "tips/generator_parameters.h"
 #include "tips/tip_types.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tw::tips {
@@ -84,9 +86,19 @@ using WeightList = std::array<WeightEntry, 49>;
 // The weight list the number form shows for a pool: a number is checked when
 // it has at least one entry, its weight is its entry count.
 WeightList weightListFor(const CandidatePool& pool);
+// A weight as the number form holds it: a whole number from 0 up, blanks
+// around it allowed; nothing for any other text (a sign, a fraction, a word,
+// an empty text).
+std::optional<int> parseWeight(const QString& text);
+
+// Empty when every checked number's weight is a whole number from 0 up;
+// otherwise a message naming the numbers whose weight is not.
+QString weightListProblem(const WeightList& list);
+
 // The pool rebuilt from an edited list ("Rechnen"): index 0 stays empty, a
 // checked number with weight w is written w + 1 times, where a weight of 0
-// (or a text that is no positive integer) counts as w = 1.
-CandidatePool poolFromWeightList(const WeightList& list);
+// counts as w = 1. A checked weight that parseWeight refuses is an error:
+// it is never guessed.
+Result<CandidatePool> poolFromWeightList(const WeightList& list);
 
 } // namespace tw::tips

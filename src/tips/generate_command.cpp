@@ -3,100 +3,82 @@
 #include "core/messages.h"
 #include "core/random.h"
 #include "core/settings_store.h"
-#include "draws/draw_file.h"
+#include "draws/command_draws.h"
 #include "tips/parameter_names.h"
 #include "tips/snapshot_statistics.h"
 #include "tips/tip_generation.h"
 
+#include <cstdint>
+
 namespace tw::tips {
 
-Result<GeneratorParameters> storedGeneratorParameters(const QString& settingsPath)
+Result<GeneratorParameters> storedGeneratorParameters(const QString& settingsPath, DayCount today)
 {
     SettingsStore store(settingsPath);
     if (const Status loaded = store.load(); !loaded)
         return loaded.error();
-    GeneratorParameters p = parametersFromSettings(store.openKey(kLottoKey));
-    if (!store.hasKey(kLottoKey) || !store.openKey(kLottoKey).exists(QStringLiteral("DateTimePicker2")))
-        p.DateTimePicker2 = kFirstDrawDay;
-    return p;
+    return parametersFromSettings(store.openKey(kLottoKey), today);
 }
 
-std::optional<std::pair<QString, int>> parseParameterOverride(const QString& text)
+Result<std::pair<QString, int>> parseParameterOverride(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('='));
-    if (parts.size() != 2)
-        return std::nullopt;
     bool ok = false;
-    const int x = parts[1].toInt(&ok);
-    GeneratorParameters probe;
-    if (!ok || !assignParameter(probe, parts[0], x))
-        return std::nullopt;
+    const int x = parts.size() == 2 ? parts[1].trimmed().toInt(&ok) : 0;
+    if (!ok)
+        return Error{QStringLiteral("--set: \"%1\" is not NAME=X with a whole number X").arg(text)};
+    if (const Status valid = checkParameterValue(parts[0], x); !valid)
+        return Error{QStringLiteral("--set: ") + valid.error().message};
     return std::pair{parts[0], x};
 }
 
-int runGenerateCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                       QTextStream& err)
+Result<QList<std::pair<QString, int>>> parameterOverrides(const CommandLine& line)
 {
-    auto fail = [&err](const QString& message) {
-        err << "tippwerk-cli: " << message << Qt::endl;
-        return 1;
-    };
-    QString file = defaultDrawFile;
-    QString settingsPath = SettingsStore::defaultPath();
-    std::optional<std::int32_t> seed;
-    std::optional<DayCount> date;
-    QList<QPair<QString, int>> overrides;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        if (a == QLatin1String("--seed")) {
-            const auto v = value();
-            bool ok = false;
-            const int s = v ? v->toInt(&ok) : 0;
-            if (!ok)
-                return fail(QStringLiteral("--seed needs a 32-bit integer"));
-            seed = s;
-        } else if (a == QLatin1String("--date")) {
-            const auto v = value();
-            date = v ? parseShortDate(*v) : std::nullopt;
-            if (!date)
-                return fail(QStringLiteral("--date needs a date DD.MM.YYYY"));
-        } else if (a == QLatin1String("--set")) {
-            const auto v = value();
-            const auto setting = v ? parseParameterOverride(*v) : std::nullopt;
-            if (!setting)
-                return fail(QStringLiteral("--set needs NAME=X with a generator setting, e.g. UpDown7=1"));
-            overrides.append({setting->first, setting->second});
-        } else if (a == QLatin1String("--file")) {
-            const auto v = value();
-            if (!v)
-                return fail(QStringLiteral("--file needs a path"));
-            file = *v;
-        } else if (a == QLatin1String("--settings")) {
-            const auto v = value();
-            if (!v)
-                return fail(QStringLiteral("--settings needs a path"));
-            settingsPath = *v;
-        } else {
-            return fail(QStringLiteral("generate: unknown argument %1").arg(a));
-        }
+    QList<std::pair<QString, int>> out;
+    for (const QString& text : line.values(QStringLiteral("set"))) {
+        auto setting = parseParameterOverride(text);
+        if (!setting)
+            return setting.error();
+        out << *setting;
     }
-    if (!seed)
-        return fail(QStringLiteral("generate needs --seed N"));
+    return out;
+}
 
-    auto history = draws::readDrawFile(file);
+int runGenerateCommand(const QStringList& args, const CommandContext& context)
+{
+    CommandLine line(
+        QStringLiteral("tippwerk-cli generate --seed N [options]"),
+        QStringLiteral("Computes tips as \"Tipps berechnen\" does, with the Glückszahl N, on the "
+                       "stored settings, and prints one line per row (the row number, then its "
+                       "numbers), the final message and the number of attempts."));
+    line.add({options::seed(QStringLiteral("the Glückszahl that seeds the random generator (needed)")),
+              options::date(QStringLiteral("end of the statistics window (default: the newest draw)")),
+              options::setting(), options::drawFile(), options::settings()});
+    if (const auto exit = parseCommand(line, args, context))
+        return *exit;
+    const auto seed = line.optionalNumber(QStringLiteral("seed"), INT32_MIN, INT32_MAX);
+    if (!seed)
+        return context.fail(seed.error().message, 2);
+    if (!*seed)
+        return context.fail(QStringLiteral("generate needs --seed N (see --help)"), 2);
+    const auto date = line.date(QStringLiteral("date"));
+    if (!date)
+        return context.fail(date.error().message, 2);
+    const auto overrides = parameterOverrides(line);
+    if (!overrides)
+        return context.fail(overrides.error().message, 2);
+
+    auto history = draws::readCommandDraws(line, context);
     if (!history)
-        return fail(history.error().message);
-    const auto stored = storedGeneratorParameters(settingsPath);
+        return context.fail(history.error().message);
+    const auto stored = storedGeneratorParameters(commandSettingsPath(line), context.today);
     if (!stored)
-        return fail(stored.error().message);
+        return context.fail(stored.error().message);
     GeneratorParameters p = *stored;
-    p.DateTimePicker1 = date ? *date : (history->empty() ? 0 : history->records.back().day());
-    for (const auto& [name, x] : overrides)
+    // As in the window, the run ends at the draw the search shows for the date.
+    p.DateTimePicker1 =
+        *date ? shownDrawDay(*history, **date) : (history->empty() ? 0 : history->records.back().day());
+    for (const auto& [name, x] : *overrides)
         assignParameter(p, name, x);
 
     const QStringList messages = defaultMessageTable();
@@ -108,7 +90,7 @@ int runGenerateCommand(const QStringList& args, const QString& defaultDrawFile, 
     sp.messages = messages;
     SnapshotStatistics statistics(*history, sp);
     RandomSource random;
-    random.setSeed(*seed);
+    random.setSeed(**seed);
     FixedParameterSource source(p);
     PlainTipRows rows;
     TipGenerationRequest request;
@@ -118,6 +100,7 @@ int runGenerateCommand(const QStringList& args, const QString& defaultDrawFile, 
     request.random = &random;
     // Without a window the weight list is taken as shown (OK).
     const GenerationResult result = generateTips(request, source, rows);
+    QTextStream& out = context.out;
     for (int r = 1; r <= kRowCount; ++r) {
         out << r;
         const Tip tip = rows.numbers(r);

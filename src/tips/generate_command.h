@@ -1,32 +1,33 @@
 #pragma once
 
+#include "core/command_line.h"
 #include "core/result.h"
 #include "tips/generator_parameters.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
-#include <optional>
 #include <utility>
 
 namespace tw::tips {
 
-// tippwerk-cli generate --seed N [--date dd.mm.yyyy] [--set NAME=X ...]
-//                       [--file DRAWS] [--settings STORE]
-// Runs the generator on the settings store's values (a --set overrides one
-// value by its settings name), prints one line per row, the final message
-// and "attempts: N". Returns the exit code.
 // The generator's parameters as a command starts from them: the settings
-// store's values, the statistics start at the first draw when the store
-// holds none. DateTimePicker1 is left to the command.
-Result<GeneratorParameters> storedGeneratorParameters(const QString& settingsPath);
+// store's values as a start of the program leaves them in the controls
+// (parametersFromSettings). DateTimePicker1 is left to the command.
+Result<GeneratorParameters> storedGeneratorParameters(const QString& settingsPath, DayCount today);
 
 // One "--set NAME=X": a generator setting by its control or settings name
-// and a whole number; nothing for anything else.
-std::optional<std::pair<QString, int>> parseParameterOverride(const QString& text);
+// and a value its control can hold.
+Result<std::pair<QString, int>> parseParameterOverride(const QString& text);
+// Every --set of a command line, in order.
+Result<QList<std::pair<QString, int>>> parameterOverrides(const CommandLine& line);
 
-int runGenerateCommand(const QStringList& args, const QString& defaultDrawFile, QTextStream& out,
-                       QTextStream& err);
+// tippwerk-cli generate --seed N [--date DD.MM.YYYY] [--set NAME=X ...]
+//                       [--file DRAWS] [--settings STORE]
+// Runs the generator on the stored settings (a --set overrides one value
+// by its settings name), prints one line per row, the final message and
+// "attempts: N". Returns the exit code.
+int runGenerateCommand(const QStringList& args, const CommandContext& context);
 
 } // namespace tw::tips

@@ -80,6 +80,7 @@ struct GenerationResult
     bool poolTooSmall = false;
     bool comparedWithHistory = false;
     bool cancelled = false; // the weight list was closed without OK or "Rechnen"
+    QString error;          // why the run could not start (a weight of the list)
     QString finalMessage;   // message 26 or 25
     RunStore store{};
 };

@@ -50,7 +50,8 @@ MaskedPastDraws::MaskedPastDraws(const draws::DrawSnapshot& snapshot, QuadrupleL
     for (std::size_t i = 0; i < n; ++i) {
         const auto& r = snapshot.records[i];
         const DayCount day = r.day();
-        const evaluation::MaskedDraw masked = evaluation::maskDraw(evaluation::hitDraw(r));
+        const evaluation::MaskedDraw masked =
+            evaluation::maskDraw(evaluation::hitDrawAt(snapshot.records, static_cast<int>(i)));
         std::uint8_t kind = 0;
         if (isSaturdayDraw(day))
             kind |= kSaturdayKind;
@@ -177,17 +178,15 @@ PlainPastDraws::PlainPastDraws(const draws::DrawSnapshot& snapshot, HitTest hitT
 bool PlainPastDraws::noDrawReaches(const Tip& tip, const PastDrawQuery& query) const
 {
     const std::array<int, 6> places{tip[0], tip[1], tip[2], tip[3], tip[4], tip[5]};
-    for (const auto& r : m_snapshot.records) {
+    const auto& records = m_snapshot.records;
+    for (int i = 0; i < m_snapshot.size(); ++i) {
+        const auto& r = records[static_cast<size_t>(i)];
         if (!(query.start < r.date && r.date <= query.end))
             continue;
         const DayCount day = r.day();
         if (!query.weekdays.passes(day))
             continue;
-        std::array<int, 9> zahl{};
-        for (int i = 0; i < 6; ++i)
-            zahl[i + 1] = r.numbers[i];
-        zahl[7] = r.zusatzzahl;
-        zahl[8] = r.superzahl;
+        const std::array<int, 9> zahl = draws::zahlOf(r, draws::isSecondDrawOfDate(records, i));
         const HitCount hit = m_hitTest(places, zahl, day);
         const int hits = hit.Gewinn + (hit.Zusatz && query.countZusatz ? 1 : 0);
         if (hits >= query.threshold)

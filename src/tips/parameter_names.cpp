@@ -1,6 +1,7 @@
 #include "tips/parameter_names.h"
 
 #include "core/date.h"
+#include "core/startup_settings.h"
 
 #include <QRegularExpression>
 
@@ -65,30 +66,38 @@ bool assignParameter(GeneratorParameters& p, const QString& name, int value)
     return false;
 }
 
-GeneratorParameters parametersFromSettings(const SettingsStore::Key& key)
+Status checkParameterValue(const QString& name, int value)
 {
+    GeneratorParameters probe;
+    if (!assignParameter(probe, name, value))
+        return Error{QStringLiteral("\"%1\" is no generator setting (UpDown7, Chekcbox28, ...)").arg(name)};
+    static const QRegularExpression upDown(QStringLiteral("^UpDown(\\d+)$"));
+    if (const auto m = upDown.match(name); m.hasMatch()) {
+        const auto range = upDownRange(m.captured(1).toInt());
+        if (range && (value < range->min || value > range->max))
+            return Error{QStringLiteral("%1 takes %2 to %3, not %4")
+                             .arg(name)
+                             .arg(range->min)
+                             .arg(range->max)
+                             .arg(value)};
+        return {};
+    }
+    if (name.startsWith(QLatin1String("DateTimePicker")))
+        return {};
+    if (value != 0 && value != 1)
+        return Error{QStringLiteral("%1 takes 0 or 1, not %2").arg(name).arg(value)};
+    return {};
+}
+
+GeneratorParameters parametersFromSettings(const SettingsStore::Key& key, DayCount today)
+{
+    const StartupSettings stored(key, today);
     GeneratorParameters p;
-    for (const auto& f : kBoxes) {
-        const QString name = QStringLiteral("Chekcbox%1").arg(f.number);
-        try {
-            if (key.exists(name))
-                p.*f.member = key.readBool(name);
-        } catch (const SettingsStore::KindError&) {
-        }
-    }
-    for (const auto& f : kUpDowns) {
-        const QString name = QStringLiteral("UpDown%1").arg(f.number);
-        try {
-            if (key.exists(name))
-                p.*f.member = key.readInteger(name);
-        } catch (const SettingsStore::KindError&) {
-        }
-    }
-    try {
-        if (key.exists(QStringLiteral("DateTimePicker2")))
-            p.DateTimePicker2 = wholeDay(key.readDate(QStringLiteral("DateTimePicker2")));
-    } catch (const SettingsStore::KindError&) {
-    }
+    for (const auto& f : kBoxes)
+        p.*f.member = stored.checkBox(f.number, p.*f.member);
+    for (const auto& f : kUpDowns)
+        p.*f.member = stored.upDown(f.number);
+    p.DateTimePicker2 = stored.statisticsStart();
     return p;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/date.h"
+#include "core/result.h"
 #include "core/settings_store.h"
 #include "tips/generator_parameters.h"
 
@@ -29,9 +31,17 @@ std::span<const UpDownParameter> upDownParameters();
 // a name the generator does not read.
 bool assignParameter(GeneratorParameters& parameters, const QString& name, int value);
 
-// The generator's parameters as the settings hold them; values that are
-// missing or of another kind keep their defaults. DateTimePicker1 is not
-// stored (it follows the newest draw) and is left as it is.
-GeneratorParameters parametersFromSettings(const SettingsStore::Key& key);
+// A value the control of that name can hold: a spinner's position inside
+// its range, 0 or 1 for a check box. The error names the control and what
+// it takes; a name the generator does not read is an error too.
+Status checkParameterValue(const QString& name, int value);
+
+// The generator's parameters as a start of the program leaves them in the
+// controls (StartupSettings: spinners clamped into their ranges, both draw
+// days when neither is stored, the statistics start's rule for `today`);
+// values that are missing or of another kind keep their defaults.
+// DateTimePicker1 is not stored (it follows the shown draw) and is left as
+// it is.
+GeneratorParameters parametersFromSettings(const SettingsStore::Key& key, DayCount today);
 
 } // namespace tw::tips

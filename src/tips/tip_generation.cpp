@@ -15,14 +15,22 @@ int drawPositionFor(const draws::DrawSnapshot& history, DayCount day)
     return history.size() - 1;
 }
 
+DayCount shownDrawDay(const draws::DrawSnapshot& history, DayCount day)
+{
+    const int position = drawPositionFor(history, day);
+    return position < 0 ? day : history.records[static_cast<size_t>(position)].day();
+}
+
 namespace {
 
-DrawNumbers numbersOf(const draws::DrawRecord& r)
+DrawNumbers numbersOf(const draws::DrawSnapshot& history, int position)
 {
+    const draws::DrawRecord& r = history.records[static_cast<size_t>(position)];
     DrawNumbers d{};
     std::copy(r.numbers.begin(), r.numbers.end(), d.begin());
-    d[6] = r.zusatzzahl;
-    d[7] = r.superzahl;
+    d[6] = static_cast<std::uint8_t>(draws::knownZusatzzahl(r).value_or(0));
+    d[7] = static_cast<std::uint8_t>(
+        draws::knownSuperzahlAt(history.records, position).value_or(draws::kUnknownValue));
     return d;
 }
 
@@ -40,13 +48,13 @@ ReferenceDraws referenceDrawsAt(const draws::DrawSnapshot& history, int position
     ReferenceDraws d;
     if (position < 0 || position >= history.size())
         return d;
-    d.reference = numbersOf(history.records[position]);
+    d.reference = numbersOf(history, position);
     const auto previous = draws::stepPrevious(history, position, filter);
     if (previous.shown)
-        d.previous = numbersOf(history.records[previous.position]);
+        d.previous = numbersOf(history, previous.position);
     const auto second = draws::stepPrevious(history, previous.position, filter);
     if (second.shown)
-        d.secondPrevious = numbersOf(history.records[second.position]);
+        d.secondPrevious = numbersOf(history, second.position);
     return d;
 }
 
@@ -68,25 +76,28 @@ void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown,
     parameters.followZusatzBox(history.records[shown].day());
 }
 
-std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
-                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
-                                                 const QStringList& messages,
-                                                 const WeightListEditor& weightList,
-                                                 const PoolObserver& observer)
+Result<std::optional<CandidatePool>>
+candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws& draws,
+                    PoolStatistics& statistics, const QStringList& messages,
+                    const WeightListEditor& weightList, const PoolObserver& observer)
 {
     CandidatePool pool = buildCandidatePool(parameters, draws, statistics, messages, observer);
     if (!parameters.CheckBox20 || !weightList)
-        return pool;
+        return std::optional(pool);
     const WeightListAnswer answer = weightList(weightListFor(pool));
     switch (answer.kind) {
     case WeightListAnswer::Kind::Ok:
-        return pool;
-    case WeightListAnswer::Kind::Rechnen:
-        return poolFromWeightList(answer.list);
+        return std::optional(pool);
+    case WeightListAnswer::Kind::Rechnen: {
+        auto edited = poolFromWeightList(answer.list);
+        if (!edited)
+            return edited.error();
+        return std::optional(std::move(edited).value());
+    }
     case WeightListAnswer::Kind::Cancelled:
         break;
     }
-    return std::nullopt;
+    return std::optional<CandidatePool>();
 }
 
 GenerationResult generateTips(const TipGenerationRequest& request, GeneratorParameterSource& parameters,
@@ -112,9 +123,11 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     PoolStatistics& statistics = request.statistics ? *request.statistics : noStatistics;
     const auto pool = candidatePoolForRun(atStart, draws, statistics, request.messages, request.weightList,
                                           request.poolObserver);
-    if (!pool) {
+    if (!pool || !pool->has_value()) {
         GenerationResult cancelled;
         cancelled.cancelled = true;
+        if (!pool)
+            cancelled.error = pool.error().message;
         return cancelled;
     }
 
@@ -122,7 +135,7 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     if (!request.pastDraws)
         prepared.emplace(history);
     RowPhaseInput input;
-    input.pool = &*pool;
+    input.pool = &**pool;
     input.draws = draws;
     input.history = request.pastDraws ? request.pastDraws : &*prepared;
     input.messages = request.messages;

@@ -13,6 +13,11 @@ namespace tw::tips {
 // The record shown for a date: the first one dated on or after it, else the
 // last; -1 for an empty history.
 int drawPositionFor(const draws::DrawSnapshot& history, DayCount day);
+// The date of that record, the end date a run works to: before its run the
+// draw search sets DateTimePicker1 to the draw it shows, so the statistics
+// and the history checks end at a draw, whatever date was typed. An empty
+// history leaves the date as it is.
+DayCount shownDrawDay(const draws::DrawSnapshot& history, DayCount day);
 
 // The reference draw for the end date and the two draws the stepping shows
 // before it. An empty history gives zeros.
@@ -65,12 +70,12 @@ struct TipGenerationRequest
 GenerationResult generateTips(const TipGenerationRequest& request, GeneratorParameterSource& parameters,
                               TipRows& rows, const GeneratorCallbacks& callbacks = {});
 
-// The pool of a run, or nothing when the weight list was closed without OK
-// or "Rechnen".
-std::optional<CandidatePool> candidatePoolForRun(const GeneratorParameters& parameters,
-                                                 const ReferenceDraws& draws, PoolStatistics& statistics,
-                                                 const QStringList& messages,
-                                                 const WeightListEditor& weightList,
-                                                 const PoolObserver& observer = {});
+// The pool of a run; nothing when the weight list was closed without OK or
+// "Rechnen"; an error when "Rechnen" came with a weight that is not a whole
+// number from 0 up.
+Result<std::optional<CandidatePool>>
+candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws& draws,
+                    PoolStatistics& statistics, const QStringList& messages,
+                    const WeightListEditor& weightList, const PoolObserver& observer = {});
 
 } // namespace tw::tips

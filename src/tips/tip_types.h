@@ -8,8 +8,8 @@ namespace tw::tips {
 // Six numbers of one row; 0 marks an empty place.
 using Tip = std::array<std::uint8_t, 6>;
 
-// The eight number bytes of a draw: six numbers, Zusatzzahl (0 where none),
-// Superzahl.
+// The eight number bytes of a draw: six numbers, Zusatzzahl (0 where none
+// is known), Superzahl (the unknown mark where none is known).
 using DrawNumbers = std::array<std::uint8_t, 8>;
 
 constexpr int kRowCount = 14;

@@ -30,7 +30,8 @@ CliRun cli(const QStringList& args, const QString& home = {})
     p.start(QDir(test::binDir()).filePath("tippwerk-cli"), args);
     if (!p.waitForFinished(60000))
         return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -47,7 +48,9 @@ TEST(Cli, HelpAndUnknownCommands)
     CliRun help = cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("import-csv"));
-    EXPECT_TRUE(help.out.contains("date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6"));
+    CliRun importHelp = cli({"import-csv", "--help"});
+    EXPECT_EQ(importHelp.exitCode, 0);
+    EXPECT_TRUE(importHelp.out.contains("date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6"));
     CliRun bad = cli({"frobnicate"});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_TRUE(bad.err.contains("frobnicate"));
@@ -76,11 +79,12 @@ TEST(Cli, ImportListExportRoundTrip)
     ASSERT_EQ(import.exitCode, 0) << import.err;
     EXPECT_EQ(QFileInfo(dat).size(), 96);
 
+    // What the draws do not know lists as "-".
     CliRun list = cli({"draws", "--file", dat});
     ASSERT_EQ(list.exitCode, 0) << list.err;
-    EXPECT_EQ(list.out, "01.05.2013 1 2 3 4 5 6 7 9 0000000 000000\n"
-                        "04.05.2013 11 12 13 14 15 16 0 8 0000001 000002\n"
-                        "05.10.2019 8 17 27 36 47 49 0 5 1561266 590309\n");
+    EXPECT_EQ(list.out, "01.05.2013 1 2 3 4 5 6 7 9 - -\n"
+                        "04.05.2013 11 12 13 14 15 16 - 8 0000001 000002\n"
+                        "05.10.2019 8 17 27 36 47 49 - 5 1561266 590309\n");
 
     CliRun exported = cli({"export-csv", home.file("out.csv"), "--file", dat});
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
@@ -93,10 +97,28 @@ TEST(Cli, ImportListExportRoundTrip)
     EXPECT_EQ(*back, original->records);
 }
 
+// A CSV with only its header would empty the draw file: that needs
+// --allow-empty, and without it the file stays as it was.
+TEST(Cli, ImportOfNoDrawsNeedsAllowEmpty)
+{
+    test::TempHome home;
+    writeFile(home.file("empty.csv"), QByteArray(draws::kDrawCsvHeader) + "\n");
+    const QString dat = home.file("x.dat");
+    ASSERT_TRUE(draws::writeDrawFile(dat, {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
+    CliRun refused = cli({"import-csv", home.file("empty.csv"), "--file", dat});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("--allow-empty")) << refused.err;
+    EXPECT_EQ(QFileInfo(dat).size(), 32);
+    CliRun emptied = cli({"import-csv", home.file("empty.csv"), "--file", dat, "--allow-empty"});
+    EXPECT_EQ(emptied.exitCode, 0) << emptied.err;
+    EXPECT_EQ(QFileInfo(dat).size(), 0);
+}
+
 TEST(Cli, DefaultFileIsInHome)
 {
     test::TempHome home;
-    ASSERT_TRUE(draws::writeDrawFile(home.file("Zahlen08.dat"), {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
+    ASSERT_TRUE(
+        draws::writeDrawFile(home.file("Zahlen08.dat"), {draws::DrawRecord{43743.0, {1, 2, 3, 4, 5, 6}}}));
     CliRun list = cli({"draws"}, home.path());
     ASSERT_EQ(list.exitCode, 0) << list.err;
     EXPECT_TRUE(list.out.startsWith("05.10.2019 1 2 3 4 5 6")) << list.out;
@@ -106,7 +128,11 @@ TEST(Cli, DefaultFileIsInHome)
 TEST(Cli, BadInputIsReported)
 {
     test::TempHome home;
-    struct Case { QStringList args; const char* mentions; };
+    struct Case
+    {
+        QStringList args;
+        const char* mentions;
+    };
     writeFile(home.file("broken.csv"), QByteArray(draws::kDrawCsvHeader) + "\n05.10.2019,8,17\n");
     writeFile(home.file("torn.dat"), QByteArray(40, '\0'));
     const Case cases[] = {
@@ -114,7 +140,7 @@ TEST(Cli, BadInputIsReported)
         {{"import-csv", home.file("nope.csv"), "--file", home.file("x.dat")}, "nope.csv"},
         {{"import-csv", home.file("broken.csv"), "--file", home.file("x.dat")}, "broken.csv:2:"},
         {{"import-csv"}, "needs the CSV"},
-        {{"draws", "--file"}, "--file needs"},
+        {{"draws", "--file"}, "--file"},
         {{"draws", "--bogus"}, "--bogus"},
     };
     for (const auto& c : cases) {

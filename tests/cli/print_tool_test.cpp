@@ -132,7 +132,8 @@ TEST(PrintTool, PictureAndErrors)
     file.close();
     const QString pdf = home.file("out.pdf");
 
-    ToolRun run = printTool({"--tips", tips, "--pdf", pdf, "--kind", "3", "--picture", test::assetDir()});
+    ToolRun run =
+        printTool({"--tips", tips, "--pdf", pdf, "--kind", "3", "--picture", "--pictures", test::assetDir()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
@@ -149,7 +150,7 @@ TEST(PrintTool, PictureAndErrors)
         const char* message;
     } errors[] = {
         {{"--tips", tips, "--pdf", pdf}, 2, "--kind"},
-        {{"--tips", tips, "--pdf", pdf, "--kind", "16"}, 2, "0..15"},
+        {{"--tips", tips, "--pdf", pdf, "--kind", "16"}, 2, "0 to 15"},
         {{"--tips", tips, "--pdf", pdf, "--kind", "0", "--days", "fr"}, 2, "--days"},
         {{"--tips", home.file("none.hlt"), "--pdf", pdf, "--kind", "0"}, 1, "none.hlt"},
     };

@@ -75,6 +75,141 @@ TEST(SettingsStore, ParsesHandWrittenFileAndSkipsGarbage)
     EXPECT_FALSE(store.hasKey("\\SOFTWARE\\Other"));
 }
 
+// A registry export in whatever encoding the registry editor (or an older
+// one) wrote: UTF-16 in both byte orders with or without mark, UTF-8 with or
+// without mark, Windows-1252 under the old header; long hex values continue
+// on the next line.
+TEST(SettingsStore, ReadsRegistryExportsInTheirEncodings)
+{
+    const QString text =
+        QStringLiteral("%1\r\n\r\n"
+                       "[HKEY_CURRENT_USER\\SOFTWARE\\Vorlanz\\Lotto]\r\n"
+                       "\"Losnummer\"=\"7654321\"\r\n"
+                       "\"DruckFontName\"=\"Müller Sans\"\r\n"
+                       "\"UpDown8\"=dword:00000005\r\n"
+                       "\"Blob\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,\\\r\n"
+                       "  15,16,17\r\n"
+                       "\"Land\"=dword:00000002\r\n");
+    const QString header = QStringLiteral("Windows Registry Editor Version 5.00");
+    auto utf16 = [](const QString& t, bool littleEndian, bool mark) {
+        QByteArray out =
+            mark ? (littleEndian ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff")) : QByteArray();
+        for (QChar c : t) {
+            const char lo = char(c.unicode() & 0xff), hi = char(c.unicode() >> 8);
+            out += littleEndian ? QByteArray{&lo, 1} + QByteArray{&hi, 1}
+                                : QByteArray{&hi, 1} + QByteArray{&lo, 1};
+        }
+        return out;
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-16 LE with mark", utf16(text.arg(header), true, true)},
+        {"UTF-16 BE with mark", utf16(text.arg(header), false, true)},
+        {"UTF-16 LE without mark", utf16(text.arg(header), true, false)},
+        {"UTF-8 with mark", "\xef\xbb\xbf" + text.arg(header).toUtf8()},
+        {"UTF-8", text.arg(header).toUtf8()},
+        {"Windows-1252, old header", text.arg(QStringLiteral("REGEDIT4")).toLatin1()},
+    };
+    QByteArray blob;
+    for (int i = 0; i <= 0x17; ++i)
+        blob += char(i);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempHome home;
+        QFile file(home.file("settings.reg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        SettingsStore store(file.fileName());
+        ASSERT_TRUE(store.load());
+        EXPECT_FALSE(store.unreadable());
+        auto& key = store.openKey(kLottoKey);
+        EXPECT_EQ(key.readString("Losnummer"), "7654321");
+        EXPECT_EQ(key.readString("DruckFontName"), QStringLiteral("Müller Sans"));
+        EXPECT_EQ(key.readInteger("UpDown8"), 5);
+        EXPECT_EQ(key.readBinary("Blob"), blob);
+        EXPECT_EQ(key.readInteger("Land"), 2);
+    }
+}
+
+// A file that is no settings file is kept aside before the first save
+// writes the new one, under a name that no earlier kept file has; when it
+// cannot be kept aside, nothing is written over it.
+TEST(SettingsStore, UnreadableFileIsKeptAsideBeforeANewOneIsWritten)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\x13", 18)},
+        {"text of another kind", "Einstellungen: Sprache=Deutsch\nFarbe=blau\n"},
+        {"broken UTF-16", QByteArray("\xff\xfeW\x00i\x00n", 7)},
+    };
+    test::TempHome home;
+    const QString path = home.file("settings.reg");
+    QStringList kept;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        SettingsStore store(path);
+        ASSERT_TRUE(store.load());
+        EXPECT_TRUE(store.unreadable());
+        EXPECT_FALSE(store.hasKey(kLottoKey));
+        store.openKey(kLottoKey).writeInteger("Sprache", 1);
+        ASSERT_TRUE(store.save());
+        EXPECT_FALSE(store.unreadable());
+        kept << (kept.isEmpty() ? path + ".unreadable"
+                                : path + ".unreadable." + QString::number(kept.size() + 1));
+        QFile aside(kept.last());
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << kept.last().toStdString();
+        EXPECT_EQ(aside.readAll(), c.bytes);
+        SettingsStore again(path);
+        ASSERT_TRUE(again.load());
+        EXPECT_FALSE(again.unreadable());
+        EXPECT_EQ(again.openKey(kLottoKey).readInteger("Sprache"), 1);
+    }
+    // Earlier kept files stay as they were.
+    QFile first(kept.first());
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), cases[0].bytes);
+
+    // Empty files and files of only blank lines are empty settings.
+    for (const QByteArray& empty : {QByteArray(), QByteArray("\r\n\r\n")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(empty);
+        file.close();
+        SettingsStore store(path);
+        ASSERT_TRUE(store.load());
+        EXPECT_FALSE(store.unreadable());
+    }
+
+    test::FaultyFolder folder;
+    if (!folder.ok())
+        GTEST_SKIP() << folder.reason().toStdString();
+    QFile file(folder.file("settings.reg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cases[1].bytes);
+    file.close();
+    folder.makeReadOnly();
+    SettingsStore store(file.fileName());
+    ASSERT_TRUE(store.load());
+    ASSERT_TRUE(store.unreadable());
+    EXPECT_FALSE(store.keepUnreadableAside());
+    const Status saved = store.save();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().message.contains("nicht überschrieben")) << saved.error().message.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), cases[1].bytes);
+}
+
 TEST(SettingsStore, MissingFileIsEmptyAndSaveCreatesFolders)
 {
     test::TempHome home;

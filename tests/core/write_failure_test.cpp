@@ -4,6 +4,7 @@
 // and the failure must be reported (the click-script update is silent by
 // design and only keeps its old template).
 #include "app/language_text.h"
+#include "core/program_texts.h"
 #include "core/settings_store.h"
 #include "draws/draw_entry.h"
 #include "draws/draw_file.h"
@@ -144,7 +145,7 @@ std::vector<Writer> writers()
         {"draw day export", QStringLiteral("19551009.txt"),
          [=](const QString& d, int seed) {
              DrawSnapshot snapshot{bundled(0, 1), 0};
-             snapshot.records[0].superzahl = static_cast<std::uint8_t>(seed);
+             snapshot.records[0].numbers[0] = static_cast<std::uint8_t>(seed);
              const DayCount day = snapshot.records[0].day();
              return fromResult(exportDrawDays(snapshot, day - 1, day, d));
          }},
@@ -241,6 +242,12 @@ TEST(WriteFailure, EveryWriterKeepsThePreviousFile)
             EXPECT_FALSE(st.ok()) << "a failed write is not a success";
             if (w.reportsFailure && !st.ok()) {
                 EXPECT_FALSE(st.error().message.isEmpty()) << "the failure says what went wrong";
+                // Not "Unknown error": the cause, in the user's words.
+                if (fault == test::Fault::DiskFull) {
+                    EXPECT_TRUE(
+                        st.error().message.contains(QStringLiteral("kein Platz mehr auf dem Datenträger")))
+                        << st.error().message;
+                }
             }
             EXPECT_EQ(contents(path), before) << "the previous file is intact";
             EXPECT_EQ(folder.entries(), entries) << "no temporary file is left behind";

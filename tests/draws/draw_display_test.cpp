@@ -23,7 +23,7 @@ TEST(DrawDisplay, ExactTexts)
     DrawRecord r = draw(dayCount(2019, 10, 5), {2, 15, 21, 29, 30, 41}, 0, 4);
     r.spiel77 = {1, 2, 3, 4, 5, 6, 7};
     r.super6 = {0, 0, 1, 2, 3, 4};
-    DrawDisplay d = drawDisplay(r);
+    DrawDisplay d = drawDisplay(r, false);
     EXPECT_EQ(d.label29, "Sa 05.10.19    2  15  21  29  30  41    S:4");
     EXPECT_EQ(d.label35, d.label29);
     EXPECT_EQ(d.label13, "QS: 138");
@@ -31,21 +31,73 @@ TEST(DrawDisplay, ExactTexts)
     EXPECT_EQ(d.label77, "Sa 05.10.19    0  0  1  2  3  4");
     EXPECT_EQ(d.spiel77Zahl, "1234567");
     EXPECT_EQ(d.super6Zahl, "001234");
-    EXPECT_EQ(d.zahl, (std::array<int, 9>{0, 2, 15, 21, 29, 30, 41, 0, 4}));
+    EXPECT_EQ(d.zahl, (std::array<int, 9>{0, 2, 15, 21, 29, 30, 41, kUnknownValue, 4}));
     EXPECT_EQ(d.datum1, dayCount(2019, 10, 5));
 
-    struct Case { DayCount day; const char* tail; };
+    struct Case
+    {
+        DayCount day;
+        const char* tail;
+    };
     const Case eras[] = {
-        {dayCount(2013, 5, 1), "  6 Z:7 S:9"},  // last Wednesday with a Zusatzzahl
-        {dayCount(2013, 5, 4), "  6    S:9"},   // first draw without
+        {dayCount(2013, 5, 1), "  6 Z:7 S:9"}, // last Wednesday with a Zusatzzahl
+        {dayCount(2013, 5, 4), "  6    S:9"},  // first draw without
     };
     for (const auto& c : eras) {
-        const QString text = drawDisplay(draw(c.day, {1, 2, 3, 4, 5, 6}, 7, 9)).label29;
+        const QString text = drawDisplay(draw(c.day, {1, 2, 3, 4, 5, 6}, 7, 9), false).label29;
         EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.tail))) << text;
     }
     EXPECT_TRUE(zusatzBoxVisible(dayCount(2000, 1, 1)));
     EXPECT_TRUE(zusatzBoxVisible(dayCount(2013, 5, 3)));
     EXPECT_FALSE(zusatzBoxVisible(kRuleChangeDay));
+}
+
+// What a draw does not know shows as "–", never as a 0 that looks drawn:
+// the marks of newer files and the zeros of older ones where none existed.
+TEST(DrawDisplay, UnknownValuesShowAsDash)
+{
+    struct Case
+    {
+        const char* what;
+        DayCount day;
+        int zusatzzahl, superzahl;
+        bool secondOfDate;
+        const char* tail;
+    };
+    const Case cases[] = {
+        {"missing Superzahl of the newest draws", dayCount(2026, 10, 7), kUnknownValue, kUnknownValue, false,
+         "  6    S:–"},
+        {"a real Superzahl 0", dayCount(2026, 9, 30), 0, 0, false, "  6    S:0"},
+        {"draw B of an older file", dayCount(1998, 6, 3), 0, 0, true, "  6 Z:– S:–"},
+        {"draw A keeps its values", dayCount(1998, 6, 3), 17, 0, false, "  6 Z:17 S:0"},
+        {"Saturday before the Superzahl", dayCount(1991, 11, 30), 17, 0, false, "  6 Z:17 S:–"},
+        {"Wednesday before its Superzahl", dayCount(1995, 11, 29), 17, 3, false, "  6 Z:17 S:–"},
+        {"before the Zusatzzahl", dayCount(1956, 1, 8), 0, 0, false, "  6 Z:– S:–"},
+    };
+    for (const auto& c : cases) {
+        const DrawDisplay d =
+            drawDisplay(draw(c.day, {1, 2, 3, 4, 5, 6}, c.zusatzzahl, c.superzahl), c.secondOfDate);
+        EXPECT_TRUE(d.label29.endsWith(QString::fromUtf8(c.tail)))
+            << c.what << ": " << d.label29.toStdString();
+        EXPECT_EQ(d.label35, d.label29);
+    }
+
+    // Digit groups: the marks and the all-zero digits of older files.
+    DrawRecord r = draw(dayCount(2026, 10, 7), {1, 2, 3, 4, 5, 6}, kUnknownValue, kUnknownValue);
+    markSpiel77Unknown(r);
+    DrawDisplay d = drawDisplay(r, false);
+    EXPECT_EQ(d.label79, "Mi 07.10.26    –  –  –  –  –  –  –");
+    EXPECT_EQ(d.label77, "Mi 07.10.26    –  –  –  –  –  –");
+    EXPECT_TRUE(d.spiel77Zahl.isEmpty());
+    EXPECT_TRUE(d.super6Zahl.isEmpty());
+    EXPECT_EQ(d.zahl[7], kUnknownValue);
+    EXPECT_EQ(d.zahl[8], kUnknownValue);
+
+    // In a file the second record of a date is draw B.
+    const std::vector<DrawRecord> file{draw(dayCount(1998, 6, 3), {1, 2, 3, 4, 5, 6}, 17, 4),
+                                       draw(dayCount(1998, 6, 3), {7, 8, 9, 10, 11, 12}, 0, 0)};
+    EXPECT_TRUE(drawDisplayAt(file, 0).label29.endsWith(QStringLiteral("S:4")));
+    EXPECT_TRUE(drawDisplayAt(file, 1).label29.endsWith(QStringLiteral("S:–")));
 }
 
 class DrawStepping : public ::testing::Test
@@ -67,7 +119,14 @@ protected:
 
 TEST_F(DrawStepping, StepsAndClamps)
 {
-    struct Case { const char* what; bool next; int from; DrawKindFilter* filter; int expected; };
+    struct Case
+    {
+        const char* what;
+        bool next;
+        int from;
+        DrawKindFilter* filter;
+        int expected;
+    };
     const Case cases[] = {
         {"next inside", true, 0, &both, 1},
         {"next at last stays", true, 4, &both, 4},
@@ -102,10 +161,10 @@ TEST_F(DrawStepping, NextFromDeselectedEndGoesBackToSelected)
 {
     // Last record is a Wednesday; with Wednesdays off the forward step ends on
     // the last Saturday draw instead.
-    snap.records.pop_back();                               // drop the last Wednesday
+    snap.records.pop_back();                                                        // drop the last Wednesday
     snap.records.push_back(draw(dayCount(2019, 10, 16), {1, 2, 3, 4, 5, 6}, 0, 0)); // Mi
     DrawKindFilter satOnlyNoMonday{true, false};
-    snap.records[3] = draw(dayCount(2019, 10, 13), {1, 2, 3, 4, 5, 6}, 0, 0);   // So
+    snap.records[3] = draw(dayCount(2019, 10, 13), {1, 2, 3, 4, 5, 6}, 0, 0); // So
     EXPECT_EQ(stepNext(snap, 3, satOnlyNoMonday).position, 3);
     EXPECT_EQ(stepNext(snap, 2, satOnlyNoMonday).position, 3);
 }

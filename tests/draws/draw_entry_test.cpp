@@ -108,8 +108,9 @@ TEST(DrawEntry, EntryValuesBecomeARecord)
     DrawRecord stored = draw(2020, 2, 1, {5, 9, 12, 20, 33, 41}, 0);
     stored.superzahl = 3;
     stored.spiel77 = {1, 2, 3, 4, 5, 6, 7};
+    stored.super6 = {6, 5, 4, 3, 2, 1};
     EntryValues v = entryValuesFrom(stored);
-    EXPECT_EQ(v.zusatzzahl, 1) << "a Zusatzzahl 0 shows as 1 in its spinner";
+    EXPECT_EQ(v.zusatzzahl, std::nullopt) << "a draw of 2020 has no Zusatzzahl, not a 1";
     EXPECT_EQ(v.spiel77[6], "7");
     v.numbers = {12, 5, 33, 2, 49, 17};
     auto r = recordFromEntry(v);
@@ -134,12 +135,62 @@ TEST(DrawEntry, EntryValuesBecomeARecord)
     EXPECT_EQ(recordFromEntry(bad).error().message, "'x' ist kein gültiger Integerwert");
 }
 
+// What the window leaves unknown, or what a draw of its date cannot have had,
+// is stored as unknown: no invented Zusatzzahl from 04.05.2013 on, no
+// Superzahl before it was drawn, no number of a game whose edits are empty.
+TEST(DrawEntry, UnknownValuesAreStoredAsUnknown)
+{
+    struct Case
+    {
+        const char* what;
+        DayCount day;
+        std::optional<int> zusatzzahl, superzahl;
+        bool emptyDigits;
+        int storedZusatzzahl, storedSuperzahl;
+    };
+    constexpr int U = kUnknownValue;
+    const Case cases[] = {
+        {"Zusatzzahl from the rule change on", dayCount(2013, 5, 4), 17, 8, false, U, 8},
+        {"last Zusatzzahl", dayCount(2013, 5, 1), 5, 9, false, 5, 9},
+        {"Zusatzzahl left unknown", dayCount(1998, 5, 30), std::nullopt, 4, false, U, 4},
+        {"Superzahl before it was drawn", dayCount(1991, 11, 30), 17, 3, false, 17, U},
+        {"Superzahl left unknown", dayCount(2026, 10, 7), std::nullopt, std::nullopt, true, U, U},
+    };
+    for (const auto& c : cases) {
+        EntryValues v;
+        v.day = c.day;
+        v.numbers = {1, 2, 3, 4, 5, 6};
+        v.zusatzzahl = c.zusatzzahl;
+        v.superzahl = c.superzahl;
+        for (auto& d : v.spiel77)
+            d = c.emptyDigits ? QString() : QStringLiteral("1");
+        for (auto& d : v.super6)
+            d = c.emptyDigits ? QStringLiteral(" ") : QStringLiteral("2");
+        const auto r = recordFromEntry(v);
+        ASSERT_TRUE(r.ok()) << c.what;
+        EXPECT_EQ(r->zusatzzahl, c.storedZusatzzahl) << c.what;
+        EXPECT_EQ(r->superzahl, c.storedSuperzahl) << c.what;
+        EXPECT_EQ(spiel77Known(*r), !c.emptyDigits) << c.what;
+        EXPECT_EQ(super6Known(*r), !c.emptyDigits) << c.what;
+        // The window opened on the stored draw shows the same unknowns.
+        const EntryValues shown = entryValuesFrom(*r);
+        EXPECT_EQ(shown.zusatzzahl.has_value(), c.storedZusatzzahl != U) << c.what;
+        EXPECT_EQ(shown.superzahl.has_value(), c.storedSuperzahl != U) << c.what;
+        EXPECT_EQ(shown.spiel77[0].isEmpty(), c.emptyDigits) << c.what;
+    }
+    EXPECT_TRUE(entryHasZusatzzahl(dayCount(2013, 5, 1)));
+    EXPECT_FALSE(entryHasZusatzzahl(dayCount(2013, 5, 4)));
+    EXPECT_FALSE(entryHasSuperzahl(dayCount(1995, 11, 29)));
+    EXPECT_TRUE(entryHasSuperzahl(dayCount(1995, 12, 6)));
+}
+
 TEST(DrawEntry, TemplateIsTheShownDrawElseTheLast)
 {
     DrawSnapshot s;
     s.records = {draw(2019, 10, 2, {1, 2, 3, 4, 5, 6}), draw(2019, 10, 5, {7, 8, 9, 10, 11, 12})};
-    EXPECT_EQ(entryTemplate(s, dayCount(2019, 10, 2)), s.records[0]);
-    EXPECT_EQ(entryTemplate(s, dayCount(2019, 10, 3)), s.records[1]);
+    // With the unknown marks of the file (no Zusatzzahl in 2019).
+    EXPECT_EQ(entryTemplate(s, dayCount(2019, 10, 2)), withUnknownsMarked(s.records[0], false));
+    EXPECT_EQ(entryTemplate(s, dayCount(2019, 10, 3)), withUnknownsMarked(s.records[1], false));
     EXPECT_EQ(entryTemplate({}, dayCount(2019, 10, 3)).day(), dayCount(2019, 10, 3));
 }
 

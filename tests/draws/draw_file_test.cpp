@@ -193,7 +193,12 @@ TEST(BundledHistory, KnownDraws)
 // CSV import must name file and line for every malformed input.
 TEST(DrawCsv, ErrorsNameTheLine)
 {
-    struct Case { const char* body; int line; const char* what; };
+    struct Case
+    {
+        const char* body;
+        int line;
+        const char* what;
+    };
     const Case cases[] = {
         {"", 1, "header"},
         {"date,x\n", 1, "header"},
@@ -203,18 +208,78 @@ TEST(DrawCsv, ErrorsNameTheLine)
         {"%H\n05.10.2019,8,17,27,36,47,49,,10,,\n", 2, "superzahl"},
         {"%H\n05.10.2019,8,17,27,36,47,49,,5,12345,\n", 2, "spiel77"},
         {"%H\n05.10.2019,8,17,27,36,47,49,,5,,12a456\n", 2, "super6"},
-        {"%H\n04.06.1986,5,17,18,22,28,47,36,0,0000000,000000\n04.06.19861986,5,17,18,22,28,47,36,0,0000000,000000\n",
+        {"%H\n04.06.1986,5,17,18,22,28,47,36,0,0000000,000000\n04.06.19861986,5,17,18,22,28,47,36,0,0000000,"
+         "000000\n",
          3, "date"},
         {"%H\n\n05.10.2019,8,17,27,36,47,49,,5,,\n01.10.2019,8,17,27,36,47,49,,5,,\n", 4, "ascending"},
+        // Rows that every later reader would inherit: the field is named.
+        {"%H\n05.10.2019,7,7,7,7,7,7,,5,,\n", 2, "n1 … n6"},
+        {"%H\n05.10.2019,8,17,27,36,+7,49,,5,,\n", 2, "n5"},
+        {"%H\n01.01.0001,8,17,27,36,47,49,,5,,\n", 2, "date"},
+        {"%H\n31.12.9999,8,17,27,36,47,49,,5,,\n", 2, "date"},
+        {"%H\n9999-12-31,8,17,27,36,47,49,,5,,\n", 2, "date"},
+        {"%H\n05.10.2019,8,17,27,36,47,49,,5,,\n05.10.2019,1,2,3,4,5,6,,5,,\n", 3, "has a draw already"},
+        {"%H\n03.01.1990,8,17,27,36,47,49,1,,,\n03.01.1990,1,2,3,4,5,6,7,,,\n03.01.1990,1,2,3,4,5,9,7,,,\n",
+         4, "at most two draws on a Wednesday"},
     };
     for (const auto& c : cases) {
         QByteArray body(c.body);
         body.replace("%H", kDrawCsvHeader);
         auto r = parseDrawCsv(body, "in.csv");
         ASSERT_FALSE(r) << c.body;
-        EXPECT_TRUE(r.error().message.startsWith(QStringLiteral("in.csv:%1:").arg(c.line))) << r.error().message.toStdString();
+        EXPECT_TRUE(r.error().message.startsWith(QStringLiteral("in.csv:%1:").arg(c.line)))
+            << r.error().message.toStdString();
         EXPECT_TRUE(r.error().message.contains(c.what)) << r.error().message.toStdString();
     }
+}
+
+// Unknown values leave the export empty and come back as unknown; a
+// Superzahl 0 stays a 0; draw B gets no Superzahl from an older file's 0.
+TEST(DrawCsv, UnknownValuesRoundTrip)
+{
+    QByteArray csv(kDrawCsvHeader);
+    csv += "\n03.06.1998,1,2,3,4,5,6,17,0,,\n"
+           "03.06.1998,7,8,9,10,11,12,0,0,0000000,000000\n"
+           "30.09.2026,8,17,27,36,47,49,,0,1561266,590309\n"
+           "07.10.2026,8,17,27,36,47,49,,,,\n";
+    const DayCount today = dayCount(2026, 10, 8);
+    auto read = parseDrawCsv(csv, "in.csv", today);
+    ASSERT_TRUE(read) << read.error().message.toStdString();
+    ASSERT_EQ(read->size(), 4u);
+    const auto& r = *read;
+    EXPECT_EQ(r[0].zusatzzahl, 17);
+    EXPECT_EQ(r[0].superzahl, 0);
+    EXPECT_EQ(r[1].zusatzzahl, kUnknownValue);
+    EXPECT_EQ(r[1].superzahl, kUnknownValue);
+    EXPECT_FALSE(spiel77Known(r[1]));
+    EXPECT_EQ(r[2].superzahl, 0);
+    EXPECT_EQ(r[3].superzahl, kUnknownValue);
+    EXPECT_EQ(r[3].spiel77[0], kUnknownValue);
+
+    const QByteArray out = formatDrawCsv(r);
+    EXPECT_EQ(out, QByteArray(kDrawCsvHeader) + "\n03.06.1998,1,2,3,4,5,6,17,0,,\n"
+                                                "03.06.1998,7,8,9,10,11,12,,,,\n"
+                                                "30.09.2026,8,17,27,36,47,49,,0,1561266,590309\n"
+                                                "07.10.2026,8,17,27,36,47,49,,,,\n");
+    EXPECT_EQ(parseDrawCsv(out, "out.csv", today).value(), r);
+    EXPECT_EQ(formatDrawListing(r).split(u'\n').value(1), "03.06.1998 7 8 9 10 11 12 - - - -");
+}
+
+// A NUL inside a field once read as the digits before it.
+TEST(DrawCsv, FieldsWithControlCharactersAreRefused)
+{
+    QByteArray body = QByteArray(kDrawCsvHeader) + "\n05.10.2019,2";
+    body += '\0';
+    body += ",17,27,36,47,49,,5,,\n";
+    auto r = parseDrawCsv(body, "in.csv");
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().message.contains("n1")) << r.error().message.toStdString();
+    // Both Wednesday draws of 1990 are fine, as is a draw a week ahead.
+    const QByteArray ok = QByteArray(kDrawCsvHeader) +
+                          "\n03.01.1990,8,17,27,36,47,49,1,,,\n03.01.1990,1,2,3,4,5,6,7,,,\n"
+                          "12.10.2019,1,2,3,4,5,6,,1,,\n";
+    EXPECT_TRUE(parseDrawCsv(ok, "ok.csv", dayCount(2019, 10, 5)));
+    EXPECT_FALSE(parseDrawCsv(ok, "ok.csv", dayCount(2019, 10, 4)));
 }
 
 TEST(DrawCsv, RoundTrip)
@@ -226,8 +291,9 @@ TEST(DrawCsv, RoundTrip)
     auto back = parseDrawCsv(csv, "x");
     ASSERT_TRUE(back) << back.error().message.toStdString();
     ASSERT_EQ(back->size(), 2u);
-    EXPECT_EQ((*back)[0], r);
-    EXPECT_EQ(formatDrawLine(r), "05.10.2019 49 8 17 27 36 47 0 5 0561266 000309");
+    // The Zusatzzahl 0 of 2019 is none: it comes back as the unknown mark.
+    EXPECT_EQ((*back)[0], withUnknownsMarked(r, false));
+    EXPECT_EQ(formatDrawLine(r, false), "05.10.2019 49 8 17 27 36 47 - 5 0561266 000309");
     auto iso = parseDrawCsv(QByteArray(kDrawCsvHeader) + "\r\n2019-10-05,1,2,3,4,5,6,,,,\r\n", "x");
     ASSERT_TRUE(iso);
     EXPECT_EQ((*iso)[0].day(), dayCount(2019, 10, 5));

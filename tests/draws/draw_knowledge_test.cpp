@@ -1,4 +1,8 @@
+#include "draws/draw_file.h"
 #include "draws/draw_record.h"
+#include "support/test_support.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,8 @@ struct KnowledgeCase
 };
 
 class DrawKnowledge : public ::testing::TestWithParam<KnowledgeCase>
-{};
+{
+};
 
 TEST_P(DrawKnowledge, KnowsOnlyWhatExisted)
 {
@@ -81,4 +86,21 @@ TEST(DrawKnowledge, SecondDrawOfDateComesFromTheFile)
     EXPECT_EQ(knownSuperzahlAt(file, 3), std::nullopt);
     EXPECT_FALSE(isSecondDrawOfDate(file, 1));
     EXPECT_TRUE(isSecondDrawOfDate(file, 2));
+}
+
+// The bundled history carries the marks exactly where the program would set
+// them, so it reads the same whether a reader applies the era rules or not.
+TEST(DrawKnowledge, BundledHistoryIsMarkedAsTheProgramMarks)
+{
+    auto bundled = readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
+    ASSERT_TRUE(bundled.ok());
+    std::vector<DrawRecord> marked = bundled->records;
+    markUnknowns(marked);
+    EXPECT_EQ(marked, bundled->records);
+    int unknownSuperzahlen = 0;
+    for (int i = 0; i < bundled->size(); ++i)
+        if (!knownSuperzahlAt(bundled->records, i) &&
+            superzahlExisted(bundled->records[size_t(i)].day(), isSecondDrawOfDate(bundled->records, i)))
+            ++unknownSuperzahlen;
+    EXPECT_EQ(unknownSuperzahlen, 39) << "37 Wednesday A draws of 1996-2000, 03.10. and 07.10.2026";
 }

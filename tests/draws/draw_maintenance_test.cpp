@@ -72,14 +72,16 @@ TEST(TextExport, OneFilePerDrawDay)
     ASSERT_TRUE(written.ok()) << written.error().message;
     EXPECT_EQ(written->size(), 2) << "01.01.2020 is the start and stays out";
     EXPECT_EQ(contents(home.file(QStringLiteral("20200101.txt"))), "alter Inhalt, der verschwinden muss\n");
+    // Values a draw cannot have (a Zusatzzahl in 2020, a Superzahl of the
+    // second draw of a day) go out as the service's 0.
     EXPECT_EQ(contents(home.file(QStringLiteral("20200104.txt"))),
-              "04.01.2020,2,9,14,28,33,40,0,9;\n04.01.2020,5,6,7,8,9,10,11,0;\n");
-    EXPECT_EQ(contents(home.file(QStringLiteral("20201230.txt"))), "30.12.2020,1,2,3,4,5,6,7,3;\n");
+              "04.01.2020,2,9,14,28,33,40,0,9;\n04.01.2020,5,6,7,8,9,10,0,0;\n");
+    EXPECT_EQ(contents(home.file(QStringLiteral("20201230.txt"))), "30.12.2020,1,2,3,4,5,6,0,3;\n");
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("20210102.txt"))));
 
     written = exportDrawDays(s, dayCount(2019, 12, 31), dayCount(2020, 1, 1), home.path());
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(contents(home.file(QStringLiteral("20200101.txt"))), "01.01.2020,1,2,3,4,5,6,7,3;\n");
+    EXPECT_EQ(contents(home.file(QStringLiteral("20200101.txt"))), "01.01.2020,1,2,3,4,5,6,0,3;\n");
     const auto back =
         parseAnswerLine(QString::fromUtf8(contents(home.file(QStringLiteral("20200101.txt")))).trimmed(),
                         dayCount(2020, 1, 1));
@@ -94,11 +96,31 @@ TEST(Upload, QueryOfOneDraw)
     DrawRecord r = draw(2019, 10, 5, {8, 17, 27, 36, 47, 49}, 0, 5);
     r.spiel77 = {0, 5, 6, 1, 2, 6, 6};
     r.super6 = {0, 0, 0, 3, 0, 9};
-    const HttpRequest request = uploadRequest(r, QStringLiteral("dienst.example:8080"), {});
+    const HttpRequest request = uploadRequest(r, false, QStringLiteral("dienst.example:8080"), {});
     EXPECT_EQ(request.fullUrl(),
               "http://dienst.example:8080/zahlen/ZivazUZ_eintragen.asp?Programm=ZivazUZ&"
               "Datum=20191005&Zahl1=8&Zahl2=17&Zahl3=27&Zahl4=36&Zahl5=47&Zahl6=49&Zusatz=0&"
               "Super=5&Spiel77=0561266&Super6=000309");
+
+    // Unknown values go in forms every service takes (0..255, seven and six
+    // digits): a missing Superzahl as 255, none at all (draw B) as 0.
+    const struct
+    {
+        const char* what;
+        bool secondOfDate;
+        const char* tail;
+    } unknown[] = {
+        {"missing Superzahl", false, "Zusatz=0&Super=255&Spiel77=0000000&Super6=000000"},
+        {"draw B", true, "Zusatz=0&Super=0&Spiel77=0000000&Super6=000000"},
+    };
+    DrawRecord missing = draw(2026, 10, 7, {8, 17, 27, 36, 47, 49}, kUnknownValue, kUnknownValue);
+    markSpiel77Unknown(missing);
+    markSuper6Unknown(missing);
+    for (const auto& c : unknown)
+        EXPECT_TRUE(uploadRequest(missing, c.secondOfDate, QStringLiteral("h"), {})
+                        .fullUrl()
+                        .endsWith(QString::fromLatin1(c.tail)))
+            << c.what;
 }
 
 // The rebuild's end conditions with pages handed in directly: a failed

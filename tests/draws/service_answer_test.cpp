@@ -94,7 +94,14 @@ TEST(AnswerLine, ParsesAsTheServiceWritesIt)
         {"a number is text", "x,1,2,drei,4,5,6,7,8;", false, {}, "", ""},
         {"only six numbers", "x,1,2,3,4,5,6,8;", false, {}, "", ""},
         {"Superzahl not closed by ;", "x,1,2,3,4,5,6,7,8", false, {}, "", ""},
-        {"empty Zusatzzahl", "x,1,2,3,4,5,6,,8;", false, {}, "", ""},
+        // A service that does not know them may leave them empty: none, not a 0.
+        {"empty Zusatzzahl and Superzahl",
+         "x,1,2,3,4,5,6, ,;",
+         true,
+         {1, 2, 3, 4, 5, 6, kUnknownValue, kUnknownValue},
+         "0000000",
+         "000000"},
+        {"an empty number", "x,1,,3,4,5,6,7,8;", false, {}, "", ""},
         {"decimal number", "x,1,2,3,4,5,6,7,8.5;", false, {}, "", ""},
     };
     for (const auto& c : cases) {
@@ -144,9 +151,53 @@ TEST(AnswerLine, WrittenLinesReadBack)
     r.superzahl = 0;
     r.spiel77 = {0, 1, 2, 3, 4, 5, 6};
     r.super6 = {9, 8, 7, 6, 5, 4};
-    EXPECT_EQ(formatExportLine(r), "05.06.1996,12,25,4,23,49,27,47,0;");
-    EXPECT_EQ(formatAnswerLine(r), "05.06.1996,12,25,4,23,49,27,47,0;0123456;987654;");
-    EXPECT_EQ(parseAnswerLine(formatAnswerLine(r), r.day()), r);
+    EXPECT_EQ(formatExportLine(r, false), "05.06.1996,12,25,4,23,49,27,47,0;");
+    EXPECT_EQ(formatAnswerLine(r, false), "05.06.1996,12,25,4,23,49,27,47,0;0123456;987654;");
+    EXPECT_EQ(parseAnswerLine(formatAnswerLine(r, false), r.day()), r);
+}
+
+// Unknown values travel as whole numbers and digits that older readers
+// parse; marked again on arrival they are the record that was sent, and a
+// reader never takes them for a Superzahl 0.
+TEST(AnswerLine, UnknownValuesTravelAndComeBackUnknown)
+{
+    struct Case
+    {
+        const char* what;
+        DayCount day;
+        int zusatzzahl, superzahl;
+        bool unknownDigits, secondOfDate;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"missing Superzahl of a recent draw", dayCount(2026, 10, 7), kUnknownValue, kUnknownValue, true,
+         false, "07.10.2026,1,2,3,4,5,6,0,255;0000000;000000;"},
+        {"draw B: none existed", dayCount(1998, 6, 3), 0, 0, true, true,
+         "03.06.1998,1,2,3,4,5,6,0,0;0000000;000000;"},
+        {"before the Superzahl", dayCount(1980, 1, 5), 17, kUnknownValue, true, false,
+         "05.01.1980,1,2,3,4,5,6,17,0;0000000;000000;"},
+        {"Zusatzzahl left over after the rule change", dayCount(2019, 10, 5), 1, 4, false, false,
+         "05.10.2019,1,2,3,4,5,6,0,4;1234567;123456;"},
+    };
+    for (const auto& c : cases) {
+        DrawRecord r;
+        r.date = c.day;
+        r.numbers = {1, 2, 3, 4, 5, 6};
+        r.zusatzzahl = static_cast<std::uint8_t>(c.zusatzzahl);
+        r.superzahl = static_cast<std::uint8_t>(c.superzahl);
+        r.spiel77 = {1, 2, 3, 4, 5, 6, 7};
+        r.super6 = {1, 2, 3, 4, 5, 6};
+        if (c.unknownDigits) {
+            markSpiel77Unknown(r);
+            markSuper6Unknown(r);
+        }
+        const QString line = formatAnswerLine(r, c.secondOfDate);
+        EXPECT_EQ(line, QString::fromLatin1(c.line)) << c.what;
+        const auto back = parseAnswerLine(line, c.day);
+        ASSERT_TRUE(back) << c.what;
+        EXPECT_EQ(withUnknownsMarked(*back, c.secondOfDate), withUnknownsMarked(r, c.secondOfDate)) << c.what;
+        EXPECT_EQ(knownSuperzahl(*back, c.secondOfDate), knownSuperzahl(r, c.secondOfDate)) << c.what;
+    }
 }
 
 // Random and cut-off lines must give a record or nothing, never a crash or

@@ -41,6 +41,7 @@ public:
     bool running() const { return !m_url.isEmpty(); }
     // "http://127.0.0.1:PORT/"
     const QString& url() const { return m_url; }
+    qint64 pid() const { return m_process.processId(); }
     QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
 
 private:

@@ -28,20 +28,24 @@ struct Expected
 
 // Each fixture shows one layout the page reader must handle: one draw with
 // and without a Zusatzzahl image, an empty Superzahl, two draws with the
-// "&nbsp;;&nbsp;" Superzahl pair or with a single shared Superzahl.
+// "&nbsp;;&nbsp;" Superzahl pair or with a single shared Superzahl. What a
+// page does not give is unknown, never 0: a missing Zusatzzahl image, an
+// empty Superzahl, a Superzahl before it existed or of draw B, and Spiel 77
+// and Super 6, which no page carries.
 TEST(StatisticsPage, ReadsTheDrawsOfAPage)
 {
+    constexpr int U = kUnknownValue;
     const struct
     {
         const char* fixture;
         std::vector<Expected> draws;
     } cases[] = {
-        {"valid-statistics-page.html", {{2019, 10, 5, {2, 15, 21, 29, 30, 41}, 0, 4}}},
-        {"valid-statistics-page-zusatzzahl.html", {{2013, 5, 1, {7, 8, 14, 25, 36, 49}, 1, 0}}},
+        {"valid-statistics-page.html", {{2019, 10, 5, {2, 15, 21, 29, 30, 41}, U, 4}}},
+        {"valid-statistics-page-zusatzzahl.html", {{2013, 5, 1, {7, 8, 14, 25, 36, 49}, 1, U}}},
         {"valid-statistics-page-two-draws.html",
-         {{1995, 12, 6, {3, 11, 19, 27, 33, 45}, 20, 5}, {1995, 12, 6, {1, 6, 13, 22, 38, 47}, 31, 8}}},
+         {{1995, 12, 6, {3, 11, 19, 27, 33, 45}, 20, 5}, {1995, 12, 6, {1, 6, 13, 22, 38, 47}, 31, U}}},
         {"valid-statistics-page-two-draws-one-superzahl.html",
-         {{1986, 6, 4, {4, 9, 16, 23, 30, 42}, 12, 6}, {1986, 6, 4, {2, 5, 18, 26, 39, 44}, 7, 6}}},
+         {{1986, 6, 4, {4, 9, 16, 23, 30, 42}, 12, U}, {1986, 6, 4, {2, 5, 18, 26, 39, 44}, 7, U}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -57,8 +61,9 @@ TEST(StatisticsPage, ReadsTheDrawsOfAPage)
                 EXPECT_EQ(r.numbers[k], e.numbers[k]) << "draw " << i << " number " << k;
             EXPECT_EQ(r.zusatzzahl, e.zusatz) << "draw " << i;
             EXPECT_EQ(r.superzahl, e.super) << "draw " << i;
-            EXPECT_EQ(r.spiel77Text(), "0000000");
-            EXPECT_EQ(r.super6Text(), "000000");
+            EXPECT_FALSE(spiel77Known(r));
+            EXPECT_FALSE(super6Known(r));
+            EXPECT_EQ(r, withUnknownsMarked(r, i == 1)) << "stored as the file keeps it";
         }
     }
 }

@@ -45,7 +45,7 @@ QByteArray answerFor(const QByteArray& requestLine)
     const QByteArray compact = requestLine.mid(at + 6, 8);
     for (const auto& r : bundled())
         if (formatCompactDate(r.day()).toLatin1() == compact)
-            return formatAnswerLine(r).toUtf8() + "\r\n";
+            return formatAnswerLine(r, false).toUtf8() + "\r\n";
     return {};
 }
 

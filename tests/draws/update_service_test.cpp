@@ -217,7 +217,8 @@ TEST_F(UpdateAgainstService, NoticesMissingPathsAndEmptyDays)
         const auto file = onDisk(home.file(kDrawFileName));
         EXPECT_EQ(file.size(), upTo(kSat0510).size() + size_t(c.added));
         if (c.added == 2) {
-            EXPECT_EQ(file.back(), second);
+            // The second draw of a day is a draw B: it has no Superzahl.
+            EXPECT_EQ(file.back(), withUnknownsMarked(second, true));
             EXPECT_EQ(file[file.size() - 2].day(), second.day());
         }
     }
@@ -326,8 +327,8 @@ TEST_F(UpdateAgainstService, UploadSendsEveryDraw)
 }
 
 // The rebuild over the service's statistics pages gives back the history,
-// one or two draws per page, without Spiel 77 and Super 6, and asks for
-// exactly one page past the end.
+// one or two draws per page, Spiel 77 and Super 6 unknown (no page carries
+// them), and asks for exactly one page past the end.
 TEST_F(UpdateAgainstService, RebuildFromStatisticsPages)
 {
     auto draws = slice(dayCount(1995, 11, 1), dayCount(1996, 1, 31));
@@ -343,8 +344,8 @@ TEST_F(UpdateAgainstService, RebuildFromStatisticsPages)
     const auto outcome = runRebuild(p, fetch.fetch());
     EXPECT_TRUE(outcome.ok) << outcome.error;
     for (auto& r : draws) {
-        r.spiel77 = {};
-        r.super6 = {};
+        markSpiel77Unknown(r);
+        markSuper6Unknown(r);
     }
     EXPECT_EQ(onDisk(p.drawFile), draws);
     ASSERT_TRUE(outcome.last.has_value());

@@ -234,10 +234,11 @@ protected:
             for (int i = 0; i < 6; ++i)
                 tip[i] = row.numbers[i];
             const DayCount from = k == 0 ? in.picked : in.statisticsStart;
-            for (const auto& r : history.records) {
+            for (int i = 0; i < history.size(); ++i) {
+                const auto& r = history.records[static_cast<std::size_t>(i)];
                 if (r.day() < from || r.day() >= analysed[k])
                     continue;
-                const int hits = std::clamp(zettelcheck(hitDraw(r), tip, {}).gewinn, 0, 6);
+                const int hits = std::clamp(zettelcheck(hitDrawAt(history.records, i), tip, {}).gewinn, 0, 6);
                 ++out.history[static_cast<std::size_t>(hits)];
                 if (hits >= in.threshold)
                     out.asked.push_back({analysed[k], r.day(), hits});

@@ -226,6 +226,7 @@ TEST(FullCheck, SlipNumberLabel)
     struct Case
     {
         const char* what;
+        bool drawShown;
         QString losNr, spiel77, super6;
         int spiel77Ja, super6Ja;
         bool update;
@@ -234,30 +235,34 @@ TEST(FullCheck, SlipNumberLabel)
     };
     const QString plain = QStringLiteral("Schein Nr : 1234567");
     const Case cases[] = {
-        {"Spiel 77 last four digits", "1234567", "7654567", "000001", 1, 0, true, "Spiel77: ---4567",
+        {"Spiel 77 last four digits", true, "1234567", "7654567", "000001", 1, 0, true, "Spiel77: ---4567",
          FontColour::Red},
-        {"Spiel 77 last digit differs", "1234567", "1234560", "000001", 1, 0, true, plain, FontColour::Black},
-        {"digit kept across a differing position", "1234567", "9934967", "000001", 1, 0, true,
-         "Spiel77: --34-67", FontColour::Red},
-        {"Spiel 77 not played", "1234567", "7654567", "000001", 0, 0, true, plain, FontColour::Black},
-        {"Super 6 on the last six digits", "1234567", "1111110", "234567", 0, 1, true, "Super6: 234567",
-         FontColour::Red},
-        {"Super 6 overwrites Spiel 77", "1234567", "1234567", "234567", 1, 1, true, "Super6: 234567",
-         FontColour::Red},
-        {"Spiel 77 stays when Super 6 misses", "1234567", "1234567", "234560", 1, 1, true, "Spiel77: 1234567",
-         FontColour::Red},
-        {"Super 6 partial", "1234567", "0000001", "999967", 0, 1, true, "Super6: ----67", FontColour::Red},
-        {"no slip number", "", "1234567", "234567", 1, 1, false, "", FontColour::Unchanged},
-        {"no Spiel 77 number", "1234567", "", "234567", 1, 1, false, "", FontColour::Unchanged},
-        {"short slip number never matches", "12345", "0012345", "012345", 1, 1, true, "Schein Nr : 12345",
+        {"Spiel 77 last digit differs", true, "1234567", "1234560", "000001", 1, 0, true, plain,
          FontColour::Black},
-        // Unknown numbers are stored as zeros; a slip ending in 0 must not win against them.
-        {"unknown numbers", "1234560", "0000000", "000000", 1, 1, true, "Schein Nr : 1234560",
+        {"digit kept across a differing position", true, "1234567", "9934967", "000001", 1, 0, true,
+         "Spiel77: --34-67", FontColour::Red},
+        {"Spiel 77 not played", true, "1234567", "7654567", "000001", 0, 0, true, plain, FontColour::Black},
+        {"Super 6 on the last six digits", true, "1234567", "1111110", "234567", 0, 1, true, "Super6: 234567",
+         FontColour::Red},
+        {"Super 6 overwrites Spiel 77", true, "1234567", "1234567", "234567", 1, 1, true, "Super6: 234567",
+         FontColour::Red},
+        {"Spiel 77 stays when Super 6 misses", true, "1234567", "1234567", "234560", 1, 1, true,
+         "Spiel77: 1234567", FontColour::Red},
+        {"Super 6 partial", true, "1234567", "0000001", "999967", 0, 1, true, "Super6: ----67",
+         FontColour::Red},
+        {"no slip number", true, "", "1234567", "234567", 1, 1, false, "", FontColour::Unchanged},
+        {"no draw shown yet", false, "1234567", "", "", 1, 1, false, "", FontColour::Unchanged},
+        // A number the draw does not know is empty: the label still shows the slip number.
+        {"unknown numbers of a shown draw", true, "1234567", "", "", 1, 1, true, plain, FontColour::Black},
+        {"short slip number never matches", true, "12345", "0012345", "012345", 1, 1, true,
+         "Schein Nr : 12345", FontColour::Black},
+        // Older files store unknown numbers as zeros; a slip ending in 0 must not win against them.
+        {"unknown numbers", true, "1234560", "0000000", "000000", 1, 1, true, "Schein Nr : 1234560",
          FontColour::Black},
     };
     for (const auto& c : cases) {
-        const SlipLabel l = compareSlipNumber(c.losNr, c.spiel77, c.super6, c.spiel77Ja, c.super6Ja,
-                                              QStringLiteral("Schein Nr "));
+        const SlipLabel l = compareSlipNumber(c.losNr, c.drawShown, c.spiel77, c.super6, c.spiel77Ja,
+                                              c.super6Ja, QStringLiteral("Schein Nr "));
         EXPECT_EQ(l.update, c.update) << c.what;
         if (c.update) {
             EXPECT_EQ(l.text, c.text) << c.what;

@@ -33,8 +33,8 @@ struct FakeWindow
     HistorySearchCallbacks callbacks()
     {
         HistorySearchCallbacks cb;
-        cb.showDraw = [this](const draws::DrawRecord&, const QString& l29, const QString&) {
-            shownLabel29.push_back(l29);
+        cb.showDraw = [this](const draws::DrawRecord&, const draws::DrawDisplay& d) {
+            shownLabel29.push_back(d.label29);
         };
         cb.setRowLabel = [this](int row, const RowHitLabel& l) { labels[row] = l; };
         cb.askContinue = [this](const draws::DrawRecord&, int row, const QString& text, const QString& cap) {
@@ -84,7 +84,7 @@ TEST(HistorySearch, RunsToTheEndWithoutQuestion)
     EXPECT_EQ(ys(r.chart), std::vector<double>(10, 0.0));
     EXPECT_EQ(xs(r.chart), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     ASSERT_EQ(w.shownLabel29.size(), 2u);
-    EXPECT_EQ(w.shownLabel29[1], draws::drawDisplay(s.records[1]).label29);
+    EXPECT_EQ(w.shownLabel29[1], draws::drawDisplayAt(s.records, 1).label29);
 }
 
 // N = 0 asks for every row; Yes goes on with the next row, No ends the

@@ -63,8 +63,8 @@ std::vector<HitDraw> bundledDraws()
     EXPECT_TRUE(snapshot.ok());
     std::vector<HitDraw> out;
     if (snapshot)
-        for (const auto& r : snapshot->records)
-            out.push_back(hitDraw(r));
+        for (int i = 0; i < snapshot->size(); ++i)
+            out.push_back(hitDrawAt(snapshot->records, i));
     return out;
 }
 
@@ -166,6 +166,56 @@ TEST(HitTest, SuperzahlFromSlipNumber)
     const HitDraw zero = makeDraw(dayCount(2020, 1, 4), {1, 2, 3, 4, 5, 6}, 0, 0);
     EXPECT_TRUE(zettelcheck(zero, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("1234560")}).super);
     EXPECT_FALSE(zettelcheck(zero, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("")}).super);
+}
+
+// An unknown Superzahl or Zusatzzahl never counts: not the mark of newer
+// files, not an older file's 0 on a day before the Superzahl was drawn or
+// the 0 of draw B, whatever the slip number and the tip hold. The masks of
+// the fast path agree.
+TEST(HitTest, UnknownValuesNeverCount)
+{
+    const int U = draws::kUnknownValue;
+    struct Case
+    {
+        const char* what;
+        DayCount day;
+        int zusatzzahl, superzahl;
+        bool secondOfDate; // the record is draw B of its date
+        bool zusatz, super;
+    };
+    const Case cases[] = {
+        {"marked unknown", dayCount(2026, 10, 7), U, U, false, false, false},
+        {"a drawn 0", dayCount(2026, 9, 26), U, 0, false, false, true},
+        {"0 before 07.12.1991", dayCount(1985, 10, 5), 9, 0, false, true, false},
+        {"0 on a Wednesday before 06.12.1995", dayCount(1995, 11, 29), 9, 0, false, true, false},
+        {"first Wednesday Superzahl", dayCount(1995, 12, 6), 9, 0, false, true, true},
+        {"0 of draw B", dayCount(1998, 6, 3), 0, 0, true, false, false},
+        {"unknown Zusatzzahl of 1998", dayCount(1998, 6, 3), U, 0, false, false, true},
+    };
+    // The tip holds 0..9 nowhere but 9 (the Zusatzzahl of some cases), and 255.
+    const Tip tip{9, 20, 21, 22, 23, 255};
+    for (const auto& c : cases) {
+        draws::DrawRecord r;
+        r.date = c.day;
+        r.numbers = {1, 2, 3, 4, 5, 6};
+        r.zusatzzahl = static_cast<std::uint8_t>(c.zusatzzahl);
+        r.superzahl = static_cast<std::uint8_t>(c.superzahl);
+        const HitDraw d = hitDraw(r, c.secondOfDate);
+        const HitOptions slipEndingIn0{slipSuperDigit(QStringLiteral("1234560"))};
+        const HitResult hits = zettelcheck(d, tip, slipEndingIn0);
+        EXPECT_EQ(hits.zusatz, c.zusatz) << c.what;
+        EXPECT_EQ(hits.super, c.super) << c.what;
+        const QuickHits quick = quickHits(maskDraw(d), maskTip(tip), slipEndingIn0);
+        EXPECT_EQ(quick.zusatz, c.zusatz) << c.what << " (mask path)";
+        EXPECT_EQ(quick.super, c.super) << c.what << " (mask path)";
+        EXPECT_TRUE(maskDraw(d).exact) << c.what << ": an unknown value keeps the fast path";
+        // A Zahl array filled straight from the bytes (as older code did)
+        // still gives no Superzahl where none existed.
+        if (!c.secondOfDate) {
+            const HitDraw raw = makeDraw(c.day, {1, 2, 3, 4, 5, 6}, c.zusatzzahl, c.superzahl);
+            EXPECT_EQ(zettelcheck(raw, tip, slipEndingIn0).super, c.super) << c.what << " (raw bytes)";
+        }
+    }
 }
 
 // Repeated, empty and out-of-range values: the plain pairwise rule decides,

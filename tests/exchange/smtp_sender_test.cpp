@@ -5,8 +5,11 @@
 #include "support/test_support.h"
 
 #include <QFile>
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tw::exchange;
 using tw::test::payload;
@@ -167,6 +170,65 @@ TEST_F(SmtpSendTest, PartsCarryCharsetEncodingAndContent)
     EXPECT_FALSE(mail.raw.contains(home.path().toUtf8()));
 }
 
+// 8-bit text goes out as 8bit only to a server that offers 8BITMIME, and
+// then MAIL FROM says so (RFC 6152); a server without it gets plain ASCII,
+// the 8-bit text parts in quoted-printable, and reads the same text. Lines
+// that start with a dot arrive as they were written.
+TEST(SmtpEightBitTest, DeclaredWhenOfferedQuotedPrintableOtherwise)
+{
+    tw::test::TempHome home;
+    const QByteArray pdf("%PDF-1.4\n\x00\xff\x80 binary", 18);
+    QFile file(home.file(QStringLiteral("schein.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+    MailMessage m = baseMessage();
+    m.plainBody = QStringLiteral("3,7,12,25,33,49\n.\n..Punkte\nGrüße aus Köln");
+    m.htmlBody = QStringLiteral("<html><body>plain ASCII</body></html>");
+    m.attachments = {file.fileName()};
+    const struct
+    {
+        const char* name;
+        bool offered;
+        const char* plainEncoding;
+        const char* htmlEncoding;
+    } cases[] = {
+        {"server offers 8BITMIME", true, "8bit", "8bit"},
+        {"server without 8BITMIME", false, "quoted-printable", "7bit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServer server({}, true, c.offered);
+        if (!server.running())
+            GTEST_SKIP() << server.error().toStdString();
+        const Outcome o = sendVia(server, m);
+        ASSERT_TRUE(o.status.ok()) << o.status.error().message.toStdString();
+        ASSERT_EQ(server.messages().size(), 1);
+        const auto mail = server.messages()[0];
+        const QStringList options = mail.mailOptions();
+        EXPECT_EQ(options.contains(QStringLiteral("BODY=8BITMIME")), c.offered)
+            << options.join(' ').toStdString();
+        EXPECT_TRUE(std::any_of(options.begin(), options.end(), [](const QString& o) {
+            return o.startsWith(QStringLiteral("SIZE="));
+        })) << "the server offers SIZE";
+        const bool eightBitOnTheWire = std::any_of(
+            mail.raw.begin(), mail.raw.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+        EXPECT_EQ(eightBitOnTheWire, c.offered);
+        EXPECT_EQ(mail.header("Content-Transfer-Encoding"), c.offered ? "8bit" : "7bit");
+
+        const auto top = mail.tree();
+        EXPECT_EQ(shape(top), "multipart/mixed(multipart/alternative(text/plain,text/html),application/pdf)");
+        const auto alt = top.value("children").toArray().at(0).toObject();
+        const auto plain = alt.value("children").toArray().at(0).toObject();
+        const auto html = alt.value("children").toArray().at(1).toObject();
+        EXPECT_EQ(plain.value("cte").toString(), c.plainEncoding);
+        EXPECT_EQ(html.value("cte").toString(), c.htmlEncoding);
+        EXPECT_EQ(QString::fromUtf8(payload(plain)).replace("\r\n", "\n"), m.plainBody);
+        EXPECT_EQ(QString::fromUtf8(payload(html)).replace("\r\n", "\n"), m.htmlBody);
+        EXPECT_EQ(payload(top.value("children").toArray().at(1).toObject()), pdf);
+    }
+}
+
 // Addresses: From and To with names (also non-ASCII), CC in the header,
 // BCC only in the envelope, the read receipt only when asked for, the
 // mailer name, and the user's login.
@@ -216,6 +278,7 @@ TEST_F(SmtpSendTest, StatusLinesFollowTheStages)
                                       "Sending message.",
                                       "Sending data.",
                                       "Message accepted",
+                                      "Disconnecting.",
                                       "Disconnected."};
     qsizetype at = 0;
     for (const QString& stage : expectedInOrder) {
@@ -226,6 +289,9 @@ TEST_F(SmtpSendTest, StatusLinesFollowTheStages)
     }
     for (const QString& l : o.lines)
         EXPECT_FALSE(l.contains("geheim")) << l.toStdString();
+    // The session ends with QUIT; the server writes it down before it answers.
+    EXPECT_EQ(server.commands().value(server.commands().size() - 1), "QUIT")
+        << server.commands().join(' ').toStdString();
 }
 
 // A refused recipient is reported with the server's text; the others still

@@ -2,7 +2,8 @@
 """A real SMTP server on loopback for the mail tests.
 
 Runs aiosmtpd with STARTTLS (a throw-away certificate made here with
-openssl), login required, and optional refused recipients. Every accepted
+openssl), login required, optional refused recipients, and 8BITMIME offered
+unless --no-8bitmime (then BODY=8BITMIME and 8-bit data are refused). Every accepted
 message is written to the output folder as N.eml (the raw bytes) and N.json
 (envelope plus the MIME tree as Python's own parser sees it). Every command
 the server received is appended to commands.log, so a test can prove that
@@ -52,10 +53,25 @@ def part_tree(part):
 
 
 class Handler:
-    def __init__(self, folder, reject):
+    def __init__(self, folder, reject, eight_bit_mime=True):
         self.folder = folder
         self.reject = {r.lower() for r in reject}
+        self.eight_bit_mime = eight_bit_mime
         self.count = 0
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        if self.eight_bit_mime:
+            return responses
+        return [r for r in responses if r[4:].upper() != "8BITMIME"]
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        # A server without the extension knows no BODY=8BITMIME (RFC 6152).
+        if not self.eight_bit_mime and "BODY=8BITMIME" in mail_options:
+            return "555 5.5.4 BODY=8BITMIME not supported"
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address.lower() in self.reject:
@@ -64,14 +80,17 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
-        self.count += 1
         raw = envelope.original_content
+        if not self.eight_bit_mime and any(b >= 0x80 for b in raw):
+            return "554 5.6.0 8-bit data on a 7-bit channel"
+        self.count += 1
         base = os.path.join(self.folder, str(self.count))
         with open(base + ".eml.tmp", "wb") as f:
             f.write(raw)
         msg = email.message_from_bytes(raw, policy=email.policy.default)
         summary = {
             "mail_from": envelope.mail_from,
+            "mail_options": envelope.mail_options,
             "rcpt_tos": envelope.rcpt_tos,
             "login": session.auth_data.login.decode() if isinstance(session.auth_data, LoginPassword) else None,
             "tls": session.ssl is not None,
@@ -107,6 +126,10 @@ class RecordingSMTP(SMTP):
         self._record("MAIL", arg)
         return await super().smtp_MAIL(arg)
 
+    async def smtp_QUIT(self, arg):
+        self._record("QUIT", arg)
+        return await super().smtp_QUIT(arg)
+
     async def smtp_DATA(self, arg):
         self._record("DATA", arg)
         return await super().smtp_DATA(arg)
@@ -123,12 +146,13 @@ async def main():
     ap.add_argument("--password", default="geheim")
     ap.add_argument("--reject", action="append", default=[])
     ap.add_argument("--no-starttls", action="store_true")
+    ap.add_argument("--no-8bitmime", action="store_true", help="offer no 8BITMIME and take no 8-bit data")
     args = ap.parse_args()
 
     os.makedirs(args.dir, exist_ok=True)
     RecordingSMTP.log_path = os.path.join(args.dir, "commands.log")
     open(RecordingSMTP.log_path, "w").close()
-    handler = Handler(args.dir, args.reject)
+    handler = Handler(args.dir, args.reject, not args.no_8bitmime)
 
     def authenticator(server, session, envelope, mechanism, auth_data):
         ok = (isinstance(auth_data, LoginPassword) and auth_data.login.decode() == args.user

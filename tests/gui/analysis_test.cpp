@@ -148,6 +148,10 @@ protected:
             in.grid[r - 1].fields = rowTexts(r);
         }
         in.messages = defaultMessageTable();
+        // Home has no payout store: the report says no draw has payouts.
+        static const draws::PayoutTable noPayouts;
+        in.payouts = &noPayouts;
+        in.losNr = form().f.LosNr;
         return tips::runParameterAnalysis(in);
     }
 

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,13 @@ struct Entry
     std::optional<std::array<int, 6>> numbers;
     std::vector<std::pair<QString, QString>> texts; // digit edit -> text
     bool ok = true;
+};
+
+// More done in the window: before the entry's values, and just before its button.
+struct Steps
+{
+    std::function<void(dui::TForm3*)> first;
+    std::function<void(dui::TForm3*)> last;
 };
 
 class EntryWindow : public ::testing::Test
@@ -68,7 +76,7 @@ protected:
 
     // Clicks "Eingeben" and answers the entry window once it is up; `seen`
     // gets what the window showed when it opened.
-    void enter(const Entry& e, EntryValues* seen = nullptr)
+    void enter(const Entry& e, EntryValues* seen = nullptr, const Steps& steps = {})
     {
         bool answered = false;
         QTimer poll;
@@ -82,6 +90,8 @@ protected:
             answered = true;
             if (seen)
                 *seen = dialog->values();
+            if (steps.first)
+                steps.first(dialog);
             if (e.day)
                 dialog->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(toQDate(*e.day));
             if (e.numbers)
@@ -90,6 +100,8 @@ protected:
                         ->setPosition((*e.numbers)[static_cast<size_t>(n - 1)]);
             for (const auto& [name, text] : e.texts)
                 dialog->findChild<QLineEdit*>(name)->setText(text);
+            if (steps.last)
+                steps.last(dialog);
             dialog->findChild<QAbstractButton*>(e.ok ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2"))
                 ->click();
         });
@@ -107,18 +119,19 @@ protected:
     dui::TForm3* dialog = nullptr;
 };
 
+// The template's values with a new date and numbers; a draw of 2019 keeps
+// its Zusatzzahl unknown.
 DrawRecord withNumbers(DrawRecord r, DayCount day, std::array<std::uint8_t, 6> numbers)
 {
     r.date = day;
     r.numbers = numbers;
-    r.zusatzzahl = 1; // the spinner admits 1..49 only
     return r;
 }
 
 } // namespace
 
-// The window opens on the shown draw; a Zusatzzahl 0 shows as 1 and every
-// digit as its own text.
+// The window opens on the shown draw; the Zusatzzahl of a 2019 draw is
+// unknown ("–", disabled), every digit shows as its own text.
 TEST_F(EntryWindow, OpensOnTheShownDraw)
 {
     setPicker(kSat0510);
@@ -130,8 +143,8 @@ TEST_F(EntryWindow, OpensOnTheShownDraw)
     EXPECT_EQ(seen.day, kSat0510);
     for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(seen.numbers[i], r.numbers[i]);
-    EXPECT_EQ(seen.zusatzzahl, 1);
-    EXPECT_EQ(seen.superzahl, r.superzahl);
+    EXPECT_EQ(seen.zusatzzahl, std::nullopt);
+    EXPECT_EQ(seen.superzahl, std::optional<int>(r.superzahl));
     for (size_t i = 0; i < 7; ++i)
         EXPECT_EQ(seen.spiel77[i], QString::number(r.spiel77[i]));
     for (size_t i = 0; i < 6; ++i)
@@ -208,6 +221,56 @@ TEST_F(EntryWindow, DigitThatIsNoNumberStopsTheEntry)
         EXPECT_TRUE(answering.dialogs.shown[0].text.contains(QLatin1Char('\'') + text + QLatin1Char('\'')))
             << answering.dialogs.shown[0].text;
         EXPECT_EQ(drawsOnDisk(file()), base);
+    }
+}
+
+// The Zusatzzahl field follows the date: from 04.05.2013 on it is disabled,
+// shows "–" and the entry stores no Zusatzzahl, whatever it held before;
+// before that it may be left "–" (unknown) or given a number. The Superzahl
+// field likewise before the Superzahl was drawn.
+TEST_F(EntryWindow, ZusatzzahlFieldFollowsTheRuleChange)
+{
+    struct Case
+    {
+        const char* what;
+        DayCount day;
+        std::optional<int> zusatzzahl; // typed before the date is set
+        bool zusatzOffered, superOffered;
+        int storedZusatzzahl, storedSuperzahl;
+    };
+    const DayCount wed0105 = dayCount(2013, 5, 1);
+    const Case cases[] = {
+        {"from the rule change on", kRuleChangeDay, 17, false, true, kUnknownValue, 8},
+        {"a draw of 2019", dayCount(2019, 10, 16), 17, false, true, kUnknownValue, 8},
+        {"the last Zusatzzahl", wed0105, 17, true, true, 17, 8},
+        {"left unknown before", wed0105, std::nullopt, true, true, kUnknownValue, 8},
+        {"before the Superzahl", dayCount(1990, 6, 2), 22, true, false, 22, kUnknownValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeDrawFile(file(), base));
+        setPicker(kSat0510);
+        Steps steps;
+        steps.first = [&](dui::TForm3* window) {
+            tw::ui::UpDown::find(window, QStringLiteral("UpDown7"))->setPosition(c.zusatzzahl.value_or(0));
+        };
+        steps.last = [&](dui::TForm3* window) {
+            auto* zusatz = window->findChild<QSpinBox*>(QStringLiteral("Edit7"));
+            auto* superzahl = window->findChild<QSpinBox*>(QStringLiteral("Edit8"));
+            EXPECT_EQ(zusatz->isEnabled(), c.zusatzOffered);
+            EXPECT_EQ(superzahl->isEnabled(), c.superOffered);
+            if (!c.zusatzOffered) {
+                EXPECT_EQ(zusatz->text(), QStringLiteral("–"));
+            }
+            tw::ui::UpDown::find(window, QStringLiteral("UpDown8"))->setPosition(8);
+        };
+        enter({c.day, {{1, 2, 3, 4, 5, 6}}, {}, true}, nullptr, steps);
+        const auto onDisk = drawsOnDisk(file());
+        const auto it =
+            std::find_if(onDisk.begin(), onDisk.end(), [&](const DrawRecord& r) { return r.day() == c.day; });
+        ASSERT_NE(it, onDisk.end());
+        EXPECT_EQ(it->zusatzzahl, c.storedZusatzzahl);
+        EXPECT_EQ(it->superzahl, c.storedSuperzahl);
     }
 }
 

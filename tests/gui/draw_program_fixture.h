@@ -113,8 +113,10 @@ protected:
         app::ui::Program::Options o;
         o.home = home.path();
         o.settingsPath = home.file("config/settings.reg");
-        if (bundled)
+        if (bundled) {
             o.bundledHistory = QDir(assetDir()).filePath("Zahlen08.dat.bundled");
+            o.bundledPayouts = QDir(assetDir()).filePath("Quoten.csv.bundled");
+        }
         o.today = [] { return dayCount(2026, 12, 24); };
         program = std::make_unique<app::ui::Program>(o);
         // The update at start-up finds no network; it ends with the draw

@@ -98,7 +98,8 @@ TEST_F(DrawSteppingTest, StepsShowOnlySelectedKinds)
 }
 
 // The last draw with a Zusatzzahl and the first without it, as the step
-// shows them (two blanks between the Spiel 77 and Super 6 digits).
+// shows them (two blanks between the Spiel 77 and Super 6 digits); a number
+// left in the record after the Zusatzzahl ended is none.
 TEST_F(DrawSteppingTest, DisplayAroundTheEndOfTheZusatzzahl)
 {
     struct Case
@@ -114,7 +115,7 @@ TEST_F(DrawSteppingTest, DisplayAroundTheEndOfTheZusatzzahl)
         {1, "Mi 01.05.13    9  12  15  16  22  28 Z:5 S:9", "QS: 102", "Mi 01.05.13    9  8  7  6  5  4",
          "Mi 01.05.13    0  1  2  3  4  5  6", 5},
         {2, "Sa 04.05.13    4  5  7  8  9  10    S:3", "QS: 43", "Sa 04.05.13    1  1  1  1  1  1",
-         "Sa 04.05.13    7  6  5  4  5  6  7", 6},
+         "Sa 04.05.13    7  6  5  4  5  6  7", draws::kUnknownValue},
     };
     showDay(2013, 4, 27);
     for (const Case& c : cases) {

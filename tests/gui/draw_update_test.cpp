@@ -13,6 +13,7 @@
 #include "draws/ui/draw_job.h"
 #include "draws/ui/service_host_edits.h"
 #include "evaluation/draw_search.h"
+#include "stats/ui/chart_actions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -310,10 +312,11 @@ TEST_F(UpdateWindow, RebuildFromTheStatisticsPages)
     const auto history = drawsBetween(dayCount(2012, 12, 1), dayCount(2012, 12, 15));
     ASSERT_GE(history.size(), 4u);
     startService(history);
+    // No page carries Spiel 77 and Super 6: they come back unknown.
     std::vector<DrawRecord> expected = history;
     for (auto& r : expected) {
-        r.spiel77 = {};
-        r.super6 = {};
+        markSpiel77Unknown(r);
+        markSuper6Unknown(r);
     }
 
     answering.dialogs.yes = false;
@@ -377,30 +380,42 @@ TEST_F(UpdateWindow, DayFilesBesideTheDrawFile)
     EXPECT_TRUE(answering.dialogs.shown.empty());
 }
 
-// A whole program: the update at start-up asks the host from the settings and
-// catches up; the hosts the user changed are stored at close.
-TEST(UpdateAtStartup, CatchesUpAndKeepsTheHosts)
+// A whole program on a Home holding `local`, with the stand-in service on
+// the bundled history as the numbers host of its settings.
+class UpdateAtStartup : public ::testing::Test
+{
+protected:
+    app::ui::Program::Options options(const std::vector<DrawRecord>& local, DayCount today)
+    {
+        const QString serviceFile = home.file(QStringLiteral("service.dat"));
+        EXPECT_TRUE(writeDrawFile(serviceFile, bundledDraws()));
+        service = std::make_unique<ServiceProcess>(QStringList{QStringLiteral("--draws"), serviceFile});
+        EXPECT_TRUE(service->running()) << service->errors();
+        EXPECT_TRUE(writeDrawFile(home.file(kDrawFileName), local));
+        SettingsStore store(settings());
+        ServiceSettings hosts;
+        hosts.numbersHost = service->url();
+        hosts.save(store.openKey(kLottoKey));
+        EXPECT_TRUE(store.save());
+        app::ui::Program::Options o;
+        o.home = home.path();
+        o.settingsPath = settings();
+        o.today = [today] { return today; };
+        return o;
+    }
+    QString settings() const { return home.file(QStringLiteral("settings.reg")); }
+
+    TempHome home;
+    std::unique_ptr<ServiceProcess> service;
+    DialogsInstalled answering;
+};
+
+// The update at start-up asks the host from the settings and catches up;
+// the hosts the user changed are stored at close.
+TEST_F(UpdateAtStartup, CatchesUpAndKeepsTheHosts)
 {
     ASSERT_GT(bundledDraws().size(), 6000u);
-    TempHome home;
-    const QString serviceFile = home.file(QStringLiteral("service.dat"));
-    ASSERT_TRUE(writeDrawFile(serviceFile, bundledDraws()));
-    ServiceProcess service({QStringLiteral("--draws"), serviceFile});
-    ASSERT_TRUE(service.running()) << service.errors();
-    ASSERT_TRUE(writeDrawFile(home.file(kDrawFileName), drawsUpTo(kSat0510)));
-    const QString settings = home.file(QStringLiteral("settings.reg"));
-    {
-        SettingsStore store(settings);
-        ServiceSettings hosts;
-        hosts.numbersHost = service.url();
-        hosts.save(store.openKey(kLottoKey));
-        ASSERT_TRUE(store.save());
-    }
-    DialogsInstalled answering;
-    app::ui::Program::Options o;
-    o.home = home.path();
-    o.settingsPath = settings;
-    o.today = [] { return kSun1310; };
+    const app::ui::Program::Options o = options(drawsUpTo(kSat0510), kSun1310);
     {
         app::ui::Program program(o);
         TForm1& form = program.form();
@@ -412,15 +427,37 @@ TEST(UpdateAtStartup, CatchesUpAndKeepsTheHosts)
                    form.statusPanel(1) == kNoWarrantyText;
         }));
         EXPECT_EQ(drawsOnDisk(home.file(kDrawFileName)), drawsUpTo(kSat1210));
-        EXPECT_EQ(form.ctl<QLineEdit>(dui::kNumbersHostEdit)->text(), service.url());
+        EXPECT_EQ(form.ctl<QLineEdit>(dui::kNumbersHostEdit)->text(), service->url());
         EXPECT_EQ(form.ctl<QLineEdit>(dui::kLottoHostEdit)->text(), kDefaultServiceHost);
         form.ctl<QLineEdit>(dui::kStatisticsHostEdit)->setText(QStringLiteral("statistik.example.org"));
         form.close();
     }
-    SettingsStore store(settings);
+    SettingsStore store(settings());
     ASSERT_TRUE(store.load());
     const ServiceSettings saved = ServiceSettings::load(store.openKey(kLottoKey));
-    EXPECT_EQ(saved.numbersHost, service.url());
+    EXPECT_EQ(saved.numbersHost, service->url());
     EXPECT_EQ(saved.statisticsHost, "statistik.example.org");
     EXPECT_EQ(saved.lottoHost, kDefaultServiceHost);
+}
+
+// The update at start runs beside the window; the newest draw and the
+// number chart of the start are shown once it has finished, so a start on
+// a file of 6000 draws that the update brings to 6567 shows them all.
+TEST_F(UpdateAtStartup, ChartAndDrawShowTheUpdatedFile)
+{
+    const auto all = bundledDraws();
+    ASSERT_EQ(all.size(), 6567u);
+    app::ui::Program program(options({all.begin(), all.begin() + 6000}, dayCount(2026, 10, 8)));
+    TForm1& form = program.form();
+    form.show();
+    QTest::qWait(20); // the start-up sequence runs from the event loop
+    ASSERT_TRUE(program.waitForBackgroundWork(120000));
+    ASSERT_EQ(drawsOnDisk(home.file(kDrawFileName)).size(), 6567u)
+        << form.statusPanel(0).toStdString() << " | " << form.statusPanel(1).toStdString();
+    const QString title = stats::ui::mainChartData(form).bottomTitle.value_or(QString());
+    EXPECT_TRUE(title.contains(QStringLiteral("Ziehungen: 6567"))) << title.toStdString();
+    EXPECT_EQ(form.f.Datum1, all.back().day());
+    EXPECT_TRUE(
+        form.ctl<QLabel>(QStringLiteral("Label35"))->text().startsWith(QStringLiteral("Mi 07.10.26")));
+    form.close();
 }

@@ -231,6 +231,24 @@ TEST_F(Generator, SameGlueckszahlGivesTheSameTipsAsTheCore)
     EXPECT_NE(other, first);
 }
 
+// The run works to the draw the search shows for DateTimePicker1: a typed
+// day between two draws (Thursday 01.10.2026) gives the tips of the next draw
+// day (03.10.2026), statistics window included, and the picker shows it.
+TEST_F(Generator, EndDateIsTheDrawShown)
+{
+    const DayCount thursday = dayCount(2026, 10, 1);
+    const DayCount saturday = dayCount(2026, 10, 3);
+    form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(saturday));
+    const auto expected = coreRows(4711);
+    form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(thursday));
+    generate(4711);
+    std::array<Tip, 14> shown{};
+    for (int r = 1; r <= 14; ++r)
+        shown[r - 1] = row(r);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(dayCount(form().ctl<QDateEdit>("DateTimePicker1")->date()), saturday);
+}
+
 TEST_F(Generator, MenuItemStartsTheSameRun)
 {
     generate(99);
@@ -490,6 +508,40 @@ TEST_F(Generator, RechnenDrawsOnlyTheCheckedNumbers)
             if (v) {
                 EXPECT_TRUE(allowed.count(v)) << "row " << r << " holds " << int(v);
             }
+}
+
+// The first weight list after the row editor shows the pool: every number
+// of the pool ticked with its count, also the ones the editor left unticked
+// and the one a right click there lowered; "Rechnen" then fills the rows.
+TEST_F(Generator, WeightListAfterTheRowEditorShowsThePool)
+{
+    setRow(1, {"3", "11", "17", "28", "40", "45"});
+    whenNumberFormShown([](tips::ui::TForm6& form6) {
+        QCheckBox* three = form6.checkBox(3);
+        QTest::mouseClick(three, Qt::RightButton, {}, QPoint(6, three->height() / 2));
+        form6.findChild<QPushButton*>("BitBtn1")->click();
+    });
+    static_cast<QAbstractButton*>(form().tipEditButton(1))->click();
+
+    box(20)->setChecked(true);
+    std::array<bool, 49> ticked{};
+    std::array<QString, 49> weights{};
+    whenNumberFormShown([&](tips::ui::TForm6& form6) {
+        for (int n = 1; n <= 49; ++n) {
+            ticked[n - 1] = form6.checkBox(n)->isChecked();
+            weights[n - 1] = form6.weight(n);
+        }
+        form6.findChild<QPushButton*>("BitBtn3")->click();
+    });
+    generate(5);
+    // With CheckBox15 off the base entries put every number into the pool.
+    for (int n = 1; n <= 49; ++n) {
+        EXPECT_TRUE(ticked[n - 1]) << n;
+        EXPECT_GE(weights[n - 1].toInt(), 1) << n;
+    }
+    EXPECT_EQ(fullRows(), 12);
+    EXPECT_EQ(form().statusPanel(1), form().message(26));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 struct ChartCase

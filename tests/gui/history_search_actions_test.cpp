@@ -154,9 +154,10 @@ TEST_F(HistorySearchTest, AHitAsksAndNoEndsTheSearchOnThatDraw)
     EXPECT_EQ(fullChecks, 1) << "the full check runs before the question";
     // The draw answered with No is the draw on display.
     EXPECT_EQ(form().f.Datum1, hit.day());
+    const draws::DrawDisplay display =
+        draws::drawDisplayAt(history.records, static_cast<int>(&hit - history.records.data()));
     EXPECT_EQ(form().f.Zahl[1], hit.numbers[0]);
-    EXPECT_EQ(form().f.Zahl[8], hit.superzahl);
-    const draws::DrawDisplay display = draws::drawDisplay(hit);
+    EXPECT_EQ(form().f.Zahl, display.zahl);
     EXPECT_EQ(form().ctl<QLabel>("Label29")->text(), display.label29);
     EXPECT_EQ(form().ctl<QLabel>("Label35")->text(), display.label29);
     EXPECT_EQ(form().ctl<QLabel>("Label13")->text(), display.label13);

@@ -526,20 +526,49 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirNamesAndShortcuts)
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("Deutsch1"))->isChecked());
 }
 
-TEST_F(MainWindowTest, MenuShortcutsWinOverTheFocusedEdit)
+// Ctrl+A inside a text field is the field's own "select all": the update
+// does not start and the next digits replace the entry. Outside a text field
+// it updates; Ctrl+R and Ctrl+G reach their menu items from a field too.
+TEST_F(MainWindowTest, CtrlASelectsInsideATextFieldAndUpdatesElsewhere)
 {
     QSignalSpy update(form->findChild<QAction*>(QStringLiteral("Aktualisieren1")), &QAction::triggered);
     QSignalSpy generate(form->findChild<QAction*>(QStringLiteral("Berechnen1")), &QAction::triggered);
+    QSignalSpy handOver(form->findChild<QAction*>(QStringLiteral("Abgeben1")), &QAction::triggered);
     form->activateWindow();
     QLineEdit* field = form->tipField(1, 1);
     field->setFocus();
     QCoreApplication::processEvents();
     if (!field->hasFocus())
         GTEST_SKIP() << "the platform gives no keyboard focus";
+    QTest::keyClicks(field, QStringLiteral("12"));
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(update.count(), 0);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("12"));
+    QTest::keyClicks(field, QStringLiteral("3"));
+    EXPECT_EQ(field->text(), QStringLiteral("3")) << "the typed digit replaces the selected entry";
+
+    // A parameter spinner is a text field as well.
+    QWidget* spinner = UpDown::find(form.get(), QStringLiteral("UpDown1"))->associate();
+    showPage(QStringLiteral("TabSheet9"));
+    spinner->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(spinner->hasFocus());
+    QTest::keyClick(spinner, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(update.count(), 0);
+
     QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(update.count(), 1);
+    QTest::keyClick(field, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(generate.count(), 1);
+    EXPECT_EQ(handOver.count(), 1);
+
+    // Elsewhere (a button has the focus) Ctrl+A starts the update.
+    auto* button = form->findChild<QAbstractButton*>(QStringLiteral("BitBtn4"));
+    showPage(QStringLiteral("TabSheet1"));
+    button->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(update.count(), 1);
 }
 
 TEST_F(MainWindowTest, FirstShowAndCloseAreSignalledForStartUpAndShutdown)

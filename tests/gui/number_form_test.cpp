@@ -125,6 +125,92 @@ TEST_F(NumberForm, ClickRules)
     EXPECT_EQ(form.weight(9), QStringLiteral("3"));
 }
 
+// A list shown or loaded is the list: every hint is a whole number from the
+// start, so a box the list ticks stays ticked after the row editor left it
+// unticked, and a right click earlier does not lower the weights of a later
+// list (it would untick boxes of weight 1).
+TEST_F(NumberForm, ListsShowExactlyWhatTheyHold)
+{
+    for (int n = 1; n <= 49; ++n)
+        EXPECT_TRUE(tw::tips::parseWeight(form.weight(n)))
+            << n << " starts as " << form.weight(n).toStdString();
+
+    auto expectShown = [this](const tw::tips::WeightList& list) {
+        for (int n = 1; n <= 49; ++n) {
+            EXPECT_EQ(form.checkBox(n)->isChecked(), list[n - 1].checked) << n;
+            EXPECT_EQ(form.weight(n), list[n - 1].weight) << n;
+        }
+    };
+    // The row editor: two numbers ticked, a right click on one of them.
+    form.setTipMode(QStringLiteral("1. Tipp"));
+    form.preselect({4, 9});
+    click(4, Qt::RightButton);
+    // The generator's list with every number in the pool.
+    form.setWeightMode(QString());
+    tw::tips::WeightList pool;
+    for (int n = 1; n <= 49; ++n)
+        pool[n - 1] = {true, QString::number(n % 4 + 1)};
+    form.showWeights(pool);
+    expectShown(pool);
+
+    // A right click in this list, then the next list.
+    click(5, Qt::RightButton);
+    EXPECT_TRUE(form.Minus);
+    tw::tips::WeightList next;
+    for (int n = 1; n <= 49; ++n)
+        next[n - 1] = {n % 2 == 1, QString::number(n % 2)};
+    form.showWeights(next);
+    expectShown(next);
+    EXPECT_FALSE(form.Minus);
+
+    // A loaded value list, after another right click.
+    QFile file(home.file(QStringLiteral("w.hlw")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray bytes;
+    for (int n = 1; n <= 49; ++n)
+        bytes += (n % 3 == 0 ? QByteArray() : QByteArray::number(n % 5)) + "\r\n";
+    file.write(bytes);
+    file.close();
+    click(1, Qt::RightButton);
+    dialogs.openPath = file.fileName();
+    form.SpeedButton2Click();
+    for (int n = 1; n <= 49; ++n) {
+        EXPECT_EQ(form.checkBox(n)->isChecked(), n % 3 != 0) << n;
+        EXPECT_EQ(form.weight(n), n % 3 == 0 ? QStringLiteral("1") : QString::number(n % 5)) << n;
+    }
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// "Rechnen" names the numbers whose weight is no whole number from 0 up and
+// keeps the list open; once mended it closes with its result.
+TEST_F(NumberForm, RechnenNamesWeightsThatAreNoWholeNumber)
+{
+    form.setWeightMode(QString());
+    tw::tips::WeightList list;
+    for (int n = 1; n <= 49; ++n)
+        list[n - 1] = {true, QStringLiteral("1")};
+    list[4].weight = QStringLiteral("x");
+    list[11].weight = QStringLiteral("-2");
+    list[20] = {false, QStringLiteral("y")}; // unticked: not read
+    form.showWeights(list);
+    auto* rechnen = form.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+    rechnen->click();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0], tw::tips::weightListProblem(form.weights()));
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Zahl 5 („x“)")));
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Zahl 12 („-2“)")));
+    EXPECT_FALSE(dialogs.errors[0].contains(QStringLiteral("21")));
+    EXPECT_TRUE(form.isVisible()) << "the list stays open";
+    EXPECT_NE(form.result(), TForm6::mrRetry);
+
+    form.setWeight(5, QStringLiteral("2"));
+    form.setWeight(12, QStringLiteral("0"));
+    rechnen->click();
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), TForm6::mrRetry);
+}
+
 // Saving and loading a value list through the dialogs.
 TEST_F(NumberForm, SaveAndLoad)
 {

@@ -214,10 +214,12 @@ TEST_F(OnlineHandOver, VariantWhileOpenPrintVariantAfterwards)
     };
     const Case cases[] = {
         {"abort", kToday, [](TForm5& d) { d.findChild<QPushButton*>("BitBtn1")->click(); }, false},
-        {"close with the tip file", kToday,
+        {"closed with the window's button", kToday, [](TForm5& d) { d.close(); }, false},
+        {"Escape", kToday, [](TForm5& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"hand-over to the tip file", kToday,
          [](TForm5& d) {
              d.findChild<tw::ui::RadioGroup*>("RadioGroup2")->setItemIndex(0);
-             d.close();
+             d.done(TForm5::HandOverResult);
          },
          false},
         {"abort before 2009", dayCount(2008, 6, 4),
@@ -351,7 +353,8 @@ TEST_F(OnlineHandOver, TargetZeroWritesTheHandOverFile)
             d.findChild<QCheckBox*>("CheckBox4")->setChecked(false);
             d.findChild<tw::ui::RadioGroup*>("RadioGroup2")->setItemIndex(0);
             handedOver = d.slipDigitsText();
-            d.close();
+            // No button leads to target 0; the result does, however it comes.
+            d.done(TForm5::HandOverResult);
         };
         button("Warenkorb")->click();
         ASSERT_EQ(handedOver.size(), 7);
@@ -376,6 +379,56 @@ TEST_F(OnlineHandOver, TargetZeroWritesTheHandOverFile)
         EXPECT_FALSE(key.readBool("Super6Ja"));
         EXPECT_EQ(form().f.SPiel77Ja, 1);
         program.reset();
+    }
+}
+
+// Closing the window with its button or with Escape is a cancel, whatever
+// target the choice shows: no hand-over file, no link, no script, nothing
+// kept of the slip number or the games; the print variant is back.
+TEST_F(OnlineHandOver, ClosingTheWindowHandsNothingOver)
+{
+    struct Case
+    {
+        const char* name;
+        int target;
+        std::function<void(TForm5&)> close;
+    };
+    const Case cases[] = {
+        {"window button, tip file", 0, [](TForm5& d) { d.close(); }},
+        {"Escape, tip file", 0, [](TForm5& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"window button, click script", 2, [](TForm5& d) { d.close(); }},
+        {"Escape, basket", 1, [](TForm5& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    start([](SettingsStore::Key& k) { k.writeString("Losnummer", "7654321"); });
+    form().f.aktDatum = dayCount(2026, 12, 26);
+    fillRow(1, rowNumbers(1));
+    int handOvers = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shownDigits;
+        answer = [&](TForm5& d) {
+            d.findChild<QCheckBox*>("CheckBox3")->setChecked(true);
+            d.findChild<tw::ui::RadioGroup*>("RadioGroup2")->setItemIndex(c.target);
+            // A new number in the window, then closed.
+            d.findChild<QAbstractButton*>("SpeedButton2")->click();
+            shownDigits = d.slipDigitsText();
+            c.close(d);
+            handOvers += d.result() == TForm5::HandOverResult;
+        };
+        button("Warenkorb")->click();
+        EXPECT_EQ(handOvers, 0);
+        EXPECT_EQ(shownDigits.size(), 7);
+        EXPECT_FALSE(QFileInfo::exists(home().file("Tipps/20261226.hlt")));
+        EXPECT_TRUE(dialogs.opened.isEmpty());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n");
+        EXPECT_EQ(form().f.LosNr, QStringLiteral("7654321"));
+        EXPECT_EQ(form().ctl<QLabel>("Losnummer")->text(), QStringLiteral("Schein Nr : 7654321"));
+        EXPECT_EQ(form().f.SPiel77Ja, 0);
+        const SettingsStore::Key key = saved();
+        EXPECT_EQ(key.readString("Losnummer"), QStringLiteral("7654321"));
+        EXPECT_FALSE(key.exists("Spiel77Ja"));
+        EXPECT_TRUE(printVariant(form5()));
+        EXPECT_EQ(form().ctl<QTabWidget>("PageControl1")->currentIndex(), 0);
     }
 }
 

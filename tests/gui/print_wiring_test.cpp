@@ -319,6 +319,115 @@ TEST_F(PrintWiring, CommandLinePrintsTheFileAndCloses)
     EXPECT_EQ(store.openKey(kLottoKey).readString("Losnummer"), program->form().f.LosNr);
 }
 
+// The first print on a fresh Home lands in the boxes of the chosen slip:
+// the dialog opens with the kind's own offsets and the crosses follow them
+// on the printed page. Offsets the user stored keep winning.
+TEST_F(PrintWiring, FirstPrintUsesTheOffsetsOfTheChosenKind)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(SettingsStore::Key&)> stored;
+        int kind, oben, links;
+    } cases[] = {
+        {"fresh Home", {}, 0, 52, 62},
+        {"a kind chosen, no offsets", [](SettingsStore::Key& k) { k.writeInteger("NeuerSchein", 4); }, 4, 69,
+         25},
+        {"offsets of the user",
+         [](SettingsStore::Key& k) {
+             k.writeInteger("TippTop", 40);
+             k.writeInteger("TippLeft", 50);
+         },
+         0, 40, 50},
+        {"custom kind without offsets", [](SettingsStore::Key& k) { k.writeInteger("NeuerSchein", 15); }, 15,
+         39, 47},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        QFile::remove(pdf);
+        if (c.stored)
+            preset(c.stored);
+        int shownKind = -1, shownOben = -1, shownLinks = -1;
+        auto program = start({}, [&](TForm5& d) {
+            shownKind = d.kind();
+            shownOben = ui::UpDown::find(&d, "UpDown1")->position();
+            shownLinks = ui::UpDown::find(&d, "UpDown2")->position();
+            return clickPrint(d);
+        });
+        TForm1& f = program->form();
+        fillRow(f, 1, {1, 8, 15, 22, 29, 49});
+        click(f, "SpeedButton12");
+        EXPECT_EQ(shownKind, c.kind);
+        EXPECT_EQ(shownOben, c.oben);
+        EXPECT_EQ(shownLinks, c.links);
+        ASSERT_EQ(previews, 1);
+        previews = 0;
+
+        const std::vector<Cross> crosses = crossesInPdf(pdf);
+        ASSERT_FALSE(crosses.empty());
+        // Number 1 of row 1 is the cross nearest the page's top-left corner
+        // in every kind of layout 0 used here.
+        const Cross first =
+            *std::min_element(crosses.begin(), crosses.end(),
+                              [](const Cross& a, const Cross& b) { return a.x + a.y < b.x + b.y; });
+        EXPECT_NEAR(first.x, c.links * 0.75, 1.5);
+        EXPECT_GE(first.y, c.oben * 0.75 - 1.0);
+        EXPECT_LE(first.y, (c.oben + print::kLabelHeight) * 0.75);
+        f.close();
+        SettingsStore store(settingsPath());
+        ASSERT_TRUE(store.load());
+        EXPECT_EQ(store.openKey(kLottoKey).readInteger("TippTop"), c.oben) << "kept for the next start";
+    }
+}
+
+// "Drucken" keeps the player's slip number: the dialog's digits start from a
+// seven-digit LosNr, also with CheckBox36 on; any other LosNr leaves the
+// digits as they are, the seventh being the Superzahl digit.
+TEST_F(PrintWiring, PrintKeepsTheSlipNumber)
+{
+    const struct
+    {
+        const char* losNr;
+        bool autoNumber;
+        bool kept;
+    } cases[] = {
+        {"7654321", true, true}, {"7654321", false, true}, {"0123456", true, true},
+        {"12345", true, false},  {"76a4321", true, false},
+    };
+    auto program = start();
+    TForm1& f = program->form();
+    fillRow(f, 1, {1, 2, 3, 4, 5, 6});
+    // The longest outstanding Superzahl: one digit every time.
+    f.ctl<ui::RadioGroup>("RadioGroup1")->setItemIndex(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.losNr) + (c.autoNumber ? " auto" : ""));
+        f.ctl<QCheckBox>("CheckBox36")->setChecked(c.autoNumber);
+        f.f.LosNr = QString::fromLatin1(c.losNr);
+        QString shown;
+        int ss = -1;
+        wiring(*program)->setDialogRunner([&](TForm5& d) {
+            shown = d.slipDigitsText();
+            ss = d.ss;
+            return clickPrint(d);
+        });
+        click(f, "SpeedButton12");
+        ASSERT_EQ(shown.size(), 7);
+        if (c.kept) {
+            EXPECT_EQ(shown, QString::fromLatin1(c.losNr));
+            EXPECT_EQ(ss, shown.right(1).toInt()) << "the seventh digit is the Superzahl digit";
+            EXPECT_EQ(f.f.LosNr, QString::fromLatin1(c.losNr));
+        } else {
+            EXPECT_NE(shown, QString::fromLatin1(c.losNr));
+            EXPECT_EQ(f.f.LosNr, shown);
+        }
+        EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Schein Nr : " + f.f.LosNr);
+        SettingsStore store(settingsPath());
+        ASSERT_TRUE(store.load());
+        EXPECT_EQ(store.openKey(kLottoKey).readString("Losnummer"), f.f.LosNr);
+    }
+}
+
 // The button on the main window: the page shows the slip picture of the
 // kind when "Schein zum Test mit anzeigen" is checked.
 TEST_F(PrintWiring, ButtonPrintsWithThePicture)
@@ -389,19 +498,32 @@ TEST(SlipPictures, BoxesWhereTheCrossesLand)
 }
 
 // Closing the print settings through a hand-over button passes on to the
-// online hand-over instead of printing; the abort button does nothing.
-TEST_F(PrintWiring, HandOverAndAbortResults)
+// online hand-over instead of printing; the abort button does nothing, and
+// neither do the window's close button and Escape, which also leave the
+// game choices and the stored values alone.
+TEST_F(PrintWiring, HandOverAbortAndCancelResults)
 {
     const struct
     {
-        const char* button;
+        const char* name;
+        std::function<void(TForm5&)> leave;
         int handOvers;
-    } cases[] = {{"InWarenkorb", 1}, {"BitBtn3", 1}, {"BitBtn1", 0}};
+        bool gamesTaken;
+    } cases[] = {
+        {"Warenkorb", [](TForm5& d) { d.findChild<QPushButton*>("InWarenkorb")->click(); }, 1, true},
+        {"Abgabehelfer", [](TForm5& d) { d.findChild<QPushButton*>("BitBtn3")->click(); }, 1, true},
+        {"abort", [](TForm5& d) { d.findChild<QPushButton*>("BitBtn1")->click(); }, 0, true},
+        {"window button", [](TForm5& d) { d.close(); }, 0, false},
+        {"Escape", [](TForm5& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 0, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.name);
         previews = 0;
+        QFile::remove(settingsPath()); // the last case's close kept its values
         auto program = start({}, [&](TForm5& d) {
-            d.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+            d.show();
+            d.findChild<QCheckBox*>("CheckBox3")->setCheckState(Qt::Checked);
+            c.leave(d);
             return d.result();
         });
         TForm1& f = program->form();
@@ -412,6 +534,11 @@ TEST_F(PrintWiring, HandOverAndAbortResults)
         EXPECT_EQ(handOvers, c.handOvers);
         EXPECT_EQ(previews, 0);
         EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(f.f.SPiel77Ja, c.gamesTaken ? 1 : 0);
+        SettingsStore store(settingsPath());
+        ASSERT_TRUE(store.load());
+        EXPECT_FALSE(store.openKey(kLottoKey).exists("Losnummer")) << "nothing kept before the close";
+        EXPECT_FALSE(program->windows().form5->isVisible());
         f.close();
     }
 }

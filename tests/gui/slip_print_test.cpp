@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -204,8 +205,19 @@ TEST(PrintSettingsDialog, CostTargetAndResults)
     EXPECT_EQ(target->itemIndex(), 1);
     rig.child<QPushButton>(&d, "BitBtn3")->click();
     EXPECT_EQ(target->itemIndex(), 2);
+    // Escape and the window's close button cancel.
     static_cast<QDialog&>(d).reject();
-    EXPECT_EQ(d.result(), TForm5::HandOverResult);
+    EXPECT_EQ(d.result(), TForm5::CancelResult);
+    d.show();
+    rig.child<QPushButton>(&d, "InWarenkorb")->click();
+    d.show();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_EQ(d.result(), TForm5::CancelResult);
+    EXPECT_FALSE(d.isVisible());
+    rig.child<QPushButton>(&d, "InWarenkorb")->click();
+    d.show();
+    d.close();
+    EXPECT_EQ(d.result(), TForm5::CancelResult);
 }
 
 // Papers of the PDF output: the list, the current paper, the size text.

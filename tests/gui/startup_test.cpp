@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -152,6 +153,70 @@ TEST_F(Startup, PrinterSettingsWaitForThePrintDialog)
     form5.hide();
 }
 
+// A registry export as the registry editor writes it (UTF-16 with a mark,
+// CR LF) placed as the settings file is read; closing writes the settings in
+// the program's own form.
+TEST_F(Startup, RegistryExportInUtf16IsRead)
+{
+    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                        "[HKEY_CURRENT_USER\\SOFTWARE\\Vorlanz\\Lotto]\r\n"
+                                        "\"Losnummer\"=\"7654321\"\r\n"
+                                        "\"UpDown8\"=dword:00000005\r\n"
+                                        "\"Edit1\"=\"17\"\r\n");
+    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xfe");
+    for (QChar c : text) {
+        const char bytes[2] = {char(c.unicode() & 0xff), char(c.unicode() >> 8)};
+        file.write(bytes, 2);
+    }
+    file.close();
+    {
+        auto program = start();
+        TForm1& f = program->form();
+        EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Schein Nr : 7654321");
+        EXPECT_EQ(upDown(f, 8), 5);
+        EXPECT_EQ(f.tipField(1, 1)->text(), "17");
+        f.close();
+    }
+    EXPECT_FALSE(QFile::exists(settingsPath() + ".unreadable"));
+    EXPECT_EQ(saved().readString("Losnummer"), "7654321");
+}
+
+// A settings file that still cannot be read is kept aside before the close
+// writes a new one, and the status bar says so, also after the start-up
+// update has put its own text there.
+TEST_F(Startup, UnreadableSettingsAreKeptAsideAndNamed)
+{
+    const QByteArray garbage("\x89PNG\r\n\x1a\n not settings \x01\x02", 24);
+    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+    file.close();
+    {
+        auto program = start();
+        TForm1& f = program->form();
+        const QString aside = settingsPath() + ".unreadable";
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), garbage);
+        const QString notice =
+            QStringLiteral("Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 "
+                           "aufbewahrt; es gelten die Grundeinstellungen.")
+                .arg(QDir::toNativeSeparators(settingsPath()), QDir::toNativeSeparators(aside));
+        EXPECT_TRUE(f.statusPanel(1).startsWith(notice)) << f.statusPanel(1).toStdString();
+        EXPECT_TRUE(f.statusPanel(1).endsWith("offline")) << "the update's own text follows";
+        EXPECT_TRUE(checked(f, "CheckBox16")) << "the defaults apply";
+        f.close();
+    }
+    SettingsStore store(settingsPath());
+    ASSERT_TRUE(store.load());
+    EXPECT_FALSE(store.unreadable());
+    EXPECT_TRUE(store.hasKey(kLottoKey));
+}
+
 // Change a value of every kind, close, start again: everything is back.
 TEST_F(Startup, EverySettingSurvivesARestart)
 {
@@ -252,7 +317,7 @@ TEST_F(Startup, WrongKindEndsOnlyItsGroup)
     TForm1& f = program->form();
     EXPECT_TRUE(checked(f, "CheckBox1"));
     EXPECT_NE(f.width(), 1000);
-    EXPECT_EQ(f.f.TippTop, 39);
+    EXPECT_EQ(f.f.TippTop, 52) << "the offset of the chosen slip kind";
     EXPECT_EQ(upDown(f, 1), 60);
     EXPECT_EQ(upDown(f, 2), 200);
     EXPECT_EQ(f.tipField(1, 1)->text(), "12");

@@ -77,7 +77,8 @@ TEST_F(TipCheckStart, NewestBundledDrawIsShown)
         expected += "  " + QString::number(n);
         sum += n;
     }
-    expected += "    S:" + QString::number(newest.superzahl);
+    // Its Superzahl is not known: "S:–", not the 0 older files stored.
+    expected += "    S:–";
     EXPECT_EQ(label("Label35"), expected);
     EXPECT_EQ(label("Label29"), expected);
     EXPECT_EQ(label("Label13"), "QS: " + QString::number(sum));
@@ -86,6 +87,18 @@ TEST_F(TipCheckStart, NewestBundledDrawIsShown)
     EXPECT_EQ(form().ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(newest.day()));
     EXPECT_TRUE(form().ctl<QWidget>("CheckBox35")->isHidden());
     EXPECT_TRUE(dialogs.messages.empty());
+
+    // Two of its numbers and a slip number ending in 0: two hits, no "+ S",
+    // no win and no sound.
+    form().f.LosNr = QStringLiteral("1234560");
+    for (int c = 1; c <= 6; ++c)
+        form().tipField(1, c)->setText(QStringList{"1", "2", "3", "4", "12", "25"}.value(c - 1));
+    const int soundsBefore = form().findChild<evaluation::ui::TipCheck*>()->sound().requests();
+    form().ops.Komplettcheck();
+    QLabel* hits = form().hitLabel(1);
+    EXPECT_EQ(hits->text(), "2");
+    EXPECT_NE(hits->palette().color(QPalette::WindowText), kRed);
+    EXPECT_EQ(form().findChild<evaluation::ui::TipCheck*>()->sound().requests(), soundsBefore);
 }
 
 // Colours, label texts, font colour, Statistik and the win sound of one row
@@ -368,7 +381,8 @@ TEST_F(TipCheckTest, DrawForThePickedDate)
         EXPECT_EQ(form().ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(r.day()));
         EXPECT_EQ(form().f.Spiel77Zahl, r.spiel77Text());
         EXPECT_EQ(form().f.Super6Zahl, r.super6Text());
-        EXPECT_EQ(form().f.Zahl[7], r.zusatzzahl);
+        // A Zusatzzahl left in a record from 04.05.2013 on is none.
+        EXPECT_EQ(form().f.Zahl[7], r.day() < kRuleChangeDay ? r.zusatzzahl : draws::kUnknownValue);
         EXPECT_EQ(form().f.Zahl[8], r.superzahl);
         EXPECT_EQ(form().ctl<QWidget>("CheckBox35")->isHidden(), r.day() >= kRuleChangeDay);
     }
@@ -475,6 +489,39 @@ TEST_F(TipCheckTest, TipListing)
     EXPECT_TRUE(dialogs.opened.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Critical);
+}
+
+// A first start brings the official payouts: a winning row shows its class
+// and payout, the slip its winnings against its cost; a draw without payouts
+// shows the class alone, and a row that wins nothing shows nothing.
+TEST_F(TipCheckStart, WinningRowsShowTheirPayouts)
+{
+    start(true);
+    form().f.LosNr = QStringLiteral("1234568");
+    auto set = [this](int row, const QStringList& texts) {
+        for (int c = 1; c <= 6; ++c)
+            form().tipField(row, c)->setText(texts.value(c - 1));
+    };
+    for (int r = 1; r <= 14; ++r)
+        set(r, {});
+    set(1, {"1", "2", "3", "10", "15", "31"});
+    set(2, {"1", "2", "3", "4", "10", "15"});
+    set(3, {"1", "2", "3", "4", "5", "6"});
+    showDay(2018, 1, 3);
+    EXPECT_EQ(label("LabelScheinGewinn"), QStringLiteral("1. Tipp: Kl. 7: 23,30 €\n2. Tipp: Kl. 9: 5,00 €\n"
+                                                         "Gewinn 28,30 € bei 3,20 € Einsatz"));
+    EXPECT_EQ(form().hitLabel(1)->toolTip(), QStringLiteral("Kl. 7: 23,30 €"));
+    EXPECT_EQ(form().hitLabel(3)->toolTip(), QString());
+
+    showDay(2026, 4, 4); // 48 15 18 23 6 28, payouts not published yet
+    set(1, {"1", "2", "3", "6", "15", "18"});
+    form().ops.Komplettcheck();
+    EXPECT_EQ(label("LabelScheinGewinn"),
+              QStringLiteral("1. Tipp: Kl. 8\nfür diese Ziehung sind keine Quoten gespeichert"));
+
+    set(1, {"40", "41", "42", "43", "44", "45"});
+    form().ops.Komplettcheck();
+    EXPECT_EQ(label("LabelScheinGewinn"), QString());
 }
 
 } // namespace

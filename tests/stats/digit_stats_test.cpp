@@ -67,6 +67,25 @@ TEST(Superzahl, FrequencyWeekdaysAndFixedStarts)
     }
 }
 
+// A draw without a known Superzahl counts for no digit: the mark, draw B
+// (the second record of a date) and an older file's 0 before the Superzahl
+// existed. The overdue chart passes such a draw over instead of making every
+// digit one draw older.
+TEST(Superzahl, UnknownSuperzahlCountsForNoDigit)
+{
+    const DayCount wedAB = dayCount(1998, 6, 3);
+    const auto s = snapshotOf({draw(dayCount(1995, 11, 29), {1, 2, 3, 4, 5, 6}, 0, 0), // before its era
+                               draw(dayCount(1998, 5, 30), {1, 2, 3, 4, 5, 6}, 0, 0),  // a real 0
+                               draw(wedAB, {1, 2, 3, 4, 5, 6}, 0, 7),                  // draw A
+                               draw(wedAB, {7, 8, 9, 10, 11, 12}, 0, 0),               // draw B: none
+                               draw(kSat, {1, 2, 3, 4, 5, 6}, 0, draws::kUnknownValue)});
+    StatsParams p = wideParams();
+    p.start = dayCount(1980, 1, 1);
+    EXPECT_EQ(ys(superzahlFrequency(s, p)), (std::vector<double>{1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    // Two draws with a Superzahl: 0, then 7.
+    EXPECT_EQ(ys(superzahlOverdue(s, p)), (std::vector<double>{2, 2, 2, 2, 2, 2, 2, 1, 2, 2}));
+}
+
 // The overdue chart starts no earlier than 01.08.1995 and excludes the start.
 TEST(Superzahl, OverdueStartsAfterAugust1995)
 {
@@ -106,16 +125,20 @@ TEST(DigitCharts, Super6OutstandingFirstPosition)
     EXPECT_TRUE(c.bottomTitle->endsWith(QStringLiteral("Quersumme: 4")));
 }
 
-// Each game skips the draws whose own digits are all zero; no weekday
-// filter; start date included.
+// Each game skips the draws whose own number is not known (all zero digits
+// in older files, the unknown mark in newer ones); no weekday filter; start
+// date included.
 TEST(DigitCharts, SkipsUnknownNumbersPerGame)
 {
     StatsParams p = wideParams();
     p.digitMode = DigitMode::HowOften;
     p.saturday = p.wednesday = false; // no effect on the digit charts
     p.start = kTue;
+    auto marked = draw(kThu, {1, 2, 3, 4, 5, 6}, 0, 0, "3333333", "333333");
+    draws::markSpiel77Unknown(marked);
+    draws::markSuper6Unknown(marked);
     const auto s = snapshotOf({draw(kTue, {1, 2, 3, 4, 5, 6}, 0, 0, "0000000", "111111"),
-                               draw(kWed, {1, 2, 3, 4, 5, 6}, 0, 0, "2222222", "000000")});
+                               draw(kWed, {1, 2, 3, 4, 5, 6}, 0, 0, "2222222", "000000"), marked});
     p.digitPosition = 7;
     EXPECT_EQ(super6Digits(s, p).y(1), 6);
     EXPECT_EQ(super6Digits(s, p).y(0), 0);

@@ -12,10 +12,13 @@ using namespace tw::test;
 namespace {
 
 // The two draws of the worked example: 1..6 with Zusatzzahl 7, then
-// 1 8 9 10 11 12 with no Zusatzzahl (0), on a Saturday and the next Wednesday.
+// 1 8 9 10 11 12 with no Zusatzzahl (0), on a Saturday and the next
+// Wednesday of the Zusatzzahl era.
+const DayCount kZusatzSat = dayCount(2010, 10, 2);
 draws::DrawSnapshot twoDraws()
 {
-    return snapshotOf({draw(kSat, {1, 2, 3, 4, 5, 6}, 7), draw(kWed, {1, 8, 9, 10, 11, 12}, 0)});
+    return snapshotOf(
+        {draw(kZusatzSat, {1, 2, 3, 4, 5, 6}, 7), draw(kZusatzSat + 4, {1, 8, 9, 10, 11, 12}, 0)});
 }
 
 } // namespace
@@ -36,6 +39,22 @@ TEST(NumberDistribution, CountsWinningNumbersAndZusatzzahl)
     EXPECT_EQ(c.bottomTitle.value_or("?"),
               QStringLiteral("Zahlenverteilung     Ziehungen: 2    Quersumme: 36"));
     EXPECT_EQ(c.statusText.value_or("?"), QStringLiteral("akt.Datum:31.12.2030"));
+}
+
+// A Zusatzzahl counts only where one was drawn and is known: not the unknown
+// mark, not a number left in a record from 04.05.2013 on (the entry window
+// used to store one), not the 0 of a draw without one.
+TEST(NumberDistribution, UnknownZusatzzahlIsNotCounted)
+{
+    const auto s = snapshotOf({draw(kZusatzSat, {1, 2, 3, 4, 5, 6}, draws::kUnknownValue),
+                               draw(kSat, {1, 8, 9, 10, 11, 12}, 7), draw(kWed, {1, 8, 9, 10, 11, 12}, 0)});
+    const ChartData dist = numberDistribution(s, wideParams());
+    // Point index n - 1 is number n.
+    EXPECT_EQ(dist.y(6), 0) << "7 was no Zusatzzahl in 2019";
+    EXPECT_EQ(dist.y(0), 3);
+    const ChartData overdue = overdueNumbers(s, wideParams());
+    EXPECT_EQ(overdue.y(6), 4) << "never drawn: counted draws plus 1";
+    EXPECT_EQ(overdue.y(7), 1);
 }
 
 TEST(OverdueNumbers, CountsDrawsSinceLastDrawn)

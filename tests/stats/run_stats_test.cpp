@@ -176,8 +176,9 @@ TEST(RunCharts, EveryLengthMatchesTheHitTestOfTheRunAsATip)
             for (int k = 0; k < length; ++k)
                 tip[static_cast<std::size_t>(k)] = n + k;
             int expected = 0;
-            for (const auto& r : history.records)
-                expected += evaluation::zettelcheck(evaluation::hitDraw(r), tip, {}).gewinn == length;
+            for (int i = 0; i < history.size(); ++i)
+                expected +=
+                    evaluation::zettelcheck(evaluation::hitDrawAt(history.records, i), tip, {}).gewinn == length;
             ASSERT_EQ(c.y(n - 1), expected) << "length " << length << " run " << n;
         }
     }

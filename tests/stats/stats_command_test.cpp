@@ -8,7 +8,8 @@ using namespace tw;
 using namespace tw::stats;
 using namespace tw::test;
 
-// Option errors name the option; the weekday options narrow the default of both.
+// Option errors name the option (a digit position the chart's spinner
+// cannot hold among them); the weekday options narrow the default of both.
 TEST(StatsCommand, Parsing)
 {
     auto ok = parseStatsCommand({"super6", "--from", "01.02.2020", "--to", "3.4.2021", "--wed", "--mode",
@@ -37,6 +38,9 @@ TEST(StatsCommand, Parsing)
         {{"super6", "--mode", "sometimes"}, "--mode"},
         {{"frequency", "--bogus"}, "--bogus"},
         {{"frequency", "overdue"}, "one statistic"},
+        {{"super6", "--position", "8"}, "--position"},
+        {{"spiel77", "--position", "9"}, "--position"},
+        {{"spiel77", "--position", "0"}, "--position"},
     };
     for (const auto& b : bad) {
         const auto r = parseStatsCommand(b.args);

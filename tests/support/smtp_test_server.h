@@ -35,6 +35,14 @@ struct ReceivedMail
         return summary.value(QStringLiteral("headers")).toObject().contains(name);
     }
     QJsonObject tree() const { return summary.value(QStringLiteral("tree")).toObject(); }
+    // The parameters of MAIL FROM, upper-cased ("BODY=8BITMIME", "SIZE=1234").
+    QStringList mailOptions() const
+    {
+        QStringList out;
+        for (const auto& v : summary.value(QStringLiteral("mail_options")).toArray())
+            out << v.toString();
+        return out;
+    }
 };
 
 // The MIME tree as a compact text: "multipart/mixed(multipart/alternative(
@@ -57,11 +65,12 @@ inline QByteArray payload(const QJsonObject& node)
 }
 
 // Runs tests/exchange/smtp_test_server.py on 127.0.0.1 with STARTTLS and a
-// certificate made for this run; user "tester", password "geheim".
+// certificate made for this run; user "tester", password "geheim". Without
+// eightBitMime the server offers no 8BITMIME and refuses 8-bit data.
 class SmtpTestServer
 {
 public:
-    explicit SmtpTestServer(const QStringList& reject = {}, bool starttls = true)
+    explicit SmtpTestServer(const QStringList& reject = {}, bool starttls = true, bool eightBitMime = true)
     {
         if (QByteArray(TW_PYTHON).isEmpty()) {
             m_error = QStringLiteral("no python3 with aiosmtpd");
@@ -72,6 +81,8 @@ public:
             args << QStringLiteral("--reject") << r;
         if (!starttls)
             args << QStringLiteral("--no-starttls");
+        if (!eightBitMime)
+            args << QStringLiteral("--no-8bitmime");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(TW_PYTHON), args);
         // Start-up bound: the server prints its port once it listens.
@@ -117,7 +128,8 @@ public:
         return out;
     }
 
-    // Verbs the server received, in order ("STARTTLS", "AUTH", "MAIL", "DATA").
+    // Verbs the server received, in order ("STARTTLS", "AUTH", "MAIL", "DATA",
+    // "QUIT").
     QStringList commands() const
     {
         QFile log(m_dir.filePath(QStringLiteral("commands.log")));

@@ -383,20 +383,66 @@ TEST(CandidatePool, WeightList)
 
     WeightList edited;
     edited[6] = {true, QStringLiteral("0")};
-    edited[7] = {true, QStringLiteral("2")};
+    edited[7] = {true, QStringLiteral(" 2 ")};
     edited[8] = {false, QStringLiteral("5")};
+    edited[9] = {false, QStringLiteral("kein")}; // unchecked: its weight is not read
     const auto pool = poolFromWeightList(edited);
-    EXPECT_THAT(entries(pool), ElementsAreArray({0, 7, 7, 8, 8, 8}));
+    ASSERT_TRUE(pool);
+    EXPECT_THAT(entries(*pool), ElementsAreArray({0, 7, 7, 8, 8, 8}));
 
     WeightList heavy;
     for (auto& e : heavy)
         e = {true, QStringLiteral("30")};
     const auto full = poolFromWeightList(heavy);
-    EXPECT_TRUE(full.truncated);
-    EXPECT_EQ(full.last, CandidatePool::kCapacity - 1);
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->truncated);
+    EXPECT_EQ(full->last, CandidatePool::kCapacity - 1);
 
     const auto empty = poolFromWeightList(WeightList{});
-    EXPECT_EQ(empty.distinctNumbers(), 0);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->distinctNumbers(), 0);
+}
+
+// A weight is a whole number from 0 up; anything else a checked number
+// holds is reported with the number, never read as some weight.
+TEST(CandidatePool, WeightsThatAreNoWholeNumberAreReported)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<int> weight;
+    } cases[] = {
+        {"0", 0},
+        {"7", 7},
+        {" 12 ", 12},
+        {"007", 7},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+3", std::nullopt},
+        {"2.5", std::nullopt},
+        {"2,5", std::nullopt},
+        {"x", std::nullopt},
+        {"1 2", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseWeight(QString::fromLatin1(c.text)), c.weight);
+    }
+
+    WeightList list;
+    list[4] = {true, QStringLiteral("x")};
+    list[11] = {true, QStringLiteral("-2")};
+    list[20] = {true, QStringLiteral("3")};
+    const auto pool = poolFromWeightList(list);
+    ASSERT_FALSE(pool);
+    EXPECT_EQ(pool.error().message, weightListProblem(list));
+    EXPECT_EQ(pool.error().message,
+              QStringLiteral("Eine Gewichtung muss eine ganze Zahl ab 0 sein: Zahl 5 („x“), Zahl 12 („-2“)"));
+    list[4].weight = QStringLiteral("1");
+    list[11].checked = false;
+    EXPECT_TRUE(weightListProblem(list).isEmpty());
+    EXPECT_TRUE(poolFromWeightList(list));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/ui/control_inventory.h"
 
 #include "app/tip_grid.h"
+#include "core/startup_settings.h"
 
 #include <QHash>
 
@@ -39,14 +40,17 @@ ControlSpec check(const char* page, const char* name, const char* caption, bool 
     return s;
 }
 
-ControlSpec spin(const char* page, const char* edit, const char* upDown, int min, int max, int position,
-                 const char* hint = "")
+// Range and fresh position come from the one table that readers of stored
+// values outside the window clamp with as well.
+ControlSpec spin(const char* page, const char* edit, const char* upDown, const char* hint = "")
 {
     ControlSpec s = make(K::Spin, page, edit, "", hint);
     s.upDown = QString::fromUtf8(upDown);
-    s.min = min;
-    s.max = max;
-    s.value = position;
+    const std::optional<UpDownRange> range = upDownRange(QString::fromUtf8(upDown).mid(6).toInt());
+    Q_ASSERT_X(range, "spin", upDown);
+    s.min = range->min;
+    s.max = range->max;
+    s.value = range->position;
     return s;
 }
 
@@ -140,8 +144,11 @@ void addLottotipp(std::vector<ControlSpec>& v)
         v.push_back(hits);
         v.push_back(sum);
     }
+    // What the winning rows won on the draw on display ("1. Tipp: Kl. 9: 5,00 €")
+    // and the slip's winnings against its cost, below the grid.
+    v.push_back(keepOnSwitch(label(kLotto, "LabelScheinGewinn", "")));
 
-    v.push_back(spin(kLotto, "Edit80", "UpDown8", 1, 14, 12));
+    v.push_back(spin(kLotto, "Edit80", "UpDown8"));
     v.push_back(button(kLotto, "BitBtn4", "Tipps &berechnen",
                        "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     v.push_back(button(kLotto, "Warenkorb", "Warenkorb"));
@@ -183,14 +190,14 @@ void addStatistisch(std::vector<ControlSpec>& v)
               "Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis 30% vom Maximum)"));
     v.push_back(check(kStat, "CheckBox2", "Zahlen die besonders oft gezogen wurden bevorzugen", false,
                       "Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
-    v.push_back(spin(kStat, "Edit85", "UpDown12", 5, 75, 30, kPrefHint));
+    v.push_back(spin(kStat, "Edit85", "UpDown12", kPrefHint));
     v.push_back(speed(kStat, "SpeedButton26", "", "Verteilung der gezogenen Zahlen"));
     v.push_back(check(kStat, "CheckBox14", "Zahlen die besonders selten gezogen wurden bevorzugen", true,
                       "die ersten X% der am seltensten gezogenen Zahlen bevorzugen"));
-    v.push_back(spin(kStat, "Edit87", "UpDown14", 5, 75, 20, kPrefHint));
+    v.push_back(spin(kStat, "Edit87", "UpDown14", kPrefHint));
     v.push_back(check(kStat, "CheckBox10", "Zahlen die längsten als x Ziehungen überfällig sind bevorzugen",
                       true, "die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
-    v.push_back(spin(kStat, "Edit86", "UpDown13", 5, 75, 30, kPrefHint));
+    v.push_back(spin(kStat, "Edit86", "UpDown13", kPrefHint));
     v.push_back(speed(kStat, "SpeedButton22", "", "Diagramm der überfälligen Zahlen"));
     v.push_back(check(kStat, "CheckBox1", "Zahlen mit einer häufigen Paarebildung bevorzugen", false));
     v.push_back(check(kStat, "CheckBox11", "seltensten", false));
@@ -216,44 +223,44 @@ void addScheinOptimierung(std::vector<ControlSpec>& v)
 {
     v.push_back(label(kSlipOpt, "Label84", "Optimierung der einzelnen Tipps miteinander im Schein "));
     v.push_back(check(kSlipOpt, "CheckBox3", "maximale Übereinstimmungen mit anderen Tipps", true));
-    v.push_back(spin(kSlipOpt, "Edit39", "UpDown3", 0, 5, 3));
+    v.push_back(spin(kSlipOpt, "Edit39", "UpDown3"));
     v.push_back(check(kSlipOpt, "CheckBox24", "minimale Übereinstimmungen mit anderen Tipps", true));
-    v.push_back(spin(kSlipOpt, "Edit88", "UpDown9", 0, 5, 0));
+    v.push_back(spin(kSlipOpt, "Edit88", "UpDown9"));
     v.push_back(hidden(check(kSlipOpt, "CheckBox27",
                              "Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden", true)));
     v.push_back(
         check(kSlipOpt, "CheckBox37", "maximale Vorkommen einer Zahl auf allen Tipps begrenzen auf", true));
-    v.push_back(spin(kSlipOpt, "Edit109", "UpDown23", 0, 14, 10));
+    v.push_back(spin(kSlipOpt, "Edit109", "UpDown23"));
     v.push_back(label(kSlipOpt, "Label85", "Optimierung der einzelnen Tipps über die vergangenen Ziehungen"));
     v.push_back(
         check(kSlipOpt, "CheckBox9", "Tipp enspricht noch keiner Ziehung der Datenbank nit ", true,
               "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer "
               "Diagrammübersicht"));
-    v.push_back(spin(kSlipOpt, "Edit42", "UpDown6", 4, 6, 5,
+    v.push_back(spin(kSlipOpt, "Edit42", "UpDown6",
                      "Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden"));
     v.push_back(label(kSlipOpt, "Label12", "Richtigen"));
     v.push_back(check(kSlipOpt, "CheckBox28", "Tipp ergibt keine", true));
-    v.push_back(spin(kSlipOpt, "Edit91", "UpDown17", 2, 6, 3,
+    v.push_back(spin(kSlipOpt, "Edit91", "UpDown17",
                      "Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen"));
     v.push_back(label(kSlipOpt, "Label9", "Richtigen in den letzten"));
-    v.push_back(spin(kSlipOpt, "Edit92", "UpDown18", 4, 500, 10,
+    v.push_back(spin(kSlipOpt, "Edit92", "UpDown18",
                      "Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen"));
     v.push_back(label(kSlipOpt, "Label8", "Ziehungen"));
     v.push_back(check(kSlipOpt, "CheckBox34", "Tipp ergibt keine ", true));
-    v.push_back(spin(kSlipOpt, "Edit94", "UpDown20", 2, 6, 4));
+    v.push_back(spin(kSlipOpt, "Edit94", "UpDown20"));
     v.push_back(label(kSlipOpt, "Label6", "Richtigen in den letzten"));
-    v.push_back(spin(kSlipOpt, "Edit95", "UpDown21", 4, 500, 100));
+    v.push_back(spin(kSlipOpt, "Edit95", "UpDown21"));
     v.push_back(label(kSlipOpt, "Label7", "Ziehungen"));
     v.push_back(check(kSlipOpt, "CheckBox4", "maximal zugelassene Anzahl von Zahlen der letzten Ziehung ",
                       true, kLastDrawHint));
-    v.push_back(spin(kSlipOpt, "Edit40", "UpDown4", 0, 5, 1));
+    v.push_back(spin(kSlipOpt, "Edit40", "UpDown4"));
     v.push_back(check(kSlipOpt, "CheckBox5", "maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung ",
                       true, kLastDrawHint));
-    v.push_back(spin(kSlipOpt, "Edit41", "UpDown5", 0, 5, 1));
+    v.push_back(spin(kSlipOpt, "Edit41", "UpDown5"));
     v.push_back(check(kSlipOpt, "CheckBox23",
                       "maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung ", true,
                       kLastDrawHint));
-    v.push_back(spin(kSlipOpt, "Edit84", "UpDown11", 0, 5, 2));
+    v.push_back(spin(kSlipOpt, "Edit84", "UpDown11"));
     // Shown by the draw display while the draw on display still had a Zusatzzahl.
     v.push_back(hidden(
         check(kSlipOpt, "CheckBox35", "Zusatzzahl in die Berechnung der Richtigen mit einbeziehen ", false)));
@@ -267,8 +274,8 @@ void addMathematisch(std::vector<ControlSpec>& v)
                         QStringLiteral("bis") + QString(21, QLatin1Char(' ')) +
                         QStringLiteral("im Tipp zulassen");
     v.push_back(crossSums);
-    v.push_back(spin(kMath, "Edit37", "UpDown1", 21, 279, 50));
-    v.push_back(spin(kMath, "Edit38", "UpDown2", 21, 279, 250));
+    v.push_back(spin(kMath, "Edit37", "UpDown1"));
+    v.push_back(spin(kMath, "Edit38", "UpDown2"));
     v.push_back(label(kMath, "Label87",
                       "Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder "
                       "39-41-43-46-47-49"));
@@ -280,13 +287,13 @@ void addMathematisch(std::vector<ControlSpec>& v)
                    "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
     v.push_back(speed(kMath, "SpeedButton17", "", "Diagramm der Quersummen"));
     v.push_back(check(kMath, "CheckBox22", "mindest Anzahl von Primzahlen in jedem Tipp", false));
-    v.push_back(spin(kMath, "Edit83", "UpDown10", 0, 6, 2));
+    v.push_back(spin(kMath, "Edit83", "UpDown10"));
     v.push_back(speed(kMath, "SpeedButton29", "", "Diagramm der Primzahlen pro Tipp"));
     v.push_back(check(kMath, "CheckBox25", "mindest Anzahl von geraden Zahlen in jedem Tipp", false));
-    v.push_back(spin(kMath, "Edit89", "UpDown15", 0, 6, 2));
+    v.push_back(spin(kMath, "Edit89", "UpDown15"));
     v.push_back(speed(kMath, "SpeedButton31", "", "Diagramm der geraden Zahlen pro Tipp"));
     v.push_back(check(kMath, "CheckBox26", "mindest Anzahl ungeraden Zahlen in jedem Tipp", false));
-    v.push_back(spin(kMath, "Edit90", "UpDown16", 0, 6, 2));
+    v.push_back(spin(kMath, "Edit90", "UpDown16"));
     v.push_back(speed(kMath, "SpeedButton32", "", "Diagramm der ungeraden Zahlen pro Tipp"));
     v.push_back(clickLabel(kMath, "Label89",
                            "Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
@@ -312,7 +319,7 @@ void addSuperzahlSchein(std::vector<ControlSpec>& v)
         speed(kSuper, "Superselten", "Häufigkeit", "Wie oft wurden die einzelnen Superzahlen gezogen?"));
     v.push_back(speed(kSuper, "SuperAus", "Ausstehend", "Welche Superzahl wurde am längsten nicht gezogen?"));
     v.push_back(check(kSuper, "CheckBox33", "Superzahlen der letzten Ziehungen nicht verwenden", false));
-    v.push_back(spin(kSuper, "Edit93", "UpDown19", 1, 8, 1));
+    v.push_back(spin(kSuper, "Edit93", "UpDown19"));
     v.push_back(
         label(kSuper, "Label5",
               " Superzahl kann auch bei der Scheinauswahl verwendet werden.  Die Superzahl wird erzeugt wenn "
@@ -333,7 +340,7 @@ void addAllgemein(std::vector<ControlSpec>& v)
 {
     v.push_back(label(kGeneral, "Label80", "Allgemeine Berechnungsoptionen"));
     v.push_back(label(kGeneral, "Label76", "Max. Berechnungsläufe"));
-    v.push_back(spin(kGeneral, "Edit55", "UpDown7", 1, 30000, 50));
+    v.push_back(spin(kGeneral, "Edit55", "UpDown7"));
     v.push_back(label(kGeneral, "Label75", "Tausend"));
     v.push_back(label(kGeneral, "Label78",
                       "Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
@@ -360,7 +367,7 @@ void addDiagramm(std::vector<ControlSpec>& v)
     v.push_back(
         speed(kChart, "SpeedButton34", "Super offen", "wie lange sind die einzelnen Sternzahlen überfällig"));
     v.push_back(speed(kChart, "SpeedButton37", "Paare mit ", "Verteilung der gezogenen Zahlen"));
-    v.push_back(spin(kChart, "Edit108", "UpDown22", 1, 50, 1));
+    v.push_back(spin(kChart, "Edit108", "UpDown22"));
     v.push_back(speed(kChart, "SpeedButton35", "nächste"));
     v.push_back(button(kChart, "BitBtn20", "Verlauf",
                        "Verlauf der Häufigkeit der gezogenen Zahlen beginnend mit dem aktuellen Datum"));

@@ -1,8 +1,10 @@
 #include "app/ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -13,8 +15,28 @@ QMessageBox::StandardButton Dialogs::message(QWidget* parent, QMessageBox::Icon 
                                              QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title.isEmpty() ? kProgramTitle : title, text, buttons, parent);
+    // Messages carry notices of the service, file contents and server
+    // replies: shown verbatim, never as markup (no images, no file links).
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+int Dialogs::choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                    int defaultButton)
+{
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? kProgramTitle : title, text,
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> made;
+    for (const QString& caption : buttons)
+        made << box.addButton(caption, QMessageBox::ActionRole);
+    if (defaultButton >= 0 && defaultButton < made.size())
+        box.setDefaultButton(static_cast<QPushButton*>(made[defaultButton]));
+    if (!made.isEmpty())
+        box.setEscapeButton(made.last());
+    box.exec();
+    return static_cast<int>(made.indexOf(box.clickedButton()));
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& proposed,

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -26,13 +27,18 @@ public:
                                                 QMessageBox::StandardButton defaultButton);
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter, const QString& defaultSuffix);
-    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter);
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir,
+                                 const QString& filter);
     // nullopt when cancelled.
     virtual std::optional<QString> inputText(QWidget* parent, const QString& title, const QString& label,
                                              const QString& proposed);
     // Opens a document, local file or web address with the desktop's
     // default application.
     virtual bool openUrl(const QUrl& url);
+    // A question answered by one of the named buttons: the index of the
+    // button chosen, -1 when the box was closed another way.
+    virtual int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                       int defaultButton);
 };
 
 Dialogs& dialogs();

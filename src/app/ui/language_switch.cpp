@@ -92,6 +92,8 @@ void setCaption(QObject* component, CaptionRole role, const QString& caption)
             actionOf(component)->setText(caption);
         break;
     case CaptionRole::Label:
+        // A caption from a language file is text, never markup.
+        static_cast<QLabel*>(widget)->setTextFormat(Qt::PlainText);
         static_cast<QLabel*>(widget)->setText(caption);
         break;
     case CaptionRole::Panel:
@@ -122,7 +124,7 @@ void setHintText(QObject* component, CaptionRole role, const QString& hint)
 {
     if (role == CaptionRole::MenuItem) {
         QAction* action = actionOf(component);
-        action->setToolTip(hint);
+        action->setToolTip(tw::ui::plainToolTip(hint));
         action->setStatusTip(hint);
         return;
     }

@@ -53,13 +53,15 @@ QString labelName(int number)
     return QStringLiteral("Label%1").arg(number);
 }
 
-// The first menu shortcuts win over the edits' own use of the keys (Ctrl+A
-// selects all in an edit), as they do in the rest of the program's menus.
+// The menu shortcuts that reach the menu even from a text field, which has
+// no use of its own for these keys. Ctrl+A ("Aktualisieren") is not among
+// them: inside a field it selects the text, as everywhere else on the
+// desktop, so typing on replaces the entry instead of starting an update.
 bool isMenuShortcut(const QKeyEvent* key)
 {
     if (key->modifiers() != Qt::ControlModifier)
         return false;
-    return key->key() == Qt::Key_A || key->key() == Qt::Key_R || key->key() == Qt::Key_G;
+    return key->key() == Qt::Key_R || key->key() == Qt::Key_G;
 }
 
 } // namespace
@@ -236,10 +238,10 @@ void TForm1::setStatusPanel(int panel, const QString& text)
     // the panel's tool tip.
     if (panel == 0) {
         m_panel0->setText(text);
-        m_panel0->setToolTip(text);
+        m_panel0->setToolTip(tw::ui::plainToolTip(text));
     } else if (panel == 1) {
         m_panel1->setText(text);
-        m_panel1->setToolTip(text);
+        m_panel1->setToolTip(tw::ui::plainToolTip(text));
     }
 }
 

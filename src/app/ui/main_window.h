@@ -2,8 +2,8 @@
 
 #include "app/form_fields.h"
 #include "app/link_settings.h"
-#include "app/ui/operations.h"
 #include "app/ui/control_inventory.h"
+#include "app/ui/operations.h"
 
 #include <QMainWindow>
 #include <QPointer>

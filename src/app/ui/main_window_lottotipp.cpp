@@ -94,6 +94,7 @@ QWidget* TForm1::buildLottotipp()
     QLabel* sumTitle = columnTitle(QStringLiteral("QS"));
     sumTitle->setObjectName(QStringLiteral("LabelQS"));
     grid->addWidget(sumTitle, 0, 9);
+
     for (int r = 1; r <= kTipRows; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
         auto* label = make<QLabel>(QStringLiteral("Label%1").arg(kRowLabel[i]));
@@ -117,6 +118,10 @@ QWidget* TForm1::buildLottotipp()
         grid->addWidget(hits, r, 8);
         grid->addWidget(sum, r, 9);
     }
+    // Below the rows, so the grid keeps its width whatever a row won.
+    auto* slipWinnings = make<QLabel>(QStringLiteral("LabelScheinGewinn"));
+    slipWinnings->setWordWrap(true);
+    grid->addWidget(slipWinnings, kTipRows + 1, 0, 1, 10);
     gridFrame->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     // Grid and actions stay together in the middle of a wide window.
     body->addStretch(1);

@@ -89,11 +89,14 @@ void TForm1::buildStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     m_panel0 = new QLabel;
     m_panel0->setObjectName(QStringLiteral("StatusPanel0"));
+    // The panels show reason phrases and notices of the service: as text.
+    m_panel0->setTextFormat(Qt::PlainText);
     m_panel0->setFixedWidth(150);
     m_panel0->setFrameShape(QFrame::StyledPanel);
     m_panel0->setFrameShadow(QFrame::Sunken);
     m_panel1 = new QLabel;
     m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
+    m_panel1->setTextFormat(Qt::PlainText);
     m_panel1->setFrameShape(QFrame::StyledPanel);
     m_panel1->setFrameShadow(QFrame::Sunken);
     m_panel1->setMinimumWidth(1);

@@ -13,15 +13,18 @@ namespace tw::app::ui {
 // part of this build, and callers skip it.
 struct Operations
 {
-    std::function<void()> Komplettcheck;          // tip check of the whole grid
-    std::function<void()> SpeedButton5Click;      // show the draw on/after DateTimePicker1 and check
-    std::function<void()> TippwerkClick;          // update the draw file from the number service
-    std::function<void()> SpeedButton2Click;      // number frequency chart
+    std::function<void()> Komplettcheck;     // tip check of the whole grid
+    std::function<void()> SpeedButton5Click; // show the draw on/after DateTimePicker1 and check
+    std::function<void()> TippwerkClick;     // update the draw file from the number service
+    // Runs the step once the update (or another draw-file job) that runs in
+    // the background has finished, at once when none runs.
+    std::function<void(std::function<void()>)> afterDrawJob;
+    std::function<void()> SpeedButton2Click;       // number frequency chart
     std::function<bool(const QString&)> Textladen; // load a tip file into the grid
-    std::function<void()> SpeedButton12Click;     // print the slip
-    std::function<void()> SpeedButton17Click;     // online hand-over (the print dialog's result 2)
-    std::function<QString()> OnlineSpielClick;    // write the hand-over file, returns its full name
-    std::function<void(int)> switchLanguage;      // UI language by index 0..8
+    std::function<void()> SpeedButton12Click;      // print the slip
+    std::function<void()> SpeedButton17Click;      // online hand-over (the print dialog's result 2)
+    std::function<QString()> OnlineSpielClick;     // write the hand-over file, returns its full name
+    std::function<void(int)> switchLanguage;       // UI language by index 0..8
     std::function<void()> seedRandomFromClock;
 
     // Statistics that other features run and then read back from the main

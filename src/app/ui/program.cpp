@@ -3,6 +3,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/home.h"
+#include "core/program_texts.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_job.h"
 #include "exchange/ui/online_handover_actions.h"
@@ -11,8 +12,9 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -24,10 +26,11 @@ Program::Options Program::defaultOptions(const QStringList& arguments)
     const QString exeDir = QCoreApplication::applicationDirPath();
     o.home = resolveHome(exeDir);
     o.settingsPath = SettingsStore::defaultPath();
-    QString bundled = bundledHistoryPath(assetDir(exeDir));
-    if (!QFileInfo::exists(bundled))
-        bundled = bundledHistoryPath(o.home);
-    o.bundledHistory = bundled;
+    o.bundledHistory = firstStartHistory(exeDir, o.home);
+    QString payouts = bundledPayoutsPath(assetDir(exeDir));
+    if (!QFileInfo::exists(payouts))
+        payouts = bundledPayoutsPath(o.home);
+    o.bundledPayouts = payouts;
     o.arguments = arguments;
     return o;
 }
@@ -44,6 +47,14 @@ Program::Program(Options options) : m_options(std::move(options))
 
     m_store = SettingsStore(m_options.settingsPath);
     const Status loaded = m_store.load();
+    // A file that is no settings file is never overwritten unseen: it goes
+    // aside before the defaults can be written over it.
+    if (m_store.unreadable()) {
+        const QString file = QDir::toNativeSeparators(m_options.settingsPath);
+        const auto kept = m_store.keepUnreadableAside();
+        m_settingsNotice = kept ? uiText("settings.kept_aside").arg(file, QDir::toNativeSeparators(*kept))
+                                : uiText("settings.not_kept_aside").arg(file, kept.error().message);
+    }
 
     m_windows = createWindows();
     TForm1& f = *m_windows->form1;
@@ -63,7 +74,14 @@ Program::Program(Options options) : m_options(std::move(options))
     m_context.ops = &f.ops;
     m_context.home = m_options.home;
     m_context.bundledHistory = m_options.bundledHistory;
+    m_context.bundledPayouts = m_options.bundledPayouts;
     m_context.arguments = m_options.arguments;
+    m_context.readOnly = m_options.readOnly;
+    if (m_options.readOnly) {
+        if (auto* draws = f.findChild<draws::ui::DrawDatabaseActions*>())
+            draws->setReadOnly(true);
+        f.setWindowTitle(f.windowTitle() + QStringLiteral(" ") + uiText("instance.read_only_title"));
+    }
     if (!loaded)
         m_context.notices << loaded.error().message;
 
@@ -103,6 +121,23 @@ void Program::onFirstShown()
 {
     m_context.today = m_options.today();
     FormShow(m_context);
+    if (!m_settingsNotice.isEmpty()) {
+        form().setStatusPanel(1, m_settingsNotice);
+        // The start-up update reports on the same panel when it ends; the
+        // notice stays in front of its text rather than vanish unread.
+        auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
+        if (update && update->job().running())
+            QObject::connect(
+                &update->job(), &draws::ui::DrawJob::finished, &form(),
+                [this] {
+                    const QString after = form().statusPanel(1);
+                    if (after != m_settingsNotice)
+                        form().setStatusPanel(1, after.isEmpty()
+                                                     ? m_settingsNotice
+                                                     : m_settingsNotice + QStringLiteral("  ") + after);
+                },
+                Qt::SingleShotConnection);
+    }
     for (const QString& notice : std::as_const(m_context.notices))
         tw::ui::showError(&form(), notice);
     m_context.notices.clear();

@@ -19,14 +19,18 @@ class Program
 public:
     struct Options
     {
-        QString home;               // program folder (resolveHome when empty)
-        QString settingsPath;       // settings store file (SettingsStore::defaultPath when empty)
-        QString bundledHistory;     // draw file installed on a first start (none when empty)
-        QStringList arguments;      // command line without the program name
+        QString home;           // program folder (resolveHome when empty)
+        QString settingsPath;   // settings store file (SettingsStore::defaultPath when empty)
+        QString bundledHistory; // draw file installed on a first start (none when empty)
+        QString bundledPayouts; // archive export whose payouts a first start stores (none when empty)
+        QStringList arguments;  // command line without the program name
         std::function<DayCount()> today; // the clock (the system date when empty)
         // How the number service is reached (the real HTTP client when empty);
         // tests hand in a fetch that answers without a network.
         HttpFetch fetch;
+        // Another copy of the program works on this Home: look, but write
+        // neither the draw file nor the settings.
+        bool readOnly = false;
     };
 
     // True once the work that start-up set going in the background (the
@@ -51,6 +55,9 @@ private:
 
     Options m_options;
     SettingsStore m_store;
+    // Shown on the status bar once the window is up: the settings file could
+    // not be read (and was kept aside, or could not be).
+    QString m_settingsNotice;
     std::unique_ptr<Windows> m_windows;
     StartupContext m_context;
 };

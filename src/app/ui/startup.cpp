@@ -3,7 +3,10 @@
 #include "app/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
+#include "draws/payout_store.h"
 #include "draws/ui/service_host_edits.h"
+#include "print/slip_kind.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -196,6 +199,16 @@ void FormShow(StartupContext& ctx)
             f.neuerSchein = key.readInteger(QStringLiteral("NeuerSchein"));
     });
 
+    // Offsets never stored fit the chosen slip: the kind's own, as choosing
+    // the kind in the print settings gives them (also when group 1 ends
+    // before them). The custom kind has none of its own.
+    f.TippTop = 39;
+    f.TippLeft = 47;
+    if (f.neuerSchein >= 0 && f.neuerSchein < print::kCustomSlipKind) {
+        f.TippTop = print::builtInSlipKind(f.neuerSchein).oben;
+        f.TippLeft = print::builtInSlipKind(f.neuerSchein).links;
+    }
+
     // 6. Group 1.
     int height = form->height();
     int width = form->width();
@@ -225,8 +238,6 @@ void FormShow(StartupContext& ctx)
             height = std::max(key.readInteger(QStringLiteral("height")), 556);
         if (key.exists(QStringLiteral("width")))
             width = std::max(key.readInteger(QStringLiteral("width")), 580);
-        f.TippTop = 39;
-        f.TippLeft = 47;
         if (key.exists(QStringLiteral("TippTop")))
             f.TippTop = key.readInteger(QStringLiteral("TippTop"));
         if (key.exists(QStringLiteral("TippLeft")))
@@ -370,10 +381,20 @@ void FormShow(StartupContext& ctx)
 
     // 20. Draw file: convert an old one; a first start gets the bundled history.
     f.ZahlenFile = draws::kDrawFileName;
-    if (auto migrated = draws::migrateOldDrawFile(f.Home); !migrated)
-        ctx.notices << migrated.error().message;
-    if (!ctx.bundledHistory.isEmpty())
+    // (A copy opened read-only beside another one leaves all this to that one.)
+    // A writer killed in the middle of a write leaves its temporary file.
+    if (!ctx.readOnly)
+        draws::cleanUpDrawFileFolder(QDir(f.Home).filePath(draws::kDrawFileName));
+    if (!ctx.readOnly)
+        if (auto migrated = draws::migrateOldDrawFile(f.Home); !migrated)
+            ctx.notices << migrated.error().message;
+    if (!ctx.readOnly && !ctx.bundledHistory.isEmpty())
         if (auto installed = draws::installBundledHistory(f.Home, ctx.bundledHistory); !installed)
+            ctx.notices << installed.error().message;
+    // Likewise the payouts of the bundled archive export; a store that cannot
+    // be made is told and the program goes on without payouts.
+    if (!ctx.readOnly && !ctx.bundledPayouts.isEmpty())
+        if (auto installed = draws::installBundledPayouts(f.Home, ctx.bundledPayouts); !installed)
             ctx.notices << installed.error().message;
 
     // 21.
@@ -386,13 +407,23 @@ void FormShow(StartupContext& ctx)
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker1")))
         picker->setDate(toQDate(ctx.today));
 
-    // 24.–26.
-    if (ctx.ops && ctx.ops->TippwerkClick)
+    // 24.–26. The update runs beside the window; the newest draw and the
+    // chart are shown once it has finished, so they show what it added.
+    if (!ctx.readOnly && ctx.ops && ctx.ops->TippwerkClick)
         ctx.ops->TippwerkClick();
-    if (ctx.ops && ctx.ops->SpeedButton5Click)
-        ctx.ops->SpeedButton5Click();
-    if (ctx.ops && ctx.ops->SpeedButton2Click)
-        ctx.ops->SpeedButton2Click();
+    if (ctx.ops) {
+        const Operations* ops = ctx.ops;
+        auto showUpdated = [ops] {
+            if (ops->SpeedButton5Click)
+                ops->SpeedButton5Click();
+            if (ops->SpeedButton2Click)
+                ops->SpeedButton2Click();
+        };
+        if (ops->afterDrawJob)
+            ops->afterDrawJob(showUpdated);
+        else
+            showUpdated();
+    }
 
     // 27. "D" + tip file: print that file's tips and close.
     if (!ctx.arguments.isEmpty() && ctx.arguments.first() == QLatin1String("D")) {
@@ -455,8 +486,10 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
         key.writeInteger(QStringLiteral("DruckFontSize"), font.pointSize());
         key.writeString(QStringLiteral("DruckFontName"), font.family());
     }
-    // A failed save keeps the previous file; the program closes anyway.
-    ctx.store->save();
+    // A failed save keeps the previous file; the program closes anyway. A
+    // read-only copy leaves the settings to the copy that owns the Home.
+    if (!ctx.readOnly)
+        ctx.store->save();
 }
 
 } // namespace tw::app::ui

@@ -49,7 +49,11 @@ struct StartupContext
     DayCount today = 0;
     QString home;           // resolved program folder, trailing separator
     QString bundledHistory; // path of the bundled draw file, may be empty
+    QString bundledPayouts; // path of the bundled archive export, may be empty
     QStringList arguments;  // command-line arguments without the program
+    // Another copy of the program owns the Home: no update, no draw file
+    // written at start, no settings written at close.
+    bool readOnly = false;
     // Set by start-up when a command-line print asks the window to close.
     bool closeRequested = false;
     // Problems worth telling the user (a draw file that could not be migrated ...).

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -96,15 +97,24 @@ void RadioGroup::setItemIndex(int index)
     }
 }
 
+QString plainToolTip(const QString& text)
+{
+    // A tool tip that looks like markup is rendered as such (images, links
+    // to local files); a text from a file or the network is shown as it is.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
 void setHint(QWidget* widget, const QString& hint)
 {
-    widget->setToolTip(hint);
+    widget->setProperty("hintText", hint);
+    widget->setToolTip(plainToolTip(hint));
     widget->setStatusTip(hint);
 }
 
 QString hint(const QWidget* widget)
 {
-    return widget->toolTip();
+    const QVariant text = widget->property("hintText");
+    return text.isValid() ? text.toString() : widget->toolTip();
 }
 
 void setTag(QObject* object, int tag)

@@ -84,6 +84,8 @@ private:
 
 // A component's hint is its tool tip and its status tip.
 void setHint(QWidget* widget, const QString& hint);
+// A tool tip that shows text verbatim, even text that looks like markup.
+QString plainToolTip(const QString& text);
 QString hint(const QWidget* widget);
 // The "tag" of a component: 8 keeps it out of a language switch.
 void setTag(QObject* object, int tag);

@@ -36,7 +36,7 @@ const char* const kJobButtons[] = {"BitBtn1", "SpeedButton10", "BitBtn2", "BitBt
 } // namespace
 
 DrawDatabaseActions::DrawDatabaseActions(app::ui::TForm1& form)
-    : QObject(&form), m_form(form), m_fetch(HttpClient::fetcher()),
+    : QObject(&form), m_form(form), m_fetch(HttpClient::sessionFetcher()),
       m_today([] { return dayCount(QDate::currentDate()); })
 {
     setObjectName(QStringLiteral("DrawDatabaseActions"));
@@ -81,13 +81,20 @@ void DrawDatabaseActions::setPickerDay(DayCount day)
         m_form.ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(toQDate(day));
 }
 
+void DrawDatabaseActions::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    setBusy(false);
+}
+
 void DrawDatabaseActions::setBusy(bool busy)
 {
+    // The text export writes day files, not the draw file: it stays.
     for (const char* name : kJobButtons)
         if (auto* w = m_form.findChild<QWidget*>(QString::fromLatin1(name)))
-            w->setEnabled(!busy);
+            w->setEnabled(!busy && (!m_readOnly || qstrcmp(name, "SpeedButton14") == 0));
     if (auto* menu = m_form.findChild<QAction*>(QStringLiteral("Aktualisieren1")))
-        menu->setEnabled(!busy);
+        menu->setEnabled(!busy && !m_readOnly);
     if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
         stop->setVisible(busy);
     if (!busy)
@@ -121,7 +128,7 @@ void DrawDatabaseActions::TippwerkClick()
 
 void DrawDatabaseActions::BitBtn2Click()
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     if (!tw::ui::askYesNo(&m_form, newDatabaseQuestion(pickerDay("DateTimePicker1")), kDeleteDrawsCaption))
         return;
@@ -130,7 +137,7 @@ void DrawDatabaseActions::BitBtn2Click()
 
 void DrawDatabaseActions::startUpdate(bool newDatabase)
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     const UpdateParams params = updateParams();
     setBusy(true);
@@ -169,6 +176,16 @@ void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
     runDrawSearch();
 }
 
+void DrawDatabaseActions::afterJob(std::function<void()> step)
+{
+    if (!m_job->running()) {
+        step();
+        return;
+    }
+    // After the job's own finish (the draw search), once.
+    connect(m_job, &DrawJob::finished, this, std::move(step), Qt::SingleShotConnection);
+}
+
 void DrawDatabaseActions::SpeedButton8Click()
 {
     if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
@@ -180,7 +197,7 @@ void DrawDatabaseActions::SpeedButton8Click()
 
 void DrawDatabaseActions::Button7Click()
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     if (!tw::ui::askYesNo(&m_form, kRebuildQuestion, kDeleteDrawsCaption))
         return;
@@ -204,7 +221,7 @@ void DrawDatabaseActions::Button7Click()
                 const QString line = rebuildLabelText(last);
                 m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(line);
                 m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(line);
-                m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(drawDisplay(last).label13);
+                m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(drawDisplay(last, false).label13);
                 m_form.f.aktDatum = last.day();
             }
             m_form.f.Zahl.fill(0);
@@ -259,7 +276,7 @@ void DrawDatabaseActions::SpeedButton14Click()
 
 void DrawDatabaseActions::BitBtn8Click()
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     const QString file = m_form.f.drawFilePath();
     if (auto st = ensureDrawFile(file); !st) {
@@ -301,7 +318,7 @@ void DrawDatabaseActions::BitBtn8Click()
 
 void DrawDatabaseActions::BitBtn4Click()
 {
-    if (m_job->running())
+    if (m_job->running() || m_readOnly)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Status st = deleteDrawsOfDay(m_form.f.drawFilePath(), m_form.f.Datum1);
@@ -317,6 +334,7 @@ void installDrawDatabase(app::ui::TForm1& form)
 {
     auto* actions = new DrawDatabaseActions(form);
     form.ops.TippwerkClick = [actions] { actions->TippwerkClick(); };
+    form.ops.afterDrawJob = [actions](std::function<void()> step) { actions->afterJob(std::move(step)); };
 }
 
 } // namespace tw::draws::ui

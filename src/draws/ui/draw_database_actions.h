@@ -37,6 +37,9 @@ public:
     void TippwerkClick();
     // Stop button of a running job: hides itself; the job ends before its next request.
     void SpeedButton8Click();
+    // Runs `step` once the running job has finished (after its own closing
+    // steps), at once when none runs.
+    void afterJob(std::function<void()> step);
     // "Datenbank neu anlegen": delete the draw file and update from the picked date.
     void BitBtn2Click();
     // "Datenbank komplett neu aufbauen" from the statistics pages.
@@ -52,6 +55,9 @@ public:
 
     // Seams for tests: the HTTP fetch (the real client by default) and the clock.
     void setFetch(HttpFetch fetch) { m_fetch = std::move(fetch); }
+    // Every writer of the draw file off (another copy of the program owns it).
+    void setReadOnly(bool readOnly);
+    bool readOnly() const { return m_readOnly; }
     void setClock(std::function<DayCount()> today) { m_today = std::move(today); }
     DrawJob& job() const { return *m_job; }
 
@@ -68,11 +74,12 @@ private:
     app::ui::TForm1& m_form;
     DrawJob* m_job = nullptr;
     HttpFetch m_fetch;
+    bool m_readOnly = false;
     std::function<DayCount()> m_today;
 };
 
 // Creates the actions on the form, connects its buttons and offers the
-// update to start-up (form.ops.TippwerkClick).
+// update to start-up (form.ops.TippwerkClick, form.ops.afterDrawJob).
 void installDrawDatabase(app::ui::TForm1& form);
 
 } // namespace tw::draws::ui

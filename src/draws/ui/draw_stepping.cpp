@@ -63,7 +63,7 @@ void DrawStepping::step(Direction direction)
                                                                : stepNext(*snapshot, f.Position, filter);
     f.Position = result.position;
     if (result.shown) {
-        const DrawDisplay display = drawDisplay(snapshot->records[static_cast<size_t>(result.position)]);
+        const DrawDisplay display = drawDisplayAt(snapshot->records, result.position);
         showDraw(m_form, display, result.position);
         // Going back the box follows the statistics start, going forward the
         // draw now shown.

@@ -18,6 +18,7 @@ const HostEdit kEdits[] = {
     {kLottoHostEdit, &ServiceSettings::lottoHost},
     {kEvaluationHostEdit, &ServiceSettings::evaluationHost},
     {kStatisticsHostEdit, &ServiceSettings::statisticsHost},
+    {kArchiveAddressEdit, &ServiceSettings::archiveAddress},
 };
 
 } // namespace

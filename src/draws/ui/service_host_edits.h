@@ -13,6 +13,7 @@ inline const QString kNumbersHostEdit = QStringLiteral("ServiceHostZahlenEdit");
 inline const QString kLottoHostEdit = QStringLiteral("ServiceHostLottoEdit");
 inline const QString kEvaluationHostEdit = QStringLiteral("ServiceHostAuswertungEdit");
 inline const QString kStatisticsHostEdit = QStringLiteral("ServiceHostStatistikEdit");
+inline const QString kArchiveAddressEdit = QStringLiteral("ArchivAdresseEdit");
 
 // Puts the hosts into the edits below form1.
 void showServiceHosts(QWidget* form1, const ServiceSettings& hosts);

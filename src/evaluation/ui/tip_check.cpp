@@ -1,11 +1,14 @@
 #include "evaluation/ui/tip_check.h"
 
+#include "app/tip_grid.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
+#include "draws/payout_store.h"
 #include "draws/ui/draw_view.h"
 #include "evaluation/draw_search.h"
 #include "evaluation/tip_listing.h"
 #include "evaluation/ui/win_sound.h"
+#include "print/slip_cost.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -143,6 +146,48 @@ void TipCheck::writeSlipLabel(const SlipLabel& slip)
     setFont(label, slip.font);
 }
 
+SlipPlay TipCheck::slipPlay() const
+{
+    const app::FormFields& f = m_form.f;
+    SlipPlay play;
+    play.spiel77 = f.SPiel77Ja == 1;
+    play.super6 = f.Super6Ja == 1;
+    play.glueck = f.GlueckJa == 1;
+    // The fees as the print dialog reads them.
+    if (auto* fee = m_form.findChild<QLineEdit*>(QStringLiteral("Edit81")))
+        play.einPreis = print::parseFee(fee->text(), 0.5);
+    if (auto* fee = m_form.findChild<QLineEdit*>(QStringLiteral("Edit82")))
+        play.zweiPreis = print::parseFee(fee->text(), 1.0);
+    return play;
+}
+
+void TipCheck::writeWinnings(const Grid& grid, const FullCheckResult& result)
+{
+    const app::FormFields& f = m_form.f;
+    m_payouts.setPath(f.Home + draws::kPayoutStoreFileName);
+    const DayCount day = f.Datum1;
+    const draws::DrawPayouts* payouts = m_payouts.find(day);
+    if (const QString error = m_payouts.takeError(); !error.isEmpty())
+        m_form.setStatusPanel(1, error);
+    const SlipWinnings won = slipWinnings(grid, result, day, payouts, slipPlay());
+    // Each winning row by the name its row label shows, then the slip.
+    QStringList lines;
+    for (int r = 1; r <= kGridRows; ++r) {
+        const RowWinnings& row = won.rows[static_cast<size_t>(r - 1)];
+        QLabel* hits = m_form.hitLabel(r);
+        if (hits)
+            hits->setToolTip(row.text);
+        if (row.prizeClass == 0)
+            continue;
+        const QLabel* name = m_form.findChild<QLabel*>(QStringLiteral("Label%1").arg(app::kRowLabel[r - 1]));
+        lines << (name ? name->text() : QString::number(r)) + QStringLiteral(": ") + row.text;
+    }
+    if (!won.summary.isEmpty())
+        lines << won.summary;
+    if (auto* label = m_form.findChild<QLabel*>(QStringLiteral("LabelScheinGewinn")))
+        label->setText(lines.join(u'\n'));
+}
+
 void TipCheck::Komplettcheck()
 {
     app::FormFields& f = m_form.f;
@@ -150,6 +195,7 @@ void TipCheck::Komplettcheck()
     input.grid = readGrid();
     input.draw.zahl = f.Zahl;
     input.draw.datum1 = f.Datum1;
+    input.drawShown = f.Datum1 != 0;
     input.spiel77Zahl = f.Spiel77Zahl;
     input.super6Zahl = f.Super6Zahl;
     input.losNr = f.LosNr;
@@ -166,6 +212,7 @@ void TipCheck::Komplettcheck()
     for (int r = 1; r <= kGridRows; ++r)
         writeRow(r, result.rows[static_cast<size_t>(r - 1)]);
     writeSlipLabel(result.slip);
+    writeWinnings(input.grid, result);
 
     for (const RowCheck& row : result.rows) {
         if (row.wins)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "draws/payout_cache.h"
 #include "evaluation/full_check.h"
+#include "evaluation/winnings.h"
 
 #include <QObject>
 
@@ -37,10 +39,14 @@ private:
     Grid readGrid() const;
     void writeRow(int row, const RowCheck& check);
     void writeSlipLabel(const SlipLabel& slip);
+    void writeWinnings(const Grid& grid, const FullCheckResult& result);
+    SlipPlay slipPlay() const;
     void datePicked();
 
     app::ui::TForm1& m_form;
     WinSound* m_sound = nullptr;
+    // The payouts of the draws, for what the rows won.
+    draws::PayoutCache m_payouts;
 };
 
 // Creates the tip check on the form, fills its entries in the form's

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
+#include "exchange/handover_preparation.h"
 #include "exchange/tip_file.h"
 #include "exchange/ui/click_script_actions.h"
 #include "exchange/ui/tip_file_actions.h"
@@ -96,7 +97,8 @@ QStringList messageTable(const app::ui::TForm1& form)
 } // namespace
 
 OnlineHandOverActions::OnlineHandOverActions(app::ui::TForm1& form)
-    : QObject(&form), m_form(form), m_glueck(std::make_unique<print::ServiceGlueckChecker>([this] { return numbersHost(); }))
+    : QObject(&form), m_form(form),
+      m_glueck(std::make_unique<print::ServiceGlueckChecker>([this] { return numbersHost(); }))
 {
     setObjectName(QStringLiteral("OnlineHandOverActions"));
     m_today = [] { return dayCount(QDate::currentDate()); };
@@ -230,10 +232,13 @@ void OnlineHandOverActions::OnlineTippClick()
     services.store = store();
     services.messages = messageTable(m_form);
     services.random = programRandom();
-    print::ui::SpeedButton12Click(f, options, services, d, *windows->form4, *windows->form8);
+    const print::ui::SlipPrintOutcome outcome =
+        print::ui::SpeedButton12Click(f, options, services, d, *windows->form4, *windows->form8);
 
-    // 8. The slip values are kept at once, whatever the dialog ended with.
-    saveSlipValues(d);
+    // 8. The slip values are kept at once, whatever button ended the
+    // dialog; closing it with the window's button or Escape keeps nothing.
+    if (outcome.dialogResult != TForm5::CancelResult)
+        saveSlipValues(d);
 }
 
 std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) const
@@ -256,11 +261,7 @@ std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) con
     p.end = pickerDay(&m_form, "DateTimePicker1", today);
     p.saturday = checked(&m_form, "CheckBox16");
     p.wednesday = checked(&m_form, "CheckBox17");
-    const stats::ChartData chart =
-        frequency ? stats::superzahlFrequency(*history, p) : stats::superzahlOverdue(*history, p);
-    for (int i = 0; i < 10; ++i)
-        out[static_cast<size_t>(i)] = chart.y(i);
-    return out;
+    return superzahlCounts(*history, p, frequency);
 }
 
 bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
@@ -269,18 +270,10 @@ bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
     d.Superzahltest = radioIndex(&m_form, "RadioGroup1");
     d.SpielzahlTest = radioIndex(&m_form, "RadioGroup2");
 
-    print::SuperzahlChoice choice;
-    choice.option = d.Superzahltest;
-    choice.exclude = checked(&m_form, "CheckBox33") && choice.option != 2;
-    choice.recent = upDownPosition(&m_form, QStringLiteral("UpDown19"), 1);
-    // The charts are counted only where the option needs them, as the
-    // buttons behind them would be pressed.
-    std::array<double, 10> frequency{}, outstanding{};
-    if (choice.option == 1)
-        frequency = superzahlChart(true);
-    if (choice.option == 2 || choice.exclude)
-        outstanding = superzahlChart(false);
-    d.ss = print::chooseSuperzahl(choice, frequency, outstanding, programRandom());
+    d.ss = handOverSuperzahl(
+        d.Superzahltest, checked(&m_form, "CheckBox33"),
+        upDownPosition(&m_form, QStringLiteral("UpDown19"), 1),
+        [this](bool frequency) { return superzahlChart(frequency); }, programRandom());
 
     d.Zahlenfile = f.ZahlenFile;
     d.Home = f.Home;
@@ -291,22 +284,16 @@ bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
     // A typed number of seven characters stands unless the number is to be
     // made anew; any other length always is.
     d.LosNr = f.LosNr;
-    tw::ui::UpDown* seventh = tw::ui::UpDown::find(&d, QStringLiteral("UpDown9"));
-    bool regenerate = true;
-    if (f.LosNr.size() == 7) {
-        print::SlipDigits digits{};
-        if (!print::parseSlipDigits(f.LosNr, digits)) {
-            tw::ui::showError(&m_form, QStringLiteral("\"%1\" ist keine gültige Scheinnummer: sie darf nur "
-                                                      "aus Ziffern bestehen.")
-                                           .arg(f.LosNr));
-            return false;
-        }
-        for (int i = 0; i < 7; ++i)
-            tw::ui::UpDown::find(&d, QStringLiteral("UpDown%1").arg(3 + i))->setPosition(digits[i]);
-        regenerate = checked(&m_form, "CheckBox36");
+    const auto start = print::handOverSlipStart(f.LosNr, checked(&m_form, "CheckBox36"));
+    if (!start) {
+        tw::ui::showError(&m_form, start.error().message);
+        return false;
     }
-    if (regenerate) {
-        seventh->setPosition(d.ss);
+    if (f.LosNr.size() == 7)
+        for (int i = 0; i < 7; ++i)
+            tw::ui::UpDown::find(&d, QStringLiteral("UpDown%1").arg(3 + i))->setPosition(start->digits[i]);
+    if (start->generate) {
+        tw::ui::UpDown::find(&d, QStringLiteral("UpDown9"))->setPosition(d.ss);
         d.SpeedButton2Click();
     }
     return true;
@@ -335,8 +322,8 @@ void OnlineHandOverActions::SpeedButton17Click()
     if (!windows || !windows->form5)
         return;
     TForm5& d = *windows->form5;
-    // The window's close button hands over as well; the number handed over
-    // is then the one its digits show, as with the buttons.
+    // The number handed over is the one the digits show, however the
+    // hand-over result came about.
     d.LosNr = d.slipDigitsText();
     switch (handOverAction(radioIndex(&d, "RadioGroup2", 2))) {
     case HandOverAction::WriteTipFile:

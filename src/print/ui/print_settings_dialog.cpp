@@ -406,12 +406,13 @@ void TForm5::BitBtn3Click()
 
 void TForm5::reject()
 {
-    done(HandOverResult);
+    done(CancelResult);
 }
 
 void TForm5::closeEvent(QCloseEvent* event)
 {
-    setResult(HandOverResult);
+    // Also when the window is closed without having been shown modally.
+    setResult(CancelResult);
     QDialog::closeEvent(event);
 }
 

@@ -28,13 +28,13 @@ class TForm8;
 
 // "Druckeeinstellungen für den Lottoschein": days, games, slip kind and
 // offsets, printer, paper, the font of the crosses, the cost and the slip
-// number. Result 1 prints, 2 hands over (also when the window is closed),
-// 3 aborts.
+// number. Result 1 prints, 2 hands over, 3 aborts; closing the window or
+// Escape cancels (0): nothing is printed, handed over or kept.
 class TForm5 : public QDialog, public tw::app::ui::PrintSettingsAccess
 {
     Q_OBJECT
 public:
-    enum ResultCode { PrintResult = 1, HandOverResult = 2, AbortResult = 3 };
+    enum ResultCode { CancelResult = 0, PrintResult = 1, HandOverResult = 2, AbortResult = 3 };
 
     TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent = nullptr);
 
@@ -98,7 +98,7 @@ public:
     void setPositioning(TForm8* positioning) { m_positioning = positioning; }
     TForm8* positioning() const { return m_positioning; }
 
-    // Escape and the window's close button hand over, as closing does.
+    // Escape and the window's close button cancel.
     void reject() override;
 
     // The online hand-over's variant: the slip number, the target choice,

@@ -84,8 +84,14 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
     form5.Superzahltest = o.superzahlOption;
     form5.SpielzahlTest = o.spielzahlOption;
     form5.ss = chooseSlipSuperzahl(o, s);
-    if (o.autoSlipNumber)
+    if (SlipDigits digits{}; o.slipNumber.size() == 7 && parseSlipDigits(o.slipNumber, digits)) {
+        // The player's own number: its seventh digit is the slip's Superzahl.
+        for (int i = 0; i < 7; ++i)
+            upDown(form5, QStringLiteral("UpDown%1").arg(3 + i))->setPosition(digits[static_cast<size_t>(i)]);
+        form5.ss = digits[6];
+    } else if (o.autoSlipNumber) {
         upDown(form5, QStringLiteral("UpDown9"))->setPosition(form5.ss);
+    }
 
     // 4.–5. Files and game flags.
     form5.Zahlenfile = f.ZahlenFile;
@@ -141,6 +147,10 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
     if (s.showFirstTab)
         s.showFirstTab();
     outcome.dialogResult = s.runDialog ? s.runDialog(form5) : form5.exec();
+    // Closed with the window's button or Escape: the player changed their
+    // mind, so not even the game choices are taken over.
+    if (outcome.dialogResult == TForm5::CancelResult)
+        return outcome;
 
     f.Super6Ja = checkedFlag(box(form5, "CheckBox4"));
     f.SPiel77Ja = checkedFlag(box(form5, "CheckBox3"));

@@ -30,6 +30,10 @@ struct SlipPrintOptions
     QString feeBothDraws = QStringLiteral("0,20"); // Edit82
     TipGrid grid;
     DayCount today = 0;
+    // The player's slip number (LosNr): when it is seven digits the dialog's
+    // digits start from it, so an unchanged dialog keeps it. The hand-over
+    // fills the digits itself and leaves this empty.
+    QString slipNumber;
 };
 
 // What the operation needs from the rest of the program.

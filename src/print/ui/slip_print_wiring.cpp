@@ -97,6 +97,7 @@ SlipPrintOptions SlipPrintWiring::readOptions() const
         o.feeBothDraws = fee->text();
     o.grid = tw::exchange::ui::readTipGrid(&m_form);
     o.today = today();
+    o.slipNumber = m_form.f.LosNr;
     return o;
 }
 

@@ -79,17 +79,13 @@ void HistorySearchActions::SpeedButton4Click()
     m_charts.show(cleared);
 
     evaluation::HistorySearchCallbacks callbacks;
-    callbacks.showDraw = [this](const draws::DrawRecord& draw, const QString& label29,
-                                const QString& label13) {
+    callbacks.showDraw = [this](const draws::DrawRecord&, const draws::DrawDisplay& display) {
         auto& f = m_form.f;
-        f.Datum1 = draw.day();
-        for (size_t i = 0; i < 6; ++i)
-            f.Zahl[i + 1] = draw.numbers[i];
-        f.Zahl[7] = draw.zusatzzahl;
-        f.Zahl[8] = draw.superzahl;
-        m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(label29);
-        m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(label29);
-        m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(label13);
+        f.Datum1 = display.datum1;
+        f.Zahl = display.zahl;
+        m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(display.label29);
+        m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(display.label29);
+        m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(display.label13);
     };
     callbacks.setRowLabel = [this](int row, const evaluation::RowHitLabel& label) {
         QLabel* hit = m_form.hitLabel(row + 1);

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/rich_text.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "evaluation/draw_similarity.h"
 #include "tips/historical_analysis.h"
 #include "tips/tip_editing.h"
@@ -235,6 +236,14 @@ void AnalysisActions::runParameterAnalysis()
             input.grid[r - 1] = gridRows.row(r);
         input.messages = messages;
         input.random = &tw::randomSource();
+        // The backtest in money: the stored payouts and the slip's Superzahl.
+        // A store that cannot be read is told; the analysis runs without it.
+        const auto payouts = draws::readPayoutStore(m_form.f.Home + draws::kPayoutStoreFileName);
+        if (payouts)
+            input.payouts = &*payouts;
+        else
+            m_form.setStatusPanel(1, payouts.error().message);
+        input.losNr = m_form.f.LosNr;
 
         ParameterAnalysisResult result;
         {

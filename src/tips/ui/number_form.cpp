@@ -50,7 +50,10 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
         box->setChecked(true);
         box->setAutoFillBackground(true);
         box->setMouseTracking(true);
-        tw::ui::setHint(box, QString());
+        // The hint holds the weight as a whole number from the start: an
+        // empty one would read as "no number" and untick the box the first
+        // time a list ticks it.
+        tw::ui::setHint(box, QStringLiteral("1"));
         box->installEventFilter(this);
         connect(box, &QCheckBox::toggled, this, [this, n] { CheckBox1Click(n); });
         grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
@@ -110,7 +113,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
 
     connect(m_ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(m_abort, &QPushButton::clicked, this, [this] { done(mrAbort); });
-    connect(m_rechnen, &QPushButton::clicked, this, [this] { done(mrRetry); });
+    connect(m_rechnen, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(m_zufall, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
     connect(m_save, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
     connect(m_load, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
@@ -228,10 +231,28 @@ void TForm6::setTipMode(const QString& caption)
 
 void TForm6::showWeights(const WeightList& list)
 {
+    // A list's boxes and weights are shown as they are: the click procedure
+    // would change a weight it does not know as a number (or lower one after
+    // a right click) and untick a box the list ticks. A right click before
+    // does not carry over into the clicks on this list either.
+    Minus = false;
     for (int n = 1; n <= 49; ++n) {
+        m_silent = true;
         m_boxes[n - 1]->setChecked(list[n - 1].checked);
+        m_silent = false;
         setWeight(n, list[n - 1].weight);
     }
+}
+
+void TForm6::BitBtn3Click()
+{
+    // "Rechnen" takes the weights as numbers: one that is not a whole number
+    // from 0 up is named, and the list stays open to be mended.
+    if (const QString problem = weightListProblem(weights()); !problem.isEmpty()) {
+        tw::ui::showError(this, problem);
+        return;
+    }
+    done(mrRetry);
 }
 
 WeightList TForm6::weights() const
@@ -260,6 +281,7 @@ void TForm6::tick(int number)
 
 void TForm6::preselect(const std::vector<int>& numbers)
 {
+    Minus = false;
     resetBoxes();
     for (int n : numbers) {
         if (n < 1 || n > 49)
@@ -304,10 +326,7 @@ void TForm6::SpeedButton2Click()
         tw::ui::showError(this, list.error().message);
         return;
     }
-    for (int n = 1; n <= 49; ++n) {
-        m_boxes[n - 1]->setChecked((*list)[n - 1].checked);
-        setWeight(n, (*list)[n - 1].weight);
-    }
+    showWeights(*list);
 }
 
 void TForm6::BitBtn4Click()

@@ -43,8 +43,8 @@ public:
     // Tip mode: "Rechnen" hidden, "Zufall" shown, six numbers.
     void setTipMode(const QString& caption);
 
-    // The pool's weights into the boxes (a change of state runs the click
-    // procedure, then the hint is set), and back.
+    // A list into the boxes and hints, exactly as it holds them (the pool's
+    // weights, a loaded value list), and back.
     void showWeights(const WeightList& list);
     WeightList weights() const;
 
@@ -61,6 +61,7 @@ public Q_SLOTS:
     void CheckBox1Click(int number);
     void SpeedButton1Click();
     void SpeedButton2Click();
+    void BitBtn3Click();
     void BitBtn4Click();
     void Timer1Timer();
 

@@ -160,12 +160,16 @@ void TipGenerator::run(const QString& stopCaption)
     m_editor.SpeedButton11Click();
     m_form.f.sortieren = false;
 
+    // The draw search has set DateTimePicker1 to the draw it shows: the
+    // statistics, the pool and (reading the picker at every attempt) the
+    // history checks all end at that draw, not at a typed day after it.
+    const GeneratorParameters atSearch = parameters.read();
     const QStringList messages = messageTable(m_form);
     stats::StatsParams statsParams;
-    statsParams.start = atStart.DateTimePicker2;
-    statsParams.end = atStart.DateTimePicker1;
-    statsParams.saturday = atStart.CheckBox16;
-    statsParams.wednesday = atStart.CheckBox17;
+    statsParams.start = atSearch.DateTimePicker2;
+    statsParams.end = atSearch.DateTimePicker1;
+    statsParams.saturday = atSearch.CheckBox16;
+    statsParams.wednesday = atSearch.CheckBox17;
     statsParams.messages = messages;
     SnapshotStatistics statistics(*history, statsParams,
                                   [this](const stats::ChartData& chart) { showChart(chart); });
@@ -196,11 +200,18 @@ void TipGenerator::run(const QString& stopCaption)
         }
         return answer;
     };
-    const auto pool = candidatePoolForRun(atStart, reference, statistics, messages, weightList, observer);
-    if (!pool) {
-        // The weight list was abandoned: the run ends without a word.
+    const auto pool = candidatePoolForRun(atSearch, reference, statistics, messages, weightList, observer);
+    if (!pool || !pool->has_value()) {
+        // An abandoned weight list ends the run without a word; a weight
+        // that is no whole number is named (the form checks first, so this
+        // is a last guard).
         m_last = {};
         m_last.cancelled = true;
+        if (!pool) {
+            m_last.error = pool.error().message;
+            state.normalCursor();
+            tw::ui::showError(&m_form, m_last.error);
+        }
         return;
     }
 
@@ -211,7 +222,7 @@ void TipGenerator::run(const QString& stopCaption)
 
     const MaskedPastDraws past(*history);
     RowPhaseInput input;
-    input.pool = &*pool;
+    input.pool = &**pool;
     input.draws = reference;
     input.history = &past;
     input.messages = messages;

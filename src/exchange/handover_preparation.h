@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/date.h"
+#include "core/result.h"
+#include "core/settings_store.h"
+#include "core/tip_grid.h"
+#include "draws/draw_file.h"
+#include "print/slip_number.h"
+#include "stats/stats_params.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace tw::exchange {
+
+// The main window's settings a hand-over follows, as a start of the program
+// leaves them in its controls (StartupSettings).
+struct HandOverRules
+{
+    int superzahlOption = 0;      // RadioGroup1 "Superzahl Option"
+    int slipNumberLevel = 3;      // RadioGroup2 "Super6, Spiel77 und Gluecksspirale Option"
+    bool excludeRecent = false;   // CheckBox33 "Superzahlen der letzten Ziehungen nicht verwenden"
+    int recentDraws = 1;          // UpDown19
+    bool renewSlipNumber = true;  // CheckBox36 "Schein Nr. automatisch erzeugen beim Abgeben"
+    int tipCount = 12;            // UpDown8
+    QString portal;               // Lottoportal: "Lottoland" or "Lottohelden"
+    DayCount statisticsStart = 0; // DateTimePicker2
+    bool saturday = true;         // CheckBox16
+    bool wednesday = true;        // CheckBox17
+
+    static HandOverRules load(const SettingsStore::Key& key, DayCount today);
+};
+
+// The statistics window the Superzahl choice reads: the stored window up to
+// the draw shown (the newest).
+stats::StatsParams superzahlWindow(const HandOverRules& rules, const draws::DrawSnapshot& history);
+
+// The ten values of the Superzahl frequency (or overdue) chart.
+std::array<double, 10> superzahlCounts(const draws::DrawSnapshot& history, const stats::StatsParams& params,
+                                       bool frequency);
+
+// The Superzahl digit of a new slip by the Superzahl option (chosen as the
+// print preparation chooses it). `chart(true)` gives the frequency chart,
+// `chart(false)` the overdue chart; each is asked for only when the option
+// needs it, as the window presses the buttons behind them.
+using SuperzahlChart = std::function<std::array<double, 10>(bool frequency)>;
+int handOverSuperzahl(int option, bool excludeRecent, int recentDraws, const SuperzahlChart& chart,
+                      const print::RandomSource& random);
+
+// The slip number a hand-over passes on when no digits are given: the
+// window's rules (print::handOverSlipStart), the Superzahl digit by the
+// Superzahl option and a new number at the strictness level when one is
+// to be made.
+struct HandOverSlipRequest
+{
+    QString losNr; // the main window's LosNr (the tip file's slip number)
+    HandOverRules rules;
+    bool glueck = false; // Glücksspirale played: a new number is checked with the service
+};
+Result<print::SlipDigits> handOverSlipNumber(const HandOverSlipRequest& request,
+                                             const draws::DrawSnapshot& history,
+                                             const print::RandomSource& random,
+                                             print::GlueckChecker* checker);
+
+} // namespace tw::exchange

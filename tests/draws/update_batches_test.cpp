@@ -1,0 +1,155 @@
+// The update collects what it fetched and writes it in batches, each merged
+// into the file as it is at that moment.
+#include "draws/draw_file.h"
+#include "draws/draw_file_writer.h"
+#include "draws/draw_update.h"
+#include "draws/service_answer.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace tw;
+using namespace tw::draws;
+
+namespace {
+
+const std::vector<DrawRecord>& bundled()
+{
+    static const std::vector<DrawRecord> records = [] {
+        auto s = readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
+        return s ? s->records : std::vector<DrawRecord>{};
+    }();
+    return records;
+}
+
+// Answers every day from the bundled history, as the service would.
+struct HistoryFetch
+{
+    std::function<void(int request)> before; // runs before each answer
+    int requests = 0;
+    int failAt = -1; // answer this request with 500
+
+    HttpFetch fetch()
+    {
+        return [this](const HttpRequest& request) -> Result<HttpResponse> {
+            ++requests;
+            if (before)
+                before(requests);
+            HttpResponse response;
+            response.status = requests == failAt ? 500 : 200;
+            response.statusText =
+                requests == failAt ? QStringLiteral("Internal Server Error") : QStringLiteral("OK");
+            QString day;
+            for (const auto& item : request.query)
+                if (item.key == QLatin1String("Datum"))
+                    day = item.value;
+            const auto& records = bundled();
+            for (int i = 0; i < static_cast<int>(records.size()); ++i)
+                if (formatCompactDate(records[size_t(i)].day()) == day)
+                    response.body += (formatAnswerLine(records[size_t(i)], isSecondDrawOfDate(records, i)) +
+                                      QStringLiteral("\r\n"))
+                                         .toUtf8();
+            return response;
+        };
+    }
+};
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+// Catching up 300 draws replaces the file a few times, not 300 times, and
+// ends with the same bytes as one write per day would have left.
+TEST(UpdateBatches, ACatchUpWritesTheFileInBatches)
+{
+    ASSERT_GT(bundled().size(), 1000u);
+    test::TempHome home;
+    const QString file = home.file(kDrawFileName);
+    const size_t kept = bundled().size() - 300;
+    ASSERT_TRUE(writeDrawFile(file, {bundled().begin(), bundled().begin() + static_cast<long>(kept)}));
+    HistoryFetch history;
+    int replacements = 0;
+    ino_t last = inodeOf(file);
+    history.before = [&](int) {
+        if (const ino_t now = inodeOf(file); now != last) {
+            ++replacements;
+            last = now;
+        }
+    };
+    UpdateParams params;
+    params.drawFile = file;
+    params.today = bundled().back().day();
+    const auto outcome = runUpdate(params, {history.fetch(), {}, {}});
+    ASSERT_EQ(outcome.end, UpdateEnd::Completed) << outcome.message;
+    EXPECT_EQ(outcome.recordsAdded, 300);
+    if (inodeOf(file) != last)
+        ++replacements;
+    // 100 draws a batch, plus one for each second a slow machine takes.
+    EXPECT_GE(replacements, 3);
+    EXPECT_LT(replacements, 40) << "the file was written once per draw";
+    EXPECT_EQ(readDrawFile(file)->records, bundled());
+}
+
+// A failure part-way keeps every draw fetched before it; the next update
+// starts behind them.
+TEST(UpdateBatches, AFailureKeepsWhatWasFetched)
+{
+    test::TempHome home;
+    const QString file = home.file(kDrawFileName);
+    const size_t kept = bundled().size() - 250;
+    const std::vector<DrawRecord> local(bundled().begin(), bundled().begin() + static_cast<long>(kept));
+    ASSERT_TRUE(writeDrawFile(file, local));
+    HistoryFetch history;
+    history.failAt = 151;
+    UpdateParams params;
+    params.drawFile = file;
+    params.today = bundled().back().day();
+    const auto outcome = runUpdate(params, {history.fetch(), {}, {}});
+    EXPECT_EQ(outcome.end, UpdateEnd::RequestFailed);
+    const auto records = readDrawFile(file)->records;
+    ASSERT_EQ(records.size(), kept + static_cast<size_t>(outcome.recordsAdded));
+    EXPECT_GE(outcome.recordsAdded, 140);
+    EXPECT_TRUE(std::equal(records.begin(), records.end(), bundled().begin()));
+}
+
+// Days another writer stored while the update fetched them are not stored
+// a second time.
+TEST(UpdateBatches, DaysStoredMeanwhileAreNotDoubled)
+{
+    test::TempHome home;
+    const QString file = home.file(kDrawFileName);
+    const size_t kept = bundled().size() - 120;
+    ASSERT_TRUE(writeDrawFile(file, {bundled().begin(), bundled().begin() + static_cast<long>(kept)}));
+    HistoryFetch history;
+    history.before = [&](int request) {
+        if (request != 60)
+            return;
+        // Someone else brings the first 30 of them (those the update has
+        // not written yet, should a slow machine have made it write).
+        const Status st = editDrawFile(file, [&](std::vector<DrawRecord>& records) -> Result<bool> {
+            for (size_t i = kept; i < kept + 30; ++i)
+                if (records.back().day() < bundled()[i].day())
+                    records.push_back(bundled()[i]);
+            return true;
+        });
+        ASSERT_TRUE(st.ok());
+    };
+    UpdateParams params;
+    params.drawFile = file;
+    params.today = bundled().back().day();
+    const auto outcome = runUpdate(params, {history.fetch(), {}, {}});
+    ASSERT_EQ(outcome.end, UpdateEnd::Completed) << outcome.message;
+    EXPECT_EQ(outcome.recordsAdded, 90);
+    EXPECT_EQ(readDrawFile(file)->records, bundled());
+}
