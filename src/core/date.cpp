@@ -1,5 +1,7 @@
 #include "core/date.h"
 
+#include "core/program_texts.h"
+
 #include <QStringList>
 
 #include <array>
@@ -65,6 +67,29 @@ QString germanShortDayName(DayCount day)
     return QString::fromLatin1(names[static_cast<size_t>(weekday(day) - 1)]);
 }
 
+namespace {
+
+QString dayNameOf(std::string_view key, DayCount day, const QString& german)
+{
+    QStringList names = uiText(key).split(QLatin1Char(','));
+    if (names.size() != 7)
+        names = german.split(QLatin1Char(','));
+    return names[weekday(day) - 1].trimmed();
+}
+
+} // namespace
+
+QString shortDayName(DayCount day)
+{
+    return dayNameOf("date.weekdays_short", day, QStringLiteral("Mo,Di,Mi,Do,Fr,Sa,So"));
+}
+
+QString longDayName(DayCount day)
+{
+    return dayNameOf("date.weekdays_long", day,
+                     QStringLiteral("Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag"));
+}
+
 QString formatShortDate(DayCount day)
 {
     return toQDate(day).toString(QStringLiteral("dd.MM.yyyy"));
@@ -72,7 +97,7 @@ QString formatShortDate(DayCount day)
 
 QString formatDrawDate(DayCount day)
 {
-    return germanShortDayName(day) + QLatin1Char(' ') + toQDate(day).toString(QStringLiteral("dd.MM.yy"));
+    return shortDayName(day) + QLatin1Char(' ') + toQDate(day).toString(QStringLiteral("dd.MM.yy"));
 }
 
 QString formatCompactDate(DayCount day)
