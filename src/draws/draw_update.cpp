@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 namespace tw::draws {
@@ -103,7 +104,8 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
 
     // A batch is written while the next one is fetched, so its write (and
     // the sync to disk) adds next to nothing to the update's time. One
-    // batch at a time: the next waits for the one before.
+    // write at a time: while one is under way the next batch grows, and
+    // goes in as soon as the disk is done with the one before.
     struct Written
     {
         Status status;
@@ -144,6 +146,9 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         pendingDraws = 0;
         writing = std::async(wait ? std::launch::deferred : std::launch::async, write, std::move(batch));
         return !wait || settle();
+    };
+    auto writerFree = [&] {
+        return !writing.valid() || writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
     auto end = [&](UpdateEnd how, const QString& message = {}) {
         outcome.end = how;
@@ -215,7 +220,8 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         day = nextUpdateDay(day);
         outcome.pickerDay = day;
         hooks.progress.report(++done, total);
-        if ((pendingDraws >= kDrawsPerWrite || sinceCommit.elapsed() >= kMsPerWrite) && !commit(false)) {
+        const bool due = pendingDraws >= kDrawsPerWrite || sinceCommit.elapsed() >= kMsPerWrite;
+        if (due && writerFree() && !commit(false)) {
             commit(true);
             return outcome;
         }
