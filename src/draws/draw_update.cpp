@@ -184,6 +184,7 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         const Result<HttpResponse> answer = hooks.fetch(request);
         if (!answer) {
             status(1, answer.error().message);
+            outcome.noAnswer = true;
             return end(UpdateEnd::RequestFailed, answer.error().message);
         }
         if (answer->status >= 400) {
@@ -227,6 +228,17 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         }
     }
     return end(UpdateEnd::Completed);
+}
+
+QString noServiceText(std::optional<DayCount> lastDraw)
+{
+    return lastDraw ? uiText("update.no_service").arg(formatShortDate(*lastDraw))
+                    : uiText("update.no_service_no_draws");
+}
+
+QString technicalReasonText(const QString& reason)
+{
+    return uiText("update.technical_reason").arg(reason);
 }
 
 QString newDatabaseQuestion(DayCount pickerDay)

@@ -60,6 +60,8 @@ struct TipGenerationRequest
     // The record shown for DateTimePicker1 (drawPositionFor), when the
     // caller knows it already; -1 looks it up in the history.
     int endPosition = -1;
+    // The fitted popularity for CheckBox38; without one that rule is off.
+    const popularity::PopularityModel* popularity = nullptr;
 };
 
 // A whole run without a window: reference draws for DateTimePicker1, unlocked
