@@ -529,4 +529,7 @@ TEXTS = {
     "backtest.won": "Výhra: %1",
     "backtest.return": "Návratnost: %1 %",
     "backtest.no_payouts": "Pro žádný z těchto tahů nejsou uloženy výhry",
+    'mail.subject': 'Sloupce Vorlanz Tippwerk ze dne %1',
+    'mail.link_caption': 'Webový odkaz pro online vyhodnocení:',
+    'mail.link_left_out': 'Poznámka: e-mail neobsahuje odkaz na online vyhodnocení, protože adresa „Vyhodnocení“ ve „Volby internetu“ ukazuje na tento počítač; příjemce by jej nemohl otevřít.',
 }

@@ -126,6 +126,10 @@ TEXTS = {
     "handover.broker_2": "Online-Makler 2",
     "handover.portal": "Online-Lottoportal",
     "handover.link_not_opened": "%1 nicht geöffnet? => Linkseite aktivieren!",
+    # The tip mail.
+    "mail.subject": "Vorlanz Tippwerk Tipp vom %1",
+    "mail.link_caption": "Web-Link für Online Auswertung:",
+    "mail.link_left_out": "Hinweis: Die Mail enthält keinen Link zur Online-Auswertung, denn die Adresse „Auswertung“ unter „Internet-Optionen“ zeigt auf diesen Rechner; ein Empfänger könnte ihn nicht öffnen.",
     # The mail window's status memo.
     "mail.status": "Status...",
     "mail.no_keyring": "Hinweis: Kein Schlüsselbund verfügbar – das Passwort wird nur für diese Sitzung behalten und nicht gespeichert.",

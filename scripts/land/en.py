@@ -529,4 +529,7 @@ TEXTS = {
     "backtest.won": "Won: %1",
     "backtest.return": "Return: %1 %",
     "backtest.no_payouts": "No payouts are stored for any of these draws",
+    'mail.subject': 'Vorlanz Tippwerk lines of %1',
+    'mail.link_caption': 'Web link for the online evaluation:',
+    'mail.link_left_out': 'Note: the mail has no link to the online evaluation, because the "Evaluation" address under "Internet options" points to this computer; a recipient could not open it.',
 }

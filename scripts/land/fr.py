@@ -531,4 +531,7 @@ TEXTS = {
     "backtest.won": "Gains : %1",
     "backtest.return": "Retour : %1 %",
     "backtest.no_payouts": "Aucun gain n'est enregistré pour ces tirages",
+    'mail.subject': 'Grilles Vorlanz Tippwerk du %1',
+    'mail.link_caption': "Lien web pour l'évaluation en ligne :",
+    'mail.link_left_out': "Remarque : le courriel ne contient pas de lien vers l'évaluation en ligne, car l'adresse « Évaluation » des « Options Internet » désigne cet ordinateur ; un destinataire ne pourrait pas l'ouvrir.",
 }

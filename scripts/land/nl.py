@@ -531,4 +531,7 @@ TEXTS = {
     "backtest.won": "Winst: %1",
     "backtest.return": "Rendement: %1 %",
     "backtest.no_payouts": "Voor geen van deze trekkingen zijn uitkeringen opgeslagen",
+    'mail.subject': 'Vorlanz Tippwerk-rijen van %1',
+    'mail.link_caption': 'Weblink voor de online evaluatie:',
+    'mail.link_left_out': 'Let op: de mail bevat geen link naar de online evaluatie, omdat het adres „Controle” onder „Internetopties” naar deze computer wijst; een ontvanger zou hem niet kunnen openen.',
 }

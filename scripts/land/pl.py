@@ -529,4 +529,7 @@ TEXTS = {
     "backtest.won": "Wygrana: %1",
     "backtest.return": "Zwrot: %1 %",
     "backtest.no_payouts": "Dla żadnego z tych losowań nie zapisano wygranych",
+    'mail.subject': 'Zakłady Vorlanz Tippwerk z %1',
+    'mail.link_caption': 'Link do sprawdzenia online:',
+    'mail.link_left_out': 'Uwaga: e-mail nie zawiera linku do sprawdzenia online, ponieważ adres „Sprawdzanie” w „Opcje internetu” wskazuje na ten komputer; odbiorca nie mógłby go otworzyć.',
 }

@@ -531,4 +531,7 @@ TEXTS = {
     "backtest.won": "Ganancias: %1",
     "backtest.return": "Retorno: %1 %",
     "backtest.no_payouts": "No hay cuotas guardadas para ninguno de estos sorteos",
+    'mail.subject': 'Apuestas de Vorlanz Tippwerk del %1',
+    'mail.link_caption': 'Enlace web para la evaluación en línea:',
+    'mail.link_left_out': 'Nota: el correo no lleva enlace a la evaluación en línea, porque la dirección «Evaluación» de «Opciones de Internet» apunta a este ordenador; un destinatario no podría abrirlo.',
 }

@@ -529,4 +529,7 @@ TEXTS = {
     "backtest.won": "Kazanç: %1",
     "backtest.return": "Geri dönüş: %%1",
     "backtest.no_payouts": "Bu çekilişlerin hiçbiri için kayıtlı ikramiye yok",
+    'mail.subject': 'Vorlanz Tippwerk kolonları, %1',
+    'mail.link_caption': 'Çevrimiçi değerlendirme bağlantısı:',
+    'mail.link_left_out': 'Not: e-postada çevrimiçi değerlendirme bağlantısı yok, çünkü "İnternet seçenekleri" altındaki "Değerlendirme" adresi bu bilgisayarı gösteriyor; alıcı onu açamazdı.',
 }
