@@ -107,6 +107,8 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key (the German table is the program's built-in one).
 TEXTS = {
     "language.texts_unreadable": "Die Textdatei %1 kann nicht gelesen werden: %2",
+    "update.no_service": "Zahlendienst nicht erreichbar, die Ziehungen enden am %1. Abhilfe: einen Zahlendienst unter „Internet-Optionen“ eintragen, Ziehungen mit „tippwerk-cli import-csv“ importieren oder mit „Eingeben“ erfassen.",
+    "update.no_service_no_draws": "Zahlendienst nicht erreichbar, und es sind noch keine Ziehungen gespeichert. Abhilfe: einen Zahlendienst unter „Internet-Optionen“ eintragen, Ziehungen mit „tippwerk-cli import-csv“ importieren oder mit „Eingeben“ erfassen.",
     # Weekdays, Monday first, as the draw lines and the tip listing show them.
     "date.weekdays_short": "Mo,Di,Mi,Do,Fr,Sa,So",
     "date.weekdays_long": "Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag",
@@ -176,18 +178,12 @@ TEXTS = {
     # The tip listing "Tipp.txt".
     "listing.header": "%1 Tipp für %2",
     "listing.bad_field": "Tipp %1, Feld %2: keine gültige Zahl. Die Liste wurde nicht geschrieben.",
-    "update.no_service": "Der Zahlendienst antwortet nicht; die Ziehungen enden am %1. Tragen Sie unter „Internet-Optionen“ einen Zahlendienst ein, importieren Sie Ziehungen mit „tippwerk-cli import-csv“ oder geben Sie eine Ziehung mit „Eingeben“ ein.",
-    "update.no_service_no_draws": "Der Zahlendienst antwortet nicht, und es sind noch keine Ziehungen gespeichert. Tragen Sie unter „Internet-Optionen“ einen Zahlendienst ein, importieren Sie Ziehungen mit „tippwerk-cli import-csv“ oder geben Sie eine Ziehung mit „Eingeben“ ein.",
     "update.technical_reason": "Technischer Grund: %1",
     "handover.slip_number_not_digits": "„%1“ ist keine gültige Scheinnummer: sie darf nur aus Ziffern bestehen.",
     "drawfile.locked_by": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert (%2, Prozess %3). Bitte später noch einmal versuchen.",
     "drawfile.locked": "Die Ziehungsdatei %1 wird gerade von einem anderen Programm geändert. Bitte später noch einmal versuchen.",
     "drawfile.lock_failed": "Die Sperrdatei %1 kann nicht angelegt werden: %2",
     "file.disk_full": "kein Platz mehr auf dem Datenträger",
-    "weights.entry": "Zahl %1 („%2“)",
-    "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
-    "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
-    "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
     "instance.running": "Tippwerk läuft schon mit dem Programmordner %1 (Prozess %2). Zwei Kopien würden sich gegenseitig die Ziehungsdatei und die Einstellungen überschreiben.\n\nDas laufende Fenster nach vorn holen, oder diese Kopie nur zum Lesen öffnen?",
     "instance.front": "Nach vorn holen",
     "instance.read_only": "Nur lesen",
