@@ -290,6 +290,15 @@ CAPTIONS = {
     'Super 6  Nein:': 'Super 6 ne:',
     'Super 6 Ja:': 'Super 6 ano:',
     'Vorlanzs Click-Script File': 'Soubor klikacího skriptu Vorlanz',
+    # The popularity model of the official payouts.
+    "beliebte Kombinationen vermeiden": "vyhnout se oblíbeným kombinacím",
+    "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Zahodit tipy, které podle oficiálních výher volí více hráčů než průměrně: jejich výhra by se dělila mezi více výherců",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Oblíbenost pro 4 správná čísla (třída 6): 1,00 je průměrný tip, 1,10 tip, jehož výhry se dělí s o 10 % více výherci",
+    "Diagramm der Beliebtheit der Zahlen": "Graf oblíbenosti čísel",
+    "Beliebtheit": "Oblíbenost",
+    "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "jak často ostatní hráči volí každé číslo, přizpůsobeno oficiálním výhrám",
+    "Prüfung": "Kontrola",
+    "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und tatsächliche Gewinnerzahlen": "oblíbenost ověřená na tazích posledních let: předpovězené a skutečné počty výherců",
 }
 
 # Each row's pencil button names its row.
@@ -528,4 +537,27 @@ TEXTS = {
     'mail.subject': 'Sloupce Vorlanz Tippwerk ze dne %1',
     'mail.link_caption': 'Webový odkaz pro online vyhodnocení:',
     'mail.link_left_out': 'Poznámka: e-mail neobsahuje odkaz na online vyhodnocení, protože adresa „Vyhodnocení“ ve „Volby internetu“ ukazuje na tento počítač; příjemce by jej nemohl otevřít.',
+    # The popularity model of the official payouts.
+    "popularity.chart_bottom": "Číslo",
+    "popularity.chart_title": "Oblíbenost čísel u ostatních hráčů (1,00 = 6 ze 49; červeně: volené častěji)",
+    "popularity.chart_fitted": "přizpůsobeno výhrám %1 tahů od %2 do %3",
+    "popularity.check_window": "Oblíbenost ověřena",
+    "popularity.check_title": "Přizpůsobeno %1 tahům do %2, ověřeno na %3 následujících tazích",
+    "popularity.check_predicted": "předpověď: log(výherci ÷ očekávaní výherci)",
+    "popularity.check_actual": "skutečnost: log(výherci ÷ očekávaní výherci)",
+    "popularity.check_agreement": "předpověď = skutečnost",
+    "popularity.check_series": "Tř. %1 (%2 správně): R² %3 (lineární srovnání %4)",
+    "popularity.csv_header": "datum;třída;skutečnost;předpověď",
+    "popularity.evaluation_head": "Přizpůsobeno %2 tahům s výhrami do %1, ověřeno na %3 následujících tazích (R² logaritmu poměru skutečných výherců k očekávaným při rovnoměrných tipech):",
+    "popularity.evaluation_class": "Třída %1 (%2 správně): model %3, lineární srovnání se 6 znaky %4 (%5 tahů)",
+    "popularity.generator_needs_payouts": "„vyhnout se oblíbeným kombinacím“ potřebuje oblíbenost z oficiálních výher. %1",
+    "popularity.listing_factor": "oblíbenost %1",
+    "popularity.no_payouts": "Pro oblíbenost chybí výhry: %1 má %2 tahů s výhrami, potřeba je alespoň %3. Importujte oficiální export archivu („Archiv importieren…“ na „Datenbank“).",
+    "popularity.no_spread": "Výherci třídy %1 se v následujících tazích neliší: žádné R².",
+    "popularity.not_written": "Soubor %1 se nepodařilo zapsat.",
+    "popularity.row_tool_tip": "Oblíbenost %1: se 4 správnými dělí tato řada výhru s asi %2krát tolika výherci jako průměrná.\nSe 6 správnými: tato kombinace se hraje asi %3krát častěji než průměrná.",
+    "popularity.save_csv": "Uložit hodnoty jako CSV …",
+    "popularity.save_png": "Uložit graf jako PNG …",
+    "popularity.too_few_fitted": "Do %1 je jen %2 tahů s výhrami; k přizpůsobení je potřeba alespoň %3.",
+    "popularity.too_few_held_out": "Po %1 je jen %2 tahů s výhrami; k ověření je potřeba alespoň %3.",
 }

@@ -290,6 +290,15 @@ CAPTIONS = {
     'Super 6  Nein:': 'Super 6 no:',
     'Super 6 Ja:': 'Super 6 yes:',
     'Vorlanzs Click-Script File': 'Vorlanzs click script file',
+    # The popularity model of the official payouts.
+    "beliebte Kombinationen vermeiden": "avoid popular combinations",
+    "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Reject tips that, by the official payouts, more players than average choose: their wins would be shared with more winners",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularity for 4 right (class 6): 1,00 is an average tip, 1,10 one whose wins are shared with 10 % more winners",
+    "Diagramm der Beliebtheit der Zahlen": "Chart of the numbers' popularity",
+    "Beliebtheit": "Popularity",
+    "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "how often the other players choose each number, fitted to the official payouts",
+    "Prüfung": "Check",
+    "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und tatsächliche Gewinnerzahlen": "the popularity checked on the draws of the last years: predicted and actual numbers of winners",
 }
 
 # Each row's pencil button names its row.
@@ -528,4 +537,27 @@ TEXTS = {
     'mail.subject': 'Vorlanz Tippwerk lines of %1',
     'mail.link_caption': 'Web link for the online evaluation:',
     'mail.link_left_out': 'Note: the mail has no link to the online evaluation, because the "Evaluation" address under "Internet options" points to this computer; a recipient could not open it.',
+    # The popularity model of the official payouts.
+    "popularity.chart_bottom": "Number",
+    "popularity.chart_title": "Popularity of the numbers among the other players (1,00 = 6 in 49; red: chosen more often)",
+    "popularity.chart_fitted": "fitted to the payouts of %1 draws from %2 to %3",
+    "popularity.check_window": "Popularity checked",
+    "popularity.check_title": "Fitted to %1 draws up to %2, checked on the %3 draws after it",
+    "popularity.check_predicted": "predicted: log(winners ÷ expected winners)",
+    "popularity.check_actual": "actual: log(winners ÷ expected winners)",
+    "popularity.check_agreement": "prediction = reality",
+    "popularity.check_series": "Cl. %1 (%2 right): R² %3 (linear comparison %4)",
+    "popularity.csv_header": "date;class;actual;predicted",
+    "popularity.evaluation_head": "Fitted to %2 draws with payouts up to %1, checked on %3 draws after it (R² of the log ratio of actual winners to those expected of evenly spread tips):",
+    "popularity.evaluation_class": "Class %1 (%2 right): model %3, linear comparison with 6 features %4 (%5 draws)",
+    "popularity.generator_needs_payouts": "\"avoid popular combinations\" needs the popularity from the official payouts. %1",
+    "popularity.listing_factor": "popularity %1",
+    "popularity.no_payouts": "The popularity lacks payouts: %1 has %2 draws with payouts, at least %3 are needed. Import the official archive export (\"Archiv importieren…\" on \"Datenbank\").",
+    "popularity.no_spread": "The winners of class %1 do not vary in the draws after it: no R².",
+    "popularity.not_written": "The file %1 could not be written.",
+    "popularity.row_tool_tip": "Popularity %1: with 4 right this row shares its win with about %2 times as many winners as an average one.\nWith 6 right: this combination is played about %3 times as often as an average one.",
+    "popularity.save_csv": "Save values as CSV …",
+    "popularity.save_png": "Save chart as PNG …",
+    "popularity.too_few_fitted": "Up to %1 there are only %2 draws with payouts; at least %3 are needed to fit.",
+    "popularity.too_few_held_out": "After %1 there are only %2 draws with payouts; at least %3 are needed to check.",
 }

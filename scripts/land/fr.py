@@ -290,6 +290,15 @@ CAPTIONS = {
     'Super 6  Nein:': 'Super 6 non :',
     'Super 6 Ja:': 'Super 6 oui :',
     'Vorlanzs Click-Script File': 'Fichier de script de clics Vorlanz',
+    # The popularity model of the official payouts.
+    "beliebte Kombinationen vermeiden": "éviter les combinaisons populaires",
+    "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Rejeter les grilles que, d'après les gains officiels, plus de joueurs que la moyenne choisissent : leurs gains seraient partagés entre plus de gagnants",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularité pour 4 bons numéros (rang 6) : 1,00 est une grille moyenne, 1,10 une grille dont les gains sont partagés avec 10 % de gagnants en plus",
+    "Diagramm der Beliebtheit der Zahlen": "Graphique de la popularité des numéros",
+    "Beliebtheit": "Popularité",
+    "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "à quelle fréquence les autres joueurs choisissent chaque numéro, ajusté aux gains officiels",
+    "Prüfung": "Contrôle",
+    "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und tatsächliche Gewinnerzahlen": "la popularité contrôlée sur les tirages des dernières années : nombres de gagnants prévus et réels",
 }
 
 # Each row's pencil button names its row.
@@ -530,4 +539,27 @@ TEXTS = {
     'mail.subject': 'Grilles Vorlanz Tippwerk du %1',
     'mail.link_caption': "Lien web pour l'évaluation en ligne :",
     'mail.link_left_out': "Remarque : le courriel ne contient pas de lien vers l'évaluation en ligne, car l'adresse « Évaluation » des « Options Internet » désigne cet ordinateur ; un destinataire ne pourrait pas l'ouvrir.",
+    # The popularity model of the official payouts.
+    "popularity.chart_bottom": "Numéro",
+    "popularity.chart_title": "Popularité des numéros chez les autres joueurs (1,00 = 6 sur 49 ; rouge : choisi plus souvent)",
+    "popularity.chart_fitted": "ajusté aux gains de %1 tirages du %2 au %3",
+    "popularity.check_window": "Popularité contrôlée",
+    "popularity.check_title": "Ajusté sur %1 tirages jusqu'au %2, contrôlé sur les %3 tirages suivants",
+    "popularity.check_predicted": "prévu : log(gagnants ÷ gagnants attendus)",
+    "popularity.check_actual": "réel : log(gagnants ÷ gagnants attendus)",
+    "popularity.check_agreement": "prévision = réalité",
+    "popularity.check_series": "Rg %1 (%2 bons) : R² %3 (comparaison linéaire %4)",
+    "popularity.csv_header": "date;rang;réel;prévu",
+    "popularity.evaluation_head": "Ajusté sur %2 tirages avec gains jusqu'au %1, contrôlé sur %3 tirages suivants (R² du log du rapport entre gagnants réels et gagnants attendus pour des grilles uniformes) :",
+    "popularity.evaluation_class": "Rang %1 (%2 bons) : modèle %3, comparaison linéaire à 6 critères %4 (%5 tirages)",
+    "popularity.generator_needs_payouts": "« éviter les combinaisons populaires » a besoin de la popularité tirée des gains officiels. %1",
+    "popularity.listing_factor": "popularité %1",
+    "popularity.no_payouts": "Il manque des gains pour la popularité : %1 contient %2 tirages avec gains, il en faut au moins %3. Importez l'export officiel des archives (« Archiv importieren… » sur « Datenbank »).",
+    "popularity.no_spread": "Les gagnants du rang %1 ne varient pas dans les tirages suivants : pas de R².",
+    "popularity.not_written": "Le fichier %1 n'a pas pu être écrit.",
+    "popularity.row_tool_tip": "Popularité %1 : avec 4 bons numéros, cette grille partage son gain avec environ %2 fois plus de gagnants qu'une grille moyenne.\nAvec 6 bons numéros : cette combinaison est jouée environ %3 fois plus souvent qu'une combinaison moyenne.",
+    "popularity.save_csv": "Enregistrer les valeurs en CSV …",
+    "popularity.save_png": "Enregistrer le graphique en PNG …",
+    "popularity.too_few_fitted": "Jusqu'au %1 il n'y a que %2 tirages avec gains ; il en faut au moins %3 pour l'ajustement.",
+    "popularity.too_few_held_out": "Après le %1 il n'y a que %2 tirages avec gains ; il en faut au moins %3 pour le contrôle.",
 }

@@ -290,6 +290,15 @@ CAPTIONS = {
     'Super 6  Nein:': 'Super 6 nee:',
     'Super 6 Ja:': 'Super 6 ja:',
     'Vorlanzs Click-Script File': 'Klikscriptbestand van Vorlanz',
+    # The popularity model of the official payouts.
+    "beliebte Kombinationen vermeiden": "populaire combinaties vermijden",
+    "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Tips verwerpen die volgens de officiële uitkeringen door meer spelers dan gemiddeld worden gekozen: hun winst zou met meer winnaars worden gedeeld",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Populariteit voor 4 goed (klasse 6): 1,00 is een gemiddelde tip, 1,10 een tip waarvan de winst met 10 % meer winnaars wordt gedeeld",
+    "Diagramm der Beliebtheit der Zahlen": "Grafiek van de populariteit van de getallen",
+    "Beliebtheit": "Populariteit",
+    "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "hoe vaak de andere spelers elk getal kiezen, aangepast aan de officiële uitkeringen",
+    "Prüfung": "Controle",
+    "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und tatsächliche Gewinnerzahlen": "de populariteit gecontroleerd op de trekkingen van de laatste jaren: voorspelde en werkelijke aantallen winnaars",
 }
 
 # Each row's pencil button names its row.
@@ -530,4 +539,27 @@ TEXTS = {
     'mail.subject': 'Vorlanz Tippwerk-rijen van %1',
     'mail.link_caption': 'Weblink voor de online evaluatie:',
     'mail.link_left_out': 'Let op: de mail bevat geen link naar de online evaluatie, omdat het adres „Controle” onder „Internetopties” naar deze computer wijst; een ontvanger zou hem niet kunnen openen.',
+    # The popularity model of the official payouts.
+    "popularity.chart_bottom": "Getal",
+    "popularity.chart_title": "Populariteit van de getallen bij de andere spelers (1,00 = 6 uit 49; rood: vaker gekozen)",
+    "popularity.chart_fitted": "aangepast aan de uitkeringen van %1 trekkingen van %2 tot %3",
+    "popularity.check_window": "Populariteit gecontroleerd",
+    "popularity.check_title": "Aangepast aan %1 trekkingen tot %2, gecontroleerd op de %3 trekkingen daarna",
+    "popularity.check_predicted": "voorspeld: log(winnaars ÷ verwachte winnaars)",
+    "popularity.check_actual": "werkelijk: log(winnaars ÷ verwachte winnaars)",
+    "popularity.check_agreement": "voorspelling = werkelijkheid",
+    "popularity.check_series": "Kl. %1 (%2 goed): R² %3 (lineaire vergelijking %4)",
+    "popularity.csv_header": "datum;klasse;werkelijk;voorspeld",
+    "popularity.evaluation_head": "Aangepast aan %2 trekkingen met uitkeringen tot %1, gecontroleerd op %3 trekkingen daarna (R² van de log-verhouding van de werkelijke tot de bij gelijk verdeelde tips verwachte winnaars):",
+    "popularity.evaluation_class": "Klasse %1 (%2 goed): model %3, lineaire vergelijking met 6 kenmerken %4 (%5 trekkingen)",
+    "popularity.generator_needs_payouts": "„populaire combinaties vermijden” heeft de populariteit uit de officiële uitkeringen nodig. %1",
+    "popularity.listing_factor": "populariteit %1",
+    "popularity.no_payouts": "Voor de populariteit ontbreken uitkeringen: %1 heeft %2 trekkingen met uitkeringen, er zijn er minstens %3 nodig. Importeer de officiële archiefexport („Archiv importieren…” op „Datenbank”).",
+    "popularity.no_spread": "De winnaars van klasse %1 variëren niet in de trekkingen daarna: geen R².",
+    "popularity.not_written": "Het bestand %1 kon niet worden geschreven.",
+    "popularity.row_tool_tip": "Populariteit %1: met 4 goed deelt deze rij de winst met ongeveer %2 keer zoveel winnaars als een gemiddelde.\nMet 6 goed: deze combinatie wordt ongeveer %3 keer zo vaak gespeeld als een gemiddelde.",
+    "popularity.save_csv": "Waarden als CSV opslaan …",
+    "popularity.save_png": "Grafiek als PNG opslaan …",
+    "popularity.too_few_fitted": "Tot %1 zijn er maar %2 trekkingen met uitkeringen; voor het aanpassen zijn er minstens %3 nodig.",
+    "popularity.too_few_held_out": "Na %1 zijn er maar %2 trekkingen met uitkeringen; voor de controle zijn er minstens %3 nodig.",
 }

@@ -290,6 +290,15 @@ CAPTIONS = {
     'Super 6  Nein:': 'Super 6 nie:',
     'Super 6 Ja:': 'Super 6 tak:',
     'Vorlanzs Click-Script File': 'Plik skryptu kliknięć Vorlanz',
+    # The popularity model of the official payouts.
+    "beliebte Kombinationen vermeiden": "unikaj popularnych kombinacji",
+    "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Odrzucaj typy, które według oficjalnych wygranych wybiera więcej graczy niż przeciętnie: ich wygrane byłyby dzielone między więcej zwycięzców",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularność dla 4 trafień (klasa 6): 1,00 to przeciętny typ, 1,10 typ, którego wygrane dzieli się z 10 % większą liczbą zwycięzców",
+    "Diagramm der Beliebtheit der Zahlen": "Wykres popularności liczb",
+    "Beliebtheit": "Popularność",
+    "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "jak często inni gracze wybierają każdą liczbę, dopasowane do oficjalnych wygranych",
+    "Prüfung": "Sprawdzenie",
+    "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und tatsächliche Gewinnerzahlen": "popularność sprawdzona na losowaniach ostatnich lat: przewidywana i rzeczywista liczba zwycięzców",
 }
 
 # Each row's pencil button names its row.
@@ -528,4 +537,27 @@ TEXTS = {
     'mail.subject': 'Zakłady Vorlanz Tippwerk z %1',
     'mail.link_caption': 'Link do sprawdzenia online:',
     'mail.link_left_out': 'Uwaga: e-mail nie zawiera linku do sprawdzenia online, ponieważ adres „Sprawdzanie” w „Opcje internetu” wskazuje na ten komputer; odbiorca nie mógłby go otworzyć.',
+    # The popularity model of the official payouts.
+    "popularity.chart_bottom": "Liczba",
+    "popularity.chart_title": "Popularność liczb wśród innych graczy (1,00 = 6 z 49; czerwone: wybierane częściej)",
+    "popularity.chart_fitted": "dopasowane do wygranych %1 losowań od %2 do %3",
+    "popularity.check_window": "Popularność sprawdzona",
+    "popularity.check_title": "Dopasowane do %1 losowań do %2, sprawdzone na %3 kolejnych losowaniach",
+    "popularity.check_predicted": "przewidywane: log(zwycięzcy ÷ oczekiwani zwycięzcy)",
+    "popularity.check_actual": "rzeczywiste: log(zwycięzcy ÷ oczekiwani zwycięzcy)",
+    "popularity.check_agreement": "przewidywanie = rzeczywistość",
+    "popularity.check_series": "Kl. %1 (%2 trafienia): R² %3 (porównanie liniowe %4)",
+    "popularity.csv_header": "data;klasa;rzeczywiste;przewidywane",
+    "popularity.evaluation_head": "Dopasowane do %2 losowań z wygranymi do %1, sprawdzone na %3 kolejnych losowaniach (R² logarytmu stosunku rzeczywistych zwycięzców do oczekiwanych przy równomiernych typach):",
+    "popularity.evaluation_class": "Klasa %1 (%2 trafienia): model %3, porównanie liniowe z 6 cechami %4 (%5 losowań)",
+    "popularity.generator_needs_payouts": "„unikaj popularnych kombinacji” potrzebuje popularności z oficjalnych wygranych. %1",
+    "popularity.listing_factor": "popularność %1",
+    "popularity.no_payouts": "Brakuje wygranych dla popularności: %1 ma %2 losowań z wygranymi, potrzeba co najmniej %3. Zaimportuj oficjalny eksport archiwum („Archiv importieren…” na „Datenbank”).",
+    "popularity.no_spread": "Zwycięzcy klasy %1 nie różnią się w kolejnych losowaniach: brak R².",
+    "popularity.not_written": "Nie udało się zapisać pliku %1.",
+    "popularity.row_tool_tip": "Popularność %1: przy 4 trafieniach ten zakład dzieli wygraną z około %2 razy większą liczbą zwycięzców niż przeciętny.\nPrzy 6 trafieniach: ta kombinacja jest grana około %3 razy częściej niż przeciętna.",
+    "popularity.save_csv": "Zapisz wartości jako CSV …",
+    "popularity.save_png": "Zapisz wykres jako PNG …",
+    "popularity.too_few_fitted": "Do %1 jest tylko %2 losowań z wygranymi; do dopasowania potrzeba co najmniej %3.",
+    "popularity.too_few_held_out": "Po %1 jest tylko %2 losowań z wygranymi; do sprawdzenia potrzeba co najmniej %3.",
 }

@@ -290,6 +290,15 @@ CAPTIONS = {
     'Super 6  Nein:': 'Super 6 нет:',
     'Super 6 Ja:': 'Super 6 да:',
     'Vorlanzs Click-Script File': 'Файл клик-скрипта Vorlanz',
+    # The popularity model of the official payouts.
+    "beliebte Kombinationen vermeiden": "избегать популярных комбинаций",
+    "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Отбрасывать ставки, которые, судя по официальным выплатам, выбирает больше игроков, чем в среднем: их выигрыш делился бы между большим числом победителей",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Популярность для 4 угаданных (класс 6): 1,00 — средняя ставка, 1,10 — ставка, чей выигрыш делится на 10 % больше победителей",
+    "Diagramm der Beliebtheit der Zahlen": "Диаграмма популярности чисел",
+    "Beliebtheit": "Популярность",
+    "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "как часто другие игроки выбирают каждое число, по официальным выплатам",
+    "Prüfung": "Проверка",
+    "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und tatsächliche Gewinnerzahlen": "популярность, проверенная на тиражах последних лет: предсказанное и фактическое число победителей",
 }
 
 # Each row's pencil button names its row.
@@ -528,4 +537,27 @@ TEXTS = {
     'mail.subject': 'Комбинации Vorlanz Tippwerk от %1',
     'mail.link_caption': 'Ссылка для онлайн-проверки:',
     'mail.link_left_out': 'Примечание: в письме нет ссылки на онлайн-проверку, потому что адрес «Проверка» в «Параметры Интернета» указывает на этот компьютер; получатель не смог бы её открыть.',
+    # The popularity model of the official payouts.
+    "popularity.chart_bottom": "Число",
+    "popularity.chart_title": "Популярность чисел у других игроков (1,00 = 6 из 49; красный: выбирают чаще)",
+    "popularity.chart_fitted": "по выплатам %1 тиражей с %2 по %3",
+    "popularity.check_window": "Проверка популярности",
+    "popularity.check_title": "Подогнано по %1 тиражам до %2, проверено на %3 последующих тиражах",
+    "popularity.check_predicted": "предсказано: log(победители ÷ ожидаемые победители)",
+    "popularity.check_actual": "фактически: log(победители ÷ ожидаемые победители)",
+    "popularity.check_agreement": "предсказание = реальность",
+    "popularity.check_series": "Кл. %1 (%2 угаданных): R² %3 (линейное сравнение %4)",
+    "popularity.csv_header": "дата;класс;фактически;предсказано",
+    "popularity.evaluation_head": "Подогнано по %2 тиражам с выплатами до %1, проверено на %3 последующих тиражах (R² логарифма отношения фактических победителей к ожидаемым при равномерных ставках):",
+    "popularity.evaluation_class": "Класс %1 (%2 угаданных): модель %3, линейное сравнение по 6 признакам %4 (%5 тиражей)",
+    "popularity.generator_needs_payouts": "«избегать популярных комбинаций» нужна популярность по официальным выплатам. %1",
+    "popularity.listing_factor": "популярность %1",
+    "popularity.no_payouts": "Для популярности не хватает выплат: в %1 %2 тиражей с выплатами, нужно не менее %3. Импортируйте официальный архив («Archiv importieren…» на вкладке «Datenbank»).",
+    "popularity.no_spread": "Победители класса %1 в последующих тиражах не различаются: R² нет.",
+    "popularity.not_written": "Не удалось записать файл %1.",
+    "popularity.row_tool_tip": "Популярность %1: при 4 угаданных эта ставка делит выигрыш примерно с %2-кратным числом победителей по сравнению со средней.\nПри 6 угаданных: эту комбинацию играют примерно в %3 раза чаще средней.",
+    "popularity.save_csv": "Сохранить значения как CSV …",
+    "popularity.save_png": "Сохранить диаграмму как PNG …",
+    "popularity.too_few_fitted": "До %1 есть только %2 тиражей с выплатами; для подгонки нужно не менее %3.",
+    "popularity.too_few_held_out": "После %1 есть только %2 тиражей с выплатами; для проверки нужно не менее %3.",
 }

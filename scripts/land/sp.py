@@ -290,6 +290,15 @@ CAPTIONS = {
     'Super 6  Nein:': 'Super 6 no:',
     'Super 6 Ja:': 'Super 6 sí:',
     'Vorlanzs Click-Script File': 'Archivo de script de clics de Vorlanz',
+    # The popularity model of the official payouts.
+    "beliebte Kombinationen vermeiden": "evitar combinaciones populares",
+    "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Descartar apuestas que, según los premios oficiales, eligen más jugadores que la media: sus premios se repartirían entre más ganadores",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularidad para 4 aciertos (categoría 6): 1,00 es una apuesta media, 1,10 una cuyos premios se reparten con un 10 % más de ganadores",
+    "Diagramm der Beliebtheit der Zahlen": "Gráfico de la popularidad de los números",
+    "Beliebtheit": "Popularidad",
+    "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "con qué frecuencia los demás jugadores eligen cada número, ajustado a los premios oficiales",
+    "Prüfung": "Comprobación",
+    "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und tatsächliche Gewinnerzahlen": "la popularidad comprobada en los sorteos de los últimos años: número de ganadores previsto y real",
 }
 
 # Each row's pencil button names its row.
@@ -530,4 +539,27 @@ TEXTS = {
     'mail.subject': 'Apuestas de Vorlanz Tippwerk del %1',
     'mail.link_caption': 'Enlace web para la evaluación en línea:',
     'mail.link_left_out': 'Nota: el correo no lleva enlace a la evaluación en línea, porque la dirección «Evaluación» de «Opciones de Internet» apunta a este ordenador; un destinatario no podría abrirlo.',
+    # The popularity model of the official payouts.
+    "popularity.chart_bottom": "Número",
+    "popularity.chart_title": "Popularidad de los números entre los demás jugadores (1,00 = 6 de 49; rojo: elegido más a menudo)",
+    "popularity.chart_fitted": "ajustado a los premios de %1 sorteos del %2 al %3",
+    "popularity.check_window": "Popularidad comprobada",
+    "popularity.check_title": "Ajustado a %1 sorteos hasta el %2, comprobado en los %3 sorteos posteriores",
+    "popularity.check_predicted": "previsto: log(ganadores ÷ ganadores esperados)",
+    "popularity.check_actual": "real: log(ganadores ÷ ganadores esperados)",
+    "popularity.check_agreement": "previsión = realidad",
+    "popularity.check_series": "Cat. %1 (%2 aciertos): R² %3 (comparación lineal %4)",
+    "popularity.csv_header": "fecha;categoría;real;previsto",
+    "popularity.evaluation_head": "Ajustado a %2 sorteos con premios hasta el %1, comprobado en %3 sorteos posteriores (R² del log del cociente entre ganadores reales y los esperados con apuestas uniformes):",
+    "popularity.evaluation_class": "Categoría %1 (%2 aciertos): modelo %3, comparación lineal con 6 rasgos %4 (%5 sorteos)",
+    "popularity.generator_needs_payouts": "«evitar combinaciones populares» necesita la popularidad de los premios oficiales. %1",
+    "popularity.listing_factor": "popularidad %1",
+    "popularity.no_payouts": "Faltan premios para la popularidad: %1 tiene %2 sorteos con premios, se necesitan al menos %3. Importe la exportación oficial del archivo («Archiv importieren…» en «Datenbank»).",
+    "popularity.no_spread": "Los ganadores de la categoría %1 no varían en los sorteos posteriores: no hay R².",
+    "popularity.not_written": "No se pudo escribir el archivo %1.",
+    "popularity.row_tool_tip": "Popularidad %1: con 4 aciertos esta apuesta reparte su premio con unas %2 veces tantos ganadores como una apuesta media.\nCon 6 aciertos: esta combinación se juega unas %3 veces más que una media.",
+    "popularity.save_csv": "Guardar valores como CSV …",
+    "popularity.save_png": "Guardar gráfico como PNG …",
+    "popularity.too_few_fitted": "Hasta el %1 solo hay %2 sorteos con premios; para ajustar se necesitan al menos %3.",
+    "popularity.too_few_held_out": "Después del %1 solo hay %2 sorteos con premios; para comprobar se necesitan al menos %3.",
 }

@@ -290,6 +290,15 @@ CAPTIONS = {
     'Super 6  Nein:': 'Super 6 hayır:',
     'Super 6 Ja:': 'Super 6 evet:',
     'Vorlanzs Click-Script File': 'Vorlanz tıklama betiği dosyası',
+    # The popularity model of the official payouts.
+    "beliebte Kombinationen vermeiden": "popüler kombinasyonlardan kaçın",
+    "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Resmî ikramiyelere göre ortalamadan çok oyuncunun seçtiği kuponları reddet: kazançları daha çok kazananla paylaşılırdı",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "4 bilen (6. kategori) için popülerlik: 1,00 ortalama bir kupondur, 1,10 kazancı %10 daha çok kazananla paylaşılan bir kupondur",
+    "Diagramm der Beliebtheit der Zahlen": "Sayıların popülerlik grafiği",
+    "Beliebtheit": "Popülerlik",
+    "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "diğer oyuncuların her sayıyı ne sıklıkla seçtiği, resmî ikramiyelere göre uyarlanmış",
+    "Prüfung": "Sınama",
+    "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und tatsächliche Gewinnerzahlen": "popülerlik son yılların çekilişlerinde sınandı: tahmin edilen ve gerçek kazanan sayıları",
 }
 
 # Each row's pencil button names its row.
@@ -528,4 +537,27 @@ TEXTS = {
     'mail.subject': 'Vorlanz Tippwerk kolonları, %1',
     'mail.link_caption': 'Çevrimiçi değerlendirme bağlantısı:',
     'mail.link_left_out': 'Not: e-postada çevrimiçi değerlendirme bağlantısı yok, çünkü "İnternet seçenekleri" altındaki "Değerlendirme" adresi bu bilgisayarı gösteriyor; alıcı onu açamazdı.',
+    # The popularity model of the official payouts.
+    "popularity.chart_bottom": "Sayı",
+    "popularity.chart_title": "Sayıların diğer oyuncular arasındaki popülerliği (1,00 = 49'da 6; kırmızı: daha sık seçilen)",
+    "popularity.chart_fitted": "%2 ile %3 arasındaki %1 çekilişin ikramiyelerine göre uyarlandı",
+    "popularity.check_window": "Popülerlik sınandı",
+    "popularity.check_title": "%2 tarihine kadar %1 çekilişe uyarlandı, sonraki %3 çekilişte sınandı",
+    "popularity.check_predicted": "tahmin: log(kazanan ÷ beklenen kazanan)",
+    "popularity.check_actual": "gerçek: log(kazanan ÷ beklenen kazanan)",
+    "popularity.check_agreement": "tahmin = gerçek",
+    "popularity.check_series": "Kat. %1 (%2 bilen): R² %3 (doğrusal karşılaştırma %4)",
+    "popularity.csv_header": "tarih;kategori;gerçek;tahmin",
+    "popularity.evaluation_head": "%1 tarihine kadar ikramiyeli %2 çekilişe uyarlandı, sonraki %3 çekilişte sınandı (gerçek kazananların eşit dağılmış kuponlarda beklenenlere oranının logaritması için R²):",
+    "popularity.evaluation_class": "Kategori %1 (%2 bilen): model %3, 6 özellikli doğrusal karşılaştırma %4 (%5 çekiliş)",
+    "popularity.generator_needs_payouts": "\"popüler kombinasyonlardan kaçın\" resmî ikramiyelerden elde edilen popülerliğe ihtiyaç duyar. %1",
+    "popularity.listing_factor": "popülerlik %1",
+    "popularity.no_payouts": "Popülerlik için ikramiye eksik: %1 içinde ikramiyeli %2 çekiliş var, en az %3 gerekli. Resmî arşiv dışa aktarımını içe aktarın (\"Datenbank\" sekmesinde \"Archiv importieren…\").",
+    "popularity.no_spread": "%1. kategorinin kazananları sonraki çekilişlerde değişmiyor: R² yok.",
+    "popularity.not_written": "%1 dosyası yazılamadı.",
+    "popularity.row_tool_tip": "Popülerlik %1: 4 bilenle bu sıra kazancını ortalama bir sıranın yaklaşık %2 katı kazananla paylaşır.\n6 bilenle: bu kombinasyon ortalama bir kombinasyondan yaklaşık %3 kat daha sık oynanır.",
+    "popularity.save_csv": "Değerleri CSV olarak kaydet …",
+    "popularity.save_png": "Grafiği PNG olarak kaydet …",
+    "popularity.too_few_fitted": "%1 tarihine kadar yalnızca ikramiyeli %2 çekiliş var; uyarlamak için en az %3 gerekli.",
+    "popularity.too_few_held_out": "%1 tarihinden sonra yalnızca ikramiyeli %2 çekiliş var; sınamak için en az %3 gerekli.",
 }
