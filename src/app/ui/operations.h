@@ -26,6 +26,7 @@ struct Operations
     std::function<QString()> OnlineSpielClick;     // write the hand-over file, returns its full name
     std::function<void(int)> switchLanguage;       // UI language by index 0..8
     std::function<void()> seedRandomFromClock;
+    std::function<void()> showPayouts; // redraw the payout chart (after an archive import)
 
     // Statistics that other features run and then read back from the main
     // chart (tw::stats::ui::mainChartData): overdue numbers, runs of two,
