@@ -57,55 +57,55 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem 
 Zakład 2
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 2 w formularzu lub utworzyć go generatorem losowym
 Zakład 3
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 3 w formularzu lub utworzyć go generatorem losowym
 Zakład 4
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 4 w formularzu lub utworzyć go generatorem losowym
 Zakład 5
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 5 w formularzu lub utworzyć go generatorem losowym
 Zakład 6
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 6 w formularzu lub utworzyć go generatorem losowym
 Zakład 7
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 7 w formularzu lub utworzyć go generatorem losowym
 Zakład 8
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 8 w formularzu lub utworzyć go generatorem losowym
 Zakład 9
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 9 w formularzu lub utworzyć go generatorem losowym
 Zakład 10
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 10 w formularzu lub utworzyć go generatorem losowym
 Zakład 11
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 11 w formularzu lub utworzyć go generatorem losowym
 Zakład 12
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 12 w formularzu lub utworzyć go generatorem losowym
 Zakład 13
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 13 w formularzu lub utworzyć go generatorem losowym
 Zakład 14
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 14 w formularzu lub utworzyć go generatorem losowym
 Liczba:
 
 &Oblicz zakłady
@@ -332,6 +332,8 @@ Super zaległe
 Jak długo nie wylosowano każdej Superzahl
 Statystyka od:
 
+Statystyka zaczyna się od tej daty: wcześniejsze losowania nie są liczone
+Statystyka zaczyna się od tej daty: wcześniejsze losowania nie są liczone
 Pary z 
 Rozkład wylosowanych liczb
 następna
@@ -548,6 +550,8 @@ OK
 
 Anuluj
 
+Drukowanie kuponu lotto
+
 Które liczby do obliczeń
 
 
@@ -565,6 +569,38 @@ Anuluj
 Położenie wydruku kuponu
 
 Układ podstawowy
+
+Wysokość pola:
+
+Szerokość pola:
+
+Korekta w lewo:
+
+Korekta 2. rzędu:
+
+Góra:
+
+Lewo:
+
+Spiel 77 tak:
+
+Spiel 77 nie:
+
+Super 6 tak:
+
+Super 6 nie:
+
+Glücksspirale tak:
+
+Glücksspirale nie:
+
+Środa:
+
+Sobota:
+
+Sob/Śr:
+
+Plik obrazu kuponu (jpg)
 
 Vorlanzs Tippwerk klient poczty
 
@@ -600,8 +636,12 @@ Wyślij
 
 Wybierz skrypt przekazania liczb!
 
+Plik skryptu kliknięć Vorlanz
+
 
 Znajdź plik skryptu
+Parametry 
+
 Anuluj
 
 OK

@@ -57,55 +57,55 @@ Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el gen
 Apuesta 2
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 2 con el formulario o crearla con el generador aleatorio
 Apuesta 3
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 3 con el formulario o crearla con el generador aleatorio
 Apuesta 4
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 4 con el formulario o crearla con el generador aleatorio
 Apuesta 5
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 5 con el formulario o crearla con el generador aleatorio
 Apuesta 6
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 6 con el formulario o crearla con el generador aleatorio
 Apuesta 7
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 7 con el formulario o crearla con el generador aleatorio
 Apuesta 8
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 8 con el formulario o crearla con el generador aleatorio
 Apuesta 9
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 9 con el formulario o crearla con el generador aleatorio
 Apuesta 10
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 10 con el formulario o crearla con el generador aleatorio
 Apuesta 11
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 11 con el formulario o crearla con el generador aleatorio
 Apuesta 12
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 12 con el formulario o crearla con el generador aleatorio
 Apuesta 13
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 13 con el formulario o crearla con el generador aleatorio
 Apuesta 14
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 14 con el formulario o crearla con el generador aleatorio
 Cantidad:
 
 &Calcular apuestas
@@ -332,6 +332,8 @@ Super atrasada
 Cuánto tiempo lleva atrasada cada Superzahl
 Estadística desde:
 
+Las estadísticas empiezan en esta fecha: los sorteos anteriores no se cuentan
+Las estadísticas empiezan en esta fecha: los sorteos anteriores no se cuentan
 Parejas con 
 Distribución de los números sorteados
 siguiente
@@ -548,6 +550,8 @@ OK
 
 Cancelar
 
+Impresión del boleto de lotería
+
 Qué números para el cálculo
 
 
@@ -565,6 +569,38 @@ Cancelar
 Posición de la impresión del boleto
 
 Disposición básica
+
+Altura de casilla:
+
+Anchura de casilla:
+
+Corrección izquierda:
+
+Corrección de la 2.ª fila:
+
+Arriba:
+
+Izquierda:
+
+Spiel 77 sí:
+
+Spiel 77 no:
+
+Super 6 sí:
+
+Super 6 no:
+
+Glücksspirale sí:
+
+Glücksspirale no:
+
+Miércoles:
+
+Sábado:
+
+Sáb/Mié:
+
+Imagen del boleto (jpg)
 
 Vorlanzs Tippwerk cliente de correo
 
@@ -600,8 +636,12 @@ Enviar
 
 ¡Elija el script para entregar los números!
 
+Archivo de script de clics de Vorlanz
+
 
 Buscar el archivo de script
+Parámetros 
+
 Cancelar
 
 OK

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "13. sloupec",
     "14. Tipp": "14. sloupec",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Je-li „sloupec“ červený, tento sloupec se znovu nepočítá!",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Klepněte sem pro změnu sloupce 1 ve formuláři nebo jeho vytvoření generátorem náhody",
     "Tipps &berechnen": "&Vypočítat sloupce",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Vypočítá zvolený počet sloupců se zadanými parametry",
@@ -273,6 +271,25 @@ CAPTIONS = {
     "Statistikseite:": "Stránka statistik:",
     "Oben:": "Nahoře:",
     "Links": "Vlevo",
+    'Bilddatei des Scheines (jpg)': 'Obrázek sázenky (jpg)',
+    'Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt': 'Statistika začíná tímto datem: dřívější tahy se nepočítají',
+    'Druck des Lottoscheines': 'Tisk sázenky',
+    'Feldhöhe:': 'Výška políčka:',
+    'Feldweite:': 'Šířka políčka:',
+    'Glücksspirale Ja:': 'Glücksspirale ano:',
+    'Glücksspirale Nein:': 'Glücksspirale ne:',
+    'Korrektur 2.Reihe:': 'Oprava 2. řady:',
+    'Links-Korrektur:': 'Oprava vlevo:',
+    'Links:': 'Vlevo:',
+    'Mittwoch:': 'Středa:',
+    'Parameter': 'Parametry',
+    'Sa/Mi:': 'So/St:',
+    'Samstag:': 'Sobota:',
+    'Spiel 77  Ja:': 'Spiel 77 ano:',
+    'Spiel 77  Nein:': 'Spiel 77 ne:',
+    'Super 6  Nein:': 'Super 6 ne:',
+    'Super 6 Ja:': 'Super 6 ano:',
+    'Vorlanzs Click-Script File': 'Soubor klikacího skriptu Vorlanz',
     # Captions of the archive import, the payout chart and what tips won.
     "Archiv &importieren…": "&Importovat archiv…",
     "Archiv importieren…": "Importovat archiv…",
@@ -286,6 +303,12 @@ CAPTIONS = {
     "Quoten-Diagramm": "Graf výher",
     "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen": "Zobrazit nebo skrýt výhry třídy v čase",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Klepněte sem pro změnu sloupce {row} ve formuláři nebo jeho vytvoření generátorem náhody"
 
 RADIO1 = [
     "prostě určit náhodně",
@@ -302,6 +325,27 @@ RADIO2 = [
 ]
 
 RADIO3 = ["kolikrát", "netažená"]
+
+# The slip kinds of the print settings.
+RADIO4 = ['Sasko ... ',
+ 'Braniborsko ',
+ 'Bádensko-Württembersko',
+ 'Meklenbursko-Přední Pomořansko',
+ 'Severní Porýní-Vestfálsko',
+ 'Berlín',
+ 'Sársko',
+ 'Dolní Sasko',
+ 'Hesensko',
+ 'Sasko-Anhaltsko',
+ 'Bavorsko',
+ 'Porýní-Falc',
+ 'Hamburk',
+ 'Šlesvicko-Holštýnsko',
+ 'Lucembursko',
+ 'Vlastní umístění']
+
+# The basic layout of the slip positioning.
+RADIO5 = ['Sloupce v blocích 7x7 => 6x2', 'Čísla sloupce vodorovně 49x1 => 1x12', 'Sloupce v blocích 7x7 => 3x5']
 
 MESSAGES = [
     "Rozložení čísel",
@@ -365,6 +409,59 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Soubor textů %1 nelze přečíst: %2",
+    'date.weekdays_short': 'po,út,st,čt,pá,so,ne',
+    'date.weekdays_long': 'pondělí,úterý,středa,čtvrtek,pátek,sobota,neděle',
+    'draw.cross_sum': 'Součet: %1',
+    'draw.zusatzzahl': 'D:',
+    'draw.superzahl': 'S:',
+    'options.no_proxy': 'bez proxy',
+    'product.homepage_hint': 'Na domovskou stránku programu',
+    'chart.status_date': 'Datum: %1',
+    'chart.digit_title_1': 'Při hře online si tak můžete zvolit číslo losu, které ještě nikdy nepadlo. ',
+    'chart.digit_title_2': 'Další volby v "Výpočet=>Obecné"',
+    'handover.broker_1': 'Online zprostředkovatel 1',
+    'handover.broker_2': 'Online zprostředkovatel 2',
+    'handover.portal': 'Online loterijní portál',
+    'handover.link_not_opened': '%1 se neotevřel? => Zapněte stránku odkazů!',
+    'mail.status': 'Stav...',
+    'mail.no_keyring': 'Poznámka: není k dispozici klíčenka – heslo se drží jen pro toto sezení a neukládá se.',
+    'open.no_viewer': 'Soubor %1 byl zapsán, ale nepodařilo se spustit žádný program k jeho zobrazení. Otevřete jej prosím sami.',
+    'open.no_browser': 'Adresu %1 se nepodařilo otevřít v prohlížeči. Je nastaven prohlížeč?',
+    'handover.not_started': 'Pomocníka podání %1 se nepodařilo spustit. Vyplněný skript je v %2.',
+    'update.loading': 'Načítání',
+    'update.received': 'Přijato bajtů: %1',
+    'update.failed': 'Chyba: %1 %2',
+    'update.added_one': 'Přidán 1 tah',
+    'update.added': 'Přidáno tahů: %1',
+    'update.no_warranty': 'Čísla jsou bez záruky!',
+    'tipfile.save_title': 'Uložit sloupce',
+    'tipfile.load_title': 'Načíst sloupce ze souboru',
+    'tipfile.filter': 'Soubor sloupců (*.hlt)',
+    'numberform.weight': 'Číslo %1 vstupuje do výpočtu s vahou %2',
+    'numberform.random': 'Náhoda',
+    'numberform.random_stop': '%1 Stop',
+    'search.stop': 'Ukončit hledání',
+    'chart.save_png': 'Uložit graf jako PNG …',
+    'chart.save_csv': 'Uložit hodnoty jako CSV …',
+    'chart.png_filter': 'Obrázky PNG (*.png)',
+    'chart.csv_filter': 'Soubory CSV (*.csv)',
+    'chart.not_written': 'Soubor %1 se nepodařilo zapsat.',
+    'analysis.not_a_number': '„%1“ není platné celé číslo.',
+    'language.export_title': 'Uložit jako',
+    'language.export_filter': 'Textový soubor (*.txt)',
+    'mail.attachment_title': 'Vybrat přílohu',
+    'mail.all_files': 'Všechny soubory (*)',
+    'script.filter': 'Klikací skript Vorlanz (*.vks)',
+    'mail.no_keyring_short': 'klíčenka není k dispozici',
+    'slip.drawn_super6': 'Číslo losu padlo v Super 6 dne %1',
+    'slip.drawn_spiel77': 'Číslo losu padlo ve Spiel 77 dne %1',
+    'slip.never_drawn': 'Číslo losu ještě nikdy nepadlo jako číslo Super 6 ani Spiel 77',
+    'slip.glueck_not_won': 'Zatím neodpovídá žádné výhře Glücksspirale',
+    'slip.glueck_won': 'Již odpovídá výhře Glücksspirale',
+    'error.not_an_integer': "'%1' není platné celé číslo",
+    'error.not_a_digit': "%1: '%2' není číslice od 0 do 9",
+    'listing.header': '%1 sloupce na %2',
+    'listing.bad_field': 'Sloupec %1, pole %2: neplatné číslo. Seznam nebyl zapsán.',
     "update.no_service": "Služba čísel neodpovídá; tahy končí %1. Zadejte službu čísel na kartě „Volby internetu“, importujte tahy příkazem „tippwerk-cli import-csv“ nebo zadejte tah tlačítkem „Zadat“.",
     "update.no_service_no_draws": "Služba čísel neodpovídá a zatím nejsou uloženy žádné tahy. Zadejte službu čísel na kartě „Volby internetu“, importujte tahy příkazem „tippwerk-cli import-csv“ nebo zadejte tah tlačítkem „Zadat“.",
     "update.technical_reason": "Technická příčina: %1",

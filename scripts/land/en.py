@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Line 13",
     "14. Tipp": "Line 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': 'When "Line" is red, this line is not generated again!',
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Click here to change line 1 with the number form or to create it with the random generator",
     "Tipps &berechnen": "&Generate lines",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Generates the chosen number of lines with the parameters set",
@@ -273,6 +271,25 @@ CAPTIONS = {
     "Statistikseite:": "Statistics page:",
     "Oben:": "Top:",
     "Links": "Left",
+    'Bilddatei des Scheines (jpg)': 'Picture file of the slip (jpg)',
+    'Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt': 'The statistics start at this date: draws before it are not counted',
+    'Druck des Lottoscheines': 'Printing the lotto slip',
+    'Feldhöhe:': 'Box height:',
+    'Feldweite:': 'Box width:',
+    'Glücksspirale Ja:': 'Glücksspirale yes:',
+    'Glücksspirale Nein:': 'Glücksspirale no:',
+    'Korrektur 2.Reihe:': 'Correction of the 2nd row:',
+    'Links-Korrektur:': 'Left correction:',
+    'Links:': 'Left:',
+    'Mittwoch:': 'Wednesday:',
+    'Parameter': 'Parameters',
+    'Sa/Mi:': 'Sat/Wed:',
+    'Samstag:': 'Saturday:',
+    'Spiel 77  Ja:': 'Spiel 77 yes:',
+    'Spiel 77  Nein:': 'Spiel 77 no:',
+    'Super 6  Nein:': 'Super 6 no:',
+    'Super 6 Ja:': 'Super 6 yes:',
+    'Vorlanzs Click-Script File': 'Vorlanzs click script file',
     # Captions of the archive import, the payout chart and what tips won.
     "Archiv &importieren…": "&Import archive…",
     "Archiv importieren…": "Import archive…",
@@ -286,6 +303,12 @@ CAPTIONS = {
     "Quoten-Diagramm": "Payout chart",
     "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen": "Show or hide the payouts of a prize class over time",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Click here to change line {row} with the number form or to create it with the random generator"
 
 RADIO1 = [
     "simply choose at random",
@@ -302,6 +325,27 @@ RADIO2 = [
 ]
 
 RADIO3 = ["how often", "overdue"]
+
+# The slip kinds of the print settings.
+RADIO4 = ['Saxony ... ',
+ 'Brandenburg ',
+ 'Baden-Württemberg',
+ 'Mecklenburg-Western Pomerania',
+ 'North Rhine-Westphalia',
+ 'Berlin',
+ 'Saarland',
+ 'Lower Saxony',
+ 'Hesse',
+ 'Saxony-Anhalt',
+ 'Bavaria',
+ 'Rhineland-Palatinate',
+ 'Hamburg',
+ 'Schleswig-Holstein',
+ 'Luxembourg',
+ 'Custom positioning']
+
+# The basic layout of the slip positioning.
+RADIO5 = ['Lines in blocks of 7x7 => 6x2', 'Numbers of a line across 49x1 => 1x12', 'Lines in blocks of 7x7 => 3x5']
 
 MESSAGES = [
     "Number distribution",
@@ -365,6 +409,59 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "The text file %1 cannot be read: %2",
+    'date.weekdays_short': 'Mon,Tue,Wed,Thu,Fri,Sat,Sun',
+    'date.weekdays_long': 'Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday',
+    'draw.cross_sum': 'Sum: %1',
+    'draw.zusatzzahl': 'B:',
+    'draw.superzahl': 'S:',
+    'options.no_proxy': 'no proxy',
+    'product.homepage_hint': "To the program's home page",
+    'chart.status_date': 'Date:%1',
+    'chart.digit_title_1': 'When you play online you can choose a ticket number like this that has never been drawn. ',
+    'chart.digit_title_2': 'More options under "Generation=>General"',
+    'handover.broker_1': 'Online broker 1',
+    'handover.broker_2': 'Online broker 2',
+    'handover.portal': 'Online lottery portal',
+    'handover.link_not_opened': '%1 not opened? => Use the link page!',
+    'mail.status': 'Status...',
+    'mail.no_keyring': 'Note: no keyring available – the password is kept for this session only and not stored.',
+    'open.no_viewer': 'The file %1 was written, but no program could be started to show it. Please open it yourself.',
+    'open.no_browser': 'The address %1 could not be opened in a browser. Is a browser set up?',
+    'handover.not_started': 'The submit helper %1 could not be started. The filled script is in %2.',
+    'update.loading': 'Loading',
+    'update.received': 'Received %1 bytes',
+    'update.failed': 'Failed: %1 %2',
+    'update.added_one': '1 draw added',
+    'update.added': '%1 draws added',
+    'update.no_warranty': 'The numbers are given without guarantee!',
+    'tipfile.save_title': 'Save the lines',
+    'tipfile.load_title': 'Load lines from a file',
+    'tipfile.filter': 'Line file (*.hlt)',
+    'numberform.weight': 'The number %1 goes into the generation with the weight %2',
+    'numberform.random': 'Random',
+    'numberform.random_stop': '%1 Stop',
+    'search.stop': 'End the search',
+    'chart.save_png': 'Save the chart as PNG …',
+    'chart.save_csv': 'Save the values as CSV …',
+    'chart.png_filter': 'PNG pictures (*.png)',
+    'chart.csv_filter': 'CSV files (*.csv)',
+    'chart.not_written': 'The file %1 could not be written.',
+    'analysis.not_a_number': '“%1” is not a valid whole number.',
+    'language.export_title': 'Save as',
+    'language.export_filter': 'Text file (*.txt)',
+    'mail.attachment_title': 'Choose an attachment',
+    'mail.all_files': 'All files (*)',
+    'script.filter': 'Vorlanzs click script (*.vks)',
+    'mail.no_keyring_short': 'no keyring available',
+    'slip.drawn_super6': 'The ticket number was drawn in Super 6 on %1',
+    'slip.drawn_spiel77': 'The ticket number was drawn in Spiel 77 on %1',
+    'slip.never_drawn': 'The ticket number has never been drawn as a Super 6 or Spiel 77 number',
+    'slip.glueck_not_won': 'Matches no Glücksspirale win yet',
+    'slip.glueck_won': 'Matches a Glücksspirale win already',
+    'error.not_an_integer': "'%1' is not a valid whole number",
+    'error.not_a_digit': "%1: '%2' is not a digit from 0 to 9",
+    'listing.header': '%1 lines for %2',
+    'listing.bad_field': 'Line %1, field %2: not a valid number. The list was not written.',
     "update.no_service": "The number service does not answer; the draws end on %1. Enter a number service on “Internet options”, import draws with “tippwerk-cli import-csv” or enter a draw with “Enter”.",
     "update.no_service_no_draws": "The number service does not answer, and no draws are stored yet. Enter a number service on “Internet options”, import draws with “tippwerk-cli import-csv” or enter a draw with “Enter”.",
     "update.technical_reason": "Technical reason: %1",

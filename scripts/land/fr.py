@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Grille 13",
     "14. Tipp": "Grille 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Si « Grille » est en rouge, cette grille n'est pas recalculée !",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Cliquez ici pour modifier la grille 1 avec le formulaire ou la créer par le générateur aléatoire",
     "Tipps &berechnen": "&Calculer les grilles",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Calcule le nombre de grilles choisi avec les paramètres définis",
@@ -273,6 +271,25 @@ CAPTIONS = {
     "Statistikseite:": "Page de statistiques :",
     "Oben:": "Haut :",
     "Links": "Gauche",
+    'Bilddatei des Scheines (jpg)': 'Image du bulletin (jpg)',
+    'Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt': 'Les statistiques commencent à cette date : les tirages antérieurs ne sont pas comptés',
+    'Druck des Lottoscheines': 'Impression du bulletin de loto',
+    'Feldhöhe:': 'Hauteur des cases :',
+    'Feldweite:': 'Largeur des cases :',
+    'Glücksspirale Ja:': 'Glücksspirale oui :',
+    'Glücksspirale Nein:': 'Glücksspirale non :',
+    'Korrektur 2.Reihe:': 'Correction de la 2e rangée :',
+    'Links-Korrektur:': 'Correction à gauche :',
+    'Links:': 'Gauche :',
+    'Mittwoch:': 'Mercredi :',
+    'Parameter': 'Paramètres',
+    'Sa/Mi:': 'Sam/Mer :',
+    'Samstag:': 'Samedi :',
+    'Spiel 77  Ja:': 'Spiel 77 oui :',
+    'Spiel 77  Nein:': 'Spiel 77 non :',
+    'Super 6  Nein:': 'Super 6 non :',
+    'Super 6 Ja:': 'Super 6 oui :',
+    'Vorlanzs Click-Script File': 'Fichier de script de clics Vorlanz',
     # Captions of the archive import, the payout chart and what tips won.
     "Archiv &importieren…": "&Importer l'archive…",
     "Archiv importieren…": "Importer l'archive…",
@@ -286,6 +303,12 @@ CAPTIONS = {
     "Quoten-Diagramm": "Graphique des gains",
     "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen": "Afficher ou masquer les gains d'un rang au fil du temps",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Cliquez ici pour modifier la grille {row} avec le formulaire ou la créer par le générateur aléatoire"
 
 RADIO1 = [
     "tirer simplement au hasard",
@@ -302,6 +325,29 @@ RADIO2 = [
 ]
 
 RADIO3 = ["combien de fois", "en retard"]
+
+# The slip kinds of the print settings.
+RADIO4 = ['Saxe ... ',
+ 'Brandebourg ',
+ 'Bade-Wurtemberg',
+ 'Mecklembourg-Poméranie-Occidentale',
+ 'Rhénanie-du-Nord-Westphalie',
+ 'Berlin',
+ 'Sarre',
+ 'Basse-Saxe',
+ 'Hesse',
+ 'Saxe-Anhalt',
+ 'Bavière',
+ 'Rhénanie-Palatinat',
+ 'Hambourg',
+ 'Schleswig-Holstein',
+ 'Luxembourg',
+ 'Positionnement personnalisé']
+
+# The basic layout of the slip positioning.
+RADIO5 = ['Grilles en blocs de 7x7 => 6x2',
+ "Numéros d'une grille en ligne 49x1 => 1x12",
+ 'Grilles en blocs de 7x7 => 3x5']
 
 MESSAGES = [
     "Répartition des numéros",
@@ -365,6 +411,59 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Le fichier de textes %1 ne peut pas être lu : %2",
+    'date.weekdays_short': 'lun,mar,mer,jeu,ven,sam,dim',
+    'date.weekdays_long': 'lundi,mardi,mercredi,jeudi,vendredi,samedi,dimanche',
+    'draw.cross_sum': 'Somme : %1',
+    'draw.zusatzzahl': 'C:',
+    'draw.superzahl': 'S:',
+    'options.no_proxy': 'sans proxy',
+    'product.homepage_hint': "Vers la page d'accueil du programme",
+    'chart.status_date': 'Date : %1',
+    'chart.digit_title_1': 'En jouant en ligne, vous pouvez choisir ainsi un numéro de billet jamais tiré. ',
+    'chart.digit_title_2': "Plus d'options sous « Calcul=>Général »",
+    'handover.broker_1': 'Courtier en ligne 1',
+    'handover.broker_2': 'Courtier en ligne 2',
+    'handover.portal': 'Portail de loterie en ligne',
+    'handover.link_not_opened': '%1 pas ouvert ? => Activer la page de liens !',
+    'mail.status': 'Statut...',
+    'mail.no_keyring': "Remarque : aucun trousseau de clés disponible – le mot de passe n'est gardé que pour cette session et n'est pas enregistré.",
+    'open.no_viewer': "Le fichier %1 a été écrit, mais aucun programme n'a pu être lancé pour l'afficher. Veuillez l'ouvrir vous-même.",
+    'open.no_browser': "L'adresse %1 n'a pas pu être ouverte dans un navigateur. Un navigateur est-il configuré ?",
+    'handover.not_started': "L'assistant de validation %1 n'a pas pu être lancé. Le script rempli se trouve dans %2.",
+    'update.loading': 'Chargement',
+    'update.received': '%1 octets reçus',
+    'update.failed': 'Échec : %1 %2',
+    'update.added_one': '1 tirage ajouté',
+    'update.added': '%1 tirages ajoutés',
+    'update.no_warranty': 'Les numéros sont donnés sans garantie !',
+    'tipfile.save_title': 'Enregistrer les grilles',
+    'tipfile.load_title': "Charger des grilles d'un fichier",
+    'tipfile.filter': 'Fichier de grilles (*.hlt)',
+    'numberform.weight': 'Le numéro %1 entre dans le calcul avec le poids %2',
+    'numberform.random': 'Hasard',
+    'numberform.random_stop': '%1 Arrêt',
+    'search.stop': 'Terminer la recherche',
+    'chart.save_png': 'Enregistrer le graphique en PNG …',
+    'chart.save_csv': 'Enregistrer les valeurs en CSV …',
+    'chart.png_filter': 'Images PNG (*.png)',
+    'chart.csv_filter': 'Fichiers CSV (*.csv)',
+    'chart.not_written': "Le fichier %1 n'a pas pu être écrit.",
+    'analysis.not_a_number': "« %1 » n'est pas un nombre entier valide.",
+    'language.export_title': 'Enregistrer sous',
+    'language.export_filter': 'Fichier texte (*.txt)',
+    'mail.attachment_title': 'Choisir une pièce jointe',
+    'mail.all_files': 'Tous les fichiers (*)',
+    'script.filter': 'Script de clics Vorlanz (*.vks)',
+    'mail.no_keyring_short': 'aucun trousseau de clés disponible',
+    'slip.drawn_super6': 'Le numéro de billet a été tiré au Super 6 le %1',
+    'slip.drawn_spiel77': 'Le numéro de billet a été tiré au Spiel 77 le %1',
+    'slip.never_drawn': "Le numéro de billet n'a jamais été tiré au Super 6 ni au Spiel 77",
+    'slip.glueck_not_won': 'Ne correspond encore à aucun gain de la Glücksspirale',
+    'slip.glueck_won': 'Correspond déjà à un gain de la Glücksspirale',
+    'error.not_an_integer': "'%1' n'est pas un nombre entier valide",
+    'error.not_a_digit': "%1 : '%2' n'est pas un chiffre de 0 à 9",
+    'listing.header': '%1 grilles pour %2',
+    'listing.bad_field': "Grille %1, case %2 : nombre non valide. La liste n'a pas été écrite.",
     "update.no_service": "Le service des numéros ne répond pas ; les tirages s’arrêtent au %1. Indiquez un service des numéros dans « Options Internet », importez des tirages avec « tippwerk-cli import-csv » ou saisissez un tirage avec « Saisir ».",
     "update.no_service_no_draws": "Le service des numéros ne répond pas et aucun tirage n’est encore enregistré. Indiquez un service des numéros dans « Options Internet », importez des tirages avec « tippwerk-cli import-csv » ou saisissez un tirage avec « Saisir ».",
     "update.technical_reason": "Raison technique : %1",

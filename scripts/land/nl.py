@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "13e rij",
     "14. Tipp": "14e rij",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': 'Is "rij" rood, dan wordt deze rij niet opnieuw berekend!',
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Klik hier om rij 1 met het getallenformulier te wijzigen of met de toevalsgenerator te maken",
     "Tipps &berechnen": "Rijen &berekenen",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Berekent het ingestelde aantal rijen met de gekozen parameters",
@@ -273,6 +271,25 @@ CAPTIONS = {
     "Statistikseite:": "Statistiekpagina:",
     "Oben:": "Boven:",
     "Links": "Links",
+    'Bilddatei des Scheines (jpg)': 'Afbeelding van het formulier (jpg)',
+    'Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt': 'De statistiek begint op deze datum: eerdere trekkingen tellen niet mee',
+    'Druck des Lottoscheines': 'Afdrukken van het lottoformulier',
+    'Feldhöhe:': 'Vakhoogte:',
+    'Feldweite:': 'Vakbreedte:',
+    'Glücksspirale Ja:': 'Glücksspirale ja:',
+    'Glücksspirale Nein:': 'Glücksspirale nee:',
+    'Korrektur 2.Reihe:': 'Correctie 2e rij:',
+    'Links-Korrektur:': 'Correctie links:',
+    'Links:': 'Links:',
+    'Mittwoch:': 'Woensdag:',
+    'Parameter': 'Parameters',
+    'Sa/Mi:': 'Za/Wo:',
+    'Samstag:': 'Zaterdag:',
+    'Spiel 77  Ja:': 'Spiel 77 ja:',
+    'Spiel 77  Nein:': 'Spiel 77 nee:',
+    'Super 6  Nein:': 'Super 6 nee:',
+    'Super 6 Ja:': 'Super 6 ja:',
+    'Vorlanzs Click-Script File': 'Klikscriptbestand van Vorlanz',
     # Captions of the archive import, the payout chart and what tips won.
     "Archiv &importieren…": "Archief &importeren…",
     "Archiv importieren…": "Archief importeren…",
@@ -286,6 +303,12 @@ CAPTIONS = {
     "Quoten-Diagramm": "Uitkeringsgrafiek",
     "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen": "De uitkeringen van een prijsklasse door de tijd tonen of verbergen",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Klik hier om rij {row} met het getallenformulier te wijzigen of met de toevalsgenerator te maken"
 
 RADIO1 = [
     "gewoon willekeurig kiezen",
@@ -302,6 +325,29 @@ RADIO2 = [
 ]
 
 RADIO3 = ["hoe vaak", "uitblijvend"]
+
+# The slip kinds of the print settings.
+RADIO4 = ['Saksen ... ',
+ 'Brandenburg ',
+ 'Baden-Württemberg',
+ 'Mecklenburg-Voor-Pommeren',
+ 'Noordrijn-Westfalen',
+ 'Berlijn',
+ 'Saarland',
+ 'Nedersaksen',
+ 'Hessen',
+ 'Saksen-Anhalt',
+ 'Beieren',
+ 'Rijnland-Palts',
+ 'Hamburg',
+ 'Sleeswijk-Holstein',
+ 'Luxemburg',
+ 'Eigen positionering']
+
+# The basic layout of the slip positioning.
+RADIO5 = ['Rijen in blokken van 7x7 => 6x2',
+ 'Getallen van een rij horizontaal 49x1 => 1x12',
+ 'Rijen in blokken van 7x7 => 3x5']
 
 MESSAGES = [
     "Getallenverdeling",
@@ -365,6 +411,59 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Het tekstbestand %1 kan niet worden gelezen: %2",
+    'date.weekdays_short': 'ma,di,wo,do,vr,za,zo',
+    'date.weekdays_long': 'maandag,dinsdag,woensdag,donderdag,vrijdag,zaterdag,zondag',
+    'draw.cross_sum': 'Som: %1',
+    'draw.zusatzzahl': 'B:',
+    'draw.superzahl': 'S:',
+    'options.no_proxy': 'geen proxy',
+    'product.homepage_hint': 'Naar de homepage van het programma',
+    'chart.status_date': 'Datum: %1',
+    'chart.digit_title_1': 'Bij online spelen kunt u zo een lotnummer kiezen dat nog nooit getrokken is. ',
+    'chart.digit_title_2': 'Meer opties onder "Berekening=>Algemeen"',
+    'handover.broker_1': 'Online tussenpersoon 1',
+    'handover.broker_2': 'Online tussenpersoon 2',
+    'handover.portal': 'Online loterijportaal',
+    'handover.link_not_opened': '%1 niet geopend? => Linkpagina activeren!',
+    'mail.status': 'Status...',
+    'mail.no_keyring': 'Let op: geen sleutelbos beschikbaar – het wachtwoord wordt alleen voor deze sessie bewaard en niet opgeslagen.',
+    'open.no_viewer': 'Het bestand %1 is geschreven, maar er kon geen programma worden gestart om het te tonen. Open het zelf.',
+    'open.no_browser': 'Het adres %1 kon niet in een browser worden geopend. Is er een browser ingesteld?',
+    'handover.not_started': 'De inleverhulp %1 kon niet worden gestart. Het ingevulde script staat in %2.',
+    'update.loading': 'Laden',
+    'update.received': '%1 bytes ontvangen',
+    'update.failed': 'Mislukt: %1 %2',
+    'update.added_one': '1 trekking toegevoegd',
+    'update.added': '%1 trekkingen toegevoegd',
+    'update.no_warranty': 'Aan de getallen kunnen geen rechten worden ontleend!',
+    'tipfile.save_title': 'Rijen opslaan',
+    'tipfile.load_title': 'Rijen uit een bestand laden',
+    'tipfile.filter': 'Rijenbestand (*.hlt)',
+    'numberform.weight': 'Het getal %1 telt mee in de berekening met het gewicht %2',
+    'numberform.random': 'Toeval',
+    'numberform.random_stop': '%1 Stop',
+    'search.stop': 'Zoeken beëindigen',
+    'chart.save_png': 'Grafiek als PNG opslaan …',
+    'chart.save_csv': 'Waarden als CSV opslaan …',
+    'chart.png_filter': 'PNG-afbeeldingen (*.png)',
+    'chart.csv_filter': 'CSV-bestanden (*.csv)',
+    'chart.not_written': 'Het bestand %1 kon niet worden geschreven.',
+    'analysis.not_a_number': '„%1” is geen geldig geheel getal.',
+    'language.export_title': 'Opslaan als',
+    'language.export_filter': 'Tekstbestand (*.txt)',
+    'mail.attachment_title': 'Bijlage kiezen',
+    'mail.all_files': 'Alle bestanden (*)',
+    'script.filter': 'Klikscript van Vorlanz (*.vks)',
+    'mail.no_keyring_short': 'geen sleutelbos beschikbaar',
+    'slip.drawn_super6': 'Het lotnummer is op %1 bij de Super 6 getrokken',
+    'slip.drawn_spiel77': 'Het lotnummer is op %1 bij de Spiel 77 getrokken',
+    'slip.never_drawn': 'Het lotnummer is nog nooit als Super 6- of Spiel 77-getal getrokken',
+    'slip.glueck_not_won': 'Komt nog met geen enkele prijs van de Glücksspirale overeen',
+    'slip.glueck_won': 'Komt al met een prijs van de Glücksspirale overeen',
+    'error.not_an_integer': "'%1' is geen geldig geheel getal",
+    'error.not_a_digit': "%1: '%2' is geen cijfer van 0 tot 9",
+    'listing.header': '%1 rijen voor %2',
+    'listing.bad_field': 'Rij %1, vak %2: geen geldig getal. De lijst is niet geschreven.',
     "update.no_service": "De nummerdienst antwoordt niet; de trekkingen eindigen op %1. Vul bij „Internetopties” een nummerdienst in, importeer trekkingen met „tippwerk-cli import-csv” of voer een trekking in met „Invoeren”.",
     "update.no_service_no_draws": "De nummerdienst antwoordt niet en er zijn nog geen trekkingen opgeslagen. Vul bij „Internetopties” een nummerdienst in, importeer trekkingen met „tippwerk-cli import-csv” of voer een trekking in met „Invoeren”.",
     "update.technical_reason": "Technische oorzaak: %1",

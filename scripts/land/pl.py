@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Zakład 13",
     "14. Tipp": "Zakład 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym",
     "Tipps &berechnen": "&Oblicz zakłady",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Oblicza wybraną liczbę zakładów z ustawionymi parametrami",
@@ -273,6 +271,25 @@ CAPTIONS = {
     "Statistikseite:": "Strona statystyk:",
     "Oben:": "Góra:",
     "Links": "Lewo",
+    'Bilddatei des Scheines (jpg)': 'Plik obrazu kuponu (jpg)',
+    'Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt': 'Statystyka zaczyna się od tej daty: wcześniejsze losowania nie są liczone',
+    'Druck des Lottoscheines': 'Drukowanie kuponu lotto',
+    'Feldhöhe:': 'Wysokość pola:',
+    'Feldweite:': 'Szerokość pola:',
+    'Glücksspirale Ja:': 'Glücksspirale tak:',
+    'Glücksspirale Nein:': 'Glücksspirale nie:',
+    'Korrektur 2.Reihe:': 'Korekta 2. rzędu:',
+    'Links-Korrektur:': 'Korekta w lewo:',
+    'Links:': 'Lewo:',
+    'Mittwoch:': 'Środa:',
+    'Parameter': 'Parametry',
+    'Sa/Mi:': 'Sob/Śr:',
+    'Samstag:': 'Sobota:',
+    'Spiel 77  Ja:': 'Spiel 77 tak:',
+    'Spiel 77  Nein:': 'Spiel 77 nie:',
+    'Super 6  Nein:': 'Super 6 nie:',
+    'Super 6 Ja:': 'Super 6 tak:',
+    'Vorlanzs Click-Script File': 'Plik skryptu kliknięć Vorlanz',
     # Captions of the archive import, the payout chart and what tips won.
     "Archiv &importieren…": "&Importuj archiwum…",
     "Archiv importieren…": "Importuj archiwum…",
@@ -286,6 +303,12 @@ CAPTIONS = {
     "Quoten-Diagramm": "Wykres wygranych",
     "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen": "Pokaż lub ukryj wygrane klasy w czasie",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Kliknij tutaj, aby zmienić zakład {row} w formularzu lub utworzyć go generatorem losowym"
 
 RADIO1 = [
     "po prostu wybierz losowo",
@@ -302,6 +325,27 @@ RADIO2 = [
 ]
 
 RADIO3 = ["ile razy", "zaległe"]
+
+# The slip kinds of the print settings.
+RADIO4 = ['Saksonia ... ',
+ 'Brandenburgia ',
+ 'Badenia-Wirtembergia',
+ 'Meklemburgia-Pomorze Przednie',
+ 'Nadrenia Północna-Westfalia',
+ 'Berlin',
+ 'Saara',
+ 'Dolna Saksonia',
+ 'Hesja',
+ 'Saksonia-Anhalt',
+ 'Bawaria',
+ 'Nadrenia-Palatynat',
+ 'Hamburg',
+ 'Szlezwik-Holsztyn',
+ 'Luksemburg',
+ 'Własne pozycjonowanie']
+
+# The basic layout of the slip positioning.
+RADIO5 = ['Zakłady w blokach 7x7 => 6x2', 'Liczby zakładu poziomo 49x1 => 1x12', 'Zakłady w blokach 7x7 => 3x5']
 
 MESSAGES = [
     "Rozkład liczb",
@@ -365,6 +409,59 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Nie można odczytać pliku tekstów %1: %2",
+    'date.weekdays_short': 'pon,wt,śr,czw,pt,sob,niedz',
+    'date.weekdays_long': 'poniedziałek,wtorek,środa,czwartek,piątek,sobota,niedziela',
+    'draw.cross_sum': 'Suma: %1',
+    'draw.zusatzzahl': 'D:',
+    'draw.superzahl': 'S:',
+    'options.no_proxy': 'bez proxy',
+    'product.homepage_hint': 'Na stronę domową programu',
+    'chart.status_date': 'Data: %1',
+    'chart.digit_title_1': 'Grając online możesz tak wybrać numer losu, który jeszcze nigdy nie padł. ',
+    'chart.digit_title_2': 'Więcej opcji w "Obliczanie=>Ogólne"',
+    'handover.broker_1': 'Pośrednik online 1',
+    'handover.broker_2': 'Pośrednik online 2',
+    'handover.portal': 'Portal loterii online',
+    'handover.link_not_opened': '%1 się nie otworzył? => Włącz stronę linków!',
+    'mail.status': 'Stan...',
+    'mail.no_keyring': 'Uwaga: brak pęku kluczy – hasło jest przechowywane tylko w tej sesji i nie jest zapisywane.',
+    'open.no_viewer': 'Plik %1 został zapisany, ale nie udało się uruchomić żadnego programu, aby go pokazać. Otwórz go samodzielnie.',
+    'open.no_browser': 'Adresu %1 nie udało się otworzyć w przeglądarce. Czy przeglądarka jest skonfigurowana?',
+    'handover.not_started': 'Nie udało się uruchomić pomocnika gry %1. Wypełniony skrypt jest w %2.',
+    'update.loading': 'Wczytywanie',
+    'update.received': 'Odebrano bajtów: %1',
+    'update.failed': 'Błąd: %1 %2',
+    'update.added_one': 'Dodano 1 losowanie',
+    'update.added': 'Dodano losowań: %1',
+    'update.no_warranty': 'Liczby bez gwarancji!',
+    'tipfile.save_title': 'Zapisz zakłady',
+    'tipfile.load_title': 'Wczytaj zakłady z pliku',
+    'tipfile.filter': 'Plik zakładów (*.hlt)',
+    'numberform.weight': 'Liczba %1 wchodzi do obliczeń z wagą %2',
+    'numberform.random': 'Losowo',
+    'numberform.random_stop': '%1 Stop',
+    'search.stop': 'Zakończ wyszukiwanie',
+    'chart.save_png': 'Zapisz wykres jako PNG …',
+    'chart.save_csv': 'Zapisz wartości jako CSV …',
+    'chart.png_filter': 'Obrazy PNG (*.png)',
+    'chart.csv_filter': 'Pliki CSV (*.csv)',
+    'chart.not_written': 'Nie udało się zapisać pliku %1.',
+    'analysis.not_a_number': '„%1” nie jest poprawną liczbą całkowitą.',
+    'language.export_title': 'Zapisz jako',
+    'language.export_filter': 'Plik tekstowy (*.txt)',
+    'mail.attachment_title': 'Wybierz załącznik',
+    'mail.all_files': 'Wszystkie pliki (*)',
+    'script.filter': 'Skrypt kliknięć Vorlanz (*.vks)',
+    'mail.no_keyring_short': 'brak pęku kluczy',
+    'slip.drawn_super6': 'Numer losu padł w Super 6 dnia %1',
+    'slip.drawn_spiel77': 'Numer losu padł w Spiel 77 dnia %1',
+    'slip.never_drawn': 'Numer losu nigdy nie padł jako liczba Super 6 ani Spiel 77',
+    'slip.glueck_not_won': 'Nie odpowiada jeszcze żadnej wygranej Glücksspirale',
+    'slip.glueck_won': 'Odpowiada już wygranej Glücksspirale',
+    'error.not_an_integer': "'%1' nie jest poprawną liczbą całkowitą",
+    'error.not_a_digit': "%1: '%2' nie jest cyfrą od 0 do 9",
+    'listing.header': '%1 zakłady na %2',
+    'listing.bad_field': 'Zakład %1, pole %2: niepoprawna liczba. Lista nie została zapisana.',
     "update.no_service": "Serwis numerów nie odpowiada; losowania kończą się %1. Podaj serwis numerów na karcie „Opcje internetu”, zaimportuj losowania poleceniem „tippwerk-cli import-csv” lub wpisz losowanie przyciskiem „Wpisz”.",
     "update.no_service_no_draws": "Serwis numerów nie odpowiada i nie zapisano jeszcze żadnych losowań. Podaj serwis numerów na karcie „Opcje internetu”, zaimportuj losowania poleceniem „tippwerk-cli import-csv” lub wpisz losowanie przyciskiem „Wpisz”.",
     "update.technical_reason": "Przyczyna techniczna: %1",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Комбинация 13",
     "14. Tipp": "Комбинация 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Если «Комбинация» красная, эта комбинация не пересчитывается!",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Нажмите, чтобы изменить комбинацию 1 в форме или создать её генератором случайных чисел",
     "Tipps &berechnen": "&Рассчитать комбинации",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Рассчитывает выбранное число комбинаций с заданными параметрами",
@@ -273,6 +271,25 @@ CAPTIONS = {
     "Statistikseite:": "Страница статистики:",
     "Oben:": "Сверху:",
     "Links": "Слева",
+    'Bilddatei des Scheines (jpg)': 'Файл изображения билета (jpg)',
+    'Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt': 'Статистика начинается с этой даты: более ранние тиражи не учитываются',
+    'Druck des Lottoscheines': 'Печать лотерейного билета',
+    'Feldhöhe:': 'Высота клетки:',
+    'Feldweite:': 'Ширина клетки:',
+    'Glücksspirale Ja:': 'Glücksspirale да:',
+    'Glücksspirale Nein:': 'Glücksspirale нет:',
+    'Korrektur 2.Reihe:': 'Поправка 2-го ряда:',
+    'Links-Korrektur:': 'Поправка слева:',
+    'Links:': 'Слева:',
+    'Mittwoch:': 'Среда:',
+    'Parameter': 'Параметры',
+    'Sa/Mi:': 'Сб/Ср:',
+    'Samstag:': 'Суббота:',
+    'Spiel 77  Ja:': 'Spiel 77 да:',
+    'Spiel 77  Nein:': 'Spiel 77 нет:',
+    'Super 6  Nein:': 'Super 6 нет:',
+    'Super 6 Ja:': 'Super 6 да:',
+    'Vorlanzs Click-Script File': 'Файл клик-скрипта Vorlanz',
     # Captions of the archive import, the payout chart and what tips won.
     "Archiv &importieren…": "&Импорт архива…",
     "Archiv importieren…": "Импорт архива…",
@@ -286,6 +303,12 @@ CAPTIONS = {
     "Quoten-Diagramm": "Диаграмма выигрышей",
     "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen": "Показать или скрыть выигрыши класса во времени",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Нажмите, чтобы изменить комбинацию {row} в форме или создать её генератором случайных чисел"
 
 RADIO1 = [
     "просто выбрать случайно",
@@ -302,6 +325,27 @@ RADIO2 = [
 ]
 
 RADIO3 = ["сколько раз", "не выпадали"]
+
+# The slip kinds of the print settings.
+RADIO4 = ['Саксония ... ',
+ 'Бранденбург ',
+ 'Баден-Вюртемберг',
+ 'Мекленбург-Передняя Померания',
+ 'Северный Рейн-Вестфалия',
+ 'Берлин',
+ 'Саар',
+ 'Нижняя Саксония',
+ 'Гессен',
+ 'Саксония-Анхальт',
+ 'Бавария',
+ 'Рейнланд-Пфальц',
+ 'Гамбург',
+ 'Шлезвиг-Гольштейн',
+ 'Люксембург',
+ 'Своё расположение']
+
+# The basic layout of the slip positioning.
+RADIO5 = ['Комбинации в блоках 7x7 => 6x2', 'Числа комбинации в строку 49x1 => 1x12', 'Комбинации в блоках 7x7 => 3x5']
 
 MESSAGES = [
     "Распределение чисел",
@@ -365,6 +409,59 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "Не удаётся прочитать файл текстов %1: %2",
+    'date.weekdays_short': 'Пн,Вт,Ср,Чт,Пт,Сб,Вс',
+    'date.weekdays_long': 'понедельник,вторник,среда,четверг,пятница,суббота,воскресенье',
+    'draw.cross_sum': 'Сумма: %1',
+    'draw.zusatzzahl': 'Д:',
+    'draw.superzahl': 'S:',
+    'options.no_proxy': 'без прокси',
+    'product.homepage_hint': 'На домашнюю страницу программы',
+    'chart.status_date': 'Дата: %1',
+    'chart.digit_title_1': 'При игре онлайн вы можете так выбрать номер билета, который ещё ни разу не выпадал. ',
+    'chart.digit_title_2': 'Другие параметры в "Расчёт=>Общие"',
+    'handover.broker_1': 'Онлайн-посредник 1',
+    'handover.broker_2': 'Онлайн-посредник 2',
+    'handover.portal': 'Онлайн-портал лотереи',
+    'handover.link_not_opened': '%1 не открылся? => Включите страницу ссылок!',
+    'mail.status': 'Состояние...',
+    'mail.no_keyring': 'Примечание: хранилище ключей недоступно – пароль хранится только в этом сеансе и не сохраняется.',
+    'open.no_viewer': 'Файл %1 записан, но ни одну программу для его показа запустить не удалось. Откройте его сами.',
+    'open.no_browser': 'Адрес %1 не удалось открыть в браузере. Браузер настроен?',
+    'handover.not_started': 'Не удалось запустить помощника ставок %1. Заполненный скрипт находится в %2.',
+    'update.loading': 'Загрузка',
+    'update.received': 'Получено байт: %1',
+    'update.failed': 'Ошибка: %1 %2',
+    'update.added_one': 'Добавлен 1 тираж',
+    'update.added': 'Добавлено тиражей: %1',
+    'update.no_warranty': 'Числа приводятся без гарантии!',
+    'tipfile.save_title': 'Сохранить комбинации',
+    'tipfile.load_title': 'Загрузить комбинации из файла',
+    'tipfile.filter': 'Файл комбинаций (*.hlt)',
+    'numberform.weight': 'Число %1 входит в расчёт с весом %2',
+    'numberform.random': 'Случайно',
+    'numberform.random_stop': '%1 Стоп',
+    'search.stop': 'Закончить поиск',
+    'chart.save_png': 'Сохранить диаграмму как PNG …',
+    'chart.save_csv': 'Сохранить значения как CSV …',
+    'chart.png_filter': 'Изображения PNG (*.png)',
+    'chart.csv_filter': 'Файлы CSV (*.csv)',
+    'chart.not_written': 'Не удалось записать файл %1.',
+    'analysis.not_a_number': '«%1» — не целое число.',
+    'language.export_title': 'Сохранить как',
+    'language.export_filter': 'Текстовый файл (*.txt)',
+    'mail.attachment_title': 'Выбрать вложение',
+    'mail.all_files': 'Все файлы (*)',
+    'script.filter': 'Клик-скрипт Vorlanz (*.vks)',
+    'mail.no_keyring_short': 'хранилище ключей недоступно',
+    'slip.drawn_super6': 'Номер билета выпал в Super 6 %1',
+    'slip.drawn_spiel77': 'Номер билета выпал в Spiel 77 %1',
+    'slip.never_drawn': 'Номер билета ни разу не выпадал как число Super 6 или Spiel 77',
+    'slip.glueck_not_won': 'Пока не совпадает ни с одним выигрышем Glücksspirale',
+    'slip.glueck_won': 'Уже совпадает с выигрышем Glücksspirale',
+    'error.not_an_integer': "'%1' — не целое число",
+    'error.not_a_digit': "%1: '%2' — не цифра от 0 до 9",
+    'listing.header': '%1 комбинации на %2',
+    'listing.bad_field': 'Комбинация %1, поле %2: неверное число. Список не записан.',
     "update.no_service": "Служба номеров не отвечает; тиражи заканчиваются %1. Укажите службу номеров на вкладке «Параметры Интернета», импортируйте тиражи командой «tippwerk-cli import-csv» или введите тираж кнопкой «Ввести».",
     "update.no_service_no_draws": "Служба номеров не отвечает, и сохранённых тиражей пока нет. Укажите службу номеров на вкладке «Параметры Интернета», импортируйте тиражи командой «tippwerk-cli import-csv» или введите тираж кнопкой «Ввести».",
     "update.technical_reason": "Техническая причина: %1",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "Apuesta 13",
     "14. Tipp": "Apuesta 14",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': "Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.",
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio",
     "Tipps &berechnen": "&Calcular apuestas",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Calcula el número de apuestas elegido con los parámetros fijados",
@@ -273,6 +271,25 @@ CAPTIONS = {
     "Statistikseite:": "Página de estadísticas:",
     "Oben:": "Arriba:",
     "Links": "Izquierda",
+    'Bilddatei des Scheines (jpg)': 'Imagen del boleto (jpg)',
+    'Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt': 'Las estadísticas empiezan en esta fecha: los sorteos anteriores no se cuentan',
+    'Druck des Lottoscheines': 'Impresión del boleto de lotería',
+    'Feldhöhe:': 'Altura de casilla:',
+    'Feldweite:': 'Anchura de casilla:',
+    'Glücksspirale Ja:': 'Glücksspirale sí:',
+    'Glücksspirale Nein:': 'Glücksspirale no:',
+    'Korrektur 2.Reihe:': 'Corrección de la 2.ª fila:',
+    'Links-Korrektur:': 'Corrección izquierda:',
+    'Links:': 'Izquierda:',
+    'Mittwoch:': 'Miércoles:',
+    'Parameter': 'Parámetros',
+    'Sa/Mi:': 'Sáb/Mié:',
+    'Samstag:': 'Sábado:',
+    'Spiel 77  Ja:': 'Spiel 77 sí:',
+    'Spiel 77  Nein:': 'Spiel 77 no:',
+    'Super 6  Nein:': 'Super 6 no:',
+    'Super 6 Ja:': 'Super 6 sí:',
+    'Vorlanzs Click-Script File': 'Archivo de script de clics de Vorlanz',
     # Captions of the archive import, the payout chart and what tips won.
     "Archiv &importieren…": "&Importar archivo…",
     "Archiv importieren…": "Importar archivo…",
@@ -286,6 +303,12 @@ CAPTIONS = {
     "Quoten-Diagramm": "Gráfico de cuotas",
     "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen": "Mostrar u ocultar las cuotas de una categoría a lo largo del tiempo",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"Haga clic aquí para cambiar la apuesta {row} con el formulario o crearla con el generador aleatorio"
 
 RADIO1 = [
     "elegir simplemente al azar",
@@ -302,6 +325,29 @@ RADIO2 = [
 ]
 
 RADIO3 = ["cuántas veces", "atrasados"]
+
+# The slip kinds of the print settings.
+RADIO4 = ['Sajonia ... ',
+ 'Brandeburgo ',
+ 'Baden-Wurtemberg',
+ 'Mecklemburgo-Pomerania Occidental',
+ 'Renania del Norte-Westfalia',
+ 'Berlín',
+ 'Sarre',
+ 'Baja Sajonia',
+ 'Hesse',
+ 'Sajonia-Anhalt',
+ 'Baviera',
+ 'Renania-Palatinado',
+ 'Hamburgo',
+ 'Schleswig-Holstein',
+ 'Luxemburgo',
+ 'Posicionamiento propio']
+
+# The basic layout of the slip positioning.
+RADIO5 = ['Apuestas en bloques de 7x7 => 6x2',
+ 'Números de una apuesta en fila 49x1 => 1x12',
+ 'Apuestas en bloques de 7x7 => 3x5']
 
 MESSAGES = [
     "Distribución de números",
@@ -365,6 +411,59 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "No se puede leer el archivo de textos %1: %2",
+    'date.weekdays_short': 'lun,mar,mié,jue,vie,sáb,dom',
+    'date.weekdays_long': 'lunes,martes,miércoles,jueves,viernes,sábado,domingo',
+    'draw.cross_sum': 'Suma: %1',
+    'draw.zusatzzahl': 'C:',
+    'draw.superzahl': 'S:',
+    'options.no_proxy': 'sin proxy',
+    'product.homepage_hint': 'A la página principal del programa',
+    'chart.status_date': 'Fecha: %1',
+    'chart.digit_title_1': 'Al jugar en línea puede elegir así un número de boleto que nunca ha salido. ',
+    'chart.digit_title_2': 'Más opciones en "Cálculo=>General"',
+    'handover.broker_1': 'Intermediario en línea 1',
+    'handover.broker_2': 'Intermediario en línea 2',
+    'handover.portal': 'Portal de lotería en línea',
+    'handover.link_not_opened': '¿%1 no se abrió? => ¡Active la página de enlaces!',
+    'mail.status': 'Estado...',
+    'mail.no_keyring': 'Nota: no hay llavero disponible – la contraseña solo se guarda durante esta sesión y no se almacena.',
+    'open.no_viewer': 'Se escribió el archivo %1, pero no se pudo iniciar ningún programa para mostrarlo. Ábralo usted mismo.',
+    'open.no_browser': 'No se pudo abrir la dirección %1 en un navegador. ¿Hay un navegador configurado?',
+    'handover.not_started': 'No se pudo iniciar el asistente de entrega %1. El script rellenado está en %2.',
+    'update.loading': 'Cargando',
+    'update.received': '%1 bytes recibidos',
+    'update.failed': 'Error: %1 %2',
+    'update.added_one': '1 sorteo añadido',
+    'update.added': '%1 sorteos añadidos',
+    'update.no_warranty': '¡Los números se dan sin garantía!',
+    'tipfile.save_title': 'Guardar las apuestas',
+    'tipfile.load_title': 'Cargar apuestas de un archivo',
+    'tipfile.filter': 'Archivo de apuestas (*.hlt)',
+    'numberform.weight': 'El número %1 entra en el cálculo con el peso %2',
+    'numberform.random': 'Azar',
+    'numberform.random_stop': '%1 Parar',
+    'search.stop': 'Terminar la búsqueda',
+    'chart.save_png': 'Guardar el gráfico como PNG …',
+    'chart.save_csv': 'Guardar los valores como CSV …',
+    'chart.png_filter': 'Imágenes PNG (*.png)',
+    'chart.csv_filter': 'Archivos CSV (*.csv)',
+    'chart.not_written': 'No se pudo escribir el archivo %1.',
+    'analysis.not_a_number': '«%1» no es un número entero válido.',
+    'language.export_title': 'Guardar como',
+    'language.export_filter': 'Archivo de texto (*.txt)',
+    'mail.attachment_title': 'Elegir un adjunto',
+    'mail.all_files': 'Todos los archivos (*)',
+    'script.filter': 'Script de clics de Vorlanz (*.vks)',
+    'mail.no_keyring_short': 'no hay llavero disponible',
+    'slip.drawn_super6': 'El número de boleto salió en el Super 6 el %1',
+    'slip.drawn_spiel77': 'El número de boleto salió en el Spiel 77 el %1',
+    'slip.never_drawn': 'El número de boleto nunca ha salido en el Super 6 ni en el Spiel 77',
+    'slip.glueck_not_won': 'Aún no coincide con ningún premio de la Glücksspirale',
+    'slip.glueck_won': 'Ya coincide con un premio de la Glücksspirale',
+    'error.not_an_integer': "'%1' no es un número entero válido",
+    'error.not_a_digit': "%1: '%2' no es una cifra de 0 a 9",
+    'listing.header': '%1 apuestas para el %2',
+    'listing.bad_field': 'Apuesta %1, casilla %2: número no válido. La lista no se escribió.',
     "update.no_service": "El servicio de números no responde; los sorteos terminan el %1. Indique un servicio de números en «Opciones de Internet», importe sorteos con «tippwerk-cli import-csv» o introduzca un sorteo con «Introducir».",
     "update.no_service_no_draws": "El servicio de números no responde y todavía no hay sorteos guardados. Indique un servicio de números en «Opciones de Internet», importe sorteos con «tippwerk-cli import-csv» o introduzca un sorteo con «Introducir».",
     "update.technical_reason": "Motivo técnico: %1",

@@ -26,8 +26,6 @@ CAPTIONS = {
     "13. Tipp": "13. kolon",
     "14. Tipp": "14. kolon",
     'Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!': '"Kolon" kırmızıysa bu kolon yeniden hesaplanmaz!',
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen":
-        "1. kolonu formla değiştirmek veya rastgele üreteçle oluşturmak için buraya tıklayın",
     "Tipps &berechnen": "Kolonları &hesapla",
     "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet":
         "Seçilen sayıda kolon, ayarlanan parametrelerle hesaplanır",
@@ -273,6 +271,25 @@ CAPTIONS = {
     "Statistikseite:": "İstatistik sayfası:",
     "Oben:": "Üst:",
     "Links": "Sol",
+    'Bilddatei des Scheines (jpg)': 'Kupon resim dosyası (jpg)',
+    'Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt': 'İstatistikler bu tarihte başlar: daha önceki çekilişler sayılmaz',
+    'Druck des Lottoscheines': 'Loto kuponunun yazdırılması',
+    'Feldhöhe:': 'Kutu yüksekliği:',
+    'Feldweite:': 'Kutu genişliği:',
+    'Glücksspirale Ja:': 'Glücksspirale evet:',
+    'Glücksspirale Nein:': 'Glücksspirale hayır:',
+    'Korrektur 2.Reihe:': '2. sıra düzeltmesi:',
+    'Links-Korrektur:': 'Sol düzeltme:',
+    'Links:': 'Sol:',
+    'Mittwoch:': 'Çarşamba:',
+    'Parameter': 'Parametreler',
+    'Sa/Mi:': 'Cmt/Çar:',
+    'Samstag:': 'Cumartesi:',
+    'Spiel 77  Ja:': 'Spiel 77 evet:',
+    'Spiel 77  Nein:': 'Spiel 77 hayır:',
+    'Super 6  Nein:': 'Super 6 hayır:',
+    'Super 6 Ja:': 'Super 6 evet:',
+    'Vorlanzs Click-Script File': 'Vorlanz tıklama betiği dosyası',
     # Captions of the archive import, the payout chart and what tips won.
     "Archiv &importieren…": "Arşivi &içe aktar…",
     "Archiv importieren…": "Arşivi içe aktar…",
@@ -286,6 +303,12 @@ CAPTIONS = {
     "Quoten-Diagramm": "İkramiye grafiği",
     "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen": "Bir ikramiye sınıfının zaman içindeki ikramiyelerini göster veya gizle",
 }
+
+# Each row's pencil button names its row.
+for row in range(1, 15):
+    CAPTIONS[
+        f"Klicken Sie hier um Tipp {row} mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen"
+    ] = f"{row}. kolonu formla değiştirmek veya rastgele üreteçle oluşturmak için buraya tıklayın"
 
 RADIO1 = [
     "rastgele belirle",
@@ -302,6 +325,27 @@ RADIO2 = [
 ]
 
 RADIO3 = ["kaç kez", "çıkmayan"]
+
+# The slip kinds of the print settings.
+RADIO4 = ['Saksonya ... ',
+ 'Brandenburg ',
+ 'Baden-Württemberg',
+ 'Mecklenburg-Batı Pomeranya',
+ 'Kuzey Ren-Vestfalya',
+ 'Berlin',
+ 'Saarland',
+ 'Aşağı Saksonya',
+ 'Hessen',
+ 'Saksonya-Anhalt',
+ 'Bavyera',
+ 'Rheinland-Pfalz',
+ 'Hamburg',
+ 'Schleswig-Holstein',
+ 'Lüksemburg',
+ 'Kendi konumlandırmanız']
+
+# The basic layout of the slip positioning.
+RADIO5 = ['7x7 bloklarda kolonlar => 6x2', 'Bir kolonun sayıları yatay 49x1 => 1x12', '7x7 bloklarda kolonlar => 3x5']
 
 MESSAGES = [
     "Sayı dağılımı",
@@ -365,6 +409,59 @@ MESSAGES = [
 # The program's own texts beyond the numbered messages, by key.
 TEXTS = {
     "language.texts_unreadable": "%1 metin dosyası okunamıyor: %2",
+    'date.weekdays_short': 'Pzt,Sal,Çar,Per,Cum,Cmt,Paz',
+    'date.weekdays_long': 'Pazartesi,Salı,Çarşamba,Perşembe,Cuma,Cumartesi,Pazar',
+    'draw.cross_sum': 'Toplam: %1',
+    'draw.zusatzzahl': 'E:',
+    'draw.superzahl': 'S:',
+    'options.no_proxy': 'proxy yok',
+    'product.homepage_hint': 'Programın ana sayfasına',
+    'chart.status_date': 'Tarih: %1',
+    'chart.digit_title_1': 'Çevrimiçi oynarken hiç çekilmemiş böyle bir bilet numarası seçebilirsiniz. ',
+    'chart.digit_title_2': 'Diğer seçenekler "Hesaplama=>Genel" altında',
+    'handover.broker_1': 'Çevrimiçi aracı 1',
+    'handover.broker_2': 'Çevrimiçi aracı 2',
+    'handover.portal': 'Çevrimiçi loto portalı',
+    'handover.link_not_opened': '%1 açılmadı mı? => Bağlantı sayfasını etkinleştirin!',
+    'mail.status': 'Durum...',
+    'mail.no_keyring': 'Not: anahtarlık yok – parola yalnızca bu oturum için tutulur ve kaydedilmez.',
+    'open.no_viewer': '%1 dosyası yazıldı, ancak onu göstermek için hiçbir program başlatılamadı. Lütfen kendiniz açın.',
+    'open.no_browser': '%1 adresi bir tarayıcıda açılamadı. Bir tarayıcı kurulu mu?',
+    'handover.not_started': 'Oynama yardımcısı %1 başlatılamadı. Doldurulan betik %2 içinde.',
+    'update.loading': 'Yükleniyor',
+    'update.received': '%1 bayt alındı',
+    'update.failed': 'Başarısız: %1 %2',
+    'update.added_one': '1 çekiliş eklendi',
+    'update.added': '%1 çekiliş eklendi',
+    'update.no_warranty': 'Sayılar garanti edilmez!',
+    'tipfile.save_title': 'Kolonları kaydet',
+    'tipfile.load_title': 'Kolonları dosyadan yükle',
+    'tipfile.filter': 'Kolon dosyası (*.hlt)',
+    'numberform.weight': '%1 sayısı hesaplamaya %2 ağırlığıyla girer',
+    'numberform.random': 'Rastgele',
+    'numberform.random_stop': '%1 Durdur',
+    'search.stop': 'Aramayı bitir',
+    'chart.save_png': 'Grafiği PNG olarak kaydet …',
+    'chart.save_csv': 'Değerleri CSV olarak kaydet …',
+    'chart.png_filter': 'PNG resimleri (*.png)',
+    'chart.csv_filter': 'CSV dosyaları (*.csv)',
+    'chart.not_written': '%1 dosyası yazılamadı.',
+    'analysis.not_a_number': '“%1” geçerli bir tam sayı değil.',
+    'language.export_title': 'Farklı kaydet',
+    'language.export_filter': 'Metin dosyası (*.txt)',
+    'mail.attachment_title': 'Ek seçin',
+    'mail.all_files': 'Tüm dosyalar (*)',
+    'script.filter': 'Vorlanz tıklama betiği (*.vks)',
+    'mail.no_keyring_short': 'anahtarlık yok',
+    'slip.drawn_super6': "Bilet numarası %1 tarihinde Super 6'da çekildi",
+    'slip.drawn_spiel77': "Bilet numarası %1 tarihinde Spiel 77'de çekildi",
+    'slip.never_drawn': 'Bilet numarası hiç Super 6 veya Spiel 77 numarası olarak çekilmedi',
+    'slip.glueck_not_won': 'Henüz hiçbir Glücksspirale kazancına denk gelmiyor',
+    'slip.glueck_won': 'Bir Glücksspirale kazancına zaten denk geliyor',
+    'error.not_an_integer': "'%1' geçerli bir tam sayı değil",
+    'error.not_a_digit': "%1: '%2' 0 ile 9 arasında bir rakam değil",
+    'listing.header': '%1 kolonları: %2',
+    'listing.bad_field': 'Kolon %1, alan %2: geçerli bir sayı değil. Liste yazılmadı.',
     "update.no_service": "Numara servisi yanıt vermiyor; çekilişler %1 tarihinde bitiyor. “İnternet seçenekleri” sekmesinde bir numara servisi girin, çekilişleri “tippwerk-cli import-csv” ile içe aktarın ya da “Gir” ile bir çekiliş girin.",
     "update.no_service_no_draws": "Numara servisi yanıt vermiyor ve henüz kayıtlı çekiliş yok. “İnternet seçenekleri” sekmesinde bir numara servisi girin, çekilişleri “tippwerk-cli import-csv” ile içe aktarın ya da “Gir” ile bir çekiliş girin.",
     "update.technical_reason": "Teknik neden: %1",

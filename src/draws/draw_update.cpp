@@ -1,5 +1,7 @@
 #include "draws/draw_update.h"
 
+#include "core/program_texts.h"
+
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
 #include "draws/draw_file_writer.h"
@@ -164,7 +166,7 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
             status(1, proxy.error().message);
             return end(UpdateEnd::BadProxyPort, proxy.error().message);
         }
-        status(0, QStringLiteral("Loading"));
+        status(0, uiText("update.loading"));
         HttpRequest request;
         request.url = url;
         request.query = {{QStringLiteral("Programm"), QStringLiteral("ZivazUZ")},
@@ -184,10 +186,10 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
             status(1, text);
             return end(UpdateEnd::RequestFailed, text);
         }
-        status(0, QStringLiteral("Received %1 bytes").arg(answer->body.size()));
-        status(1, kNoWarrantyText);
+        status(0, uiText("update.received").arg(answer->body.size()));
+        status(1, uiText("update.no_warranty"));
         if (answer->status != 200) {
-            status(0, QStringLiteral("Failed : %1 %2").arg(answer->status).arg(answer->statusText));
+            status(0, uiText("update.failed").arg(answer->status).arg(answer->statusText));
         } else {
             std::vector<DrawRecord> records;
             bool unparsable = false;

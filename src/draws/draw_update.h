@@ -11,6 +11,7 @@
 namespace tw::draws {
 
 inline const QString kUpdatePath = QStringLiteral("zahlen/lotto_neu.asp");
+// The notice after every answer, in German (the program text "update.no_warranty").
 inline const QString kNoWarrantyText = QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!");
 
 // The update writes what it fetched after this many draws or this much

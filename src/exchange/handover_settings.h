@@ -13,10 +13,12 @@ namespace tw::exchange {
 // gives none. Stored beside the other settings under value names of our own.
 struct HandOverSettings
 {
-    // Items 0 and 1 of the print dialog's "Tippschein abgeben bei...".
-    std::array<QString, 2> brokerNames{QStringLiteral("Online-Makler 1"), QStringLiteral("Online-Makler 2")};
-    // Named on the link page of the second link and in the status bar.
-    QString portalName = QStringLiteral("Online-Lottoportal");
+    // Items 0 and 1 of the print dialog's "Tippschein abgeben bei..." as the
+    // user named them; empty: the names of the language shown.
+    std::array<QString, 2> brokerNames;
+    // Named on the link page of the second link and in the status bar;
+    // empty: the name of the language shown.
+    QString portalName;
     // Sent as "ref" when the portal choice is "Lottohelden".
     QString partnerReference = QStringLiteral("tippwerk");
     // The broker's basket wrapped in the partner redirect; its target's query
@@ -31,6 +33,7 @@ struct HandOverSettings
 
     // The broker named for a hand-over target (0 or 1); empty for others.
     QString brokerName(int target) const;
+    QString portalDisplayName() const;
 };
 
 inline const QString kBrokerName1Value = QStringLiteral("AbgabeMakler1");

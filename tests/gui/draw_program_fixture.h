@@ -46,11 +46,12 @@ public:
     bool openUrl(const QUrl& url) override
     {
         opened << url;
-        return true;
+        return openSucceeds;
     }
 
     std::vector<Message> messages;
     QList<QUrl> opened;
+    bool openSucceeds = true; // false: no program on the desktop takes the file
 };
 
 inline draws::DrawRecord draw(DayCount day, std::array<std::uint8_t, 6> numbers, int zusatzzahl,

@@ -154,7 +154,7 @@ TEST_F(UpdateWindow, EveryTriggerCatchesTheFileUp)
         run(trigger);
         EXPECT_EQ(fetch.asked().mid(askedBefore), (QStringList{"20191009", "20191012"}));
         EXPECT_EQ(drawsOnDisk(localFile()), drawsUpTo(kSat1210));
-        EXPECT_EQ(form->statusPanel(0), "Received 49 bytes");
+        EXPECT_EQ(form->statusPanel(0), "2 Ziehungen ergänzt") << "how many draws came, not bytes";
         EXPECT_EQ(form->statusPanel(1), kNoWarrantyText);
         EXPECT_EQ(form->f.aktDatum, kSat1210);
         ASSERT_EQ(searchedAt.size(), 1u) << "the draw search runs once, at the end";

@@ -610,4 +610,14 @@ TEST_F(MainWindowTest, ResizingScalesThePagesByTheNewHeight)
     form->resize(700, 600);
     QCoreApplication::processEvents();
     EXPECT_NEAR(pages->font().pointSizeF(), base, 0.01);
+
+    // The web links of "Internet-Optionen" scale with their captions.
+    form->resize(700, 400);
+    QCoreApplication::processEvents();
+    for (const char* link : {"Label52", "Label53", "Label54"}) {
+        EXPECT_NEAR(form->ctl<QLabel>(QString::fromLatin1(link))->font().pointSizeF(),
+                    pages->font().pointSizeF(), 0.01)
+            << link;
+        EXPECT_TRUE(form->ctl<QLabel>(QString::fromLatin1(link))->font().underline()) << link;
+    }
 }

@@ -22,8 +22,8 @@
 namespace {
 
 // Faults caught: a question asked in the title bar of a narrow input
-// dialog, cut off by the window system after a few words; the answer or
-// a cancel not handed back.
+// dialog, cut off by the window system after a few words, and a body that
+// says only "Tipp-Test"; the answer or a cancel not handed back.
 TEST(InputDialog, WideEnoughForItsQuestionAndAnswers)
 {
     struct Case
@@ -41,17 +41,20 @@ TEST(InputDialog, WideEnoughForItsQuestionAndAnswers)
         SCOPED_TRACE(c.name);
         int width = 0;
         int needed = 0;
+        QString body;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             width = dialog->width();
             needed = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+            body = dialog->labelText();
             dialog->findChild<QLineEdit*>()->setText(QStringLiteral("5"));
             c.accept ? dialog->accept() : dialog->reject();
         });
         const std::optional<QString> answer =
             tw::ui::Dialogs().inputText(nullptr, c.title, QStringLiteral("Tipp-Test"), QStringLiteral("6"));
         EXPECT_GT(width, needed);
+        EXPECT_EQ(body, c.title + QStringLiteral("\nTipp-Test")) << "the whole question in the body";
         if (c.accept) {
             EXPECT_EQ(answer, QStringLiteral("5"));
         } else {

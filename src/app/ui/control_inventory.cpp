@@ -104,8 +104,9 @@ constexpr const char* kSpiel77 = "TabSheet12";
 constexpr const char* kNet = "TabSheet3";
 
 const char* const kRowLabelHint = "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!";
+// Each row's pencil names its own row.
 const char* const kTipEditHint =
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen";
+    "Klicken Sie hier um Tipp %1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen";
 const char* const kPrefHint = "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen";
 const char* const kLastDrawHint = "Übereinstimmung mit Zahlen aus vorhergehender Ziehung";
 const char* const kHistoryHint = "Berechnung und Erfolg beginnend mit dem oben gewählten Datum";
@@ -129,7 +130,8 @@ void addLottotipp(std::vector<ControlSpec>& v)
             field.name = QStringLiteral("Edit%1").arg(tipEditNumber(r, c));
             v.push_back(field);
         }
-        ControlSpec editButton = speed(kLotto, "", "", kTipEditHint);
+        ControlSpec editButton = speed(kLotto, "", "", "");
+        editButton.hint = QString::fromUtf8(kTipEditHint).arg(r);
         editButton.name = QStringLiteral("Tipp%1Edit").arg(r);
         v.push_back(editButton);
         ControlSpec hits = label(kLotto, "", "");

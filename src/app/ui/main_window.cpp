@@ -7,6 +7,7 @@
 #include "app/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "core/messages.h"
+#include "core/program_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -110,6 +111,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectCouplings();
     connectLinks();
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(this, &TForm1::languageSwitched, this, &TForm1::retranslateOwnTexts);
+    retranslateOwnTexts();
     connect(tw::ui::UpDown::find(this, QStringLiteral("UpDown7")), &tw::ui::UpDown::positionChanged, this,
             [this](int position) { f.LaufMax = position * 1000; });
 
@@ -230,6 +233,22 @@ QString TForm1::message(int n) const
     if (!memo)
         return {};
     return tw::messageAt(memo->toPlainText().split(QLatin1Char('\n')), n);
+}
+
+// Texts of the window's own making that the caption table has no place for.
+void TForm1::retranslateOwnTexts()
+{
+    ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->setPlaceholderText(uiText("options.no_proxy"));
+    // The product labels keep their captions in every language (tag 8),
+    // not the hint a reader needs.
+    for (const char* name : {"Label43", "Label44"})
+        tw::ui::setHint(ctl<QWidget>(QString::fromLatin1(name)), uiText("product.homepage_hint"));
+    // Hints and notices belong to the moment they were shown; what a
+    // feature reports lasting (a chart's date) it sets again itself.
+    if (m_shown) {
+        setStatusPanel(0, QString());
+        setStatusPanel(1, QString());
+    }
 }
 
 void TForm1::setStatusPanel(int panel, const QString& text)
@@ -391,7 +410,7 @@ void TForm1::connectLinks()
 
 void TForm1::Label43Click()
 {
-    tw::ui::dialogs().openUrl(QUrl(links.productHome));
+    tw::ui::showWebAddress(this, QUrl(links.productHome));
 }
 
 void TForm1::Label52Click(QLabel* link)
@@ -400,9 +419,9 @@ void TForm1::Label52Click(QLabel* link)
         return;
     const QString caption = link->text().trimmed();
     if (caption.contains(QLatin1String("lottobay"), Qt::CaseInsensitive))
-        tw::ui::dialogs().openUrl(QUrl(links.partnerLink));
+        tw::ui::showWebAddress(this, QUrl(links.partnerLink));
     else
-        tw::ui::dialogs().openUrl(QUrl::fromUserInput(caption));
+        tw::ui::showWebAddress(this, QUrl::fromUserInput(caption));
 }
 
 void TForm1::Schlieen1Click()

@@ -91,6 +91,11 @@ Q_SIGNALS:
     void closing();
     // A tip field was left while `f.sortieren` is on: the tip check runs.
     void tipCheckRequested();
+    // Around a language switch: before it the texts of the old language are
+    // still current (uiText, the message table); after it every feature
+    // puts the texts it composed itself (charts, draw lines, status) anew.
+    void languageAboutToSwitch();
+    void languageSwitched();
 
 protected:
     bool event(QEvent* event) override;
@@ -125,6 +130,7 @@ private:
     void connectCouplings();
     void connectLinks();
     void Edit1Change(QLineEdit* field);
+    void retranslateOwnTexts();
     void FormResize();
     void applyScale();
 

@@ -113,8 +113,11 @@ void setHint(QWidget* widget, const QString& hint)
 
 QString hint(const QWidget* widget)
 {
+    // The hint as set, unless the tool tip was set another way since.
     const QVariant text = widget->property("hintText");
-    return text.isValid() ? text.toString() : widget->toolTip();
+    if (text.isValid() && plainToolTip(text.toString()) == widget->toolTip())
+        return text.toString();
+    return widget->toolTip();
 }
 
 void setTag(QObject* object, int tag)

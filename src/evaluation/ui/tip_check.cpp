@@ -272,8 +272,7 @@ void TipCheck::BitBtn7Click()
         tw::ui::showError(&m_form, written.error().message);
         return;
     }
-    // Whether a program opened it is not reported: the file is there.
-    tw::ui::dialogs().openUrl(QUrl::fromLocalFile(*written));
+    tw::ui::showWrittenFile(&m_form, *written);
 }
 
 TipCheck* installTipCheck(app::ui::TForm1& form)

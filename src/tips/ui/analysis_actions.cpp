@@ -1,5 +1,7 @@
 #include "tips/ui/analysis_actions.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/date.h"
@@ -181,7 +183,7 @@ void AnalysisActions::writeReport(const QString& fileName, const QByteArray& byt
                                        : failureMessage + QLatin1Char('\n') + written.error().message);
         return;
     }
-    tw::ui::dialogs().openUrl(QUrl::fromLocalFile(*written));
+    tw::ui::showWrittenFile(&m_form, *written);
 }
 
 void AnalysisActions::runParameterAnalysis()
@@ -322,7 +324,7 @@ void AnalysisActions::similarityAnalysis()
         return;
     const std::optional<int> threshold = evaluation::parseStopThreshold(*answer);
     if (!threshold) {
-        tw::ui::showError(&m_form, QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(*answer));
+        tw::ui::showError(&m_form, uiText("analysis.not_a_number").arg(*answer));
         return;
     }
     const auto history = draws::readDrawFile(m_form.f.drawFilePath());
