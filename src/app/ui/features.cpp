@@ -11,6 +11,7 @@
 #include "exchange/ui/online_handover_actions.h"
 #include "exchange/ui/tip_file_wiring.h"
 #include "exchange/ui/tip_mail_action.h"
+#include "popularity/ui/popularity_feature.h"
 #include "print/ui/slip_print_wiring.h"
 #include "stats/ui/payout_chart.h"
 #include "stats/ui/statistics_feature.h"
@@ -32,6 +33,7 @@ void installFeatures(TForm1& form)
     tw::stats::ui::installStatistics(form);
     tw::stats::ui::installPayoutChart(form);
     tw::evaluation::ui::installTipCheck(form);
+    tw::popularity::ui::installPopularity(form);
     tw::draws::ui::installDrawStepping(form);
     tw::exchange::ui::OnlineHandOverActions::install(form);
     tw::exchange::ui::installTipFiles(form);

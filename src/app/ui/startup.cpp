@@ -1,4 +1,5 @@
 #include "app/ui/startup.h"
+#include "core/startup_settings.h"
 
 #include "app/ui/widgets.h"
 #include "core/messages.h"
@@ -103,7 +104,7 @@ const QList<int>& checkBoxNumbers()
 {
     static const QList<int> numbers = [] {
         QList<int> list;
-        for (int n = 1; n <= 37; ++n)
+        for (int n = 1; n <= 38; ++n)
             if (n != 21)
                 list << n;
         return list;
@@ -257,8 +258,8 @@ void FormShow(StartupContext& ctx)
     guarded([&] {
         if (key.exists(QStringLiteral("Sprache")))
             f.Sprache = key.readInteger(QStringLiteral("Sprache"));
-        for (int n = 1; n <= 23; ++n) {
-            const QString name = QStringLiteral("UpDown%1").arg(n);
+        for (const UpDownRange& range : upDownRanges()) {
+            const QString name = QStringLiteral("UpDown%1").arg(range.number);
             if (key.exists(name))
                 if (auto* ud = tw::ui::UpDown::find(form, name))
                     ud->setPosition(key.readInteger(name));
@@ -467,8 +468,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeInteger(QStringLiteral("TippLeft"), f.TippLeft);
     key.writeInteger(QStringLiteral("RadioGroup1"), radioIndex(form, QStringLiteral("RadioGroup1")));
     key.writeInteger(QStringLiteral("RadioGroup2"), radioIndex(form, QStringLiteral("RadioGroup2")));
-    for (int n = 1; n <= 23; ++n)
-        key.writeInteger(QStringLiteral("UpDown%1").arg(n), upDownPosition(form, n));
+    for (const UpDownRange& range : upDownRanges())
+        key.writeInteger(QStringLiteral("UpDown%1").arg(range.number), upDownPosition(form, range.number));
     for (int n : tipFieldNumbers())
         key.writeString(QStringLiteral("Edit%1").arg(n), text(form, QStringLiteral("Edit%1").arg(n)));
     key.writeString(QStringLiteral("ZWEIPREIS"), text(form, QStringLiteral("Edit81")));
