@@ -128,6 +128,10 @@ TEXTS = {
     "handover.broker_2": "Online-Makler 2",
     "handover.portal": "Online-Lottoportal",
     "handover.link_not_opened": "%1 nicht geöffnet? => Linkseite aktivieren!",
+    # The tip mail.
+    "mail.subject": "Vorlanz Tippwerk Tipp vom %1",
+    "mail.link_caption": "Web-Link für Online Auswertung:",
+    "mail.link_left_out": "Hinweis: Die Mail enthält keinen Link zur Online-Auswertung, denn die Adresse „Auswertung“ unter „Internet-Optionen“ zeigt auf diesen Rechner; ein Empfänger könnte ihn nicht öffnen.",
     # The mail window's status memo.
     "mail.status": "Status...",
     "mail.no_keyring": "Hinweis: Kein Schlüsselbund verfügbar – das Passwort wird nur für diese Sitzung behalten und nicht gespeichert.",
@@ -190,9 +194,6 @@ TEXTS = {
     "weights.not_whole": "Eine Gewichtung muss eine ganze Zahl ab 0 sein: %1",
     "settings.kept_aside": "Die Einstellungsdatei %1 konnte nicht gelesen werden und wurde als %2 aufbewahrt; es gelten die Grundeinstellungen.",
     "settings.not_kept_aside": "Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie wird nicht überschrieben.",
-    "mail.refused": "Der Mailserver hat %1 abgelehnt: %2",
-    "mail.no_answer": "Der Mailserver antwortet seit %1 Sekunden nicht mehr.",
-    "mail.connection_lost": "Die Verbindung zum Mailserver ist abgebrochen: %1",
     "mail.refused": "Der Mailserver hat %1 abgelehnt: %2",
     "mail.no_answer": "Der Mailserver antwortet seit %1 Sekunden nicht mehr.",
     "mail.connection_lost": "Die Verbindung zum Mailserver ist abgebrochen: %1",

@@ -492,9 +492,9 @@ TEXTS = {
     "mail.refused": "Serwer poczty odrzucił %1: %2",
     "mail.no_answer": "Serwer poczty nie odpowiada od %1 s.",
     "mail.connection_lost": "Połączenie z serwerem poczty zostało przerwane: %1",
-    "mail.refused": "Serwer poczty odrzucił %1: %2",
-    "mail.no_answer": "Serwer poczty nie odpowiada od %1 s.",
-    "mail.connection_lost": "Połączenie z serwerem poczty zostało przerwane: %1",
+    'mail.subject': 'Zakłady Vorlanz Tippwerk z %1',
+    'mail.link_caption': 'Link do sprawdzenia online:',
+    'mail.link_left_out': 'Uwaga: e-mail nie zawiera linku do sprawdzenia online, ponieważ adres „Sprawdzanie” w „Opcje internetu” wskazuje na ten komputer; odbiorca nie mógłby go otworzyć.',
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Liczba",
     "popularity.chart_title": "Popularność liczb wśród innych graczy (1,00 = 6 z 49; czerwone: wybierane częściej)",
