@@ -293,25 +293,15 @@ void FormShow(StartupContext& ctx)
         if (key.exists(QStringLiteral("RadioF8")))
             setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"),
                           key.readInteger(QStringLiteral("RadioF8")));
-        if (key.exists(QStringLiteral("Drucker"))) {
-            const int printer = key.readInteger(QStringLiteral("Drucker"));
-            if (ctx.print)
-                ctx.print->selectPrinter(printer);
-        }
+        StoredPrinterSettings printer;
+        if (key.exists(QStringLiteral("Drucker")))
+            printer.printer = key.readInteger(QStringLiteral("Drucker"));
+        if (key.exists(QStringLiteral("Drucker_Papier")))
+            printer.paper = key.readString(QStringLiteral("Drucker_Papier"));
+        if (key.exists(QStringLiteral("Drucker_Richtung")))
+            printer.landscape = key.readInteger(QStringLiteral("Drucker_Richtung"));
         if (ctx.print)
-            ctx.print->GetPaperNamen();
-        if (key.exists(QStringLiteral("Drucker_Papier"))) {
-            const QString paper = key.readString(QStringLiteral("Drucker_Papier"));
-            if (ctx.print)
-                ctx.print->setPaperName(paper);
-        }
-        if (ctx.print)
-            ctx.print->ComboBox1Change();
-        if (key.exists(QStringLiteral("Drucker_Richtung"))) {
-            const int landscape = key.readInteger(QStringLiteral("Drucker_Richtung"));
-            if (ctx.print)
-                ctx.print->setOrientation(landscape);
-        }
+            ctx.print->restorePrinterSettings(printer);
     });
 
     // 12. Print font: all four values together, only when the style exists.
