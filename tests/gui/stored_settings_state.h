@@ -142,7 +142,7 @@ inline QStringList storedSettingsState(app::ui::Program& program, DayCount today
                .arg(proxy ? QStringLiteral("%1:%2").arg(proxy->host).arg(proxy->port)
                           : proxy.error().message);
     const exchange::ClickScriptValues script =
-        exchange::loadClickScriptValues(store.openKey(exchange::kKlickmeisterKey), QStringLiteral("/home/"));
+        exchange::loadClickScriptValues(store.openKey(kKlickmeisterKey), QStringLiteral("/home/"));
     out << QStringLiteral("ClickScript=%1|%2|%3|%4|%5")
                .arg(script.script, script.zahl1, script.text1, script.zahl2, script.text2);
     return out;
