@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(page.draws.size() <= 1, "a second draw needs \"Lottozahlen A\"");
     for (const DrawRecord& r : page.draws) {
         fuzz::check(r.date == page.draws.front().date, "both draws of a page share its date");
-        fuzz::check(r.spiel77 == decltype(r.spiel77){} && r.super6 == decltype(r.super6){},
-                    "Spiel 77 and Super 6 are not on the page");
+        fuzz::check(!spiel77Known(r) && !super6Known(r), "Spiel 77 and Super 6 are not on the page");
     }
     if (!page.draws.empty() &&
         parseShortDate(formatShortDate(page.draws.front().day())) == page.draws.front().day()) {

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int shown = 0;
     int asked = 0;
     HistorySearchCallbacks callbacks;
-    callbacks.showDraw = [&](const draws::DrawRecord&, const QString&, const QString&) { ++shown; };
+    callbacks.showDraw = [&](const draws::DrawRecord&, const draws::DrawDisplay&) { ++shown; };
     callbacks.setRowLabel = [&](int row, const RowHitLabel& label) {
         fuzz::check(row >= 0 && row < 14 && !label.text.isEmpty(), "a row label goes to one of the rows");
     };

@@ -25,8 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::check(again[n].weight == copy[n].weight, "a weight reads back unchanged", copy[n].weight);
     }
 
-    // Whatever the weights, the pool built from them stays in its bounds.
-    const CandidatePool pool = poolFromWeightList(list);
+    // Whatever the weights, the pool built from them stays in its bounds, or
+    // the list is refused for a weight that is no whole number from 0 up.
+    const auto built = poolFromWeightList(list);
+    if (!built)
+        return 0;
+    const CandidatePool& pool = *built;
     fuzz::check(pool.last < CandidatePool::kCapacity, "the pool stays in its capacity");
     for (int i = 1; i <= pool.last; ++i) {
         const int n = pool.entries[static_cast<size_t>(i)];

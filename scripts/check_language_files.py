@@ -19,6 +19,9 @@ import sys
 
 CODES = ["de", "en", "fr", "sp", "tr", "ru", "nl", "cz", "pl"]
 MESSAGE_COUNT = 56
+# Radio1 to Radio3: the main window's groups; Radio4: the slip kinds of the
+# print settings; Radio5: the basic layout of the slip positioning.
+RADIOS = (1, 2, 3, 4, 5)
 RESERVED = (27, 35, 52, 53)
 # Runs of blanks that a caption's fields are set into.
 GAP = re.compile(r" {10,}")
@@ -92,7 +95,7 @@ def check(land):
         return [f"bezeich.txt: {len(base)} lines, not five per entry"]
     entries = [base[i:i + 5] for i in range(0, len(base), 5)]
     radio_counts = {}
-    for n in (1, 2, 3):
+    for n in RADIOS:
         path = os.path.join(land, f"Radio{n}.txt.de")
         radio_counts[n] = len(read(path)[0]) if os.path.exists(path) else None
         if not radio_counts[n]:
@@ -137,7 +140,7 @@ def check(land):
                     if (n in RESERVED) != (messages[n] == ""):
                         faults.append(f"{name}: line {n} {'is reserved' if n in RESERVED else 'is empty'}")
 
-        for n in (1, 2, 3):
+        for n in RADIOS:
             name = f"Radio{n}.txt.{code}"
             path = os.path.join(land, name)
             if not os.path.exists(path):

@@ -7,7 +7,7 @@ With --export the base table "bezeich.txt" is first made anew by the
 program's own caption export of the German design (PROGRAM is the built
 tippwerk; it runs on the offscreen platform). Then, for every language code,
 the translation "bezeich.txt.<code>" (caption and hint of every entry, in the
-base table's order), "Radio1.txt.<code>" to "Radio3.txt.<code>" and
+base table's order), "Radio1.txt.<code>" to "Radio5.txt.<code>" and
 "meldungen.txt.<code>" are written from the texts in scripts/land/<code>.py,
 which map each German design text to its translation, and "texte.txt.<code>"
 (the program's own texts by key, "key=text" a line) from their TEXTS tables;
@@ -136,6 +136,8 @@ def main():
         write_lines(os.path.join(args.land, f"Radio1.txt.{code}"), texts.RADIO1)
         write_lines(os.path.join(args.land, f"Radio2.txt.{code}"), texts.RADIO2)
         write_lines(os.path.join(args.land, f"Radio3.txt.{code}"), texts.RADIO3)
+        write_lines(os.path.join(args.land, f"Radio4.txt.{code}"), texts.RADIO4)
+        write_lines(os.path.join(args.land, f"Radio5.txt.{code}"), texts.RADIO5)
         write_lines(os.path.join(args.land, f"meldungen.txt.{code}"), texts.MESSAGES)
         write_lines(os.path.join(args.land, f"texte.txt.{code}"), text_lines(own, german_texts))
     return 1 if failed else 0

@@ -55,55 +55,55 @@ Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem 
 Zakład 2
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 2 w formularzu lub utworzyć go generatorem losowym
 Zakład 3
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 3 w formularzu lub utworzyć go generatorem losowym
 Zakład 4
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 4 w formularzu lub utworzyć go generatorem losowym
 Zakład 5
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 5 w formularzu lub utworzyć go generatorem losowym
 Zakład 6
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 6 w formularzu lub utworzyć go generatorem losowym
 Zakład 7
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 7 w formularzu lub utworzyć go generatorem losowym
 Zakład 8
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 8 w formularzu lub utworzyć go generatorem losowym
 Zakład 9
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 9 w formularzu lub utworzyć go generatorem losowym
 Zakład 10
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 10 w formularzu lub utworzyć go generatorem losowym
 Zakład 11
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 11 w formularzu lub utworzyć go generatorem losowym
 Zakład 12
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 12 w formularzu lub utworzyć go generatorem losowym
 Zakład 13
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 13 w formularzu lub utworzyć go generatorem losowym
 Zakład 14
 Jeśli „Zakład” jest czerwony, ten zakład nie jest ponownie obliczany!
 
-Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
+Kliknij tutaj, aby zmienić zakład 14 w formularzu lub utworzyć go generatorem losowym
 Liczba:
 
 &Oblicz zakłady
@@ -236,6 +236,12 @@ Najwięcej dozwolonych liczb z losowania jeszcze wcześniejszego
 Wspólne liczby z poprzednim losowaniem
 Licz liczbę dodatkową jako trafienie 
 
+unikaj popularnych kombinacji
+Odrzucaj typy, które według oficjalnych wygranych wybiera więcej graczy niż przeciętnie: ich wygrane byłyby dzielone między więcej zwycięzców
+Popularność dla 4 trafień (klasa 6): 1,00 to przeciętny typ, 1,10 typ, którego wygrane dzieli się z 10 % większą liczbą zwycięzców
+Popularność dla 4 trafień (klasa 6): 1,00 to przeciętny typ, 1,10 typ, którego wygrane dzieli się z 10 % większą liczbą zwycięzców
+
+Wykres popularności liczb
 Matematyka
 
 Te warunki obowiązują w każdym zakładzie
@@ -330,6 +336,8 @@ Super zaległe
 Jak długo nie wylosowano każdej Superzahl
 Statystyka od:
 
+Statystyka zaczyna się od tej daty: wcześniejsze losowania nie są liczone
+Statystyka zaczyna się od tej daty: wcześniejsze losowania nie są liczone
 Pary z 
 Rozkład wylosowanych liczb
 następna
@@ -338,6 +346,10 @@ Przebieg
 Przebieg częstości wylosowanych liczb od bieżącej daty
 Stop
 
+Popularność
+jak często inni gracze wybierają każdą liczbę, dopasowane do oficjalnych wygranych
+Sprawdzenie
+popularność sprawdzona na losowaniach ostatnich lat: przewidywana i rzeczywista liczba zwycięzców
 Baza danych
 
 Losowanie
@@ -532,6 +544,8 @@ OK
 
 Anuluj
 
+Drukowanie kuponu lotto
+
 Które liczby do obliczeń
 
 
@@ -549,6 +563,38 @@ Anuluj
 Położenie wydruku kuponu
 
 Układ podstawowy
+
+Wysokość pola:
+
+Szerokość pola:
+
+Korekta w lewo:
+
+Korekta 2. rzędu:
+
+Góra:
+
+Lewo:
+
+Spiel 77 tak:
+
+Spiel 77 nie:
+
+Super 6 tak:
+
+Super 6 nie:
+
+Glücksspirale tak:
+
+Glücksspirale nie:
+
+Środa:
+
+Sobota:
+
+Sob/Śr:
+
+Plik obrazu kuponu (jpg)
 
 Vorlanzs Tippwerk klient poczty
 
@@ -584,8 +630,12 @@ Wyślij
 
 Wybierz skrypt przekazania liczb!
 
+Plik skryptu kliknięć Vorlanz
+
 
 Znajdź plik skryptu
+Parametry 
+
 Anuluj
 
 OK

@@ -55,55 +55,55 @@ Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el gen
 Apuesta 2
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 2 con el formulario o crearla con el generador aleatorio
 Apuesta 3
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 3 con el formulario o crearla con el generador aleatorio
 Apuesta 4
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 4 con el formulario o crearla con el generador aleatorio
 Apuesta 5
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 5 con el formulario o crearla con el generador aleatorio
 Apuesta 6
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 6 con el formulario o crearla con el generador aleatorio
 Apuesta 7
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 7 con el formulario o crearla con el generador aleatorio
 Apuesta 8
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 8 con el formulario o crearla con el generador aleatorio
 Apuesta 9
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 9 con el formulario o crearla con el generador aleatorio
 Apuesta 10
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 10 con el formulario o crearla con el generador aleatorio
 Apuesta 11
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 11 con el formulario o crearla con el generador aleatorio
 Apuesta 12
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 12 con el formulario o crearla con el generador aleatorio
 Apuesta 13
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 13 con el formulario o crearla con el generador aleatorio
 Apuesta 14
 Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular.
 
-Haga clic aquí para cambiar la apuesta 1 con el formulario o crearla con el generador aleatorio
+Haga clic aquí para cambiar la apuesta 14 con el formulario o crearla con el generador aleatorio
 Cantidad:
 
 &Calcular apuestas
@@ -236,6 +236,12 @@ Máximo de números permitidos del antepenúltimo sorteo
 Números comunes con un sorteo anterior
 Contar el número complementario como acierto 
 
+evitar combinaciones populares
+Descartar apuestas que, según los premios oficiales, eligen más jugadores que la media: sus premios se repartirían entre más ganadores
+Popularidad para 4 aciertos (categoría 6): 1,00 es una apuesta media, 1,10 una cuyos premios se reparten con un 10 % más de ganadores
+Popularidad para 4 aciertos (categoría 6): 1,00 es una apuesta media, 1,10 una cuyos premios se reparten con un 10 % más de ganadores
+
+Gráfico de la popularidad de los números
 Matemático
 
 Estas condiciones se aplican a cada apuesta
@@ -330,6 +336,8 @@ Super atrasada
 Cuánto tiempo lleva atrasada cada Superzahl
 Estadística desde:
 
+Las estadísticas empiezan en esta fecha: los sorteos anteriores no se cuentan
+Las estadísticas empiezan en esta fecha: los sorteos anteriores no se cuentan
 Parejas con 
 Distribución de los números sorteados
 siguiente
@@ -338,6 +346,10 @@ Evolución
 Evolución de la frecuencia de los números sorteados desde la fecha actual
 Parar
 
+Popularidad
+con qué frecuencia los demás jugadores eligen cada número, ajustado a los premios oficiales
+Comprobación
+la popularidad comprobada en los sorteos de los últimos años: número de ganadores previsto y real
 Base de datos
 
 Sorteo
@@ -532,6 +544,8 @@ OK
 
 Cancelar
 
+Impresión del boleto de lotería
+
 Qué números para el cálculo
 
 
@@ -549,6 +563,38 @@ Cancelar
 Posición de la impresión del boleto
 
 Disposición básica
+
+Altura de casilla:
+
+Anchura de casilla:
+
+Corrección izquierda:
+
+Corrección de la 2.ª fila:
+
+Arriba:
+
+Izquierda:
+
+Spiel 77 sí:
+
+Spiel 77 no:
+
+Super 6 sí:
+
+Super 6 no:
+
+Glücksspirale sí:
+
+Glücksspirale no:
+
+Miércoles:
+
+Sábado:
+
+Sáb/Mié:
+
+Imagen del boleto (jpg)
 
 Vorlanzs Tippwerk cliente de correo
 
@@ -584,8 +630,12 @@ Enviar
 
 ¡Elija el script para entregar los números!
 
+Archivo de script de clics de Vorlanz
+
 
 Buscar el archivo de script
+Parámetros 
+
 Cancelar
 
 OK

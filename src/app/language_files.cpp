@@ -56,6 +56,8 @@ Result<LanguageFiles> readLanguageFiles(const QString& baseTableFile, const QStr
         {folder + QStringLiteral("Radio1.txt") + suffix, &files.radio1},
         {folder + QStringLiteral("Radio2.txt") + suffix, &files.radio2},
         {folder + QStringLiteral("Radio3.txt") + suffix, &files.radio3},
+        {folder + QStringLiteral("Radio4.txt") + suffix, &files.radio4},
+        {folder + QStringLiteral("Radio5.txt") + suffix, &files.radio5},
         {folder + QStringLiteral("meldungen.txt") + suffix, &files.messages},
     };
     for (const auto& file : optionals) {

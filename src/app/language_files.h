@@ -30,7 +30,11 @@ struct LanguageFiles
     std::optional<QStringList> radio1;      // "Radio1.txt." + code: RadioGroup1
     std::optional<QStringList> radio2;      // "Radio2.txt." + code: RadioGroup2
     std::optional<QStringList> radio3;      // "Radio3.txt." + code: RadioGroup3 and RadioGroup4
-    std::optional<QStringList> messages;    // "meldungen.txt." + code: the message table
+    // The radio groups of the other windows, which the message and caption
+    // tables have no place for:
+    std::optional<QStringList> radio4;   // "Radio4.txt." + code: RadioGroup1 of Form5 (slip kinds)
+    std::optional<QStringList> radio5;   // "Radio5.txt." + code: RadioGroup1 of Form8 (basic layout)
+    std::optional<QStringList> messages; // "meldungen.txt." + code: the message table
     // "texte.txt." + code: the program's own texts (core/program_texts.h)
     std::optional<QHash<QString, QString>> programTexts;
 };

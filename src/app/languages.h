@@ -15,18 +15,19 @@ struct Language
     const char* menuCaption; // item of the menu "Sprache/Language/Langue"
     const char* action;      // objectName of that menu item
     const char* handler;     // its click handler
+    const char* locale;      // number formats of the language (the decimal sign in charts)
 };
 
 inline constexpr std::array<Language, 9> kLanguages{{
-    {"de", "Deutsch", "Deutsch1", "Deutsch1Click"},
-    {"en", "Englisch", "Englisch1", "Englisch1Click"},
-    {"fr", "Französisch", "Franzsisch1", "Franzsisch1Click"},
-    {"sp", "Spanisch", "Spanisch1", "Spanisch1Click"},
-    {"tr", "Türkisch", "Trkisch1", "Trkisch1Click"},
-    {"ru", "Russisch", "Russisch1", "Russisch1Click"},
-    {"nl", "Niederländisch", "Niederlndisch1", "Niederlndisch1Click"},
-    {"cz", "Tschechisch", "schechisch1", "schechisch1Click"},
-    {"pl", "Polnisch", "Polnisch1", "Polnisch1Click"},
+    {"de", "Deutsch", "Deutsch1", "Deutsch1Click", "de_DE"},
+    {"en", "Englisch", "Englisch1", "Englisch1Click", "en_GB"},
+    {"fr", "Französisch", "Franzsisch1", "Franzsisch1Click", "fr_FR"},
+    {"sp", "Spanisch", "Spanisch1", "Spanisch1Click", "es_ES"},
+    {"tr", "Türkisch", "Trkisch1", "Trkisch1Click", "tr_TR"},
+    {"ru", "Russisch", "Russisch1", "Russisch1Click", "ru_RU"},
+    {"nl", "Niederländisch", "Niederlndisch1", "Niederlndisch1Click", "nl_NL"},
+    {"cz", "Tschechisch", "schechisch1", "schechisch1Click", "cs_CZ"},
+    {"pl", "Polnisch", "Polnisch1", "Polnisch1Click", "pl_PL"},
 }};
 
 // The language of a `Sprache` value; nullopt outside 0..8 (such a value

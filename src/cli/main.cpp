@@ -4,8 +4,10 @@
 #include "core/home.h"
 #include "draws/archive_command.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "evaluation/check_command.h"
 #include "exchange/handover_command.h"
+#include "popularity/popularity_command.h"
 #include "stats/stats_command.h"
 #include "tips/analysis_command.h"
 #include "tips/generate_command.h"
@@ -38,6 +40,8 @@ const Command kCommands[] = {
      [](const QStringList& args, const CommandContext& context) {
          return draws::runImportArchiveCommand(args, context);
      }},
+    {"popularity", "how often others play a combination, fitted on the payouts",
+     popularity::runPopularityCommand},
     {"generate", "compute tips as \"Tipps berechnen\" does", tips::runGenerateCommand},
     {"analyse", "the historical parameter analysis (\"Test.txt\")", tips::runAnalyseCommand},
     {"similarity", "the historical similarity analysis", tips::runSimilarityCommand},
@@ -86,6 +90,14 @@ CommandContext::HomeDrawFile homeDrawFile(const QString& home)
     };
 }
 
+CommandContext::HomeDrawFile homePayoutStore(const QString& home)
+{
+    return [home]() -> Result<QString> {
+        return draws::prepareHomePayoutStore(home,
+                                             firstStartPayouts(QCoreApplication::applicationDirPath(), home));
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,7 +123,8 @@ int main(int argc, char** argv)
             continue;
         // Home is resolved (and seeded) only for a command that runs.
         const QString home = resolveHome(QCoreApplication::applicationDirPath());
-        const CommandContext context{out, err, home, homeDrawFile(home), dayCount(QDate::currentDate())};
+        CommandContext context{out, err, home, homeDrawFile(home), dayCount(QDate::currentDate())};
+        context.homePayoutStore = homePayoutStore(home);
         return c.run(args.mid(1), context);
     }
     err << "tippwerk-cli: unknown command \"" << first << "\" (see tippwerk-cli --help)" << Qt::endl;

@@ -128,6 +128,10 @@ struct CommandContext
     DayCount today = 0;
     // "tippwerk-cli": the prefix of every error line.
     QString program = QStringLiteral("tippwerk-cli");
+    // The payout store in Home, made ready as the first start makes it (the
+    // payouts of the bundled archive export on a first use). None: Home's
+    // store as it is.
+    HomeDrawFile homePayoutStore = {};
 
     // Prints "program: message" on the error stream; returns `exitCode`.
     int fail(const QString& message, int exitCode = 1) const;

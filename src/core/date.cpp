@@ -1,5 +1,7 @@
 #include "core/date.h"
 
+#include "core/program_texts.h"
+
 #include <QStringList>
 
 #include <array>
@@ -36,11 +38,26 @@ int weekday(DayCount day)
     return (w + 5) % 7 + 1;
 }
 
-bool isWednesday(DayCount day) { return weekday(day) == 3; }
-bool isSaturday(DayCount day) { return weekday(day) == 6; }
-bool isSunday(DayCount day) { return weekday(day) == 7; }
-bool isWednesdayDraw(DayCount day) { return isWednesday(day); }
-bool isSaturdayDraw(DayCount day) { return isSaturday(day) || isSunday(day); }
+bool isWednesday(DayCount day)
+{
+    return weekday(day) == 3;
+}
+bool isSaturday(DayCount day)
+{
+    return weekday(day) == 6;
+}
+bool isSunday(DayCount day)
+{
+    return weekday(day) == 7;
+}
+bool isWednesdayDraw(DayCount day)
+{
+    return isWednesday(day);
+}
+bool isSaturdayDraw(DayCount day)
+{
+    return isSaturday(day) || isSunday(day);
+}
 
 DayCount nextDrawDay(DayCount day)
 {
@@ -57,6 +74,29 @@ QString germanShortDayName(DayCount day)
     return QString::fromLatin1(names[static_cast<size_t>(weekday(day) - 1)]);
 }
 
+namespace {
+
+QString dayNameOf(std::string_view key, DayCount day, const QString& german)
+{
+    QStringList names = uiText(key).split(QLatin1Char(','));
+    if (names.size() != 7)
+        names = german.split(QLatin1Char(','));
+    return names[weekday(day) - 1].trimmed();
+}
+
+} // namespace
+
+QString shortDayName(DayCount day)
+{
+    return dayNameOf("date.weekdays_short", day, QStringLiteral("Mo,Di,Mi,Do,Fr,Sa,So"));
+}
+
+QString longDayName(DayCount day)
+{
+    return dayNameOf("date.weekdays_long", day,
+                     QStringLiteral("Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag"));
+}
+
 QString formatShortDate(DayCount day)
 {
     return toQDate(day).toString(QStringLiteral("dd.MM.yyyy"));
@@ -64,7 +104,7 @@ QString formatShortDate(DayCount day)
 
 QString formatDrawDate(DayCount day)
 {
-    return germanShortDayName(day) + QLatin1Char(' ') + toQDate(day).toString(QStringLiteral("dd.MM.yy"));
+    return shortDayName(day) + QLatin1Char(' ') + toQDate(day).toString(QStringLiteral("dd.MM.yy"));
 }
 
 QString formatCompactDate(DayCount day)

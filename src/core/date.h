@@ -36,12 +36,18 @@ DayCount nextDrawDay(DayCount day);
 
 // "dd.mm.yyyy"
 QString formatShortDate(DayCount day);
-// "DDD dd.mm.yy" with the German two-letter weekday ("Sa", "Mi").
+// "DDD dd.mm.yy" with the short weekday of the language shown ("Sa", "Mi"
+// in German).
 QString formatDrawDate(DayCount day);
 // "yyyymmdd"
 QString formatCompactDate(DayCount day);
 // German two-letter weekday name, "Mo" .. "So".
 QString germanShortDayName(DayCount day);
+// The weekday names of the language shown (program texts "date.weekdays_short"
+// and "date.weekdays_long", seven names Monday first); German when a table
+// does not hold seven.
+QString shortDayName(DayCount day);
+QString longDayName(DayCount day);
 
 // Parses "d.m.yyyy" / "dd.mm.yyyy" (also a two-digit year, the usual way:
 // below 50 means 20xx). Returns nothing for an invalid text.
@@ -52,6 +58,9 @@ inline const DayCount kRuleChangeDay = 41398; // 04.05.2013
 // First draw ever, also the minimum of both date pickers.
 inline const DayCount kFirstDrawDay = 20371; // 09.10.1955
 
-inline bool hasZusatzzahl(DayCount drawDay) { return drawDay < kRuleChangeDay; }
+inline bool hasZusatzzahl(DayCount drawDay)
+{
+    return drawDay < kRuleChangeDay;
+}
 
 } // namespace tw

@@ -105,6 +105,12 @@ QString firstStartHistory(const QString& executableDir, const QString& home)
     return QFileInfo::exists(bundled) ? bundled : bundledHistoryPath(home);
 }
 
+QString firstStartPayouts(const QString& executableDir, const QString& home)
+{
+    const QString bundled = bundledPayoutsPath(assetDir(executableDir));
+    return QFileInfo::exists(bundled) ? bundled : bundledPayoutsPath(home);
+}
+
 QString resolveHome(const QString& executableDir)
 {
     const QString env = qEnvironmentVariable("TIPPWERK_HOME");

@@ -31,6 +31,8 @@ QString bundledPayoutsPath(const QString& assets);
 // The bundled history a first start makes the draw file: the asset
 // folder's, else the copy seeded into Home.
 QString firstStartHistory(const QString& executableDir, const QString& home);
+// Likewise the bundled archive export whose payouts a first start stores.
+QString firstStartPayouts(const QString& executableDir, const QString& home);
 
 // Home with the separator appended when it lacks one.
 QString withTrailingSeparator(QString dir);

@@ -47,6 +47,12 @@ QHash<QString, QString> loadGerman()
     return parsed ? std::move(parsed).value() : QHash<QString, QString>{};
 }
 
+QLocale& currentLocale()
+{
+    static QLocale locale(QLocale::German, QLocale::Germany);
+    return locale;
+}
+
 } // namespace
 
 QString programTextsFileName(const QString& code)
@@ -106,6 +112,18 @@ void setProgramTexts(QHash<QString, QString> texts)
 {
     QWriteLocker lock(&textLock());
     currentTexts() = std::move(texts);
+}
+
+QLocale programLocale()
+{
+    QReadLocker lock(&textLock());
+    return currentLocale();
+}
+
+void setProgramLocale(const QLocale& locale)
+{
+    QWriteLocker lock(&textLock());
+    currentLocale() = locale;
 }
 
 void useGermanProgramTexts()

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QLocale>
 #include <QString>
 
 #include <string_view>
@@ -32,6 +33,11 @@ Result<QHash<QString, QString>> parseProgramTexts(const QByteArray& bytes);
 void setProgramTexts(QHash<QString, QString> texts);
 // Back to the built-in German table.
 void useGermanProgramTexts();
+
+// The locale of the language shown: the decimal sign of the numbers in the
+// charts and the like. German until a switch chooses another language.
+QLocale programLocale();
+void setProgramLocale(const QLocale& locale);
 
 // The built-in German table (every key the program knows).
 const QHash<QString, QString>& germanProgramTexts();

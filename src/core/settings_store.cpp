@@ -44,8 +44,8 @@ std::optional<SettingsStore::Value> SettingsStore::Key::value(const QString& nam
     return *it;
 }
 
-static const SettingsStore::Value& need(const QMap<QString, SettingsStore::Value>& values, const QString& name,
-                                        SettingsStore::Kind kind)
+static const SettingsStore::Value& need(const QMap<QString, SettingsStore::Value>& values,
+                                        const QString& name, SettingsStore::Kind kind)
 {
     auto it = values.constFind(name);
     if (it == values.constEnd() || it->kind != kind)

@@ -8,11 +8,11 @@ namespace {
 
 // Range and fresh position of every spinner of the main window.
 constexpr UpDownRange kUpDowns[] = {
-    {1, 21, 279, 50},  {2, 21, 279, 250}, {3, 0, 5, 3},     {4, 0, 5, 1},    {5, 0, 5, 1},
-    {6, 4, 6, 5},      {7, 1, 30000, 50}, {8, 1, 14, 12},   {9, 0, 5, 0},    {10, 0, 6, 2},
-    {11, 0, 5, 2},     {12, 5, 75, 30},   {13, 5, 75, 30},  {14, 5, 75, 20}, {15, 0, 6, 2},
-    {16, 0, 6, 2},     {17, 2, 6, 3},     {18, 4, 500, 10}, {19, 1, 8, 1},   {20, 2, 6, 4},
-    {21, 4, 500, 100}, {22, 1, 50, 1},    {23, 0, 14, 10},
+    {1, 21, 279, 50},  {2, 21, 279, 250}, {3, 0, 5, 3},     {4, 0, 5, 1},       {5, 0, 5, 1},
+    {6, 4, 6, 5},      {7, 1, 30000, 50}, {8, 1, 14, 12},   {9, 0, 5, 0},       {10, 0, 6, 2},
+    {11, 0, 5, 2},     {12, 5, 75, 30},   {13, 5, 75, 30},  {14, 5, 75, 20},    {15, 0, 6, 2},
+    {16, 0, 6, 2},     {17, 2, 6, 3},     {18, 4, 500, 10}, {19, 1, 8, 1},      {20, 2, 6, 4},
+    {21, 4, 500, 100}, {22, 1, 50, 1},    {23, 0, 14, 10},  {24, 90, 200, 110},
 };
 
 // The check boxes stored as "Chekcbox" N and their state in a fresh
@@ -27,7 +27,7 @@ constexpr CheckBoxRow kCheckBoxes[] = {
     {9, true},   {10, true},  {11, false}, {12, false}, {13, false}, {14, true},  {15, false}, {16, true},
     {17, true},  {18, true},  {19, false}, {20, false}, {22, false}, {23, true},  {24, true},  {25, false},
     {26, false}, {27, true},  {28, true},  {29, false}, {30, false}, {31, false}, {32, false}, {33, false},
-    {34, true},  {35, false}, {36, true},  {37, true},
+    {34, true},  {35, false}, {36, true},  {37, true},  {38, false},
 };
 
 // The edits of the tip grid, the only "Edit" N written at close; the other
@@ -195,11 +195,12 @@ void addAddresses(TableBuilder& t)
 void addHandOver(TableBuilder& t)
 {
     using namespace settings;
-    // Values of our own that a user may set by hand; the program never writes them.
+    // Values of our own that a user may set by hand; the program never writes
+    // them. No broker or portal name: the names of the language shown.
     const std::pair<const QString&, QString> handOver[] = {
-        {kBrokerName1Value, QStringLiteral("Online-Makler 1")},
-        {kBrokerName2Value, QStringLiteral("Online-Makler 2")},
-        {kPortalNameValue, QStringLiteral("Online-Lottoportal")},
+        {kBrokerName1Value, QString()},
+        {kBrokerName2Value, QString()},
+        {kPortalNameValue, QString()},
         {kPartnerReferenceValue, QStringLiteral("tippwerk")},
         // The broker's basket wrapped in the partner redirect; its target's
         // query is carried percent-encoded, so the link ends with an encoded "&".

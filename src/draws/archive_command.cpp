@@ -25,7 +25,10 @@ int runImportArchiveCommand(const QStringList& args, const CommandContext& conte
     if (line.positional().isEmpty())
         return context.fail(QStringLiteral("import-archive needs the export file or its http(s) address"), 2);
     const QString source = line.positional().first();
-    const QString store = commandPayoutStore(line, context);
+    // Home's store gets the bundled payouts first, as a first start gives them.
+    const auto store = commandPayoutStore(line, context);
+    if (!store)
+        return context.fail(store.error().message);
     const QString settingsPath = commandSettingsPath(line);
     const auto fail = [&context](const QString& message) { return context.fail(message); };
 
@@ -46,7 +49,7 @@ int runImportArchiveCommand(const QStringList& args, const CommandContext& conte
     const auto drawFile = commandDrawFile(line, context);
     if (!drawFile)
         return fail(drawFile.error().message);
-    auto report = importArchive({*drawFile, store, *bytes, source});
+    auto report = importArchive({*drawFile, *store, *bytes, source});
     if (!report)
         return fail(report.error().message);
     QTextStream& out = context.out;

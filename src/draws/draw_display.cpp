@@ -1,5 +1,9 @@
 #include "draws/draw_display.h"
 
+#include "core/program_texts.h"
+
+#include <QRegularExpression>
+
 namespace tw::draws {
 
 QStringList digitTexts(const DrawRecord& record, bool spiel77)
@@ -36,12 +40,12 @@ DrawDisplay drawDisplay(const DrawRecord& r, bool secondDrawOfDate)
     d.label29 = head;
     for (auto n : r.numbers)
         d.label29 += two + QString::number(n);
-    d.label13 = QStringLiteral("QS: ") + QString::number(r.crossSum());
+    d.label13 = uiText("draw.cross_sum").arg(r.crossSum());
     if (kRuleChangeDay > day)
-        d.label29 += QStringLiteral(" Z:") + valueText(knownZusatzzahl(r));
+        d.label29 += QLatin1Char(' ') + uiText("draw.zusatzzahl") + valueText(knownZusatzzahl(r));
     else
         d.label29 += QStringLiteral("   ");
-    d.label29 += QStringLiteral(" S:") + valueText(knownSuperzahl(r, secondDrawOfDate));
+    d.label29 += QLatin1Char(' ') + uiText("draw.superzahl") + valueText(knownSuperzahl(r, secondDrawOfDate));
     d.label35 = d.label29;
     return d;
 }
@@ -49,6 +53,37 @@ DrawDisplay drawDisplay(const DrawRecord& r, bool secondDrawOfDate)
 DrawDisplay drawDisplayAt(const std::vector<DrawRecord>& records, int index)
 {
     return drawDisplay(records[static_cast<size_t>(index)], isSecondDrawOfDate(records, index));
+}
+
+DrawLineWords drawLineWords(DayCount day)
+{
+    return {shortDayName(day), uiText("draw.zusatzzahl"), uiText("draw.superzahl"), uiText("draw.cross_sum")};
+}
+
+QString retranslateDrawLine(const QString& line, const DrawLineWords& from, const DrawLineWords& to)
+{
+    const QStringList around = from.crossSum.split(QStringLiteral("%1"));
+    if (around.size() == 2) {
+        const QRegularExpression crossSum(QLatin1Char('^') + QRegularExpression::escape(around[0]) +
+                                          QStringLiteral("(\\d+)") + QRegularExpression::escape(around[1]) +
+                                          QLatin1Char('$'));
+        if (const auto m = crossSum.match(line); m.hasMatch())
+            return QString(to.crossSum).replace(QStringLiteral("%1"), m.captured(1));
+    }
+    if (from.weekday.isEmpty() || !line.startsWith(from.weekday + QLatin1Char(' ')))
+        return line;
+    QString out = to.weekday + line.mid(from.weekday.size());
+    // A mark stands after a blank and before its value (a number or the
+    // unknown sign).
+    for (const auto& [old, now] :
+         {std::pair{from.zusatzzahl, to.zusatzzahl}, std::pair{from.superzahl, to.superzahl}}) {
+        if (old.isEmpty())
+            continue;
+        const QRegularExpression mark(QStringLiteral("(?<= )") + QRegularExpression::escape(old) +
+                                      QStringLiteral("(?=\\S)"));
+        out.replace(mark, now);
+    }
+    return out;
 }
 
 StepResult stepPrevious(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter)

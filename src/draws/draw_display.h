@@ -33,6 +33,24 @@ DrawDisplay drawDisplayAt(const std::vector<DrawRecord>& records, int index);
 // for each place of an unknown group.
 QStringList digitTexts(const DrawRecord& record, bool spiel77);
 
+// The words of the draw lines in the language shown, for one day: its short
+// weekday, the marks before the Zusatzzahl and the Superzahl, the cross sum
+// line (with %1 for the sum).
+struct DrawLineWords
+{
+    QString weekday;
+    QString zusatzzahl;
+    QString superzahl;
+    QString crossSum;
+};
+DrawLineWords drawLineWords(DayCount day);
+
+// A draw line already shown, in the words of another language: the weekday
+// it starts with, the Zusatzzahl and Superzahl marks, or the whole cross sum
+// line. Numbers, dates and spacing stay as they are; a line that reads in
+// neither way is returned unchanged.
+QString retranslateDrawLine(const QString& line, const DrawLineWords& from, const DrawLineWords& to);
+
 // The Zusatzzahl box is offered only while the compared date lies before the
 // day the Zusatzzahl ended.
 inline bool zusatzBoxVisible(DayCount comparedDate)

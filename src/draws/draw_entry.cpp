@@ -1,5 +1,6 @@
 #include "draws/draw_entry.h"
 
+#include "core/program_texts.h"
 #include "draws/draw_file_writer.h"
 
 #include <QFileInfo>
@@ -66,10 +67,10 @@ static Status readDigits(const std::array<QString, N>& texts, std::array<std::ui
         bool ok = false;
         const int digit = texts[i].trimmed().toInt(&ok, 10);
         if (!ok)
-            return Error{QStringLiteral("'%1' ist kein gültiger Integerwert").arg(texts[i])};
+            return Error{uiText("error.not_an_integer").arg(texts[i])};
         // A stored "digit" of 12 would turn the number into eight characters.
         if (digit < 0 || digit > 9)
-            return Error{QStringLiteral("%1: '%2' ist keine Ziffer von 0 bis 9").arg(game, texts[i])};
+            return Error{uiText("error.not_a_digit").arg(game, texts[i])};
         out[i] = static_cast<std::uint8_t>(digit);
     }
     return {};

@@ -232,9 +232,14 @@ Status PayoutStore::put(const DrawPayouts& payouts)
                            "ON CONFLICT (draw_date) DO UPDATE SET stake_cents = excluded.stake_cents"));
         c.clearClasses.emplace(db());
         c.clearClasses->prepare(QStringLiteral("DELETE FROM class_payouts WHERE draw_date = ?"));
+        // The nine classes of a draw in one statement: an import puts
+        // hundreds of draws in one transaction.
+        QString insert = QStringLiteral("INSERT INTO class_payouts (draw_date, class, outcome, winners, "
+                                        "payout_cents) VALUES ");
+        for (int k = 1; k <= kPrizeClasses; ++k)
+            insert += k == 1 ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?)");
         c.putClass.emplace(db());
-        c.putClass->prepare(QStringLiteral("INSERT INTO class_payouts (draw_date, class, outcome, winners, "
-                                           "payout_cents) VALUES (?, ?, ?, ?, ?)"));
+        c.putClass->prepare(insert);
     }
     const QString date = isoDate(payouts.day);
     c.putDraw->bindValue(0, date);
@@ -246,14 +251,15 @@ Status PayoutStore::put(const DrawPayouts& payouts)
         return failure(c.clearClasses->lastError().text());
     for (int k = 1; k <= kPrizeClasses; ++k) {
         const ClassPayout& p = payouts.ofClass(k);
-        c.putClass->bindValue(0, date);
-        c.putClass->bindValue(1, k);
-        c.putClass->bindValue(2, outcomeName(p.outcome));
-        c.putClass->bindValue(3, static_cast<qlonglong>(p.winners));
-        c.putClass->bindValue(4, static_cast<qlonglong>(p.payoutCents));
-        if (!c.putClass->exec())
-            return failure(c.putClass->lastError().text());
+        const int at = (k - 1) * 5;
+        c.putClass->bindValue(at, date);
+        c.putClass->bindValue(at + 1, k);
+        c.putClass->bindValue(at + 2, outcomeName(p.outcome));
+        c.putClass->bindValue(at + 3, static_cast<qlonglong>(p.winners));
+        c.putClass->bindValue(at + 4, static_cast<qlonglong>(p.payoutCents));
     }
+    if (!c.putClass->exec())
+        return failure(c.putClass->lastError().text());
     return {};
 }
 
@@ -299,10 +305,21 @@ Status writePayoutStore(const QString& path, const std::vector<DrawPayouts>& pay
     return store.commit();
 }
 
-QString commandPayoutStore(const CommandLine& line, const CommandContext& context)
+Result<QString> commandPayoutStore(const CommandLine& line, const CommandContext& context)
 {
-    return line.isSet(QStringLiteral("store")) ? line.value(QStringLiteral("store"))
-                                               : QDir(context.home).filePath(kPayoutStoreFileName);
+    if (line.isSet(QStringLiteral("store")))
+        return line.value(QStringLiteral("store"));
+    if (context.homePayoutStore)
+        return context.homePayoutStore();
+    return QDir(context.home).filePath(kPayoutStoreFileName);
+}
+
+Result<QString> prepareHomePayoutStore(const QString& home, const QString& bundledArchivePath)
+{
+    if (!bundledArchivePath.isEmpty())
+        if (auto installed = installBundledPayouts(home, bundledArchivePath); !installed)
+            return installed.error();
+    return QDir(home).filePath(kPayoutStoreFileName);
 }
 
 Result<bool> installBundledPayouts(const QString& home, const QString& bundledArchivePath)

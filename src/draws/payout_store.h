@@ -73,8 +73,11 @@ Result<PayoutTable> readPayoutStore(const QString& path);
 // Writes the payouts in one transaction (creating the store when needed).
 Status writePayoutStore(const QString& path, const std::vector<DrawPayouts>& payouts);
 
-// The store a command works on: --store when given, else Quoten.sqlite in Home.
-QString commandPayoutStore(const CommandLine& line, const CommandContext& context);
+// The store a command works on: --store when given, else Quoten.sqlite in
+// Home, made ready as a first start makes it.
+Result<QString> commandPayoutStore(const CommandLine& line, const CommandContext& context);
+// Home's store, with the bundled payouts installed when it does not exist yet.
+Result<QString> prepareHomePayoutStore(const QString& home, const QString& bundledArchivePath);
 
 // Fills a new store from the bundled archive export when the store does not
 // exist yet; returns true when it did. A store that exists is never touched.

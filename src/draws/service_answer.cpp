@@ -45,7 +45,11 @@ std::optional<DrawRecord> parseAnswerLine(const QString& line, DayCount requeste
         const qsizetype next = line.indexOf(end, pos);
         if (next < 0)
             return std::nullopt;
-        const auto value = parseWholeNumber(line.mid(pos, next - pos));
+        const QString text = line.mid(pos, next - pos);
+        // A service that does not know the Zusatzzahl or the Superzahl may
+        // leave its field empty; the six numbers must be there.
+        const auto value = i >= 6 && text.trimmed().isEmpty() ? std::optional<long long>(kUnknownValue)
+                                                              : parseWholeNumber(text);
         if (!value)
             return std::nullopt;
         values[static_cast<size_t>(i)] = *value;

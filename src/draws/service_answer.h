@@ -13,7 +13,8 @@ namespace tw::draws {
 // One line of the number service's answer for a draw day:
 //   <first field>,n1,n2,n3,n4,n5,n6,zusatz,super;spiel77;super6;
 // The first field is not used: the record gets the requested date. The eight
-// numbers must be whole numbers (stored modulo 256, unchecked otherwise);
+// numbers must be whole numbers (stored modulo 256, unchecked otherwise),
+// except that an empty Zusatzzahl or Superzahl is the unknown mark;
 // Spiel 77 and Super 6 default to zero digits when missing, unclosed or not
 // made of digits. Returns nothing for a line that does not parse (a notice).
 // The record is as received; the update marks what it does not know

@@ -161,7 +161,10 @@ int runCheckCommand(const QStringList& args, const CommandContext& context)
     if (!file)
         return context.fail(file.error().message);
     command.drawFile = *file;
-    command.payoutStore = draws::commandPayoutStore(line, context);
+    const auto store = draws::commandPayoutStore(line, context);
+    if (!store)
+        return context.fail(store.error().message);
+    command.payoutStore = *store;
     command.settingsPath = commandSettingsPath(line);
     Result<QString> text = formatCheck(command);
     if (!text)

@@ -1,5 +1,7 @@
 #include "evaluation/history_search.h"
 
+#include "core/program_texts.h"
+
 #include "core/messages.h"
 #include "draws/draw_display.h"
 #include "stats/stats_params.h"
@@ -11,7 +13,7 @@ Result<int> parseStopCount(const QString& answer)
     bool ok = false;
     const int n = answer.trimmed().toInt(&ok);
     if (!ok)
-        return Error{QStringLiteral("'%1' ist kein gültiger Integerwert").arg(answer)};
+        return Error{uiText("error.not_an_integer").arg(answer)};
     return n;
 }
 

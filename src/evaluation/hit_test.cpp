@@ -82,7 +82,7 @@ HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& opt
         }
     }
 
-    r.super = options.slipSuperDigit >= 0 && superzahlCounts(draw) && options.slipSuperDigit == draw.zahl[8];
+    r.super = options.slipSuperDigit >= 0 && options.slipSuperDigit == draw.zahl[8] && superzahlCounts(draw);
     return r;
 }
 

@@ -1,8 +1,9 @@
 #include "evaluation/tip_listing.h"
 #include "core/atomic_file.h"
+#include "core/program_texts.h"
+#include "popularity/popularity_text.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QSaveFile>
 
 namespace tw::evaluation {
@@ -18,13 +19,12 @@ Result<QStringList> tipListingLines(const TipListingInput& input)
 {
     const DayCount drawDay =
         input.datum1 + nextDrawOffset(input.datum1, input.saturdayDraws, input.wednesdayDraws);
-    // The full German weekday whatever the desktop's language, as the short
-    // draw dates elsewhere.
-    const QString date =
-        QLocale(QLocale::German, QLocale::Germany).toString(toQDate(drawDay), u"dddd dd.MM.yy");
+    // The weekday in the language shown, whatever the desktop's language,
+    // as the short draw dates elsewhere.
+    const QString date = longDayName(drawDay) + QLatin1Char(' ') + toQDate(drawDay).toString(u"dd.MM.yy");
 
     QStringList lines;
-    lines << input.title + QStringLiteral(" Tipp für ") + date;
+    lines << uiText("listing.header").arg(input.title, date);
     lines << QString(46, u'~');
     lines << QString();
 
@@ -35,15 +35,20 @@ Result<QStringList> tipListingLines(const TipListingInput& input)
         QStringList numbers;
         for (size_t j = 0; j < 6; ++j) {
             if (tip[j] == kNoNumber || tip[j] == kNotANumber) {
-                return Error{QStringLiteral("Tipp %1, Feld %2: keine gültige Zahl. Die Liste wurde nicht "
-                                            "geschrieben.")
-                                 .arg(row + 1)
-                                 .arg(j + 1)};
+                return Error{uiText("listing.bad_field").arg(row + 1).arg(j + 1)};
             }
             numbers << QString::asprintf("%2d", tip[j]);
         }
         const QString label = QString::asprintf("%2d. ", static_cast<int>(row + 1));
-        lines << label + input.tipWord + QStringLiteral(": ") + numbers.join(QStringLiteral("   "));
+        QString line = label + input.tipWord + QStringLiteral(": ") + numbers.join(QStringLiteral("   "));
+        popularity::Combination combination{};
+        for (size_t j = 0; j < 6; ++j)
+            combination[j] = static_cast<std::uint8_t>(tip[j]);
+        if (input.popularity && popularity::isValidCombination(combination))
+            line += QStringLiteral("   ") + uiText("popularity.listing_factor")
+                                                .arg(popularity::formatFactor(input.popularity->factor(
+                                                    combination, popularity::kShownClass)));
+        lines << line;
     }
     return lines;
 }

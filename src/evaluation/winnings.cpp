@@ -33,6 +33,15 @@ std::int64_t rowStakeCents(DayCount drawDay)
     return std::llround(print::stakePerTip(drawDay) * 100.0);
 }
 
+std::int64_t rowPayoutCents(const HitResult& hits, DayCount drawDay, const draws::DrawPayouts& payouts)
+{
+    const int k = prizeClass(hits, drawDay);
+    if (k == 0)
+        return 0;
+    const draws::ClassPayout& paid = payouts.ofClass(k);
+    return paid.outcome == draws::ClassOutcome::NotPaid ? 0 : paid.payoutCents;
+}
+
 RowWinnings rowWinnings(const RowCheck& row, DayCount drawDay, const draws::DrawPayouts* payouts)
 {
     RowWinnings w;

@@ -52,6 +52,10 @@ struct SlipWinnings
     QString summary;
 };
 
+// What a row with these hits won on the draw of drawDay, in cents: the
+// payout of its class (the jackpot of a class nobody won), 0 for none.
+std::int64_t rowPayoutCents(const HitResult& hits, DayCount drawDay, const draws::DrawPayouts& payouts);
+
 // The class and payout of one row checked against the draw of drawDay.
 RowWinnings rowWinnings(const RowCheck& row, DayCount drawDay, const draws::DrawPayouts* payouts);
 

@@ -48,7 +48,7 @@ struct ClickScriptHandOverOutcome
     QString scriptPath; // the filled script
     QString tipFile;    // set when the template asked for it
     KlickwerkCommand command;
-    bool started = false; // what the system reported; nothing is shown either way
+    bool started = false; // what the system reported; the window says so when it did not start
     QString error;
 };
 

@@ -14,10 +14,12 @@ namespace tw::exchange {
 // gives none. Stored beside the other settings under value names of our own.
 struct HandOverSettings
 {
-    // Items 0 and 1 of the print dialog's "Tippschein abgeben bei...".
-    std::array<QString, 2> brokerNames{fallback(kBrokerName1Value), fallback(kBrokerName2Value)};
-    // Named on the link page of the second link and in the status bar.
-    QString portalName = fallback(kPortalNameValue);
+    // Items 0 and 1 of the print dialog's "Tippschein abgeben bei..." as the
+    // user named them; empty: the names of the language shown.
+    std::array<QString, 2> brokerNames;
+    // Named on the link page of the second link and in the status bar;
+    // empty: the name of the language shown.
+    QString portalName;
     // Sent as "ref" when the portal choice is "Lottohelden".
     QString partnerReference = fallback(kPartnerReferenceValue);
     // The link used when the service gives none.
@@ -29,6 +31,7 @@ struct HandOverSettings
 
     // The broker named for a hand-over target (0 or 1); empty for others.
     QString brokerName(int target) const;
+    QString portalDisplayName() const;
 
 private:
     static QString fallback(const QString& name) { return settings::at(name).fallback.toString(); }

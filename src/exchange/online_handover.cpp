@@ -1,5 +1,7 @@
 #include "exchange/online_handover.h"
+
 #include "core/atomic_file.h"
+#include "core/program_texts.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -20,7 +22,7 @@ HandOverAction handOverAction(int target)
 
 QString linkNotOpenedHint(const QString& portalName)
 {
-    return portalName + QStringLiteral(" nicht geöffnet? => Linkseite aktivieren!");
+    return uiText("handover.link_not_opened").arg(portalName);
 }
 
 BasketHandOverOutcome runBasketHandOver(const BasketHandOverParams& params, const BasketHandOverHooks& hooks)
@@ -51,9 +53,10 @@ BasketHandOverOutcome runBasketHandOver(const BasketHandOverParams& params, cons
             hooks.waitBeforeSecondLink();
         const QString& link = out.links[i];
         if (params.linkPage) {
-            QString name = i == 0 ? params.settings.brokerName(params.target) : params.settings.portalName;
+            QString name =
+                i == 0 ? params.settings.brokerName(params.target) : params.settings.portalDisplayName();
             if (name.isEmpty())
-                name = params.settings.portalName;
+                name = params.settings.portalDisplayName();
             const QString page = QDir(params.home).filePath(kLinkPageName);
             if (auto st = writeLinkPage(page, name, link); !st) {
                 out.error = st.error().message;
@@ -63,7 +66,7 @@ BasketHandOverOutcome runBasketHandOver(const BasketHandOverParams& params, cons
         } else {
             hooks.open(QUrl::fromEncoded(link.toUtf8()));
             if (hooks.status)
-                hooks.status(linkNotOpenedHint(params.settings.portalName));
+                hooks.status(linkNotOpenedHint(params.settings.portalDisplayName()));
         }
     }
     out.end = BasketHandOverOutcome::End::Opened;

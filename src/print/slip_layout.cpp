@@ -1,5 +1,7 @@
 #include "print/slip_layout.h"
 
+#include "core/program_texts.h"
+
 #include <optional>
 
 namespace tw::print {
@@ -110,7 +112,7 @@ SlipPageState::SlipPageState()
 
 QString notAnIntegerMessage(const QString& text)
 {
-    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
+    return uiText("error.not_an_integer").arg(text);
 }
 
 PagePoint crossPosition(const Geometry& g, int oben, int links, int box, int number)

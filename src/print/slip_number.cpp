@@ -105,20 +105,18 @@ QString slipNumberHistoryText(const draws::DrawSnapshot& history, const SlipDigi
     for (const draws::DrawRecord& r : history.records) {
         const bool super6 = super6Tail(d, 1, r, 0);
         if (super6 || spiel77Tail(d, 0, r, 0))
-            return QStringLiteral("LosNr. wurde am ") + formatShortDate(r.day()) +
-                   (super6 ? QStringLiteral(" bei der Super 6 gezogen")
-                           : QStringLiteral(" im Spiel 77 gezogen"));
+            return uiText(super6 ? "slip.drawn_super6" : "slip.drawn_spiel77").arg(formatShortDate(r.day()));
     }
-    return QStringLiteral("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
+    return uiText("slip.never_drawn");
 }
 
 QString glueckCheckText(GlueckAnswer answer)
 {
     switch (answer) {
     case GlueckAnswer::NotWon:
-        return QStringLiteral("Entspricht noch keinem Gewinn in der Glücksspirale");
+        return uiText("slip.glueck_not_won");
     case GlueckAnswer::Won:
-        return QStringLiteral("Entspricht schon einem Gewinn in der Glücksspirale");
+        return uiText("slip.glueck_won");
     case GlueckAnswer::Failed:
         break;
     }

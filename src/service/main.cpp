@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     service.install(server);
     const auto port = server.bindAndListen(options.bind, options.port);
     if (!port)
-        return context.fail(port.error().message, 2);
+        return context.fail(port.error().message, 1); // a failure, not a usage error
     std::printf("Listening on http://%s:%d/\n", options.bind.toStdString().c_str(), *port);
     std::fflush(stdout);
     server.serve();

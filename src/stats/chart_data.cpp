@@ -1,5 +1,8 @@
 #include "stats/chart_data.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tw::stats {
 
 const char* colourName(BarColour colour)
@@ -13,6 +16,39 @@ const char* colourName(BarColour colour)
         break;
     }
     return "green";
+}
+
+double gridStep(double range, bool wholeNumbers)
+{
+    const double raw = std::max(range, 1e-9) / 6.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        const double step = f * magnitude;
+        if (step < raw)
+            continue;
+        if (wholeNumbers && (step < 1.0 || step != std::floor(step)))
+            continue;
+        return step;
+    }
+    return wholeNumbers ? std::max(1.0, std::ceil(raw)) : raw;
+}
+
+std::optional<DrawnValueAxis> drawnValueAxis(const ChartData& chart)
+{
+    if (chart.valueAxis.automatic)
+        return std::nullopt;
+    const double lo = chart.valueAxis.minimum;
+    // A single value has no extent; the axis gets one unit so it can be drawn.
+    const double hi = chart.valueAxis.maximum > lo ? chart.valueAxis.maximum : lo + 1;
+    const bool whole = std::all_of(chart.points.begin(), chart.points.end(),
+                                   [](const ChartPoint& p) { return p.y == std::floor(p.y); });
+    DrawnValueAxis axis;
+    axis.maximum = hi;
+    axis.step = gridStep(hi - lo, whole);
+    axis.minimum = axis.step * (std::floor(lo / axis.step + 1e-9) - 1);
+    if (lo >= 0)
+        axis.minimum = std::max(axis.minimum, 0.0);
+    return axis;
 }
 
 long long roundHalfEven(long long numerator, long long denominator)

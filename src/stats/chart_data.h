@@ -86,6 +86,26 @@ struct ChartData
     int size() const { return static_cast<int>(points.size()); }
 };
 
+// A round step for a value axis' grid, about six lines over the range
+// (1, 2, 2.5 or 5 times a power of ten); counts never get a line between two
+// whole numbers.
+double gridStep(double range, bool wholeNumbers);
+
+// The value axis as a chart draws it. A fixed axis keeps the statistic's
+// maximum but starts on a grid line at least one step below its minimum (not
+// below zero when the minimum is not), so the smallest bar still has a
+// height and does not read as "never"; the statistic's own minimum stays in
+// the data, where the generator and the hand-over read it. An automatic axis
+// gives nullopt: the chart picks its range.
+struct DrawnValueAxis
+{
+    double minimum = 0;
+    double maximum = 1;
+    double step = 1;
+    bool operator==(const DrawnValueAxis&) const = default;
+};
+std::optional<DrawnValueAxis> drawnValueAxis(const ChartData& chart);
+
 // Exact "round half to even" of numerator / denominator (denominator > 0),
 // the rounding of every average and share in the chart titles.
 long long roundHalfEven(long long numerator, long long denominator);

@@ -1,5 +1,7 @@
 #include "stats/digit_stats.h"
 
+#include "core/program_texts.h"
+
 #include "core/messages.h"
 #include "stats/number_stats.h"
 
@@ -162,8 +164,7 @@ ChartData superzahlOverdue(const draws::DrawSnapshot& snapshot, const StatsParam
 
 QStringList digitChartTitle()
 {
-    return {QStringLiteral("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
-            QStringLiteral("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
+    return {uiText("chart.digit_title_1"), uiText("chart.digit_title_2")};
 }
 
 DayCount digitWindowStart(DayCount start, DayCount end)

@@ -1,5 +1,7 @@
 #include "stats/number_stats.h"
 
+#include "core/program_texts.h"
+
 #include "core/messages.h"
 
 #include <algorithm>
@@ -70,7 +72,7 @@ BarColour numberColour(int n)
 
 QString statusDateText(DayCount end)
 {
-    return QStringLiteral("akt.Datum:") + formatShortDate(end);
+    return uiText("chart.status_date").arg(formatShortDate(end));
 }
 
 ChartData numberDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params)

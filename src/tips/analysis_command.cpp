@@ -1,7 +1,9 @@
 #include "tips/analysis_command.h"
 
 #include "core/messages.h"
+#include "core/settings_store.h"
 #include "draws/command_draws.h"
+#include "draws/payout_store.h"
 #include "evaluation/draw_similarity.h"
 #include "tips/generate_command.h"
 #include "tips/historical_analysis.h"
@@ -59,12 +61,16 @@ int runAnalyseCommand(const QStringList& args, const CommandContext& context)
         QStringLiteral("tippwerk-cli analyse --from DD.MM.YYYY --seed N [options]"),
         QStringLiteral("Replays the generator on the stored settings for every draw from the one "
                        "of --from to the newest, each pass with the Glückszahl N, and prints the "
-                       "report \"Test.txt\"."));
+                       "report \"Test.txt\" with, for the draws whose payouts are stored, the stake "
+                       "paid, the sum won and the return in percent."));
     line.add(sharedOptions());
     line.add({options::seed(QStringLiteral("the Glückszahl of every pass (needed)")), options::setting(),
               QCommandLineOption(QStringLiteral("only-after-three"),
                                  QStringLiteral("compute new tips only after a pass with a 3 or more "
-                                                "(default: after every pass)"))});
+                                                "(default: after every pass)")),
+              options::slipNumber(QStringLiteral("seven digits whose last is the Superzahl the rows play "
+                                                 "(default: the stored slip number)")),
+              options::payoutStore()});
     if (const auto exit = parseCommand(line, args, context))
         return *exit;
     const auto seed = line.optionalNumber(QStringLiteral("seed"), INT32_MIN, INT32_MAX);
@@ -89,6 +95,27 @@ int runAnalyseCommand(const QStringList& args, const CommandContext& context)
     input.onlyAfterThree = line.isSet(QStringLiteral("only-after-three"));
     input.today = context.today;
     input.messages = defaultMessageTable();
+    // The backtest in money: the payouts of the store, the Superzahl of the
+    // slip number.
+    const auto store = draws::commandPayoutStore(line, context);
+    if (!store)
+        return context.fail(store.error().message);
+    const auto payouts = draws::readPayoutStore(*store);
+    if (!payouts)
+        context.err << context.program << ": " << payouts.error().message << Qt::endl;
+    if (payouts)
+        input.payouts = &*payouts;
+    if (line.isSet(QStringLiteral("losnr"))) {
+        input.losNr = line.value(QStringLiteral("losnr"));
+        if (!isSevenDigits(input.losNr))
+            return context.fail(QStringLiteral("--losnr: \"%1\" is not seven digits").arg(input.losNr), 2);
+    } else {
+        SettingsStore settings(commandSettingsPath(line));
+        (void)settings.load(); // no settings file: no slip number
+        const auto stored = settings.openKey(kLottoKey).value(QStringLiteral("Losnummer"));
+        if (stored && stored->kind == SettingsStore::Kind::String)
+            input.losNr = stored->string;
+    }
     const ParameterAnalysisResult result = runParameterAnalysis(input);
     context.out << result.report;
     context.out.flush();

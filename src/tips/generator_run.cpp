@@ -232,7 +232,7 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
                     }
 
                     const GeneratorParameters p = parameters.read();
-                    const AcceptanceContext context{store, rowsDone, input.draws, history};
+                    const AcceptanceContext context{store, rowsDone, input.draws, history, input.popularity};
                     const AcceptanceVerdict verdict = acceptTip(tip, crossSum, p, context);
                     result.comparedWithHistory = result.comparedWithHistory || verdict.comparedWithHistory;
                     if (!verdict.accepted()) {

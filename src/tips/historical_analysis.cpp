@@ -2,14 +2,18 @@
 
 #include "core/atomic_file.h"
 #include "core/messages.h"
+#include "core/program_texts.h"
+#include "draws/archive_merge.h"
 #include "draws/draw_display.h"
 #include "evaluation/hit_test.h"
+#include "evaluation/winnings.h"
 #include "stats/stats_params.h"
 #include "tips/masked_past_draws.h"
 #include "tips/snapshot_statistics.h"
 #include "tips/tip_generation.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -29,13 +33,13 @@ evaluation::Grid gridOf(const PlainTipRows& rows)
 
 // The tip check of the grid against the draw at `position`: the rows it
 // sorts are written back, as the check does in the window.
-evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawRecord& draw)
+evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawSnapshot& history, int position,
+                                      const QString& losNr)
 {
     evaluation::FullCheckInput in;
     in.grid = gridOf(rows);
-    // No slip number takes part, so the Superzahl (and with it the B-draw
-    // rule) does not matter here.
-    in.draw = evaluation::hitDraw(draw, false);
+    in.draw = evaluation::hitDrawAt(history.records, position);
+    in.losNr = losNr;
     in.sortieren = true;
     evaluation::FullCheckResult checked = evaluation::komplettcheck(in);
     for (int r = 0; r < kRowCount; ++r) {
@@ -46,6 +50,20 @@ evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawRecor
             rows.rows[r].fields[c] = QString::number(row.numbers[c]);
     }
     return checked;
+}
+
+// The stake and the winnings of the checked rows on one draw with payouts.
+void addMoney(AnalysisMoney& money, const evaluation::FullCheckResult& checked, DayCount day,
+              const draws::DrawPayouts& payouts)
+{
+    ++money.draws;
+    const std::int64_t stake = evaluation::rowStakeCents(day);
+    for (const evaluation::RowCheck& row : checked.rows) {
+        if (!row.complete)
+            continue;
+        money.stakeCents += stake;
+        money.wonCents += evaluation::rowPayoutCents(row.hits, day, payouts);
+    }
 }
 
 // Steps the analysis will make from `position` to the end of the history
@@ -151,7 +169,7 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
             position = step.position;
             picker = history.records[position].day();
             zusatzBox.follow(picker);
-            const evaluation::FullCheckResult checked = checkGrid(out.grid, history.records[position]);
+            const evaluation::FullCheckResult checked = checkGrid(out.grid, history, position, input.losNr);
             // Gewinn holds the hits of the last complete row the check tested.
             for (int r = kRowCount - 1; r >= 0; --r)
                 if (checked.rows[r].complete) {
@@ -170,6 +188,8 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
                 }
                 for (int k = 3; k <= 6; ++k)
                     gewinn += checked.statistik[k][0] + checked.statistik[k][1];
+                if (const draws::DrawPayouts* paid = input.payouts ? input.payouts->find(picker) : nullptr)
+                    addMoney(out.money, checked, picker, *paid);
             }
         }
         hooks.progress.report(++done, std::max(total, done));
@@ -179,6 +199,8 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
     out.position = position;
     out.shownDay = picker;
     out.report = parameterAnalysisReport(out.saturday, out.wednesday, out.drawCount, input.messages);
+    if (input.payouts)
+        out.report += moneyReport(out.money);
     return out;
 }
 
@@ -191,6 +213,22 @@ QString parameterAnalysisReport(const evaluation::Statistik& saturday, const eva
         text += QStringLiteral("%1x\t=>\t%2\t=>\t%3").arg(k).arg(saturday[k][0]).arg(wednesday[k][0]) + eol;
     text += eol;
     text += QString::number(drawCount) + QLatin1Char(' ') + messageAt(messages, 1) + eol;
+    return text;
+}
+
+QString moneyReport(const AnalysisMoney& money)
+{
+    const QString eol = QStringLiteral("\r\n");
+    if (money.draws == 0)
+        return eol + uiText("backtest.no_payouts") + eol;
+    QString text = eol + uiText("backtest.draws").arg(money.draws) + eol;
+    text += uiText("backtest.stake").arg(draws::formatCents(money.stakeCents)) + eol;
+    text += uiText("backtest.won").arg(draws::formatCents(money.wonCents)) + eol;
+    const double percent =
+        money.stakeCents > 0 ? 100.0 * double(money.wonCents) / double(money.stakeCents) : 0.0;
+    text +=
+        uiText("backtest.return").arg(QLocale(QLocale::German, QLocale::Germany).toString(percent, 'f', 1)) +
+        eol;
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/result.h"
 #include "draws/draw_file.h"
+#include "draws/payouts.h"
 #include "evaluation/full_check.h"
 #include "tips/generator_parameters.h"
 #include "tips/generator_run.h"
@@ -37,6 +38,19 @@ struct ParameterAnalysisInput
     std::array<TipRowInput, kRowCount> grid; // locked rows are kept or completed by every pass
     QStringList messages;
     RandomSource* random = nullptr; // a private source when empty
+    // The official payouts: the report adds what the rows would have cost
+    // and won on the checked draws that have payouts. None: no such lines.
+    const draws::PayoutTable* payouts = nullptr;
+    // The slip number whose seventh digit is the Superzahl the rows play.
+    QString losNr;
+};
+
+// The backtest in money over the checked draws with known payouts.
+struct AnalysisMoney
+{
+    int draws = 0;               // checked draws that have payouts
+    std::int64_t stakeCents = 0; // complete rows x the stake per row of each draw's date
+    std::int64_t wonCents = 0;   // what those rows won by the payouts of their class
 };
 
 struct AnalysisHooks
@@ -62,6 +76,7 @@ struct ParameterAnalysisResult
     evaluation::Statistik wednesday{};
     int drawCount = 0;     // draws the tips were checked against
     int generatorRuns = 0; // passes that generated new tips
+    AnalysisMoney money;   // counted only when payouts were given
     // What the window shows at the end: the draw stepped to last (-1 for an
     // empty history), the picker's date and the grid of the last pass.
     int position = -1;
@@ -81,6 +96,10 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
 // message 1; lines end in CR LF.
 QString parameterAnalysisReport(const evaluation::Statistik& saturday, const evaluation::Statistik& wednesday,
                                 int drawCount, const QStringList& messages);
+// The money lines after it: an empty line, the draws with payouts, the stake
+// paid, the sum won and the return in percent (or that no checked draw has
+// payouts); lines end in CR LF.
+QString moneyReport(const AnalysisMoney& money);
 
 // Writes a report into `folder` under `fileName` through a temporary file,
 // so an old report is never left half overwritten. Returns the path written.

@@ -127,6 +127,7 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     input.draws = draws;
     input.history = request.pastDraws ? request.pastDraws : &*prepared;
     input.messages = request.messages;
+    input.popularity = request.popularity;
     input.random = request.random;
     input.statusIntervalMs = request.statusIntervalMs;
     return runRowPhase(input, parameters, rows, callbacks);

@@ -51,6 +51,8 @@ struct TipGenerationRequest
     // The history prepared for the comparisons; built from `history` when
     // empty. Callers running many passes over one snapshot prepare it once.
     const PastDraws* pastDraws = nullptr;
+    // The fitted popularity for CheckBox38; without one that rule is off.
+    const popularity::PopularityModel* popularity = nullptr;
 };
 
 // A whole run without a window: reference draws for DateTimePicker1, unlocked

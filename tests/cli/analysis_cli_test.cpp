@@ -2,6 +2,7 @@
 // analyses compute.
 #include "core/messages.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "evaluation/draw_similarity.h"
 #include "support/test_support.h"
 #include "tips/historical_analysis.h"
@@ -43,6 +44,8 @@ protected:
     {
         args << QStringLiteral("--file") << bundledFile() << QStringLiteral("--settings")
              << home.file(QStringLiteral("none.reg"));
+        if (args.first() == QLatin1String("analyse") && !args.contains(QStringLiteral("--store")))
+            args << QStringLiteral("--store") << home.file(QStringLiteral("none.sqlite"));
         QProcess p;
         p.start(QDir(test::binDir()).filePath(QStringLiteral("tippwerk-cli")), args);
         if (!p.waitForFinished(120000))
@@ -81,8 +84,36 @@ TEST_F(AnalysisCli, AnalysePrintsTheReport)
         in.onlyAfterThree = c.onlyAfterThree;
         in.today = dayCount(QDate::currentDate());
         in.messages = defaultMessageTable();
+        const draws::PayoutTable noPayouts; // the store of --store does not exist
+        in.payouts = &noPayouts;
         EXPECT_EQ(run.out, tips::runParameterAnalysis(in).report) << c.extra.join(' ');
     }
+}
+
+// The money lines from the store's payouts, with the Superzahl of --losnr.
+TEST_F(AnalysisCli, AnalyseAddsTheMoneyLines)
+{
+    ASSERT_TRUE(*draws::installBundledPayouts(home.path(), test::assetDir() + "/Quoten.csv.bundled"));
+    auto payouts = draws::readPayoutStore(home.file("Quoten.sqlite"));
+    ASSERT_TRUE(payouts.ok());
+    const DayCount from = dayCount(2026, 3, 7);
+    const CliRun run = cli({"analyse", "--from", formatShortDate(from), "--seed", "4711", "--losnr",
+                            "0000005", "--store", home.file("Quoten.sqlite")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    tips::ParameterAnalysisInput in;
+    in.history = &history;
+    in.parameters.DateTimePicker2 = kFirstDrawDay;
+    in.parameters.DateTimePicker1 = from;
+    in.glueckszahl = 4711;
+    in.today = dayCount(QDate::currentDate());
+    in.messages = defaultMessageTable();
+    in.payouts = &*payouts;
+    in.losNr = QStringLiteral("0000005");
+    const tips::ParameterAnalysisResult expected = tips::runParameterAnalysis(in);
+    EXPECT_EQ(run.out, expected.report);
+    // 11.03. to 01.04.2026 have payouts: seven draws of twelve rows at 1,20 €.
+    EXPECT_EQ(expected.money.draws, 7);
+    EXPECT_TRUE(run.out.contains("Ziehungen mit Quoten: 7\r\nEinsatz: 100,80 €\r\n")) << run.out;
 }
 
 TEST_F(AnalysisCli, SimilarityPrintsTheReportAndListsMatches)

@@ -59,17 +59,18 @@ void cutHistory(const test::TempHome& home, int draws)
 } // namespace
 
 // From a file: the summary line, then the payouts; a disagreement is listed
-// on a line of its own and the value is kept.
+// on a line of its own and the value is kept. Home's store has the bundled
+// payouts from the first use on, so the same export adds none to it.
 TEST(ArchiveCli, ImportsAFile)
 {
     test::TempHome home;
     cutHistory(home, 6000);
-    CliRun run = cli({"import-archive", exportPath()}, home);
+    CliRun run = cli({"import-archive", exportPath(), "--store", home.file("Neu.sqlite")}, home);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral(
                            "514 neu, 0 ergänzt, 0 Abweichungen\nQuoten von 861 Ziehungen neu gespeichert\n"));
     EXPECT_EQ(QFileInfo(home.file("Zahlen08.dat")).size(), 6514 * draws::DrawRecord::kSize);
-    EXPECT_EQ(draws::readPayoutStore(home.file("Quoten.sqlite"))->size(), 861);
+    EXPECT_EQ(draws::readPayoutStore(home.file("Neu.sqlite"))->size(), 861);
 
     // A planted Superzahl on the first draw of 2018.
     auto snapshot = draws::readDrawFile(home.file("Zahlen08.dat"));
@@ -115,7 +116,8 @@ TEST(ArchiveCli, ImportsFromAnAddress)
     EXPECT_EQ(cut.exitCode, 1);
     EXPECT_TRUE(cut.err.contains(server.url("cut.csv") + ", Zeile ")) << cut.err.toStdString();
     EXPECT_EQ(readBytes(home.file("Zahlen08.dat")), before);
-    EXPECT_FALSE(QFile::exists(home.file("Quoten.sqlite")));
+    // Home's store got the bundled payouts of a first use, nothing of the failed imports.
+    EXPECT_EQ(draws::readPayoutStore(home.file("Quoten.sqlite"))->size(), 861);
 
     CliRun run = cli({"import-archive", server.url("LOTTO_ab_2018.csv")}, home);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

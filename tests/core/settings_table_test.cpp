@@ -3,7 +3,11 @@
 // and the reading rules (ranges, blanks, other kinds) hold for every reader.
 #include "core/settings_table.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <set>
 
@@ -85,7 +89,8 @@ TEST(SettingsTable, NamesAreUniquePerKey)
 
 // What the close writes is the settings format: these names and no others
 // (the 84 tip fields of the edits, the check boxes without 21, which is
-// "Browser"), so files written before and after a change look alike.
+// "Browser"; check box 38 and spinner 24 are the popularity option), so files written before and after a
+// change look alike.
 TEST(SettingsTable, TheCloseWritesTheValuesOfTheFormat)
 {
     std::set<QString> expected{"NeuerSchein",
@@ -119,13 +124,13 @@ TEST(SettingsTable, TheCloseWritesTheValuesOfTheFormat)
                                "DruckFontColor",
                                "DruckFontSize",
                                "DruckFontName"};
-    for (int n = 1; n <= 37; ++n)
+    for (int n = 1; n <= 38; ++n)
         if (n != 21)
             expected.insert(QStringLiteral("Chekcbox%1").arg(n));
-    for (int n = 1; n <= 23; ++n) {
+    for (int n = 1; n <= 24; ++n)
         expected.insert(QStringLiteral("UpDown%1").arg(n));
+    for (int n = 1; n <= 23; ++n)
         expected.insert(QStringLiteral("Edit%1F8").arg(n));
-    }
     for (auto [a, b] : {std::pair{1, 36}, {43, 54}, {56, 79}, {96, 107}})
         for (int n = a; n <= b; ++n)
             expected.insert(QStringLiteral("Edit%1").arg(n));
@@ -136,7 +141,13 @@ TEST(SettingsTable, TheCloseWritesTheValuesOfTheFormat)
             EXPECT_EQ(s.keyPath, kLottoKey) << s.name.toStdString();
             written.insert(s.name);
         }
-    EXPECT_EQ(written, expected);
+    QStringList missing, extra;
+    std::set_difference(expected.begin(), expected.end(), written.begin(), written.end(),
+                        std::back_inserter(missing));
+    std::set_difference(written.begin(), written.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    EXPECT_TRUE(missing.isEmpty()) << "not written: " << missing.join(' ').toStdString();
+    EXPECT_TRUE(extra.isEmpty()) << "written besides: " << extra.join(' ').toStdString();
 }
 
 // The reading rules every reader shares: a stored integer comes back inside
@@ -170,9 +181,9 @@ TEST(SettingsTable, ReadingRules)
          QVariant(QStringLiteral("zahlen.test")), QVariant(QStringLiteral("zahlen.test"))},
         {"a blank service host is the default", host, [&](auto& k) { k.writeString(host, "   "); },
          std::nullopt, QVariant(kDefaultServiceHost)},
-        {"an empty broker name is the default", kBrokerName1Value,
-         [](auto& k) { k.writeString("AbgabeMakler1", ""); }, std::nullopt,
-         QVariant(QStringLiteral("Online-Makler 1"))},
+        {"an empty partner reference is the default", kPartnerReferenceValue,
+         [](auto& k) { k.writeString("AbgabePartner", ""); }, std::nullopt,
+         QVariant(QStringLiteral("tippwerk"))},
         {"a broker name of blanks is a name", kBrokerName1Value,
          [](auto& k) { k.writeString("AbgabeMakler1", "  "); }, QVariant(QStringLiteral("  ")),
          QVariant(QStringLiteral("  "))},

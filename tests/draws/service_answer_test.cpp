@@ -94,7 +94,14 @@ TEST(AnswerLine, ParsesAsTheServiceWritesIt)
         {"a number is text", "x,1,2,drei,4,5,6,7,8;", false, {}, "", ""},
         {"only six numbers", "x,1,2,3,4,5,6,8;", false, {}, "", ""},
         {"Superzahl not closed by ;", "x,1,2,3,4,5,6,7,8", false, {}, "", ""},
-        {"empty Zusatzzahl", "x,1,2,3,4,5,6,,8;", false, {}, "", ""},
+        // A service that does not know them may leave them empty: none, not a 0.
+        {"empty Zusatzzahl and Superzahl",
+         "x,1,2,3,4,5,6, ,;",
+         true,
+         {1, 2, 3, 4, 5, 6, kUnknownValue, kUnknownValue},
+         "0000000",
+         "000000"},
+        {"an empty number", "x,1,,3,4,5,6,7,8;", false, {}, "", ""},
         {"decimal number", "x,1,2,3,4,5,6,7,8.5;", false, {}, "", ""},
     };
     for (const auto& c : cases) {

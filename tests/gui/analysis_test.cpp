@@ -63,8 +63,9 @@ public:
     bool openUrl(const QUrl& url) override
     {
         opened.push_back(url);
-        return true;
+        return openSucceeds;
     }
+    bool openSucceeds = true; // false: no program on the desktop takes the file
 };
 
 class Analyses : public ::testing::Test
@@ -148,6 +149,10 @@ protected:
             in.grid[r - 1].fields = rowTexts(r);
         }
         in.messages = defaultMessageTable();
+        // Home has no payout store: the report says no draw has payouts.
+        static const draws::PayoutTable noPayouts;
+        in.payouts = &noPayouts;
+        in.losNr = form().f.LosNr;
         return tips::runParameterAnalysis(in);
     }
 
@@ -385,6 +390,31 @@ TEST_F(Analyses, SimilarityThresholdThatIsNoNumberEndsBeforeAnything)
         EXPECT_EQ(dialogs.messages.size(), c.messages);
         EXPECT_FALSE(reportExists("Test.rtf"));
         EXPECT_EQ(rowTexts(1), (std::array<QString, 6>{"1", "2", "3", "4", "5", "6"}));
+    }
+}
+
+// Fault caught: a report written but shown by nothing, with no word to
+// the user, when the desktop has no program for it.
+TEST_F(Analyses, AReportNoProgramOpensIsShownWithItsPath)
+{
+    dialogs.openSucceeds = false;
+    const struct
+    {
+        const char* button;
+        const char* answer;
+        const char* report;
+    } cases[] = {{"BitBtn19", "7", "Test.rtf"}, {"BitBtn9", "4711", "Test.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        dialogs.messages.clear();
+        dialogs.answerInput = [&c](const ScriptedDialogs::Input&) {
+            return std::optional<QString>(c.answer);
+        };
+        button(c.button)->click();
+        EXPECT_TRUE(reportExists(c.report)) << "the report stays written";
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n');
+        EXPECT_TRUE(dialogs.messages[0].contains(QDir::toNativeSeparators(home.file(c.report))))
+            << dialogs.messages[0];
     }
 }
 

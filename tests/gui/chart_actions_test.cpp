@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tw::stats {
 // Readable points in failure messages.
 inline void PrintTo(const ChartPoint& p, std::ostream* os)
@@ -151,14 +153,23 @@ void expectShown(const ChartView& view, const ChartData& expected, const QString
         EXPECT_EQ(view.bottomAxis()->titleText(), ChartView::titleHtml(*expected.bottomTitle));
     }
     ASSERT_EQ(view.bottomAxis()->categories().size(), expected.size());
+    const int step = view.labelStep();
+    ASSERT_GE(step, 1);
     for (int i = 0; i < expected.size(); ++i) {
         const ChartPoint& p = expected.points[static_cast<size_t>(i)];
-        EXPECT_EQ(view.bottomAxis()->categories().at(i), QString::number(p.x));
+        const QString label = view.bottomAxis()->categories().at(i);
+        if (std::fmod(p.x, step) == 0) {
+            EXPECT_EQ(label, QString::number(p.x));
+        } else {
+            EXPECT_TRUE(ChartView::isBlankCategory(label)) << label;
+        }
         for (BarColour c : {BarColour::Green, BarColour::Red, BarColour::Blue})
             EXPECT_EQ(view.colourSet(c)->at(i), c == p.colour ? p.y : 0.0) << "bar " << i;
     }
-    if (!expected.valueAxis.automatic) {
-        EXPECT_EQ(view.valueAxis()->min(), expected.valueAxis.minimum);
+    if (const auto drawn = drawnValueAxis(expected)) {
+        // Drawn from below the smallest value, which stays in the data.
+        EXPECT_EQ(view.valueAxis()->min(), drawn->minimum);
+        EXPECT_TRUE(drawn->minimum < expected.valueAxis.minimum || expected.valueAxis.minimum <= 0);
         if (expected.valueAxis.maximum > expected.valueAxis.minimum) {
             EXPECT_EQ(view.valueAxis()->max(), expected.valueAxis.maximum);
         }
@@ -334,7 +345,8 @@ TEST_F(ChartButtons, NumberDistributionTitleAndColoursOverTheRealHistory)
         lo = std::min(lo, p.y);
         hi = std::max(hi, p.y);
     }
-    EXPECT_EQ(view.valueAxis()->min(), lo);
+    EXPECT_EQ(view.shown().valueAxis.minimum, lo);
+    EXPECT_LT(view.valueAxis()->min(), lo) << "the rarest number's bar has a height";
     EXPECT_EQ(view.valueAxis()->max(), hi);
     EXPECT_FALSE(view.inactiveSeries()->isVisible()) << "Series1 stays inactive";
     // The numbers under the 49 bars and the title are readable, not elided.

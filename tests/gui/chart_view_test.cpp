@@ -76,9 +76,15 @@ TEST(ChartView, RendersBarsColoursAndAxis)
     QBarSet* blue = view.colourSet(BarColour::Blue);
     EXPECT_EQ(red->color(), QColor(255, 0, 0));
     EXPECT_EQ(green->color(), QColor(0, 128, 0));
+    const int step = view.labelStep();
+    ASSERT_GE(step, 1);
     for (int k = 0; k < 49; ++k) {
         const int n = k + 1;
-        EXPECT_EQ(view.bottomAxis()->at(k), QString::number(n));
+        if (n % step == 0) {
+            EXPECT_EQ(view.bottomAxis()->at(k), QString::number(n));
+        } else {
+            EXPECT_TRUE(ChartView::isBlankCategory(view.bottomAxis()->at(k)));
+        }
         const double expected = data.y(k);
         EXPECT_EQ((isPrime(n) ? red : green)->at(k), expected) << n;
         EXPECT_EQ((isPrime(n) ? green : red)->at(k), 0) << n;
@@ -198,12 +204,22 @@ bool roundStep(double step)
     return false;
 }
 
+ChartData crossSums(int count)
+{
+    ChartData d;
+    for (int i = 0; i < count; ++i)
+        d.points.push_back({double(21 + i), double((i * 53) % 97), BarColour::Green});
+    d.bottomTitle = QStringLiteral("Quersummenverteilung     Ziehungen: 6566    Quersumme: 150");
+    return d;
+}
+
 } // namespace
 
-// Faults caught: the numbers under 49 bars elided to dots in a small
-// window (they turn on their side instead, upright where there is room);
-// grid lines at odd values such as 916.8 or between two whole counts; a
-// grid that moved the range the statistic set.
+// Faults caught: the numbers under the bars elided to dots or left out
+// altogether (hundreds of cross sums at any size); numbers too small to
+// read or standing on each other; grid lines at odd values such as 916.8
+// or between two whole counts; the rarest bar drawn with no height at all
+// because the axis started at its value; the statistic's own range moved.
 TEST(ChartView, ReadableAxesAtEveryWindowSize)
 {
     struct Case
@@ -211,15 +227,17 @@ TEST(ChartView, ReadableAxesAtEveryWindowSize)
         const char* name;
         int width;
         ChartData data;
-        bool sideways;
+        int largestStep; // every how many bars a number stands, at most
         bool wholeSteps;
     };
     const Case cases[] = {
-        {"small window, 49 numbers", 560, barsOf(49, 816, 942), true, true},
-        {"large window, 49 numbers", 1000, barsOf(49, 816, 942), false, true},
-        {"overdue counts", 560, barsOf(49, 1, 26), true, true},
-        {"four quadruples at most", 1000, barsOf(49, 0, 3), false, true},
-        {"fractions", 1000, barsOf(10, 0, 0.9, 0.05), false, false},
+        {"small window, 49 numbers", 560, barsOf(49, 816, 942), 2, true},
+        {"large window, 49 numbers", 1000, barsOf(49, 816, 942), 1, true},
+        {"overdue counts", 560, barsOf(49, 1, 26), 2, true},
+        {"four quadruples at most", 1000, barsOf(49, 0, 3), 1, true},
+        {"fractions", 1000, barsOf(10, 0, 0.9, 0.05), 1, false},
+        {"cross sums, small window", 560, crossSums(259), 20, true},
+        {"cross sums, large window", 1400, crossSums(259), 10, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,21 +248,47 @@ TEST(ChartView, ReadableAxesAtEveryWindowSize)
         QTest::qWait(50);
         QBarCategoryAxis* bottom = view.bottomAxis();
         EXPECT_FALSE(bottom->labelsTruncated()) << "plot width " << view.chart()->plotArea().width();
-        EXPECT_EQ(bottom->labelsAngle(), c.sideways ? -90 : 0);
+        EXPECT_EQ(bottom->labelsAngle(), 0);
         EXPECT_NE(bottom->labelsBrush().color().alpha(), 0);
+        EXPECT_GE(bottom->labelsFont().pointSizeF(), 7.0);
+        const int step = view.labelStep();
+        EXPECT_GE(step, 1);
+        EXPECT_LE(step, c.largestStep);
+        const QFontMetricsF metrics(bottom->labelsFont());
+        const double perBar = view.chart()->plotArea().width() / c.data.size();
+        int labelled = 0;
+        for (int i = 0; i < c.data.size(); ++i) {
+            const QString label = bottom->at(i);
+            if (ChartView::isBlankCategory(label))
+                continue;
+            ++labelled;
+            EXPECT_EQ(label, QString::number(c.data.points[size_t(i)].x));
+            EXPECT_LE(metrics.horizontalAdvance(label), perBar * step) << label << " overlaps its neighbours";
+        }
+        EXPECT_GE(labelled, c.data.size() / std::max(step, 1)) << "numbers left out";
 
         QValueAxis* left = view.valueAxis();
-        EXPECT_EQ(left->min(), c.data.valueAxis.minimum);
-        EXPECT_EQ(left->max(), c.data.valueAxis.maximum);
-        EXPECT_EQ(left->tickType(), QValueAxis::TicksDynamic);
-        const double step = left->tickInterval();
-        EXPECT_TRUE(roundStep(step)) << step;
-        if (c.wholeSteps) {
-            EXPECT_EQ(step, std::floor(step)) << step;
+        const ValueAxis& data = c.data.valueAxis;
+        if (data.automatic)
+            continue;
+        EXPECT_EQ(left->max(), data.maximum);
+        EXPECT_EQ(view.shown().valueAxis.minimum, data.minimum);
+        if (data.minimum > 0) {
+            EXPECT_LT(left->min(), data.minimum) << "the smallest bar has a height";
+        } else {
+            EXPECT_EQ(left->min(), data.minimum);
         }
-        const double lines = (c.data.valueAxis.maximum - c.data.valueAxis.minimum) / step;
-        EXPECT_GE(lines, 2.0) << step;
-        EXPECT_LE(lines, 8.0) << step;
+        EXPECT_EQ(left->tickType(), QValueAxis::TicksDynamic);
+        const double tick = left->tickInterval();
+        EXPECT_TRUE(roundStep(tick)) << tick;
+        EXPECT_EQ(std::fmod(left->min(), tick), 0.0) << "the axis starts on a grid line";
+        EXPECT_LE(data.minimum - left->min(), 2 * tick);
+        if (c.wholeSteps) {
+            EXPECT_EQ(tick, std::floor(tick)) << tick;
+        }
+        const double lines = (left->max() - left->min()) / tick;
+        EXPECT_GE(lines, 2.0) << tick;
+        EXPECT_LE(lines, 9.0) << tick;
     }
 }
 

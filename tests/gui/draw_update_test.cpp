@@ -154,7 +154,7 @@ TEST_F(UpdateWindow, EveryTriggerCatchesTheFileUp)
         run(trigger);
         EXPECT_EQ(fetch.asked().mid(askedBefore), (QStringList{"20191009", "20191012"}));
         EXPECT_EQ(drawsOnDisk(localFile()), drawsUpTo(kSat1210));
-        EXPECT_EQ(form->statusPanel(0), "Received 49 bytes");
+        EXPECT_EQ(form->statusPanel(0), "2 Ziehungen ergänzt") << "how many draws came, not bytes";
         EXPECT_EQ(form->statusPanel(1), kNoWarrantyText);
         EXPECT_EQ(form->f.aktDatum, kSat1210);
         ASSERT_EQ(searchedAt.size(), 1u) << "the draw search runs once, at the end";
@@ -380,30 +380,42 @@ TEST_F(UpdateWindow, DayFilesBesideTheDrawFile)
     EXPECT_TRUE(answering.dialogs.shown.empty());
 }
 
-// A whole program: the update at start-up asks the host from the settings and
-// catches up; the hosts the user changed are stored at close.
-TEST(UpdateAtStartup, CatchesUpAndKeepsTheHosts)
+// A whole program on a Home holding `local`, with the stand-in service on
+// the bundled history as the numbers host of its settings.
+class UpdateAtStartup : public ::testing::Test
+{
+protected:
+    app::ui::Program::Options options(const std::vector<DrawRecord>& local, DayCount today)
+    {
+        const QString serviceFile = home.file(QStringLiteral("service.dat"));
+        EXPECT_TRUE(writeDrawFile(serviceFile, bundledDraws()));
+        service = std::make_unique<ServiceProcess>(QStringList{QStringLiteral("--draws"), serviceFile});
+        EXPECT_TRUE(service->running()) << service->errors();
+        EXPECT_TRUE(writeDrawFile(home.file(kDrawFileName), local));
+        SettingsStore store(settings());
+        ServiceSettings hosts;
+        hosts.numbersHost = service->url();
+        hosts.save(store.openKey(kLottoKey));
+        EXPECT_TRUE(store.save());
+        app::ui::Program::Options o;
+        o.home = home.path();
+        o.settingsPath = settings();
+        o.today = [today] { return today; };
+        return o;
+    }
+    QString settings() const { return home.file(QStringLiteral("settings.reg")); }
+
+    TempHome home;
+    std::unique_ptr<ServiceProcess> service;
+    DialogsInstalled answering;
+};
+
+// The update at start-up asks the host from the settings and catches up;
+// the hosts the user changed are stored at close.
+TEST_F(UpdateAtStartup, CatchesUpAndKeepsTheHosts)
 {
     ASSERT_GT(bundledDraws().size(), 6000u);
-    TempHome home;
-    const QString serviceFile = home.file(QStringLiteral("service.dat"));
-    ASSERT_TRUE(writeDrawFile(serviceFile, bundledDraws()));
-    ServiceProcess service({QStringLiteral("--draws"), serviceFile});
-    ASSERT_TRUE(service.running()) << service.errors();
-    ASSERT_TRUE(writeDrawFile(home.file(kDrawFileName), drawsUpTo(kSat0510)));
-    const QString settings = home.file(QStringLiteral("settings.reg"));
-    {
-        SettingsStore store(settings);
-        ServiceSettings hosts;
-        hosts.numbersHost = service.url();
-        hosts.save(store.openKey(kLottoKey));
-        ASSERT_TRUE(store.save());
-    }
-    DialogsInstalled answering;
-    app::ui::Program::Options o;
-    o.home = home.path();
-    o.settingsPath = settings;
-    o.today = [] { return kSun1310; };
+    const app::ui::Program::Options o = options(drawsUpTo(kSat0510), kSun1310);
     {
         app::ui::Program program(o);
         TForm1& form = program.form();
@@ -415,15 +427,15 @@ TEST(UpdateAtStartup, CatchesUpAndKeepsTheHosts)
                    form.statusPanel(1) == kNoWarrantyText;
         }));
         EXPECT_EQ(drawsOnDisk(home.file(kDrawFileName)), drawsUpTo(kSat1210));
-        EXPECT_EQ(form.ctl<QLineEdit>(dui::kNumbersHostEdit)->text(), service.url());
+        EXPECT_EQ(form.ctl<QLineEdit>(dui::kNumbersHostEdit)->text(), service->url());
         EXPECT_EQ(form.ctl<QLineEdit>(dui::kLottoHostEdit)->text(), kDefaultServiceHost);
         form.ctl<QLineEdit>(dui::kStatisticsHostEdit)->setText(QStringLiteral("statistik.example.org"));
         form.close();
     }
-    SettingsStore store(settings);
+    SettingsStore store(settings());
     ASSERT_TRUE(store.load());
     const ServiceSettings saved = ServiceSettings::load(store.openKey(kLottoKey));
-    EXPECT_EQ(saved.numbersHost, service.url());
+    EXPECT_EQ(saved.numbersHost, service->url());
     EXPECT_EQ(saved.statisticsHost, "statistik.example.org");
     EXPECT_EQ(saved.lottoHost, kDefaultServiceHost);
 }
@@ -431,30 +443,11 @@ TEST(UpdateAtStartup, CatchesUpAndKeepsTheHosts)
 // The update at start runs beside the window; the newest draw and the
 // number chart of the start are shown once it has finished, so a start on
 // a file of 6000 draws that the update brings to 6567 shows them all.
-TEST(UpdateAtStartup, ChartAndDrawShowTheUpdatedFile)
+TEST_F(UpdateAtStartup, ChartAndDrawShowTheUpdatedFile)
 {
     const auto all = bundledDraws();
     ASSERT_EQ(all.size(), 6567u);
-    TempHome home;
-    const QString serviceFile = home.file(QStringLiteral("service.dat"));
-    ASSERT_TRUE(writeDrawFile(serviceFile, all));
-    ServiceProcess service({QStringLiteral("--draws"), serviceFile});
-    ASSERT_TRUE(service.running()) << service.errors();
-    ASSERT_TRUE(writeDrawFile(home.file(kDrawFileName), {all.begin(), all.begin() + 6000}));
-    const QString settings = home.file(QStringLiteral("settings.reg"));
-    {
-        SettingsStore store(settings);
-        ServiceSettings hosts;
-        hosts.numbersHost = service.url();
-        hosts.save(store.openKey(kLottoKey));
-        ASSERT_TRUE(store.save());
-    }
-    DialogsInstalled answering;
-    app::ui::Program::Options o;
-    o.home = home.path();
-    o.settingsPath = settings;
-    o.today = [] { return dayCount(2026, 10, 8); };
-    app::ui::Program program(o);
+    app::ui::Program program(options({all.begin(), all.begin() + 6000}, dayCount(2026, 10, 8)));
     TForm1& form = program.form();
     form.show();
     QTest::qWait(20); // the start-up sequence runs from the event loop

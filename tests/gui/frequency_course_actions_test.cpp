@@ -109,6 +109,7 @@ TEST_F(FrequencyCourseTest, RunsTickByTickAndStopsByTheButton)
     EXPECT_FALSE(course().running());
     EXPECT_TRUE(button("BitBtn20")->isVisible());
     EXPECT_FALSE(button("BitBtn21")->isVisible());
+    EXPECT_EQ(form().statusPanel(0), "") << "the last frame's date is no longer the window's end";
 }
 
 TEST_F(FrequencyCourseTest, EndsByItselfAtTheRememberedEnd)

@@ -2,7 +2,7 @@
 // values of every kind changed from the defaults, the script choice and the
 // hand-over's own values beside them) loads to the state that version gave
 // it (legacy-settings.state): every control, field and reader without the
-// window.
+// window. A value added later (the popularity option) has its default.
 #include "draw_program_fixture.h"
 #include "stored_settings_state.h"
 
@@ -29,9 +29,8 @@ TEST_F(LegacySettings, FileOfAnEarlierVersionLoadsToTheSameState)
     writeDraws(test::smallHistory());
     start();
     const QStringList state = test::storedSettingsState(*program, dayCount(2026, 12, 24));
-    ASSERT_EQ(state.size(), expected.size());
-    for (qsizetype i = 0; i < state.size(); ++i)
-        EXPECT_EQ(state[i], expected[i]);
+    // As one text, so that a failure shows the lines that differ.
+    EXPECT_EQ(state.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 } // namespace

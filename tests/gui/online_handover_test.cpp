@@ -53,8 +53,9 @@ public:
         opened << url;
         if (onOpen)
             onOpen();
-        return true;
+        return openSucceeds;
     }
+    bool openSucceeds = true; // false: no browser or viewer starts
     QStringList messages;
     QList<QUrl> opened;
     std::function<void()> onOpen;
@@ -556,6 +557,23 @@ TEST_F(OnlineHandOver, NoticeOrNoAnswerOfTheService)
         EXPECT_TRUE(printVariant(form5()));
         program.reset();
     }
+}
+
+// Fault caught: the service's notice saved but shown by nothing, without a
+// word, when no browser starts.
+TEST_F(OnlineHandOver, ANoticeNoBrowserShowsIsSaidWithItsPath)
+{
+    test::ServiceProcess service(QStringList{}); // no base link: a notice page
+    ASSERT_TRUE(service.running()) << service.errors();
+    dialogs.openSucceeds = false;
+    start([&](SettingsStore::Key& key) { key.writeString(kLottoHostValue, service.url()); });
+    fillRow(1, rowNumbers(1));
+    answer = [](TForm5& d) { d.findChild<QPushButton*>("InWarenkorb")->click(); };
+    button("Warenkorb")->click();
+    const QString page = home().file("Meldung.htm");
+    EXPECT_TRUE(readAll(page).contains("Mitteilung")) << "the notice stays written";
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join("\n");
+    EXPECT_TRUE(dialogs.messages[0].contains(QDir::toNativeSeparators(page))) << dialogs.messages[0];
 }
 
 // Target 2: "Abgabehelfer" fills the chosen template and starts the

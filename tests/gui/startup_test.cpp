@@ -104,7 +104,7 @@ TEST_F(Startup, FirstStartWithoutSettings)
     auto stored = draws::readDrawFile(home.file("Zahlen08.dat"));
     ASSERT_TRUE(stored && !stored->empty());
     EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(stored->records.back().day()));
-    EXPECT_EQ(f.statusPanel(1), "offline");
+    EXPECT_TRUE(f.statusPanel(1).startsWith("Zahlendienst nicht erreichbar")) << f.statusPanel(1);
     EXPECT_TRUE(f.f.sortieren);
     EXPECT_EQ(f.f.LaufMax, 50000);
     EXPECT_EQ(f.f.Home, home.path() + QDir::separator());
@@ -172,7 +172,10 @@ TEST_F(Startup, UnreadableSettingsAreKeptAsideAndNamed)
                            "aufbewahrt; es gelten die Grundeinstellungen.")
                 .arg(QDir::toNativeSeparators(settingsPath()), QDir::toNativeSeparators(aside));
         EXPECT_TRUE(f.statusPanel(1).startsWith(notice)) << f.statusPanel(1).toStdString();
-        EXPECT_TRUE(f.statusPanel(1).endsWith("offline")) << "the update's own text follows";
+        EXPECT_TRUE(f.statusPanel(1).contains("Zahlendienst nicht erreichbar"))
+            << "the update's own text follows";
+        EXPECT_TRUE(f.findChild<QWidget*>("StatusPanel1")->toolTip().endsWith("offline"))
+            << "with its reason in the tool tip";
         EXPECT_TRUE(checked(f, "CheckBox16")) << "the defaults apply";
         f.close();
     }
@@ -408,7 +411,8 @@ TEST_F(Startup, CommandLinePrintCloses)
     {
         QStringList texts;
         QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                            QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+                                            QMessageBox::StandardButtons,
+                                            QMessageBox::StandardButton) override
         {
             texts << text;
             return QMessageBox::Ok;

@@ -135,7 +135,7 @@ inline QStringList storedSettingsState(app::ui::Program& program, DayCount today
                     service.archiveAddress);
     const exchange::HandOverSettings handOver = exchange::HandOverSettings::load(key);
     out << QStringLiteral("HandOverSettings=%1|%2|%3|%4|%5")
-               .arg(handOver.brokerNames[0], handOver.brokerNames[1], handOver.portalName,
+               .arg(handOver.brokerName(0), handOver.brokerName(1), handOver.portalDisplayName(),
                     handOver.partnerReference, handOver.defaultBaseLink);
     const auto proxy = storedProxy(key);
     out << QStringLiteral("StoredProxy=%1")

@@ -481,6 +481,18 @@ TEST_F(TipCheckTest, TipListing)
         EXPECT_EQ(QFileInfo(dialogs.opened[0].toLocalFile()), QFileInfo(path));
     }
 
+    // No program to show it: the user hears where the listing is.
+    dialogs.opened.clear();
+    dialogs.openSucceeds = false;
+    click("BitBtn7");
+    ASSERT_EQ(dialogs.opened.size(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QDir::toNativeSeparators(path)))
+        << dialogs.messages[0].text;
+    EXPECT_TRUE(QFile::exists(path)) << "the listing stays written";
+    dialogs.messages.clear();
+    dialogs.openSucceeds = true;
+
     ASSERT_TRUE(QFile::remove(path));
     dialogs.opened.clear();
     form().tipField(5, 4)->setText("");

@@ -5,6 +5,8 @@
 #include "exchange/tip_file.h"
 #include "support/test_support.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -32,7 +34,12 @@ struct AnsweringDialogs : tw::ui::Dialogs
         proposed = p;
         return answer;
     }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return answer; }
+    QString openFileName(QWidget*, const QString&, const QString& dir, const QString&) override
+    {
+        openedIn = dir;
+        return answer;
+    }
+    QString openedIn;
 };
 
 // A stand-in for the main window's tip area: the named fields and labels.
@@ -107,6 +114,20 @@ TEST(TipFileActions, LoadIntoTheWindow)
     EXPECT_EQ(w.dialogs.errors.size(), 1);
     EXPECT_EQ(w.text("Edit1"), "");
     EXPECT_EQ(w.drawSearches, 1);
+}
+
+// Fault caught: the load dialog opened on a folder that does not exist
+// yet, which the dialog takes for a file name ("Tipps" typed in, nothing to
+// open).
+TEST(TipFileActions, LoadDialogStartsInTheTipFolder)
+{
+    GridForm w;
+    test::TempHome home;
+    w.fields.Home = home.path() + QDir::separator();
+    ASSERT_FALSE(QFileInfo::exists(home.file("Tipps")));
+    SpeedButton16Click(w.ctx);
+    EXPECT_TRUE(QFileInfo(home.file("Tipps")).isDir());
+    EXPECT_EQ(QDir::fromNativeSeparators(w.dialogs.openedIn), home.file("Tipps") + '/');
 }
 
 // Saving through the window proposes the next draw day and writes what the

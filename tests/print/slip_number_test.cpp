@@ -90,6 +90,20 @@ TEST(SlipNumber, CollisionLevels)
     for (const auto& c : cases)
         EXPECT_EQ(slipNumberCollides(digits(c.number), r, c.level), c.collides)
             << c.number << " level " << c.level;
+
+    // A number the draw does not know (all zero digits in older files, the
+    // mark in newer ones) was never drawn: "0000000" collides with neither.
+    draws::DrawRecord older = record("0000000", "000000");
+    draws::DrawRecord marked = older;
+    draws::markSpiel77Unknown(marked);
+    draws::markSuper6Unknown(marked);
+    for (const draws::DrawRecord& unknown : {older, marked})
+        for (int level = 1; level <= 4; ++level)
+            EXPECT_FALSE(slipNumberCollides(digits("0000000"), unknown, level)) << "level " << level;
+    draws::DrawSnapshot history;
+    history.records = {older, marked};
+    EXPECT_EQ(slipNumberHistoryText(history, digits("0000000")),
+              "Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
 }
 
 // The generator draws again on a collision, keeps the seventh digit, and

@@ -58,6 +58,14 @@ public:
             }
         }
         bool stopping() const { return m_stopping; }
+        // The client's port: tells one connection from the next.
+        int peerPort() const
+        {
+            sockaddr_in addr{};
+            socklen_t len = sizeof addr;
+            return ::getpeername(m_fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0 ? ntohs(addr.sin_port)
+                                                                                      : -1;
+        }
 
     private:
         int m_fd;

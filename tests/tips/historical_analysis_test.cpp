@@ -3,6 +3,7 @@
 #include "tips/historical_analysis.h"
 
 #include "core/messages.h"
+#include "draws/archive_export.h"
 #include "stats/stats_params.h"
 #include "support/test_support.h"
 #include "tips/snapshot_statistics.h"
@@ -401,4 +402,58 @@ TEST(ParameterAnalysis, ReportIsWrittenWholeOrNotAtAll)
     const auto failed = writeReportFile(home.file("missing-folder"), kParameterReportFileName, "x");
     EXPECT_FALSE(failed);
     EXPECT_TRUE(failed.error().message.contains("Test.txt"));
+}
+
+// The backtest in money on real draws with their official payouts: three
+// fixed rows from 30.12.2017 on against 03.01.2018 (45 10 34 31 15 35, SZ 8)
+// and 06.01.2018. With the slip's Superzahl 8 the first row has 3 + SZ (class
+// 7, 23,30 €) and the second 2 + SZ (class 9, 5,00 €); each draw costs three
+// rows at 1,00 €. The per-class lines stay as they are without payouts.
+TEST(ParameterAnalysisMoney, StakeWonAndReturnOnRealDraws)
+{
+    DrawSnapshot history;
+    for (const DrawRecord& r : bundled().records)
+        if (r.day() <= dayCount(2018, 1, 6))
+            history.records.push_back(r);
+    QFile file(test::assetDir() + QStringLiteral("/Quoten.csv.bundled"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto archive = draws::parseArchiveExport(file.readAll(), QStringLiteral("Quoten.csv"));
+    ASSERT_TRUE(archive.ok());
+    std::vector<draws::DrawPayouts> paid;
+    for (const auto& d : archive->draws)
+        if (d.payouts)
+            paid.push_back(*d.payouts);
+    const draws::PayoutTable payouts(paid);
+
+    ParameterAnalysisInput in = inputOn(history, dayCount(2017, 12, 30));
+    in.parameters.UpDown8 = 0;
+    const std::array<std::array<int, 6>, 3> rows{
+        {{1, 2, 3, 10, 15, 31}, {1, 2, 3, 4, 10, 15}, {1, 2, 3, 4, 5, 6}}};
+    for (size_t r = 0; r < rows.size(); ++r) {
+        in.grid[r].locked = true;
+        in.grid[r].fields = texts(rows[r]);
+    }
+    const QString withoutMoney = runParameterAnalysis(in).report;
+
+    in.payouts = &payouts;
+    in.losNr = QStringLiteral("1234568");
+    const ParameterAnalysisResult r = runParameterAnalysis(in);
+    EXPECT_EQ(r.drawCount, 2);
+    EXPECT_EQ(r.money.draws, 2);
+    EXPECT_EQ(r.money.stakeCents, 600);
+    EXPECT_EQ(r.money.wonCents, 2830);
+    EXPECT_EQ(r.report, withoutMoney + QStringLiteral("\r\nZiehungen mit Quoten: 2\r\n"
+                                                      "Einsatz: 6,00 €\r\n"
+                                                      "Gewinn: 28,30 €\r\n"
+                                                      "Rückfluss: 471,7 %\r\n"));
+
+    // Without the slip's Superzahl: class 8 (11,70 €) and nothing.
+    in.losNr.clear();
+    EXPECT_EQ(runParameterAnalysis(in).money.wonCents, 1170);
+
+    // Payouts given, but none for the draws checked.
+    const draws::PayoutTable none;
+    in.payouts = &none;
+    EXPECT_EQ(runParameterAnalysis(in).report,
+              withoutMoney + QStringLiteral("\r\nFür keine dieser Ziehungen sind Quoten gespeichert\r\n"));
 }

@@ -104,8 +104,9 @@ constexpr const char* kSpiel77 = "TabSheet12";
 constexpr const char* kNet = "TabSheet3";
 
 const char* const kRowLabelHint = "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!";
+// Each row's pencil names its own row.
 const char* const kTipEditHint =
-    "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen";
+    "Klicken Sie hier um Tipp %1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen";
 const char* const kPrefHint = "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen";
 const char* const kLastDrawHint = "Übereinstimmung mit Zahlen aus vorhergehender Ziehung";
 const char* const kHistoryHint = "Berechnung und Erfolg beginnend mit dem oben gewählten Datum";
@@ -129,7 +130,8 @@ void addLottotipp(std::vector<ControlSpec>& v)
             field.name = QStringLiteral("Edit%1").arg(tipEditNumber(r, c));
             v.push_back(field);
         }
-        ControlSpec editButton = speed(kLotto, "", "", kTipEditHint);
+        ControlSpec editButton = speed(kLotto, "", "", "");
+        editButton.hint = QString::fromUtf8(kTipEditHint).arg(r);
         editButton.name = QStringLiteral("Tipp%1Edit").arg(r);
         v.push_back(editButton);
         ControlSpec hits = label(kLotto, "", "");
@@ -264,6 +266,16 @@ void addScheinOptimierung(std::vector<ControlSpec>& v)
     // Shown by the draw display while the draw on display still had a Zusatzzahl.
     v.push_back(hidden(
         check(kSlipOpt, "CheckBox35", "Zusatzzahl in die Berechnung der Richtigen mit einbeziehen ", false)));
+    v.push_back(
+        check(kSlipOpt, "CheckBox38", "beliebte Kombinationen vermeiden", false,
+              "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern "
+              "getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt"));
+    ControlSpec maximum = spin(kSlipOpt, "Edit110", "UpDown24",
+                               "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, "
+                               "1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden");
+    maximum.decimals = 2;
+    v.push_back(maximum);
+    v.push_back(speed(kSlipOpt, "SpeedButton40", "", "Diagramm der Beliebtheit der Zahlen"));
 }
 
 void addMathematisch(std::vector<ControlSpec>& v)
@@ -372,6 +384,11 @@ void addDiagramm(std::vector<ControlSpec>& v)
     v.push_back(button(kChart, "BitBtn20", "Verlauf",
                        "Verlauf der Häufigkeit der gezogenen Zahlen beginnend mit dem aktuellen Datum"));
     v.push_back(hidden(button(kChart, "BitBtn21", "Stopp")));
+    v.push_back(speed(kChart, "SpeedButton41", "Beliebtheit",
+                      "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten"));
+    v.push_back(speed(kChart, "SpeedButton42", "Prüfung",
+                      "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und "
+                      "tatsächliche Gewinnerzahlen"));
 }
 
 void addDatenbank(std::vector<ControlSpec>& v)

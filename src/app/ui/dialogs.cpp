@@ -1,10 +1,15 @@
 #include "app/ui/dialogs.h"
 
+#include "core/program_texts.h"
+
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -63,11 +68,9 @@ std::optional<QString> Dialogs::inputText(QWidget* parent, const QString& title,
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
-    dialog.setLabelText(label);
+    dialog.setLabelText(inputDialogBody(title, label));
     dialog.setTextValue(proposed);
-    // Several questions are asked in the title bar with a one-word prompt;
-    // the dialog is made wide enough that the window system does not cut
-    // the question off.
+    // The title bar may still cut a long question off; the body holds it whole.
     const int titleWidth = dialog.fontMetrics().horizontalAdvance(title) + 120;
     dialog.resize(std::max(dialog.sizeHint().width(), std::min(titleWidth, 640)), dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted)
@@ -75,9 +78,33 @@ std::optional<QString> Dialogs::inputText(QWidget* parent, const QString& title,
     return dialog.textValue();
 }
 
+QString inputDialogBody(const QString& title, const QString& prompt)
+{
+    const QString question = title.trimmed();
+    if (question.isEmpty() || prompt.contains(question))
+        return prompt;
+    return question + QLatin1Char('\n') + prompt;
+}
+
 bool Dialogs::openUrl(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    // The desktop's opener reports only that it could be started; the
+    // opener's own answer tells whether a program took the file. A slow
+    // program that keeps the opener running counts as started.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto* process = new QProcess;
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    if (!process->waitForStarted(3000)) {
+        process->deleteLater();
+        return false;
+    }
+    if (!process->waitForFinished(2000))
+        return true; // deleted once it ends
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
 static Dialogs* g_replacement = nullptr;
@@ -91,6 +118,24 @@ Dialogs& dialogs()
 void setDialogs(Dialogs* replacement)
 {
     g_replacement = replacement;
+}
+
+bool showWrittenFile(QWidget* parent, const QString& path)
+{
+    if (dialogs().openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    showError(parent, uiText("open.no_viewer").arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+bool showWebAddress(QWidget* parent, const QUrl& url)
+{
+    if (url.isLocalFile())
+        return showWrittenFile(parent, url.toLocalFile());
+    if (dialogs().openUrl(url))
+        return true;
+    showError(parent, uiText("open.no_browser").arg(url.toString()));
+    return false;
 }
 
 void showInformation(QWidget* parent, const QString& text, const QString& title)

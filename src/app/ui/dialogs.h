@@ -41,9 +41,24 @@ public:
                        int defaultButton);
 };
 
+// What an input dialog says above its field: several questions are asked in
+// the title bar with a one-word prompt below ("Tipp-Test"), and a window
+// system cuts long titles off; the body holds the whole question first and
+// the prompt under it.
+QString inputDialogBody(const QString& title, const QString& prompt);
+
 Dialogs& dialogs();
 // Installs a replacement (tests); nullptr restores the real dialogs.
 void setDialogs(Dialogs* replacement);
+
+// Opens a file the program has just written (a listing, a report, a page
+// of the number service) with the desktop's default application. When none
+// can be started the user hears of it with the file's path, which stays
+// written, instead of nothing happening at all.
+bool showWrittenFile(QWidget* parent, const QString& path);
+// Opens a web address in the browser (a local file as above); when none
+// can be started, says so with the address. Both return whether it opened.
+bool showWebAddress(QWidget* parent, const QUrl& url);
 
 // Shorthands used by the windows.
 void showInformation(QWidget* parent, const QString& text, const QString& title = {});

@@ -4,8 +4,11 @@
 #include "app/languages.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/language_switch.h"
+#include "app/ui/main_window.h"
+#include "app/ui/qt_translations.h"
 
 #include "core/messages.h"
+#include "core/program_texts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -45,12 +48,21 @@ void LanguageMenu::chooseLanguage(int index)
     const std::optional<Language> language = languageAt(index);
     if (!language)
         return;
+    auto* form = qobject_cast<TForm1*>(m_form1);
+    if (form)
+        Q_EMIT form->languageAboutToSwitch();
     DateiLaden1Click(baseTablePath(m_fields.Home), QString::fromLatin1(language->code));
+    const QLocale locale(QString::fromLatin1(language->locale));
+    setProgramLocale(locale);
+    // Qt's own dialogs follow, also where the program has no language files.
+    useQtTranslations(locale);
     m_fields.Sprache = index;
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items[i])
             m_items[i]->setChecked(i == index);
     }
+    if (form)
+        Q_EMIT form->languageSwitched();
 }
 
 void LanguageMenu::DateiLaden1Click(const QString& baseTableFile, const QString& code)

@@ -7,6 +7,7 @@
 #include "app/ui/widgets.h"
 #include "core/program_texts.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -178,9 +178,13 @@ std::optional<QString> exportedCaption(const QObject* component, CaptionRole rol
     return std::nullopt;
 }
 
-void replaceRadioItems(QWidget* form, const char* name, const QStringList& items)
+void replaceRadioItems(QWidget* form, const char* name, const QStringList& items, bool sameCountOnly = false)
 {
     if (auto* group = form->findChild<tw::ui::RadioGroup*>(QLatin1String(name))) {
+        // The choices of the other windows are numbered (a slip kind, a
+        // layout): a file with more or fewer items would change their meaning.
+        if (sameCountOnly && items.size() != group->items().size())
+            return;
         const int selected = group->itemIndex();
         group->setItems(items);
         group->setItemIndex(selected);
@@ -210,9 +214,12 @@ CaptionRole captionRole(const QObject* component)
         return CaptionRole::RadioButton;
     if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QToolButton*>(widget))
         return CaptionRole::Button;
-    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QSpinBox*>(widget))
+    // Date fields and spin boxes have a hint as edits have.
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
         return CaptionRole::Edit;
-    if (qobject_cast<const QDialog*>(widget) || qobject_cast<const QMainWindow*>(widget))
+    // A window made of a plain widget (the slip page) has a caption too.
+    if (qobject_cast<const QDialog*>(widget) || qobject_cast<const QMainWindow*>(widget) ||
+        widget->isWindow())
         return CaptionRole::Form;
     // Only a plain frame is a panel: scroll areas, text edits and the like
     // derive from QFrame too.
@@ -327,6 +334,16 @@ Status DateiLaden1Click(const QList<QWidget*>& windows, const QString& baseTable
         replaceRadioItems(form1, "RadioGroup3", *files->radio3);
         replaceRadioItems(form1, "RadioGroup4", *files->radio3);
     }
+    const auto window = [&windows](const char* name) -> QWidget* {
+        for (QWidget* w : windows)
+            if (w && w->objectName() == QLatin1String(name))
+                return w;
+        return nullptr;
+    };
+    if (QWidget* form5 = window("Form5"); form5 && files->radio4)
+        replaceRadioItems(form5, "RadioGroup1", *files->radio4, true);
+    if (QWidget* form8 = window("Form8"); form8 && files->radio5)
+        replaceRadioItems(form8, "RadioGroup1", *files->radio5, true);
     if (files->messages) {
         if (auto* memo = form1->findChild<QPlainTextEdit*>(QStringLiteral("Memo2")))
             memo->setPlainText(files->messages->join(QLatin1Char('\n')));
@@ -359,8 +376,8 @@ Status exportCaptionTables(const QList<QWidget*>& windows, const QString& fileNa
 void Export1Click(const QList<QWidget*>& windows, QWidget* dialogParent, const QString& proposedFile)
 {
     const QString fileName =
-        tw::ui::dialogs().saveFileName(dialogParent, QStringLiteral("Speichern unter"), proposedFile,
-                                       QStringLiteral("Textdatei (*.txt)"), QStringLiteral("txt"));
+        tw::ui::dialogs().saveFileName(dialogParent, uiText("language.export_title"), proposedFile,
+                                       uiText("language.export_filter"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
     if (Status s = exportCaptionTables(windows, fileName); !s)

@@ -7,6 +7,7 @@
 #include "app/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "core/messages.h"
+#include "core/program_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -110,6 +111,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectCouplings();
     connectLinks();
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(this, &TForm1::languageSwitched, this, &TForm1::retranslateOwnTexts);
+    retranslateOwnTexts();
     connect(tw::ui::UpDown::find(this, QStringLiteral("UpDown7")), &tw::ui::UpDown::positionChanged, this,
             [this](int position) { f.LaufMax = position * 1000; });
 
@@ -140,7 +143,7 @@ QWidget* TForm1::create(const QString& name)
         w = new QLineEdit(spec->caption);
         break;
     case ControlKind::Spin: {
-        auto* spin = new QSpinBox;
+        auto* spin = spec->decimals > 0 ? new tw::ui::DecimalSpinBox(spec->decimals) : new QSpinBox;
         spin->setAlignment(Qt::AlignRight);
         new tw::ui::UpDown(spec->upDown, spin, spec->min, spec->max, spec->value);
         w = spin;
@@ -232,16 +235,92 @@ QString TForm1::message(int n) const
     return tw::messageAt(memo->toPlainText().split(QLatin1Char('\n')), n);
 }
 
+// Texts of the window's own making that the caption table has no place for.
+void TForm1::retranslateOwnTexts()
+{
+    ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->setPlaceholderText(uiText("options.no_proxy"));
+    // The product labels keep their captions in every language (tag 8),
+    // not the hint a reader needs.
+    for (const char* name : {"Label43", "Label44"})
+        tw::ui::setHint(ctl<QWidget>(QString::fromLatin1(name)), uiText("product.homepage_hint"));
+    // Hints and notices belong to the moment they were shown; what a
+    // feature reports lasting (a chart's date) it sets again itself.
+    if (m_shown) {
+        setStatusPanel(0, QString());
+        setStatusPanel(1, QString());
+    }
+}
+
 void TForm1::setStatusPanel(int panel, const QString& text)
 {
     // The panels are narrow; a long notice or error can be read whole in
     // the panel's tool tip.
+    setStatusPanel(panel, text, text);
+}
+
+void TForm1::setStatusPanel(int panel, const QString& text, const QString& toolTip)
+{
     if (panel == 0) {
         m_panel0->setText(text);
-        m_panel0->setToolTip(tw::ui::plainToolTip(text));
+        m_panel0->setToolTip(tw::ui::plainToolTip(toolTip));
     } else if (panel == 1) {
+        m_statusMessage = false;
+        wrapStatusPanel(false);
         m_panel1->setText(text);
-        m_panel1->setToolTip(tw::ui::plainToolTip(text));
+        m_panel1->setToolTip(tw::ui::plainToolTip(toolTip));
+        m_panel1->setProperty("toolTipText", toolTip);
+    }
+}
+
+void TForm1::showStatusMessage(const QString& text, const QString& toolTip)
+{
+    setStatusPanel(1, text, toolTip);
+    m_statusMessage = true;
+    fitStatusMessage();
+}
+
+void TForm1::prefixStatusPanel(const QString& prefix)
+{
+    const QString text = m_panel1->text();
+    const QString toolTip = m_panel1->property("toolTipText").toString();
+    const auto joined = [&prefix](const QString& rest) {
+        return rest.isEmpty() ? prefix : prefix + QStringLiteral("  ") + rest;
+    };
+    if (m_statusMessage)
+        showStatusMessage(joined(text), joined(toolTip));
+    else
+        setStatusPanel(1, joined(text), joined(toolTip));
+}
+
+// A message said once and meant to be acted on is read whole, on further
+// lines, rather than cut off at the window's edge; the next status text is
+// one line again. The further lines come out of the room the window has
+// above its smallest size, so the smallest window keeps its pages whole
+// and shows the first line (what happened), the tool tip the rest.
+void TForm1::fitStatusMessage()
+{
+    if (!m_statusMessage)
+        return;
+    wrapStatusPanel(false);
+    const int oneLine = m_panel1->sizeHint().height();
+    wrapStatusPanel(true);
+    // Where the further lines would take the pages' room, it stays one line.
+    if (m_panel1->height() - oneLine > height() - minimumHeight() || m_panel1->height() <= oneLine)
+        wrapStatusPanel(false);
+}
+
+void TForm1::wrapStatusPanel(bool wrap)
+{
+    m_panel1->setWordWrap(wrap);
+    if (wrap) {
+        m_panel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The wrapped text's height at the panel's width, not what a narrow
+        // label would ask for.
+        m_panel1->setFixedHeight(m_panel1->heightForWidth(std::max(m_panel1->width(), 1)));
+    } else {
+        m_panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_panel1->setMinimumHeight(0);
+        m_panel1->setMaximumHeight(QWIDGETSIZE_MAX);
     }
 }
 
@@ -391,7 +470,7 @@ void TForm1::connectLinks()
 
 void TForm1::Label43Click()
 {
-    tw::ui::dialogs().openUrl(QUrl(links.productHome));
+    tw::ui::showWebAddress(this, QUrl(links.productHome));
 }
 
 void TForm1::Label52Click(QLabel* link)
@@ -400,9 +479,9 @@ void TForm1::Label52Click(QLabel* link)
         return;
     const QString caption = link->text().trimmed();
     if (caption.contains(QLatin1String("lottobay"), Qt::CaseInsensitive))
-        tw::ui::dialogs().openUrl(QUrl(links.partnerLink));
+        tw::ui::showWebAddress(this, QUrl(links.partnerLink));
     else
-        tw::ui::dialogs().openUrl(QUrl::fromUserInput(caption));
+        tw::ui::showWebAddress(this, QUrl::fromUserInput(caption));
 }
 
 void TForm1::Schlieen1Click()
@@ -481,6 +560,8 @@ void TForm1::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
     FormResize();
+    // A new height changes the room for a message's further lines.
+    fitStatusMessage();
 }
 
 // The main pages and the two dialogs that the user sees most scale with the

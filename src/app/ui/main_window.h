@@ -54,6 +54,15 @@ public:
     QString message(int n) const;
     // Panel 0: progress of long operations; panel 1: hints and notices.
     void setStatusPanel(int panel, const QString& text);
+    // The same with a tool tip of its own (the text stays readable whole
+    // in the panel itself).
+    void setStatusPanel(int panel, const QString& text, const QString& toolTip);
+    // A message in panel 1 that tells the user what to do: shown whole,
+    // on more lines where it needs them.
+    void showStatusMessage(const QString& text, const QString& toolTip);
+    // Puts `prefix` in front of panel 1's text and tool tip, a message
+    // staying a message.
+    void prefixStatusPanel(const QString& prefix);
     QString statusPanel(int panel) const;
     // Progress of long work in the status bar (total <= 0: busy without a
     // known end); hideProgress() when the work is over.
@@ -91,6 +100,11 @@ Q_SIGNALS:
     void closing();
     // A tip field was left while `f.sortieren` is on: the tip check runs.
     void tipCheckRequested();
+    // Around a language switch: before it the texts of the old language are
+    // still current (uiText, the message table); after it every feature
+    // puts the texts it composed itself (charts, draw lines, status) anew.
+    void languageAboutToSwitch();
+    void languageSwitched();
 
 protected:
     bool event(QEvent* event) override;
@@ -125,6 +139,7 @@ private:
     void connectCouplings();
     void connectLinks();
     void Edit1Change(QLineEdit* field);
+    void retranslateOwnTexts();
     void FormResize();
     void applyScale();
 
@@ -132,6 +147,9 @@ private:
     QTabWidget* m_pages = nullptr;
     QLabel* m_panel0 = nullptr;
     QLabel* m_panel1 = nullptr;
+    bool m_statusMessage = false; // panel 1 holds a message of showStatusMessage
+    void fitStatusMessage();
+    void wrapStatusPanel(bool wrap);
     QProgressBar* m_progress = nullptr;
     bool m_shown = false;
     bool m_normalizing = false;

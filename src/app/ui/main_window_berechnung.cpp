@@ -196,46 +196,63 @@ QWidget* TForm1::buildScheinOptimierung()
 {
     QWidget* page = makePage(QStringLiteral("TabSheet8"));
     QVBoxLayout* layout = scrolledContent(page);
-    const auto spin = [this](const char* name, int chars = 3) {
+    // One width for every spinner of the page, so their column is straight.
+    const auto spin = [this](const char* name, int chars = 4) {
         auto* s = make<QSpinBox>(QString::fromLatin1(name));
         setCharWidth(s, chars);
         return s;
     };
 
-    layout->addWidget(heading(make<QLabel>(QStringLiteral("Label84"))));
-    auto* among = new QGridLayout;
-    among->setHorizontalSpacing(10);
-    among->addWidget(make<QCheckBox>(QStringLiteral("CheckBox3")), 0, 0);
-    among->addWidget(spin("Edit39"), 0, 1);
-    among->addWidget(make<QCheckBox>(QStringLiteral("CheckBox24")), 1, 0);
-    among->addWidget(spin("Edit88"), 1, 1);
-    among->addWidget(make<QCheckBox>(QStringLiteral("CheckBox37")), 2, 0);
-    among->addWidget(spin("Edit109"), 2, 1);
-    among->addWidget(make<QCheckBox>(QStringLiteral("CheckBox27")), 3, 0, 1, 2);
-    among->setColumnStretch(2, 1);
-    layout->addLayout(among);
-
-    layout->addSpacing(6);
-    layout->addWidget(heading(make<QLabel>(QStringLiteral("Label85"))));
-    layout->addLayout(paramRow({make<QCheckBox>(QStringLiteral("CheckBox9")), spin("Edit42", 2),
-                                make<QLabel>(QStringLiteral("Label12"))}));
-    layout->addLayout(paramRow({make<QCheckBox>(QStringLiteral("CheckBox28")), spin("Edit91", 2),
-                                make<QLabel>(QStringLiteral("Label9")), spin("Edit92", 4),
-                                make<QLabel>(QStringLiteral("Label8"))}));
-    layout->addLayout(paramRow({make<QCheckBox>(QStringLiteral("CheckBox34")), spin("Edit94", 2),
-                                make<QLabel>(QStringLiteral("Label6")), spin("Edit95", 4),
-                                make<QLabel>(QStringLiteral("Label7"))}));
-    auto* recent = new QGridLayout;
-    recent->setHorizontalSpacing(10);
-    recent->addWidget(make<QCheckBox>(QStringLiteral("CheckBox4")), 0, 0);
-    recent->addWidget(spin("Edit40"), 0, 1);
-    recent->addWidget(make<QCheckBox>(QStringLiteral("CheckBox5")), 1, 0);
-    recent->addWidget(spin("Edit41"), 1, 1);
-    recent->addWidget(make<QCheckBox>(QStringLiteral("CheckBox23")), 2, 0);
-    recent->addWidget(spin("Edit84"), 2, 1);
-    recent->setColumnStretch(2, 1);
-    layout->addLayout(recent);
+    // One grid for both groups: every spinner stands in one column.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    int r = 0;
+    grid->addWidget(heading(make<QLabel>(QStringLiteral("Label84"))), r++, 0, 1, 3);
+    const auto single = [&](const char* check, const char* edit) {
+        grid->addWidget(make<QCheckBox>(QString::fromLatin1(check)), r, 0);
+        grid->addWidget(spin(edit), r++, 1);
+    };
+    single("CheckBox3", "Edit39");
+    single("CheckBox24", "Edit88");
+    single("CheckBox37", "Edit109");
+    grid->addWidget(make<QCheckBox>(QStringLiteral("CheckBox27")), r++, 0, 1, 3);
+    grid->setRowMinimumHeight(r++, 6);
+    grid->addWidget(heading(make<QLabel>(QStringLiteral("Label85"))), r++, 0, 1, 3);
+    const auto wrapped = [this](const char* name) {
+        auto* l = make<QLabel>(QString::fromLatin1(name));
+        l->setWordWrap(true);
+        return l;
+    };
+    grid->addWidget(make<QCheckBox>(QStringLiteral("CheckBox9")), r, 0);
+    grid->addWidget(spin("Edit42"), r, 1);
+    grid->addWidget(wrapped("Label12"), r++, 2);
+    // "Tipp ergibt keine [3] Richtigen in den letzten / [10] Ziehungen": the
+    // count of draws goes under the hits, in the same column, so the row
+    // fits the smallest window.
+    const auto twice = [&](const char* check, const char* hits, const char* within, const char* draws,
+                           const char* after) {
+        grid->addWidget(make<QCheckBox>(QString::fromLatin1(check)), r, 0);
+        grid->addWidget(spin(hits), r, 1);
+        grid->addWidget(wrapped(within), r++, 2);
+        grid->addWidget(spin(draws), r, 1);
+        grid->addWidget(wrapped(after), r++, 2);
+    };
+    twice("CheckBox28", "Edit91", "Label9", "Edit92", "Label8");
+    twice("CheckBox34", "Edit94", "Label6", "Edit95", "Label7");
+    single("CheckBox4", "Edit40");
+    single("CheckBox5", "Edit41");
+    single("CheckBox23", "Edit84");
+    grid->setColumnStretch(2, 1);
+    layout->addLayout(grid);
     layout->addWidget(make<QCheckBox>(QStringLiteral("CheckBox35")));
+    // The other players' tips: the spinner, read as a factor ("×1,10"), in
+    // the column of the others, the chart beside it.
+    grid->addWidget(make<QCheckBox>(QStringLiteral("CheckBox38")), r, 0);
+    QSpinBox* popular = spin("Edit110");
+    popular->setSingleStep(5);
+    popular->setPrefix(QStringLiteral("×"));
+    grid->addWidget(popular, r, 1);
+    grid->addWidget(chartButton(make<QToolButton>(QStringLiteral("SpeedButton40"))), r++, 2, Qt::AlignLeft);
     layout->addStretch(1);
     return page;
 }

@@ -36,7 +36,6 @@ QWidget* TForm1::buildInternetOptionen()
     proxyBox->setObjectName(QStringLiteral("GroupVerbindung"));
     auto* proxy = new QFormLayout(proxyBox);
     auto* host = make<QLineEdit>(QStringLiteral("ProxyHostEdit"));
-    host->setPlaceholderText(QStringLiteral("ohne Proxy"));
     auto* port = make<QLineEdit>(QStringLiteral("ProxyPortEdit"));
     setCharWidth(port, 6);
     proxy->addRow(make<QLabel>(QStringLiteral("Label58")), host);

@@ -37,9 +37,17 @@ inline QLabel* note(QLabel* label)
     return label;
 }
 
+// A web link: the palette's link colour, underlined. Only the underline is
+// set on the font, so the size still follows the window's scaling (a style
+// sheet would pin the font).
 inline QLabel* link(QLabel* label)
 {
-    label->setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline;"));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    label->setPalette(palette);
+    QFont underlined;
+    underlined.setUnderline(true);
+    label->setFont(underlined);
     return label;
 }
 

@@ -1,5 +1,7 @@
 #include "draws/ui/draw_database_actions.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
@@ -160,8 +162,13 @@ void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
     setBusy(false);
     // An update that ended before its first answer would leave "Loading"
     // standing, as if it still ran; the reason is in panel 1.
-    if (outcome.end != UpdateEnd::Completed && m_form.statusPanel(0) == QLatin1String("Loading"))
+    if (outcome.end != UpdateEnd::Completed && m_form.statusPanel(0) == uiText("update.loading"))
         m_form.setStatusPanel(0, QString());
+    // The last answer's size says nothing to a player; how many draws came does.
+    if (outcome.recordsAdded > 0)
+        m_form.setStatusPanel(0, outcome.recordsAdded == 1
+                                     ? uiText("update.added_one")
+                                     : uiText("update.added").arg(outcome.recordsAdded));
     switch (outcome.end) {
     case UpdateEnd::Unparsable:
         // The service passes its notices this way: shown as they came.
@@ -174,6 +181,17 @@ void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
         break;
     }
     runDrawSearch();
+    // No service at all is the usual case on a fresh install (the stand-in
+    // is not running): a library's error text would be a dead end.
+    if (outcome.end == UpdateEnd::RequestFailed && outcome.noAnswer) {
+        const auto stored = readDrawFile(m_form.f.drawFilePath());
+        std::optional<DayCount> last;
+        if (stored && !stored->empty())
+            last = stored->records.back().day();
+        const QString text = noServiceText(last);
+        // A narrow window may still cut the text off: the tool tip has it whole.
+        m_form.showStatusMessage(text, text + QStringLiteral("\n\n") + technicalReasonText(outcome.message));
+    }
 }
 
 void DrawDatabaseActions::afterJob(std::function<void()> step)

@@ -77,6 +77,7 @@ void DrawStepping::step(Direction direction)
 void installDrawStepping(app::ui::TForm1& form)
 {
     new DrawStepping(form);
+    followLanguageSwitches(form);
 }
 
 } // namespace tw::draws::ui

@@ -6,6 +6,8 @@
 #include <QDateEdit>
 #include <QLabel>
 
+#include <memory>
+
 namespace tw::draws::ui {
 
 namespace {
@@ -42,6 +44,19 @@ void showDraw(app::ui::TForm1& form, const DrawDisplay& display, int position)
         if (date.isValid() && date >= picker->minimumDate() && date <= picker->maximumDate())
             picker->setDate(date);
     }
+}
+
+void followLanguageSwitches(app::ui::TForm1& form)
+{
+    auto before = std::make_shared<DrawLineWords>();
+    QObject::connect(&form, &app::ui::TForm1::languageAboutToSwitch, &form,
+                     [&form, before] { *before = drawLineWords(form.f.Datum1); });
+    QObject::connect(&form, &app::ui::TForm1::languageSwitched, &form, [&form, before] {
+        const DrawLineWords now = drawLineWords(form.f.Datum1);
+        for (const char* name : {"Label77", "Label79", "Label29", "Label13", "Label35"})
+            if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name)))
+                label->setText(retranslateDrawLine(label->text(), *before, now));
+    });
 }
 
 void updateZusatzBox(app::ui::TForm1& form, DayCount comparedDate)

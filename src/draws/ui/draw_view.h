@@ -27,4 +27,8 @@ void updateZusatzBox(QAbstractButton* box, DayCount comparedDate);
 // only when the tail changes.
 void reportDrawFileTail(app::ui::TForm1& form, const QString& warning);
 
+// Keeps the draw lines in the language shown: a switch rewrites their
+// weekday, marks and cross sum in the words of the new language.
+void followLanguageSwitches(app::ui::TForm1& form);
+
 } // namespace tw::draws::ui

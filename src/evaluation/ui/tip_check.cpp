@@ -266,14 +266,15 @@ void TipCheck::BitBtn7Click()
     input.saturdayDraws = checked(m_form, "CheckBox16");
     input.wednesdayDraws = checked(m_form, "CheckBox17");
     input.tipWord = m_form.message(24);
+    if (m_form.ops.popularityModel)
+        input.popularity = m_form.ops.popularityModel();
 
     Result<QString> written = writeTipListing(f.Home, input);
     if (!written) {
         tw::ui::showError(&m_form, written.error().message);
         return;
     }
-    // Whether a program opened it is not reported: the file is there.
-    tw::ui::dialogs().openUrl(QUrl::fromLocalFile(*written));
+    tw::ui::showWrittenFile(&m_form, *written);
 }
 
 TipCheck* installTipCheck(app::ui::TForm1& form)

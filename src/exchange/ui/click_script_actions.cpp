@@ -1,5 +1,9 @@
 #include "exchange/ui/click_script_actions.h"
 
+#include "core/program_texts.h"
+
+#include <QDir>
+
 #include "app/ui/dialogs.h"
 #include "exchange/script_update.h"
 #include "exchange/ui/script_choice_dialog.h"
@@ -27,7 +31,7 @@ ClickScriptHandOverOutcome AutoWebScript(ClickScriptWindowContext& ctx,
         return form.values();
     };
     hooks.askInstall = [&] { return tw::ui::askYesNo(ctx.parent, kInstallQuestion, kInstallTitle); };
-    hooks.open = [](const QUrl& url) { return tw::ui::dialogs().openUrl(url); };
+    hooks.open = [&](const QUrl& url) { return tw::ui::showWebAddress(ctx.parent, url); };
     hooks.start = ctx.start;
 
     SettingsStore none;
@@ -35,6 +39,11 @@ ClickScriptHandOverOutcome AutoWebScript(ClickScriptWindowContext& ctx,
         runClickScriptHandOver(params, ctx.machine, ctx.user ? *ctx.user : none, hooks);
     if (out.end == ClickScriptHandOverOutcome::End::Failed)
         tw::ui::showError(ctx.parent, out.error);
+    // The filled script is written either way; the user can start it by hand.
+    if (out.end == ClickScriptHandOverOutcome::End::Started && !out.started)
+        tw::ui::showError(ctx.parent, uiText("handover.not_started")
+                                          .arg(QDir::toNativeSeparators(out.command.program),
+                                               QDir::toNativeSeparators(out.scriptPath)));
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ui/dialogs.h"
 #include "core/home.h"
+#include "core/program_texts.h"
 #include "exchange/mail_message.h"
 #include "exchange/smtp_sender.h"
 #include "exchange/ui/keychain_vault.h"
@@ -132,7 +133,7 @@ void TMailerForm::buildControls()
     StatusMemo = new QPlainTextEdit(this);
     StatusMemo->setObjectName(QStringLiteral("StatusMemo"));
     StatusMemo->setReadOnly(true);
-    StatusMemo->setPlainText(QStringLiteral("Status...\n"));
+    showOpeningLines();
 
     auto* texts = new QHBoxLayout;
     texts->addWidget(Body);
@@ -268,9 +269,32 @@ void TMailerForm::noteNoVault()
 {
     if (m_noVaultNoted)
         return;
+    const bool untouched = StatusMemo->toPlainText() == m_openingShown;
     m_noVaultNoted = true;
-    insertStatusLine(QStringLiteral("Hinweis: Kein Schlüsselbund verfügbar – das Passwort wird nur für diese "
-                                    "Sitzung behalten und nicht gespeichert."));
+    if (untouched)
+        showOpeningLines();
+    else
+        insertStatusLine(uiText("mail.no_keyring"));
+}
+
+void TMailerForm::showOpeningLines()
+{
+    m_openingShown = openingLines();
+    StatusMemo->setPlainText(m_openingShown);
+}
+
+QString TMailerForm::openingLines() const
+{
+    return (m_noVaultNoted ? uiText("mail.no_keyring") + QLatin1Char('\n') : QString()) +
+           uiText("mail.status") + QLatin1Char('\n');
+}
+
+void TMailerForm::retranslate()
+{
+    // The memo is a log: what happened stays as it was written, only the
+    // window's opening lines follow the language.
+    if (StatusMemo->toPlainText() == m_openingShown)
+        showOpeningLines();
 }
 
 void TMailerForm::done(int result)
@@ -338,8 +362,8 @@ void TMailerForm::MailFormHTMLButtonClick()
 
 void TMailerForm::btnAttachmentClick()
 {
-    const QString path = tw::ui::dialogs().openFileName(this, QStringLiteral("Anhang wählen"), {},
-                                                        QStringLiteral("Alle Dateien (*)"));
+    const QString path =
+        tw::ui::dialogs().openFileName(this, uiText("mail.attachment_title"), {}, uiText("mail.all_files"));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     if (ledAttachment->toPlainText().trimmed().isEmpty())

@@ -52,6 +52,9 @@ public:
     void SMTPDisconnected();
 
     bool isSending() const { return m_sending; }
+    // A status memo that holds only the window's own opening lines takes
+    // them in the language shown.
+    void retranslate();
 
 protected:
     void done(int result) override;
@@ -64,6 +67,8 @@ private:
     void insertStatusLine(const QString& line);
     void reportError(const QString& text);
     void noteNoVault();
+    QString openingLines() const;
+    void showOpeningLines();
     QString vaultKey() const;
 
     QString m_iniPath;
@@ -72,6 +77,7 @@ private:
     PasswordVault* m_vault = nullptr;
     bool m_vaultAvailable = true;
     bool m_noVaultNoted = false;
+    QString m_openingShown;   // the opening lines as last put into the status memo
     QString m_storedPassword; // what the vault holds for m_storedKey
     QString m_storedKey;
     bool m_sending = false;

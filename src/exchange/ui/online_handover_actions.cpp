@@ -117,6 +117,13 @@ OnlineHandOverActions* OnlineHandOverActions::install(app::ui::TForm1& form)
     // The print settings window left with "Warenkorb" or "Abgabehelfer" while
     // printing hands the tips over the same way.
     form.ops.SpeedButton17Click = [actions] { actions->SpeedButton17Click(); };
+    // The brokers the user has not named are named in the language shown.
+    connect(&form, &app::ui::TForm1::languageSwitched, actions, [actions, &form] {
+        if (app::ui::Windows* windows = form.windows(); windows && windows->form5) {
+            const HandOverSettings settings = actions->handOverSettings();
+            windows->form5->setBrokerNames(settings.brokerName(0), settings.brokerName(1));
+        }
+    });
     return actions;
 }
 
@@ -191,7 +198,7 @@ void OnlineHandOverActions::OnlineTippClick()
 
     // 3. The hand-over variant, undone however the hand-over ends.
     const HandOverSettings settings = handOverSettings();
-    d.setBrokerNames(settings.brokerNames[0], settings.brokerNames[1]);
+    d.setBrokerNames(settings.brokerName(0), settings.brokerName(1));
     const QString printCaption = d.windowTitle();
     d.setHandOverVariant(true);
     d.setWindowTitle(m_form.message(37));
@@ -372,7 +379,7 @@ void OnlineHandOverActions::handOverToBasket(TForm5& d)
 
     BasketHandOverHooks hooks;
     hooks.fetch = HttpClient::fetcher();
-    hooks.open = [](const QUrl& url) { return tw::ui::dialogs().openUrl(url); };
+    hooks.open = [this](const QUrl& url) { return tw::ui::showWebAddress(&m_form, url); };
     hooks.waitBeforeSecondLink = [this] { waitResponsive(m_secondLinkDelayMs); };
     hooks.status = [this](const QString& text) { m_form.setStatusPanel(1, text); };
     m_lastBasket = runBasketHandOver(params, hooks);

@@ -1,5 +1,7 @@
 #include "exchange/ui/script_choice_dialog.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "exchange/click_script.h"
 
@@ -40,6 +42,7 @@ TVKSForm::TVKSForm(QWidget* parent) : QDialog(parent)
 
     auto* outer = new QVBoxLayout(this);
     auto* fileLabel = new QLabel(QStringLiteral("Vorlanzs Click-Script File"), this);
+    fileLabel->setObjectName(QStringLiteral("LabelScriptFile"));
     outer->addWidget(fileLabel);
     auto* fileRow = new QHBoxLayout;
     m_script = new QComboBox(this);
@@ -56,7 +59,9 @@ TVKSForm::TVKSForm(QWidget* parent) : QDialog(parent)
     fileRow->addWidget(browse);
     outer->addLayout(fileRow);
 
-    outer->addWidget(new QLabel(QStringLiteral("Parameter "), this));
+    auto* parameters = new QLabel(QStringLiteral("Parameter "), this);
+    parameters->setObjectName(QStringLiteral("LabelParameter"));
+    outer->addWidget(parameters);
     auto* grid = new QGridLayout;
     m_zahl1 = labelledEdit(this, grid, 0, 0, "LabeledEdit2", QStringLiteral("ZAHL1"), QStringLiteral("0"));
     m_zahl2 = labelledEdit(this, grid, 0, 1, "LabeledEdit3", QStringLiteral("ZAHL2"), QStringLiteral("0"));
@@ -119,7 +124,7 @@ void TVKSForm::FormShow()
 void TVKSForm::BitBtn1Click()
 {
     const QString chosen = tw::ui::dialogs().openFileName(this, windowTitle(), clickScriptFolder(m_home),
-                                                          QStringLiteral("Vorlanzs Click Script (*.vks)"));
+                                                          uiText("script.filter"));
     if (!chosen.isEmpty())
         m_script->setEditText(QDir::toNativeSeparators(chosen));
 }

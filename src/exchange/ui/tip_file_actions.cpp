@@ -1,5 +1,7 @@
 #include "exchange/ui/tip_file_actions.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "core/messages.h"
 #include "exchange/tip_file.h"
@@ -97,9 +99,9 @@ void SpeedButton15Click(TipFileContext& ctx)
 {
     const QString proposed = proposedTipFileName(shownDate(ctx), ctx.today);
     const QString home = ctx.fields ? ctx.fields->Home : QString();
-    const QString path = tw::ui::dialogs().saveFileName(
-        ctx.form1, QStringLiteral("Speichern des Tipps"), QDir(home).filePath(proposed),
-        QStringLiteral("Tippdatei (*.hlt)"), QStringLiteral("hlt"));
+    const QString path =
+        tw::ui::dialogs().saveFileName(ctx.form1, uiText("tipfile.save_title"), QDir(home).filePath(proposed),
+                                       uiText("tipfile.filter"), QStringLiteral("hlt"));
     if (path.isEmpty())
         return;
     const Status saved =
@@ -111,9 +113,15 @@ void SpeedButton15Click(TipFileContext& ctx)
 void SpeedButton16Click(TipFileContext& ctx)
 {
     const QString home = ctx.fields ? ctx.fields->Home : QString();
-    const QString path = tw::ui::dialogs().openFileName(ctx.form1, QStringLiteral("Tipp laden aus Datei"),
-                                                        QDir(home).filePath(QStringLiteral("Tipps")),
-                                                        QStringLiteral("Tippdatei (*.hlt)"));
+    // A folder that does not exist is taken for a file name: the dialog
+    // would open with "Tipps" typed in and nothing to open. The folder of
+    // the tip files is made, or the dialog starts in Home.
+    QString folder = QDir(home).filePath(QStringLiteral("Tipps"));
+    if (!QDir().mkpath(folder))
+        folder = home;
+    const QString path = tw::ui::dialogs().openFileName(ctx.form1, uiText("tipfile.load_title"),
+                                                        QDir::toNativeSeparators(folder + QLatin1Char('/')),
+                                                        uiText("tipfile.filter"));
     if (!path.isEmpty())
         Textladen(ctx, path);
     if (ctx.SpeedButton5Click)

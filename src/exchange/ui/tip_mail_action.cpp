@@ -21,6 +21,10 @@ TipMailAction::TipMailAction(tw::app::ui::TForm1& form)
     setObjectName(QStringLiteral("TipMailAction"));
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton36")))
         connect(button, &QAbstractButton::clicked, this, &TipMailAction::SpeedButton36Click);
+    connect(&form, &tw::app::ui::TForm1::languageSwitched, this, [this] {
+        if (tw::app::ui::Windows* windows = m_form.windows(); windows && windows->mailer)
+            windows->mailer->retranslate();
+    });
 }
 
 TipFieldTexts TipMailAction::tipFields() const

@@ -1,5 +1,7 @@
 #include "print/ui/print_settings_dialog.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
 #include "print/slip_cost.h"
@@ -88,8 +90,13 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     costRow->addWidget(m_cost);
     costRow->addStretch();
     games->addLayout(costRow);
-    // Games and cost stay together at the top; the test picture and the
-    // slip number sit at the foot, level with the paper choice.
+    // Games and cost stay together at the top; under them the offsets, the
+    // font, the printer and the paper (filled in below), so that the left
+    // half is not left empty beside the long list of slip kinds; the test
+    // picture and the slip number sit at the foot.
+    games->addSpacing(12);
+    auto* printing = new QVBoxLayout;
+    games->addLayout(printing);
     games->addStretch();
     m_showPicture = checkBox(this, "CheckBox5", QStringLiteral("Schein zum Test mit anzeigen"), false);
     games->addWidget(m_showPicture);
@@ -131,7 +138,6 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     m_anpassen = button(this, "anpassen", QStringLiteral("anpassen"));
     m_anpassen->setEnabled(false);
     connect(m_anpassen, &QPushButton::clicked, this, [this] { anpassenClick(); });
-    slip->addWidget(m_anpassen);
     auto* offsets = new QGridLayout;
     m_oben = spinner(this, 1, 1, 0, 500, builtInSlipKind(0).oben);
     m_links = spinner(this, 2, 2, 0, 200, builtInSlipKind(0).links);
@@ -143,7 +149,9 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     linksLabel->setObjectName(QStringLiteral("LabelLinks"));
     offsets->addWidget(linksLabel, 1, 0);
     offsets->addWidget(m_links->associate(), 1, 1);
-    slip->addLayout(offsets);
+    offsets->setColumnStretch(2, 1);
+    printing->addLayout(offsets);
+    printing->addWidget(m_anpassen);
     auto* printerRow = new QHBoxLayout;
     m_font = new QToolButton(this);
     m_font->setObjectName(QStringLiteral("SpeedButton1"));
@@ -160,16 +168,20 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     m_paperSize->setObjectName(QStringLiteral("Label6"));
     printerRow->addWidget(m_font);
     printerRow->addWidget(printerButton);
-    printerRow->addWidget(m_paper, 1);
-    printerRow->addWidget(m_paperSize);
-    slip->addLayout(printerRow);
+    printerRow->addStretch();
+    printing->addSpacing(8);
+    printing->addLayout(printerRow);
+    auto* paperRow = new QHBoxLayout;
+    paperRow->addWidget(m_paper, 1);
+    paperRow->addWidget(m_paperSize);
+    printing->addLayout(paperRow);
     top->addLayout(slip);
 
     // Hand-over target and its note.
     m_target = new tw::ui::RadioGroup(QStringLiteral("Tippschein abgeben bei..."), this);
     m_target->setObjectName(QStringLiteral("RadioGroup2"));
-    m_target->setItems({QStringLiteral("Online-Makler 1"), QStringLiteral("Online-Makler 2"),
-                        QStringLiteral("Click-Script")});
+    m_target->setItems(
+        {uiText("handover.broker_1"), uiText("handover.broker_2"), QStringLiteral("Click-Script")});
     m_target->setItemIndex(2);
     m_target->setColumns(3);
     m_target->setVisible(false);

@@ -30,8 +30,15 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
 
     auto* grid = new QGridLayout;
     int row = 0;
+    // Named, in the order of the window, so that a language switch finds them.
+    int labels = 0;
+    const auto label = [&](const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QStringLiteral("Label%1").arg(++labels));
+        return l;
+    };
     auto single = [&](const char* caption, int edit) {
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
+        grid->addWidget(label(QString::fromUtf8(caption)), row, 0);
         grid->addWidget(m_edits[edit], row, 1, 1, 3);
         ++row;
     };
@@ -39,11 +46,11 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     single("Feldweite:", 2);
     single("Links-Korrektur:", 3);
     single("Korrektur 2.Reihe:", 4);
-    grid->addWidget(new QLabel(QStringLiteral("Oben:"), this), row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Links:"), this), row, 2);
+    grid->addWidget(label(QStringLiteral("Oben:")), row, 1);
+    grid->addWidget(label(QStringLiteral("Links:")), row, 2);
     ++row;
     auto pair = [&](const char* caption, int oben, int links) {
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
+        grid->addWidget(label(QString::fromUtf8(caption)), row, 0);
         grid->addWidget(m_edits[oben], row, 1);
         grid->addWidget(m_edits[links], row, 2);
         ++row;

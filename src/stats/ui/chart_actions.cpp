@@ -115,7 +115,7 @@ void ChartActions::showDiagramTab()
     pages->setCurrentWidget(m_form.ctl<QWidget>(QStringLiteral("TabSheet5")));
 }
 
-template <class Compute> bool ChartActions::run(Compute compute)
+bool ChartActions::run(const Compute& compute)
 {
     const WaitCursor wait;
     StatsParams params = readParams();
@@ -124,8 +124,55 @@ template <class Compute> bool ChartActions::run(Compute compute)
     const auto history = snapshot();
     if (!history)
         return false; // the chart stays as it was
-    show(compute(*history, params));
+    const ChartData data = compute(*history, params);
+    m_shown[static_cast<size_t>(data.target)] = Shown{compute, params};
+    m_lastTarget = data.target;
+    show(data);
     return true;
+}
+
+void ChartActions::retranslateCharts()
+{
+    QStringList messages;
+    for (int n = 0; n < kMessageCount; ++n)
+        messages << m_form.message(n);
+    std::optional<draws::DrawSnapshot> history;
+    for (auto& shown : m_shown) {
+        if (!shown)
+            continue;
+        if (!history && shown->needsDraws) {
+            // A file that became unreadable since leaves its charts as they are.
+            auto read = draws::readDrawFile(m_form.f.drawFilePath());
+            if (!read)
+                continue;
+            history = std::move(*read);
+        }
+        shown->params.messages = messages;
+        ChartData data = shown->compute(shown->needsDraws ? *history : draws::DrawSnapshot{}, shown->params);
+        // The window start a statistic moved is not moved again, and only
+        // the chart drawn last speaks in the status bar.
+        data.newWindowStart.reset();
+        if (data.target != m_lastTarget)
+            data.statusText.reset();
+        show(data);
+    }
+}
+
+void ChartActions::openDigitTab()
+{
+    auto* pages = m_form.ctl<QTabWidget>(QStringLiteral("PageControl1"));
+    const QWidget* page = pages->currentWidget();
+    const QString name = page ? page->objectName() : QString();
+    const bool super6 = name == QLatin1String("TabSheet11") && !m_shown[size_t(ChartTarget::Super6)];
+    const bool spiel77 = name == QLatin1String("TabSheet12") && !m_shown[size_t(ChartTarget::Spiel77)];
+    // Opening a tab is no request: an unreadable draw file is reported when
+    // a chart is asked for, not on every look at the tab.
+    if ((!super6 && !spiel77) || !draws::readDrawFile(m_form.f.drawFilePath()))
+        return;
+    if (super6)
+        Verteilung(m_super6Position);
+    else
+        Verteilung77(m_spiel77Position);
 }
 
 void ChartActions::SpeedButton2Click()
@@ -202,6 +249,7 @@ void ChartActions::Button8Click()
 
 void ChartActions::Verteilung(int position)
 {
+    m_super6Position = position;
     const DigitMode mode = digitMode(m_form, "RadioGroup3");
     run([position, mode](const auto& h, StatsParams p) {
         p.digitPosition = position;
@@ -212,6 +260,7 @@ void ChartActions::Verteilung(int position)
 
 void ChartActions::Verteilung77(int position)
 {
+    m_spiel77Position = position;
     const DigitMode mode = digitMode(m_form, "RadioGroup4");
     run([position, mode](const auto& h, StatsParams p) {
         p.digitPosition = position;
@@ -245,7 +294,14 @@ void ChartActions::Button6Click()
     for (int r = 0; r < 14; ++r)
         for (int c = 0; c < 6; ++c)
             grid[static_cast<size_t>(r)][static_cast<size_t>(c)] = m_form.tipField(r + 1, c + 1)->text();
-    show(tipDistribution(grid, readParams().messages));
+    const Compute compute = [grid](const auto&, const StatsParams& p) {
+        return tipDistribution(grid, p.messages);
+    };
+    const StatsParams params = readParams();
+    const ChartData data = compute(draws::DrawSnapshot{}, params);
+    m_shown[static_cast<size_t>(data.target)] = Shown{compute, params, false};
+    m_lastTarget = data.target;
+    show(data);
     showDiagramTab();
 }
 
@@ -331,6 +387,9 @@ ChartActions* installChartActions(TForm1& form)
     bind({"Button11", "SpeedButton31"}, [a] { a->Button11Click(); });
     bind({"Button6"}, [a] { a->Button6Click(); });
 
+    QObject::connect(&form, &TForm1::languageSwitched, a, [a] { a->retranslateCharts(); });
+    QObject::connect(form.ctl<QTabWidget>(QStringLiteral("PageControl1")), &QTabWidget::currentChanged, a,
+                     [a] { a->openDigitTab(); });
     form.ops.SpeedButton2Click = [a] { a->SpeedButton2Click(); };
     form.ops.Button5Click = [a] { a->Button5Click(); };
     form.ops.Button2Click = [a] { a->Button2Click(); };

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace tw::app::ui {
@@ -77,17 +79,41 @@ public:
     // Makes "Diagramm" the current main tab.
     void showDiagramTab();
 
+    // The position last charted on "Super6" (1..6, 7 all) and "Spiel 77"
+    // (1..7, 8 all); a tab that has shown no chart yet opens with it.
+    int super6Position() const { return m_super6Position; }
+    int spiel77Position() const { return m_spiel77Position; }
+
+    // Draws every chart shown again from what it was computed with, in the
+    // words of the language now chosen.
+    void retranslateCharts();
+    // A digit tab that has shown no chart yet draws the one of its position.
+    void openDigitTab();
+
 private:
+    using Compute = std::function<ChartData(const draws::DrawSnapshot&, const StatsParams&)>;
+    // What a chart on display was computed from.
+    struct Shown
+    {
+        Compute compute;
+        StatsParams params;
+        bool needsDraws = true;
+    };
+
     // A fresh snapshot of the draw file; shows the read error and returns nothing on failure.
     std::optional<draws::DrawSnapshot> snapshot();
     // Runs one statistic: window dates into aktDatum/dfb, snapshot, render.
-    template <class Compute> bool run(Compute compute);
+    bool run(const Compute& compute);
 
     app::ui::TForm1& m_form;
     ChartView* m_main = nullptr;
     ChartView* m_super6 = nullptr;
     ChartView* m_spiel77 = nullptr;
     int m_chartId = 0;
+    int m_super6Position = 7;
+    int m_spiel77Position = 8;
+    std::array<std::optional<Shown>, 3> m_shown;
+    std::optional<ChartTarget> m_lastTarget;
 };
 
 // Creates the chart views in Chart1, Chart2 and Chart3 and connects every

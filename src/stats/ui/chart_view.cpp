@@ -1,4 +1,5 @@
 #include "stats/ui/chart_view.h"
+#include "core/program_texts.h"
 #include "core/save_file.h"
 
 #include "app/ui/dialogs.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tw::stats::ui {
 
@@ -57,28 +59,21 @@ QColor toColor(BarColour c)
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-// A round step for the value axis' grid, about six lines over the range:
-// the range itself stays as the statistic set it, only the lines fall on
-// round values. Counts never get a line between two whole numbers.
-double gridStep(double range, bool wholeNumbers)
-{
-    const double raw = std::max(range, 1e-9) / 6.0;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        const double step = f * magnitude;
-        if (step < raw)
-            continue;
-        if (wholeNumbers && (step < 1.0 || step != std::floor(step)))
-            continue;
-        return step;
-    }
-    return wholeNumbers ? std::max(1.0, std::ceil(raw)) : raw;
-}
-
 QString numberText(double v)
 {
-    return QString::number(v, 'g', 12);
+    return programLocale().toString(v, 'g', 12);
 }
+
+// The text of an unlabelled category: a category axis wants every text
+// distinct, and a row of zero-width spaces of its own length is both
+// distinct and invisible.
+QString blankCategory(int index)
+{
+    return QString(index + 1, QChar(0x200B));
+}
+
+// The steps between labelled bars where not every bar can carry its number.
+constexpr int kLabelSteps[] = {1, 2, 5, 10, 20, 50, 100, 200};
 
 } // namespace
 
@@ -114,17 +109,12 @@ ChartView::ChartView(ChartTarget target, QWidget* parent) : QChartView(parent), 
 
     m_bottomAxis = new QBarCategoryAxis(chart);
     m_bottomAxis->setObjectName(QStringLiteral("BottomAxis"));
-    QFont titleFont = m_bottomAxis->titleFont();
-    titleFont.setPointSizeF(std::max(11.0, titleFont.pointSizeF() * 1.25));
-    titleFont.setBold(true);
-    m_bottomAxis->setTitleFont(titleFont);
-    m_titleFont = titleFont;
-    m_labelFont = m_bottomAxis->labelsFont();
     m_labelBrush = m_bottomAxis->labelsBrush();
+    // A line for every bar (hundreds of cross sums) would grey the plot.
+    m_bottomAxis->setGridLineVisible(false);
     m_bottomAxis->setTitleBrush(QColor(0, 0, 128)); // navy
     m_valueAxis = new QValueAxis(chart);
     m_valueAxis->setObjectName(QStringLiteral("LeftAxis"));
-    m_valueAxis->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(m_bottomAxis, Qt::AlignBottom);
     chart->addAxis(m_valueAxis, Qt::AlignLeft);
     m_series->attachAxis(m_bottomAxis);
@@ -134,7 +124,7 @@ ChartView::ChartView(ChartTarget target, QWidget* parent) : QChartView(parent), 
         m_inactive->attachAxis(m_valueAxis);
     }
     setChart(chart);
-    m_chartTitleFont = chart->titleFont();
+    takeFonts();
     // The fonts depend on the plot area, which is laid out only after a
     // render or a resize; a fit against the area of the moment before would
     // leave labels too wide for their bars.
@@ -160,6 +150,11 @@ QBarSet* ChartView::colourSet(BarColour colour) const
     return nullptr;
 }
 
+bool ChartView::isBlankCategory(const QString& text)
+{
+    return !text.isEmpty() && text == QString(text.size(), QChar(0x200B));
+}
+
 QString ChartView::titleHtml(const QString& text)
 {
     return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
@@ -175,39 +170,40 @@ void ChartView::render(const ChartData& data)
     else
         m_shown.bottomTitle = keptTitle;
 
-    QStringList categories;
     QList<qreal> values[3];
     double lo = 0, hi = 0;
     for (const auto& p : data.points) {
-        categories << numberText(p.x);
         for (int i = 0; i < 3; ++i)
             values[i] << (kColours[i] == p.colour ? p.y : 0.0);
         lo = std::min(lo, p.y);
         hi = std::max(hi, p.y);
     }
-    // Category texts must be unique; the statistics give distinct x values.
-    m_bottomAxis->clear();
-    m_bottomAxis->append(categories);
+    m_labelStep = 0; // the categories are set anew by fitTexts() below
     for (int i = 0; i < 3; ++i) {
         m_sets[i]->remove(0, m_sets[i]->count());
         m_sets[i]->append(values[i]);
     }
 
-    if (data.valueAxis.automatic) {
+    chart()->setLocalizeNumbers(true);
+    chart()->setLocale(programLocale());
+    if (const std::optional<DrawnValueAxis> axis = drawnValueAxis(data)) {
+        m_valueAxis->setRange(axis->minimum, axis->maximum);
+        m_valueAxis->setTickType(QValueAxis::TicksDynamic);
+        m_valueAxis->setTickAnchor(0);
+        m_valueAxis->setTickInterval(axis->step);
+    } else {
         m_valueAxis->setTickType(QValueAxis::TicksFixed);
         m_valueAxis->setRange(lo, std::max(hi, lo + 1));
         m_valueAxis->applyNiceNumbers();
-    } else {
-        // A single value has no extent; give the axis one unit so it can be drawn.
-        const double max = data.valueAxis.maximum > data.valueAxis.minimum ? data.valueAxis.maximum
-                                                                           : data.valueAxis.minimum + 1;
-        m_valueAxis->setRange(data.valueAxis.minimum, max);
-        const bool whole = std::all_of(data.points.begin(), data.points.end(),
-                                       [](const ChartPoint& p) { return p.y == std::floor(p.y); });
-        m_valueAxis->setTickType(QValueAxis::TicksDynamic);
-        m_valueAxis->setTickAnchor(0);
-        m_valueAxis->setTickInterval(gridStep(max - data.valueAxis.minimum, whole));
     }
+    // The language's decimal sign needs a format with a precision; as many
+    // decimals as the grid step has.
+    const double tick =
+        m_valueAxis->tickType() == QValueAxis::TicksDynamic
+            ? m_valueAxis->tickInterval()
+            : (m_valueAxis->max() - m_valueAxis->min()) / std::max(1, m_valueAxis->tickCount() - 1);
+    const int decimals = tick >= 1 ? 0 : std::clamp(int(std::ceil(-std::log10(tick) - 1e-9)), 1, 6);
+    m_valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
     m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
 
@@ -222,12 +218,53 @@ void ChartView::render(const ChartData& data)
     fitTexts();
 }
 
+// The chart's fonts follow the widget's, which the window scales with its
+// size: the bottom title a quarter larger and bold, the rest as the window.
+void ChartView::takeFonts()
+{
+    QFont base = font();
+    if (base.pointSizeF() <= 0)
+        base.setPointSizeF(base.pixelSize() * 0.75);
+    m_labelFont = base;
+    m_titleFont = base;
+    m_titleFont.setPointSizeF(std::max(11.0, base.pointSizeF() * 1.25));
+    m_titleFont.setBold(true);
+    m_chartTitleFont = base;
+    m_valueAxis->setLabelsFont(base);
+}
+
+void ChartView::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        takeFonts();
+        fitTexts();
+    }
+}
+
+int ChartView::labelStepFor(int count, double width, const QFontMetricsF& metrics) const
+{
+    QString widest;
+    for (const ChartPoint& p : m_shown.points) {
+        const QString text = QString::number(p.x, 'g', 12);
+        if (text.size() > widest.size())
+            widest = text;
+    }
+    const double perBar = width / std::max(count, 1);
+    const double needed = metrics.horizontalAdvance(widest) + 6;
+    for (int step : kLabelSteps)
+        if (perBar * step >= needed)
+            return step;
+    return 0;
+}
+
 // The axis elides what does not fit: the numbers under 49 bars and the long
 // one-line titles ("Paare mit") would lose their values. Shrink the fonts
 // down to a readable minimum instead.
 void ChartView::fitTexts()
 {
     constexpr double kSmallest = 6.5;
+    constexpr double kSmallestLabel = 7.0;
     const QRectF plot = chart()->plotArea();
     m_fittedWidth = plot.width();
     const double width =
@@ -258,33 +295,47 @@ void ChartView::fitTexts()
         chartTitle.setPointSizeF(chartTitle.pointSizeF() - 0.5);
     chart()->setTitleFont(chartTitle);
 
+    // Upright numbers under every bar, shrunk as far as still readable;
+    // where even that does not fit, under every second, fifth, tenth ... bar.
     QFont labels = m_labelFont;
     labels.setPointSizeF(points(labels));
-    const int count = m_bottomAxis->count();
+    const int count = m_shown.size();
+    int step = 1;
     if (count > 0) {
-        QString widest;
-        for (const QString& c : m_bottomAxis->categories())
-            if (c.size() > widest.size())
-                widest = c;
-        const double perBar = width / count;
-        const auto fits = [&] { return QFontMetricsF(labels).horizontalAdvance(widest) + 2 <= perBar; };
-        while (labels.pointSizeF() > kSmallest && !fits())
-            labels.setPointSizeF(labels.pointSizeF() - 0.5);
-        // Too narrow for upright numbers (49 bars in a small window): turned
-        // on their side they need only a line's height. Where even that
-        // overlaps (hundreds of cross sums) a row of elided dots says
-        // nothing; the labels are drawn invisibly (hiding them makes the
-        // axis elide its title) and the bar's tool tip tells.
-        const bool upright = fits();
-        const bool sideways = !upright && QFontMetricsF(labels).ascent() <= perBar;
-        m_bottomAxis->setLabelsAngle(sideways ? -90 : 0);
-        m_bottomAxis->setLabelsBrush(upright || sideways ? m_labelBrush : QBrush(Qt::transparent));
-        // The axis elides by a stricter rule than the room there is.
-        m_bottomAxis->setTruncateLabels(!upright && !sideways);
-    } else {
-        // An emptied chart keeps drawing the labels of its last categories.
-        m_bottomAxis->setLabelsBrush(QBrush(Qt::transparent));
+        const double base = points(m_labelFont);
+        const auto neededStep = [&] {
+            const int needed = labelStepFor(count, width, QFontMetricsF(labels));
+            return needed == 0 ? std::numeric_limits<int>::max() : needed;
+        };
+        for (int candidate : kLabelSteps) {
+            step = candidate;
+            labels.setPointSizeF(base);
+            // Fewer numbers keep nearly the window's size: small print is
+            // worth it only for a number under every bar.
+            const double smallest = candidate == 1 ? kSmallestLabel : std::max(kSmallestLabel, base - 1.5);
+            while (labels.pointSizeF() > smallest && neededStep() > candidate)
+                labels.setPointSizeF(labels.pointSizeF() - 0.5);
+            if (neededStep() <= candidate)
+                break;
+        }
     }
+    if (step != m_labelStep || m_bottomAxis->count() != count) {
+        QStringList categories;
+        for (int i = 0; i < count; ++i) {
+            const double x = m_shown.points[static_cast<size_t>(i)].x;
+            const bool labelled = step == 1 || std::fmod(x, step) == 0;
+            categories << (labelled ? QString::number(x, 'g', 12) : blankCategory(i));
+        }
+        m_bottomAxis->clear();
+        m_bottomAxis->append(categories);
+        m_labelStep = step;
+    }
+    m_bottomAxis->setLabelsAngle(0);
+    // An emptied chart keeps drawing the labels of its last categories.
+    m_bottomAxis->setLabelsBrush(count > 0 ? m_labelBrush : QBrush(Qt::transparent));
+    // The axis elides by a stricter rule than the room there is: its own
+    // share per bar, even where the neighbours carry no label.
+    m_bottomAxis->setTruncateLabels(false);
     m_bottomAxis->setLabelsFont(labels);
 }
 
@@ -332,8 +383,8 @@ bool ChartView::saveCsv(const QString& path) const
 void ChartView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* png = menu.addAction(tr("Diagramm als PNG speichern …"));
-    menu.addAction(tr("Werte als CSV speichern …"));
+    QAction* png = menu.addAction(uiText("chart.save_png"));
+    menu.addAction(uiText("chart.save_csv"));
     QAction* chosen = menu.exec(event->globalPos());
     if (!chosen)
         return;
@@ -341,13 +392,13 @@ void ChartView::contextMenuEvent(QContextMenuEvent* event)
     const QString path = tw::ui::dialogs().saveFileName(
         this, chosen->text().remove(QStringLiteral(" …")),
         asPng ? QStringLiteral("Diagramm.png") : QStringLiteral("Diagramm.csv"),
-        asPng ? tr("PNG-Bilder (*.png)") : tr("CSV-Dateien (*.csv)"),
+        asPng ? uiText("chart.png_filter") : uiText("chart.csv_filter"),
         asPng ? QStringLiteral("png") : QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     const bool ok = asPng ? savePng(path) : saveCsv(path);
     if (!ok)
-        tw::ui::showError(this, tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+        tw::ui::showError(this, uiText("chart.not_written").arg(path));
 }
 
 } // namespace tw::stats::ui

@@ -13,6 +13,7 @@ class QStackedBarSeries;
 class QBarSeries;
 class QValueAxis;
 class QContextMenuEvent;
+class QFontMetricsF;
 
 namespace tw::stats::ui {
 
@@ -37,6 +38,12 @@ public:
     QString bottomTitle() const { return m_bottomTitle; }
     // The text the tooltip shows for bar index (empty past the last bar).
     QString toolTipText(int index) const;
+    // Every how many bars a number stands under the bottom axis (1: under
+    // each; 2: under the bars of even numbers; 10: every tenth cross sum).
+    int labelStep() const { return m_labelStep; }
+    // Whether a category text of the bottom axis is one of the invisible
+    // ones between the labelled bars.
+    static bool isBlankCategory(const QString& text);
 
     // The series the statistics fill (objectName Series2, Series3 or
     // BarSeries1) and, on the main chart, the inactive Series1.
@@ -58,10 +65,14 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void onHovered(bool status, int index);
     void fitTexts();
+    void takeFonts();
+    // The smallest step at which the numbers fit under the bars; 0 when none does.
+    int labelStepFor(int count, double width, const QFontMetricsF& metrics) const;
 
     ChartTarget m_target;
     ChartData m_shown;
@@ -77,6 +88,7 @@ private:
     QStringList m_titleLines;  // the chart title above the plot, line by line
     QFont m_chartTitleFont;    // its font before fitting
     double m_fittedWidth = -1; // plot width the fonts were last fitted to
+    int m_labelStep = 0;       // see labelStep(); 0 before the first fit
 };
 
 } // namespace tw::stats::ui

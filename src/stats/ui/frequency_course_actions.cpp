@@ -74,6 +74,9 @@ void FrequencyCourseActions::BitBtn21Click()
     m_form.f.merkDatum = m_course.rememberedEnd();
     m_timer->stop();
     showStartButton(true);
+    // The date of the last frame would read as the window's end, which is
+    // back where the course started from.
+    m_form.setStatusPanel(0, QString());
 }
 
 FrequencyCourseActions* installFrequencyCourse(app::ui::TForm1& form, ChartActions& charts)

@@ -1,5 +1,7 @@
 #include "stats/ui/history_search_actions.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/messages.h"
@@ -111,7 +113,7 @@ void HistorySearchActions::SpeedButton4Click()
 
     const QScopedValueRollback running(m_running, true);
     const QString caption = m_button->text();
-    m_button->setText(tr("Suche beenden"));
+    m_button->setText(uiText("search.stop"));
     const evaluation::HistorySearchResult result =
         evaluation::historySearch(*history, params, callbacks, progress);
     m_button->setText(caption);

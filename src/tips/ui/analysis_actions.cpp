@@ -1,11 +1,14 @@
 #include "tips/ui/analysis_actions.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/date.h"
 #include "core/random.h"
 #include "core/rich_text.h"
 #include "draws/draw_file.h"
+#include "draws/payout_store.h"
 #include "evaluation/draw_similarity.h"
 #include "tips/historical_analysis.h"
 #include "tips/tip_editing.h"
@@ -180,7 +183,7 @@ void AnalysisActions::writeReport(const QString& fileName, const QByteArray& byt
                                        : failureMessage + QLatin1Char('\n') + written.error().message);
         return;
     }
-    tw::ui::dialogs().openUrl(QUrl::fromLocalFile(*written));
+    tw::ui::showWrittenFile(&m_form, *written);
 }
 
 void AnalysisActions::runParameterAnalysis()
@@ -235,6 +238,14 @@ void AnalysisActions::runParameterAnalysis()
             input.grid[r - 1] = gridRows.row(r);
         input.messages = messages;
         input.random = &tw::randomSource();
+        // The backtest in money: the stored payouts and the slip's Superzahl.
+        // A store that cannot be read is told; the analysis runs without it.
+        const auto payouts = draws::readPayoutStore(m_form.f.Home + draws::kPayoutStoreFileName);
+        if (payouts)
+            input.payouts = &*payouts;
+        else
+            m_form.setStatusPanel(1, payouts.error().message);
+        input.losNr = m_form.f.LosNr;
 
         ParameterAnalysisResult result;
         {
@@ -313,7 +324,7 @@ void AnalysisActions::similarityAnalysis()
         return;
     const std::optional<int> threshold = evaluation::parseStopThreshold(*answer);
     if (!threshold) {
-        tw::ui::showError(&m_form, QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(*answer));
+        tw::ui::showError(&m_form, uiText("analysis.not_a_number").arg(*answer));
         return;
     }
     const auto history = draws::readDrawFile(m_form.f.drawFilePath());

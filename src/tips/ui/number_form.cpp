@@ -1,5 +1,7 @@
 #include "tips/ui/number_form.h"
 
+#include "core/program_texts.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
 #include "core/date.h"
@@ -151,8 +153,7 @@ void TForm6::setBoxBackground(int number, const QColor& colour)
 
 void TForm6::writeStatus(int number)
 {
-    m_panel->setText(QStringLiteral("Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein")
-                         .arg(m_boxes[number - 1]->text(), weight(number)));
+    m_panel->setText(uiText("numberform.weight").arg(m_boxes[number - 1]->text(), weight(number)));
 }
 
 void TForm6::CheckBox1Click(int number)
@@ -343,7 +344,7 @@ void TForm6::BitBtn4Click()
         return;
     }
     m_timer->stop();
-    m_zufall->setText(QStringLiteral("Zufall"));
+    m_zufall->setText(uiText("numberform.random"));
     Losgeht = 1;
 }
 
@@ -351,7 +352,7 @@ void TForm6::Timer1Timer()
 {
     // At most 26 places, and never more than there are numbers to tick.
     const int last = std::clamp(MaxTipp, 0, 26);
-    m_zufall->setText(QStringLiteral("%1 Stopp").arg(Losgeht));
+    m_zufall->setText(uiText("numberform.random_stop").arg(Losgeht));
     resetBoxes();
     for (int i = 1; i < Losgeht && i <= last; ++i) {
         const int n = Tippreihe[i];
@@ -371,7 +372,7 @@ void TForm6::Timer1Timer()
 void TForm6::FormClose()
 {
     m_timer->stop();
-    m_zufall->setText(QStringLiteral("Zufall"));
+    m_zufall->setText(uiText("numberform.random"));
     Losgeht = 1;
 }
 
