@@ -15,6 +15,9 @@ handover.broker_1=Pośrednik online 1
 handover.broker_2=Pośrednik online 2
 handover.portal=Portal loterii online
 handover.link_not_opened=%1 się nie otworzył? => Włącz stronę linków!
+mail.subject=Zakłady Vorlanz Tippwerk z %1
+mail.link_caption=Link do sprawdzenia online:
+mail.link_left_out=Uwaga: e-mail nie zawiera linku do sprawdzenia online, ponieważ adres „Sprawdzanie” w „Opcje internetu” wskazuje na ten komputer; odbiorca nie mógłby go otworzyć.
 mail.status=Stan...
 mail.no_keyring=Uwaga: brak pęku kluczy – hasło jest przechowywane tylko w tej sesji i nie jest zapisywane.
 open.no_viewer=Plik %1 został zapisany, ale nie udało się uruchomić żadnego programu, aby go pokazać. Otwórz go samodzielnie.

@@ -15,6 +15,9 @@ handover.broker_1=Intermediario en línea 1
 handover.broker_2=Intermediario en línea 2
 handover.portal=Portal de lotería en línea
 handover.link_not_opened=¿%1 no se abrió? => ¡Active la página de enlaces!
+mail.subject=Apuestas de Vorlanz Tippwerk del %1
+mail.link_caption=Enlace web para la evaluación en línea:
+mail.link_left_out=Nota: el correo no lleva enlace a la evaluación en línea, porque la dirección «Evaluación» de «Opciones de Internet» apunta a este ordenador; un destinatario no podría abrirlo.
 mail.status=Estado...
 mail.no_keyring=Nota: no hay llavero disponible – la contraseña solo se guarda durante esta sesión y no se almacena.
 open.no_viewer=Se escribió el archivo %1, pero no se pudo iniciar ningún programa para mostrarlo. Ábralo usted mismo.

@@ -534,9 +534,9 @@ TEXTS = {
     "backtest.won": "Výhra: %1",
     "backtest.return": "Návratnost: %1 %",
     "backtest.no_payouts": "Pro žádný z těchto tahů nejsou uloženy výhry",
-    "mail.refused": "Poštovní server odmítl %1: %2",
-    "mail.no_answer": "Poštovní server neodpovídá již %1 s.",
-    "mail.connection_lost": "Spojení s poštovním serverem bylo přerušeno: %1",
+    'mail.subject': 'Sloupce Vorlanz Tippwerk ze dne %1',
+    'mail.link_caption': 'Webový odkaz pro online vyhodnocení:',
+    'mail.link_left_out': 'Poznámka: e-mail neobsahuje odkaz na online vyhodnocení, protože adresa „Vyhodnocení“ ve „Volby internetu“ ukazuje na tento počítač; příjemce by jej nemohl otevřít.',
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Číslo",
     "popularity.chart_title": "Oblíbenost čísel u ostatních hráčů (1,00 = 6 ze 49; červeně: volené častěji)",

@@ -128,6 +128,10 @@ TEXTS = {
     "handover.broker_2": "Online-Makler 2",
     "handover.portal": "Online-Lottoportal",
     "handover.link_not_opened": "%1 nicht geöffnet? => Linkseite aktivieren!",
+    # The tip mail.
+    "mail.subject": "Vorlanz Tippwerk Tipp vom %1",
+    "mail.link_caption": "Web-Link für Online Auswertung:",
+    "mail.link_left_out": "Hinweis: Die Mail enthält keinen Link zur Online-Auswertung, denn die Adresse „Auswertung“ unter „Internet-Optionen“ zeigt auf diesen Rechner; ein Empfänger könnte ihn nicht öffnen.",
     # The mail window's status memo.
     "mail.status": "Status...",
     "mail.no_keyring": "Hinweis: Kein Schlüsselbund verfügbar – das Passwort wird nur für diese Sitzung behalten und nicht gespeichert.",
@@ -247,9 +251,6 @@ TEXTS = {
     "backtest.won": "Gewinn: %1",
     "backtest.return": "Rückfluss: %1 %",
     "backtest.no_payouts": "Für keine dieser Ziehungen sind Quoten gespeichert",
-    "mail.refused": "Der Mailserver hat %1 abgelehnt: %2",
-    "mail.no_answer": "Der Mailserver antwortet seit %1 Sekunden nicht mehr.",
-    "mail.connection_lost": "Die Verbindung zum Mailserver ist abgebrochen: %1",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Zahl",
     "popularity.chart_title": "Beliebtheit der Zahlen bei den Mitspielern (1,00 = 6 von 49; rot: öfter getippt)",

@@ -534,9 +534,9 @@ TEXTS = {
     "backtest.won": "Won: %1",
     "backtest.return": "Return: %1 %",
     "backtest.no_payouts": "No payouts are stored for any of these draws",
-    "mail.refused": "The mail server refused %1: %2",
-    "mail.no_answer": "The mail server has not answered for %1 seconds.",
-    "mail.connection_lost": "The connection to the mail server was lost: %1",
+    'mail.subject': 'Vorlanz Tippwerk lines of %1',
+    'mail.link_caption': 'Web link for the online evaluation:',
+    'mail.link_left_out': 'Note: the mail has no link to the online evaluation, because the "Evaluation" address under "Internet options" points to this computer; a recipient could not open it.',
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Number",
     "popularity.chart_title": "Popularity of the numbers among the other players (1,00 = 6 in 49; red: chosen more often)",

@@ -536,9 +536,9 @@ TEXTS = {
     "backtest.won": "Gains : %1",
     "backtest.return": "Retour : %1 %",
     "backtest.no_payouts": "Aucun gain n'est enregistré pour ces tirages",
-    "mail.refused": "Le serveur de messagerie a refusé %1 : %2",
-    "mail.no_answer": "Le serveur de messagerie ne répond plus depuis %1 secondes.",
-    "mail.connection_lost": "La connexion au serveur de messagerie a été interrompue : %1",
+    'mail.subject': 'Grilles Vorlanz Tippwerk du %1',
+    'mail.link_caption': "Lien web pour l'évaluation en ligne :",
+    'mail.link_left_out': "Remarque : le courriel ne contient pas de lien vers l'évaluation en ligne, car l'adresse « Évaluation » des « Options Internet » désigne cet ordinateur ; un destinataire ne pourrait pas l'ouvrir.",
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Numéro",
     "popularity.chart_title": "Popularité des numéros chez les autres joueurs (1,00 = 6 sur 49 ; rouge : choisi plus souvent)",

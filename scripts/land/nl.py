@@ -536,9 +536,9 @@ TEXTS = {
     "backtest.won": "Winst: %1",
     "backtest.return": "Rendement: %1 %",
     "backtest.no_payouts": "Voor geen van deze trekkingen zijn uitkeringen opgeslagen",
-    "mail.refused": "De mailserver heeft %1 geweigerd: %2",
-    "mail.no_answer": "De mailserver antwoordt al %1 seconden niet meer.",
-    "mail.connection_lost": "De verbinding met de mailserver is verbroken: %1",
+    'mail.subject': 'Vorlanz Tippwerk-rijen van %1',
+    'mail.link_caption': 'Weblink voor de online evaluatie:',
+    'mail.link_left_out': 'Let op: de mail bevat geen link naar de online evaluatie, omdat het adres „Controle” onder „Internetopties” naar deze computer wijst; een ontvanger zou hem niet kunnen openen.',
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Getal",
     "popularity.chart_title": "Populariteit van de getallen bij de andere spelers (1,00 = 6 uit 49; rood: vaker gekozen)",

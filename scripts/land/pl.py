@@ -534,9 +534,9 @@ TEXTS = {
     "backtest.won": "Wygrana: %1",
     "backtest.return": "Zwrot: %1 %",
     "backtest.no_payouts": "Dla żadnego z tych losowań nie zapisano wygranych",
-    "mail.refused": "Serwer poczty odrzucił %1: %2",
-    "mail.no_answer": "Serwer poczty nie odpowiada od %1 s.",
-    "mail.connection_lost": "Połączenie z serwerem poczty zostało przerwane: %1",
+    'mail.subject': 'Zakłady Vorlanz Tippwerk z %1',
+    'mail.link_caption': 'Link do sprawdzenia online:',
+    'mail.link_left_out': 'Uwaga: e-mail nie zawiera linku do sprawdzenia online, ponieważ adres „Sprawdzanie” w „Opcje internetu” wskazuje na ten komputer; odbiorca nie mógłby go otworzyć.',
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Liczba",
     "popularity.chart_title": "Popularność liczb wśród innych graczy (1,00 = 6 z 49; czerwone: wybierane częściej)",

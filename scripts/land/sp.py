@@ -536,9 +536,9 @@ TEXTS = {
     "backtest.won": "Ganancias: %1",
     "backtest.return": "Retorno: %1 %",
     "backtest.no_payouts": "No hay cuotas guardadas para ninguno de estos sorteos",
-    "mail.refused": "El servidor de correo rechazó %1: %2",
-    "mail.no_answer": "El servidor de correo no responde desde hace %1 segundos.",
-    "mail.connection_lost": "Se perdió la conexión con el servidor de correo: %1",
+    'mail.subject': 'Apuestas de Vorlanz Tippwerk del %1',
+    'mail.link_caption': 'Enlace web para la evaluación en línea:',
+    'mail.link_left_out': 'Nota: el correo no lleva enlace a la evaluación en línea, porque la dirección «Evaluación» de «Opciones de Internet» apunta a este ordenador; un destinatario no podría abrirlo.',
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Número",
     "popularity.chart_title": "Popularidad de los números entre los demás jugadores (1,00 = 6 de 49; rojo: elegido más a menudo)",

@@ -534,9 +534,9 @@ TEXTS = {
     "backtest.won": "Kazanç: %1",
     "backtest.return": "Geri dönüş: %%1",
     "backtest.no_payouts": "Bu çekilişlerin hiçbiri için kayıtlı ikramiye yok",
-    "mail.refused": "Posta sunucusu %1 komutunu reddetti: %2",
-    "mail.no_answer": "Posta sunucusu %1 saniyedir yanıt vermiyor.",
-    "mail.connection_lost": "Posta sunucusuyla bağlantı koptu: %1",
+    'mail.subject': 'Vorlanz Tippwerk kolonları, %1',
+    'mail.link_caption': 'Çevrimiçi değerlendirme bağlantısı:',
+    'mail.link_left_out': 'Not: e-postada çevrimiçi değerlendirme bağlantısı yok, çünkü "İnternet seçenekleri" altındaki "Değerlendirme" adresi bu bilgisayarı gösteriyor; alıcı onu açamazdı.',
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Sayı",
     "popularity.chart_title": "Sayıların diğer oyuncular arasındaki popülerliği (1,00 = 49'da 6; kırmızı: daha sık seçilen)",

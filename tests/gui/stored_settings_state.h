@@ -79,6 +79,9 @@ inline QStringList storedSettingsState(app::ui::Program& program, DayCount today
     out << QStringLiteral("Form8.RadioGroup1=%1").arg(controlState(form8, QStringLiteral("RadioGroup1")));
 
     print::ui::TForm5* form5 = program.windows().form5;
+    // The printer, paper and orientation as the print settings choose them
+    // when they are first needed.
+    form5->preparePrinters();
     if (auto* button = form5->findChild<QWidget*>(QStringLiteral("SpeedButton1"))) {
         const QFont font = button->font();
         out << QStringLiteral("Form5.SpeedButton1.font=%1 %2pt bold=%3 italic=%4 underline=%5 strikeOut=%6")

@@ -125,16 +125,14 @@ void SettingHolders::apply(const Setting& s, const QVariant& value)
     case Holder::PrintSettings:
         if (s.group == settings::Group::PrintFont)
             applyPrintFontPart(s, value);
-        else if (m_ctx.print) // the paper list: only a paper the printer has is chosen
-            m_ctx.print->setPaperName(value.toString());
+        else // the paper list: only a paper the printer has is chosen
+            m_printer.paper = value.toString();
         return;
     case Holder::Printer:
-        if (!m_ctx.print)
-            return;
         if (s.name == kPrinterValue)
-            m_ctx.print->selectPrinter(value.toInt());
+            m_printer.printer = value.toInt();
         else
-            m_ctx.print->setOrientation(value.toInt());
+            m_printer.landscape = value.toInt();
         return;
     case Holder::Program:
         if (const FieldRow* row = fieldRow(s.control); row && m_ctx.fields) {
@@ -185,6 +183,12 @@ void SettingHolders::resizeWindow()
 {
     if (m_ctx.form1)
         m_ctx.form1->resize(std::max(m_size.width(), 580), std::max(m_size.height(), 556));
+}
+
+void SettingHolders::restorePrinter()
+{
+    if (m_ctx.print)
+        m_ctx.print->restorePrinterSettings(m_printer);
 }
 
 void SettingHolders::applyToControl(QWidget* root, const Setting& s, const QVariant& value)

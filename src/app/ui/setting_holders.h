@@ -30,6 +30,9 @@ public:
 
     // Resizes the main window to the size applied, at least 580 x 556.
     void resizeWindow();
+    // Hands the printer, paper and orientation applied to the print
+    // settings, which choose them when they are first needed.
+    void restorePrinter();
 
 private:
     QWidget* window(settings::Holder holder) const;
@@ -41,6 +44,7 @@ private:
     const StartupContext& m_ctx;
     bool m_normalWindowState;
     QSize m_size;
+    StoredPrinterSettings m_printer;
 };
 
 // The print font as stored: style bits (0 bold, 1 italic, 2 underline,

@@ -165,18 +165,17 @@ void switchLanguageAndShowSlipNumber(const Key& key, SettingHolders& holders, St
         label->setText(slipNumberCaption(ctx.form1, f.LosNr));
 }
 
-// Step 11: the positioning window, then the printer; the paper list is
-// filled for the printer read (or the current one) before the paper is
-// chosen, and the paper is applied before the orientation.
-void readSlipGeometry(const Key& key, SettingHolders& holders, PrintSettingsAccess* print)
+// Step 11: the positioning window, then the printer, its paper and the
+// orientation, which the print settings choose in this order when they are
+// first needed (the paper list is filled for the printer before the paper
+// is chosen). A value of another kind ends the group before the printer is
+// handed over.
+void readSlipGeometry(const Key& key, SettingHolders& holders)
 {
-    readGuardedGroup(key, Group::SlipGeometry, holders, [print](const Setting& s) {
-        if (!print)
-            return;
-        if (s.name == kPrinterValue)
-            print->GetPaperNamen();
-        else if (s.name == kPaperValue)
-            print->ComboBox1Change();
+    guarded([&] {
+        for (const Setting* s : settings::group(Group::SlipGeometry))
+            readInto(key, *s, holders);
+        holders.restorePrinter();
     });
 }
 
@@ -255,7 +254,7 @@ void readSettings(StartupContext& ctx)
     readEachAlone(key, Group::SlipNumberOption, holders);
     readGuardedGroup(key, Group::ParametersAndTips, holders);
     switchLanguageAndShowSlipNumber(key, holders, ctx);
-    readSlipGeometry(key, holders, ctx.print);
+    readSlipGeometry(key, holders);
     readPrintFont(key, ctx.form5);
     readGuardedGroup(key, Group::Fees, holders);
     readLinkPage(key, holders);
