@@ -44,8 +44,8 @@ std::optional<SettingsStore::Value> SettingsStore::Key::value(const QString& nam
     return *it;
 }
 
-static const SettingsStore::Value& need(const QMap<QString, SettingsStore::Value>& values, const QString& name,
-                                        SettingsStore::Kind kind)
+static const SettingsStore::Value& need(const QMap<QString, SettingsStore::Value>& values,
+                                        const QString& name, SettingsStore::Kind kind)
 {
     auto it = values.constFind(name);
     if (it == values.constEnd() || it->kind != kind)
@@ -256,9 +256,7 @@ SettingsStore SettingsStore::parse(const QByteArray& bytes, QString path)
     // with neither is something else, and is not taken for empty settings.
     bool recognised = false;
     const QString rootPrefix = QString::fromLatin1(kRoot) + QLatin1Char('\\');
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    for (const QString& line : splitLines(text, TextFormat::SettingsFile)) {
         if (line == QLatin1String(kHeader) || line == QLatin1String(kOldHeader)) {
             recognised = true;
             continue;
