@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdint>
 #include <optional>
@@ -130,12 +131,102 @@ QIcon programIcon()
     return icon.isNull() ? QIcon::fromTheme(QStringLiteral("tippwerk")) : icon;
 }
 
+// The program's command line: the "D <tip file>" form of the print run and
+// the options for pictures of the program.
+struct CommandLine
+{
+    QCommandLineOption shot{QStringLiteral("screenshot"),
+                            QStringLiteral("Save a picture of a window as PNG."), QStringLiteral("file")};
+    QCommandLineOption window{QStringLiteral("screenshot-window"),
+                              QStringLiteral("Window pictured instead of the main window: Form5, Form6, "
+                                             "Form8, Form3, MailerForm or VKSForm."),
+                              QStringLiteral("name")};
+    QCommandLineOption tab{QStringLiteral("tab"), QStringLiteral("Main page shown in the screenshot."),
+                           QStringLiteral("index"), QStringLiteral("-1")};
+    QCommandLineOption subTab{QStringLiteral("subtab"), QStringLiteral("Page of \"Berechnung\" shown."),
+                              QStringLiteral("index"), QStringLiteral("-1")};
+    QCommandLineOption size{QStringLiteral("size"), QStringLiteral("Window size for the screenshot."),
+                            QStringLiteral("WxH")};
+    QCommandLineOption click{QStringLiteral("click"),
+                             QStringLiteral("Click this button of the main window before the screenshot "
+                                            "(repeatable, in order)."),
+                             QStringLiteral("name")};
+    QCommandLineOption glueck{QStringLiteral("glueckszahl"),
+                              QStringLiteral("Seed the random generator with this Glückszahl before the "
+                                             "clicks, so generated tips are the same every time."),
+                              QStringLiteral("number")};
+    QCommandLineOption fresh{QStringLiteral("fresh-home"),
+                             QStringLiteral("Run on an empty temporary Home with default settings and the "
+                                            "bundled history, as on a first start where no number service "
+                                            "answers.")};
+    // For developers: writes the base caption table of the German design and
+    // its translation template (FILE + ".trans") from the real windows, then
+    // quits. data/land/bezeich.txt is made with it.
+    QCommandLineOption exportCaptions{QStringLiteral("export-captions"),
+                                      QStringLiteral("Write the caption tables of the design."),
+                                      QStringLiteral("file")};
+
+    void describe(QCommandLineParser& parser)
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Tippwerk, the analysis and play assistant for the German lottery \"6 aus 49\".\n"
+                           "Without arguments the program starts with its window. \"D <tip file>\" loads\n"
+                           "the tip file, prints its tips onto the slip (print settings, then the preview)\n"
+                           "and closes the program once the preview is closed."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        exportCaptions.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({shot, window, tab, subTab, size, click, glueck, fresh, exportCaptions});
+        parser.addPositionalArgument(QStringLiteral("D"),
+                                     QStringLiteral("print the tips of <tip file> and exit"),
+                                     QStringLiteral("[D <tip file>]"));
+    }
+};
+
+// Help and version are printed without a display, so they work on a
+// machine without one and never start the window.
+bool asksForInformationOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tippwerk"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TIPPWERK_VERSION));
+}
+
+int exportCaptionTables(const QString& file)
+{
+    const std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
+    const tw::Status written = tw::app::ui::exportCaptionTables(windows->inCreationOrder(), file);
+    if (!written) {
+        qCritical("%s", qPrintable(written.error().message));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    CommandLine commandLine;
+    if (asksForInformationOnly(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameTheProgram();
+        QCommandLineParser parser;
+        commandLine.describe(parser);
+        parser.process(app); // prints the help or the version and exits
+        return 0;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tippwerk"));
+    nameTheProgram();
     // No display name: the window system would append it to every title,
     // the main window's among them, which begins with it already. Message
     // boxes without a title of their own take the program title instead.
@@ -143,57 +234,15 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("tippwerk"));
 
     QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Save a picture of a window as PNG."),
-                                  QStringLiteral("file"));
-    const QCommandLineOption window(
-        QStringLiteral("screenshot-window"),
-        QStringLiteral("Window pictured instead of the main window: Form5, Form6, "
-                       "Form8, Form3, MailerForm or VKSForm."),
-        QStringLiteral("name"));
-    const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Main page shown in the screenshot."),
-                                 QStringLiteral("index"), QStringLiteral("-1"));
-    const QCommandLineOption subTab(QStringLiteral("subtab"), QStringLiteral("Page of \"Berechnung\" shown."),
-                                    QStringLiteral("index"), QStringLiteral("-1"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size for the screenshot."),
-                                  QStringLiteral("WxH"));
-    const QCommandLineOption click(
-        QStringLiteral("click"),
-        QStringLiteral("Click this button of the main window before the screenshot "
-                       "(repeatable, in order)."),
-        QStringLiteral("name"));
-    const QCommandLineOption glueck(
-        QStringLiteral("glueckszahl"),
-        QStringLiteral("Seed the random generator with this Glückszahl before the "
-                       "clicks, so generated tips are the same every time."),
-        QStringLiteral("number"));
-    const QCommandLineOption fresh(
-        QStringLiteral("fresh-home"),
-        QStringLiteral("Run on an empty temporary Home with default settings and the "
-                       "bundled history, without asking the number service."));
-    // For developers: writes the base caption table of the German design and
-    // its translation template (FILE + ".trans") from the real windows, then
-    // quits. data/land/bezeich.txt is made with it.
-    QCommandLineOption exportCaptions(QStringLiteral("export-captions"),
-                                      QStringLiteral("Write the caption tables of the design."),
-                                      QStringLiteral("file"));
-    exportCaptions.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({shot, window, tab, subTab, size, click, glueck, fresh, exportCaptions});
-    parser.addPositionalArgument(QStringLiteral("args"),
-                                 QStringLiteral("D <tip file>: print the tips and exit."));
-    parser.parse(QApplication::arguments());
-
-    if (parser.isSet(exportCaptions)) {
-        const std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
-        const tw::Status written =
-            tw::app::ui::exportCaptionTables(windows->inCreationOrder(), parser.value(exportCaptions));
-        if (!written) {
-            qCritical("%s", qPrintable(written.error().message));
-            return 1;
-        }
-        return 0;
+    commandLine.describe(parser);
+    // Qt's own options (-platform, -style ...) are taken out by QApplication.
+    if (!parser.parse(QApplication::arguments())) {
+        QTextStream(stderr) << "tippwerk: " << parser.errorText() << " (see tippwerk --help)" << Qt::endl;
+        return 2;
     }
+    const auto& [shot, window, tab, subTab, size, click, glueck, fresh, exportCaptions] = commandLine;
+    if (parser.isSet(exportCaptions))
+        return exportCaptionTables(parser.value(exportCaptions));
     auto options = tw::app::ui::Program::defaultOptions(parser.positionalArguments());
     QTemporaryDir freshHome;
     if (parser.isSet(fresh)) {
@@ -201,12 +250,14 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("no temporary folder"));
         options.home = freshHome.path();
         options.settingsPath = QDir(freshHome.path()).filePath(QStringLiteral("settings.reg"));
-        // Every day after the bundled history is a day without a draw.
-        options.fetch = [](const tw::HttpRequest&) -> tw::Result<tw::HttpResponse> {
-            tw::HttpResponse answer;
-            answer.status = 200;
-            answer.statusText = QStringLiteral("OK");
-            return answer;
+        // As on a first start with the default host and no stand-in service
+        // running: the connection is refused, nothing goes over the network.
+        options.fetch = [](const tw::HttpRequest& request) -> tw::Result<tw::HttpResponse> {
+            const QUrl url(request.url);
+            return tw::Error{QStringLiteral("Keine Verbindung zu %1: Failed to connect to %2 port %3: "
+                                            "Connection refused")
+                                 .arg(request.url, url.host())
+                                 .arg(url.port(80))};
         };
     }
 

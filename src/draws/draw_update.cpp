@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 namespace tw::draws {
@@ -103,7 +104,8 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
 
     // A batch is written while the next one is fetched, so its write (and
     // the sync to disk) adds next to nothing to the update's time. One
-    // batch at a time: the next waits for the one before.
+    // write at a time: while one is under way the next batch grows, and
+    // goes in as soon as the disk is done with the one before.
     struct Written
     {
         Status status;
@@ -145,6 +147,9 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         writing = std::async(wait ? std::launch::deferred : std::launch::async, write, std::move(batch));
         return !wait || settle();
     };
+    auto writerFree = [&] {
+        return !writing.valid() || writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     auto end = [&](UpdateEnd how, const QString& message = {}) {
         outcome.end = how;
         outcome.message = message;
@@ -179,6 +184,7 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         const Result<HttpResponse> answer = hooks.fetch(request);
         if (!answer) {
             status(1, answer.error().message);
+            outcome.noAnswer = true;
             return end(UpdateEnd::RequestFailed, answer.error().message);
         }
         if (answer->status >= 400) {
@@ -215,12 +221,24 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         day = nextUpdateDay(day);
         outcome.pickerDay = day;
         hooks.progress.report(++done, total);
-        if ((pendingDraws >= kDrawsPerWrite || sinceCommit.elapsed() >= kMsPerWrite) && !commit(false)) {
+        const bool due = pendingDraws >= kDrawsPerWrite || sinceCommit.elapsed() >= kMsPerWrite;
+        if (due && writerFree() && !commit(false)) {
             commit(true);
             return outcome;
         }
     }
     return end(UpdateEnd::Completed);
+}
+
+QString noServiceText(std::optional<DayCount> lastDraw)
+{
+    return lastDraw ? uiText("update.no_service").arg(formatShortDate(*lastDraw))
+                    : uiText("update.no_service_no_draws");
+}
+
+QString technicalReasonText(const QString& reason)
+{
+    return uiText("update.technical_reason").arg(reason);
 }
 
 QString newDatabaseQuestion(DayCount pickerDay)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tw::draws {
 
@@ -45,6 +46,9 @@ struct UpdateOutcome
 {
     UpdateEnd end = UpdateEnd::Completed;
     QString message; // the body (Unparsable) or the error text
+    // RequestFailed without any answer (no connection, a time-out): the
+    // service is not there at all, rather than refusing a request.
+    bool noAnswer = false;
     int recordsAdded = 0;
     int requests = 0;
     DayCount pickerDay = 0; // where DateTimePicker1 stands afterwards
@@ -73,6 +77,12 @@ DayCount nextUpdateDay(DayCount day);
 // batch merged into the file as it is then: a day another writer stored in
 // the meantime is not stored twice.
 UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks);
+
+// The status line of an update that got no answer at all: what happened
+// (the draws end on the last stored one) and what the user can do, in the
+// language shown; the technical reason goes into the line's tool tip.
+QString noServiceText(std::optional<DayCount> lastDraw);
+QString technicalReasonText(const QString& reason);
 
 // "Datenbank neu anlegen": the question to confirm, and the operation that
 // deletes the draw file and updates from the picked date.

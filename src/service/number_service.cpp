@@ -46,7 +46,9 @@ void DrawStore::refreshLocked()
 
 DrawStore::Answer DrawStore::add(const DrawRecord& sent, DayCount today)
 {
-    std::lock_guard lock(m_mutex);
+    // Uploads take turns; requests that only read go on meanwhile, even
+    // while an upload waits for another program's lock on the file.
+    std::lock_guard uploading(m_uploadMutex);
     std::optional<draws::DrawField> fault;
     const Status st = draws::editDrawFile(m_path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
         // Stored with the unknown marks, as it reads back where it stands: a
@@ -72,6 +74,7 @@ DrawStore::Answer DrawStore::add(const DrawRecord& sent, DayCount today)
     if (fault)
         return {400, uploadRule(*fault)};
     // Read again at the next request, whatever the clock of the file says.
+    std::lock_guard lock(m_mutex);
     m_size = -1;
     m_modified = {};
     refreshLocked();

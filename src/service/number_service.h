@@ -56,7 +56,8 @@ private:
     void refreshLocked();
 
     QString m_path;
-    std::mutex m_mutex;
+    std::mutex m_mutex; // the records read last
+    std::mutex m_uploadMutex;
     Records m_records = std::make_shared<const std::vector<draws::DrawRecord>>();
     QDateTime m_modified;
     qint64 m_size = -1;

@@ -67,7 +67,29 @@ public:
     }
 
     using httplib::Stream::write;
+    // The answer is collected and sent at once by flush(): status line,
+    // header fields and body in one segment rather than one per part.
     ssize_t write(const char* ptr, size_t size) override
+    {
+        if (m_out.size() + size > kCollect && !flush())
+            return -1;
+        if (size > kCollect)
+            return sendAll(ptr, size) ? static_cast<ssize_t>(size) : -1;
+        m_out.append(ptr, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    bool flush()
+    {
+        const bool sent = m_out.empty() || sendAll(m_out.data(), m_out.size());
+        m_out.clear();
+        return sent;
+    }
+
+private:
+    static constexpr size_t kCollect = 64 * 1024;
+
+    bool sendAll(const char* ptr, size_t size)
     {
         size_t done = 0;
         while (done < size) {
@@ -80,12 +102,13 @@ public:
                 continue;
             } else {
                 m_failed = true;
-                return -1;
+                return false;
             }
         }
-        return static_cast<ssize_t>(size);
+        return true;
     }
 
+public:
     void get_remote_ip_and_port(std::string& ip, int& port) const override
     {
         sockaddr_storage addr{};
@@ -119,6 +142,7 @@ private:
     const std::string& m_request;
     size_t m_pos = 0;
     Clock::time_point m_deadline;
+    std::string m_out;
     bool m_failed = false;
 };
 
@@ -571,7 +595,8 @@ bool ServiceServer::answer(int fd, const std::string& request, bool lastOnConnec
     RequestStream stream(fd, request, Clock::now() + std::chrono::milliseconds(m_limits.writeTimeoutMs));
     bool closedByClient = false;
     const bool written = process_request(stream, lastOnConnection, closedByClient, nullptr);
-    return written && !closedByClient && !lastOnConnection && !stream.failed();
+    const bool sent = stream.flush();
+    return written && sent && !closedByClient && !lastOnConnection && !stream.failed();
 }
 
 } // namespace tw::service

@@ -120,11 +120,12 @@ protected:
         }
         o.today = [] { return dayCount(2026, 12, 24); };
         program = std::make_unique<app::ui::Program>(o);
-        // The update at start-up finds no network; it ends with the draw
-        // search of its own, which is awaited here.
+        // The update at start-up finds no network (unless a test hands in
+        // a fetch of its own); it ends with the draw search of its own,
+        // which is awaited here.
         auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
         ASSERT_TRUE(update);
-        update->setFetch([](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; });
+        update->setFetch(fetch);
         QSignalSpy shown(&form(), &app::ui::TForm1::firstShown);
         form().show();
         QCoreApplication::processEvents();
@@ -150,6 +151,7 @@ protected:
 
     TempHome home;
     RecordingDialogs dialogs;
+    HttpFetch fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; };
     std::unique_ptr<app::ui::Program> program;
 };
 

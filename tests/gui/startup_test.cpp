@@ -9,6 +9,8 @@
 #include "draws/draw_update.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_job.h"
+#include "print/ui/print_settings_dialog.h"
+#include "print/ui/printer_layer.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -104,7 +106,7 @@ TEST_F(Startup, FirstStartWithoutSettings)
     auto stored = draws::readDrawFile(home.file("Zahlen08.dat"));
     ASSERT_TRUE(stored && !stored->empty());
     EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(stored->records.back().day()));
-    EXPECT_EQ(f.statusPanel(1), "offline");
+    EXPECT_TRUE(f.statusPanel(1).startsWith("Zahlendienst nicht erreichbar")) << f.statusPanel(1);
     EXPECT_TRUE(f.f.sortieren);
     EXPECT_EQ(f.f.LaufMax, 50000);
     EXPECT_EQ(f.f.Home, home.path() + QDir::separator());
@@ -116,6 +118,39 @@ TEST_F(Startup, FirstStartWithoutSettings)
     SettingsStore store(settingsPath());
     ASSERT_TRUE(store.load());
     EXPECT_TRUE(store.hasKey(kLottoKey)) << "the key is created at close";
+}
+
+// The stored printer, paper and orientation wait for the print dialog: a
+// start asks nothing of the print system, the dialog's first opening applies
+// them as start-up would have.
+TEST_F(Startup, PrinterSettingsWaitForThePrintDialog)
+{
+    const int pdf = static_cast<int>(print::ui::PrinterLayer().printerNames().size()) - 1;
+    preset([pdf](SettingsStore::Key& key) {
+        key.writeInteger("Drucker", pdf);
+        key.writeString("Drucker_Papier", "A5");
+        key.writeInteger("Drucker_Richtung", 1);
+    });
+    auto program = start();
+    print::ui::TForm5& form5 = *program->windows().form5;
+    auto* paper = form5.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(paper->count(), 0) << "the papers of a printer were read at start";
+
+    form5.show();
+    EXPECT_GT(paper->count(), 1);
+    EXPECT_EQ(paper->currentText(), QStringLiteral("A5"));
+    EXPECT_EQ(form5.PBreit, 148);
+    EXPECT_EQ(form5.PLang, 210);
+    EXPECT_EQ(program->windows().printers->currentPrinterIndex(), pdf);
+    EXPECT_TRUE(program->windows().printers->landscape());
+    form5.hide();
+    // Applied once: a later choice in the dialog stays.
+    paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+    form5.ComboBox1Change();
+    form5.show();
+    EXPECT_EQ(paper->currentText(), QStringLiteral("A4"));
+    form5.hide();
 }
 
 // A registry export as the registry editor writes it (UTF-16 with a mark,
@@ -172,7 +207,10 @@ TEST_F(Startup, UnreadableSettingsAreKeptAsideAndNamed)
                            "aufbewahrt; es gelten die Grundeinstellungen.")
                 .arg(QDir::toNativeSeparators(settingsPath()), QDir::toNativeSeparators(aside));
         EXPECT_TRUE(f.statusPanel(1).startsWith(notice)) << f.statusPanel(1).toStdString();
-        EXPECT_TRUE(f.statusPanel(1).endsWith("offline")) << "the update's own text follows";
+        EXPECT_TRUE(f.statusPanel(1).contains("Zahlendienst nicht erreichbar"))
+            << "the update's own text follows";
+        EXPECT_TRUE(f.findChild<QWidget*>("StatusPanel1")->toolTip().endsWith("offline"))
+            << "with its reason in the tool tip";
         EXPECT_TRUE(checked(f, "CheckBox16")) << "the defaults apply";
         f.close();
     }
@@ -408,7 +446,8 @@ TEST_F(Startup, CommandLinePrintCloses)
     {
         QStringList texts;
         QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                            QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+                                            QMessageBox::StandardButtons,
+                                            QMessageBox::StandardButton) override
         {
             texts << text;
             return QMessageBox::Ok;

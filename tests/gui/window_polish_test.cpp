@@ -4,18 +4,27 @@
 #include "app/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
+#include "core/http_client.h"
+#include "core/settings_store.h"
 #include "draw_program_fixture.h"
 #include "print/ui/print_settings_dialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -159,10 +168,107 @@ TEST_F(Polish, StatusBarAfterAnUpdateWithoutService)
     writeDraws(tw::test::smallHistory());
     start();
     EXPECT_NE(form().statusPanel(0), QStringLiteral("Loading"));
-    EXPECT_EQ(form().statusPanel(1), QStringLiteral("offline"));
+    EXPECT_TRUE(form().statusPanel(1).startsWith(QStringLiteral("Zahlendienst nicht erreichbar")));
     const QString longNotice(300, u'x');
     form().setStatusPanel(1, longNotice);
     EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("StatusPanel1"))->toolTip(), longNotice);
+}
+
+// A port on loopback where nothing listens (bound once, then given up).
+static int unusedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// Faults caught: with nothing listening at the number service's address
+// the status bar showed the HTTP library's English error, cut off at the
+// window's edge, and no way on. The sentence says what happened and what to
+// do, whole and in the language shown; the technical reason is in its tool
+// tip.
+TEST_F(Polish, NoServiceSaysWhatToDo)
+{
+    tw::seedHome(home.path(), tw::test::assetDir());
+    writeDraws(tw::test::smallHistory());
+    const int port = unusedPort();
+    tw::SettingsStore store(home.file("config/settings.reg"));
+    store.openKey(tw::kLottoKey)
+        .writeString(QStringLiteral("ServiceHostZahlen"), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    ASSERT_TRUE(store.save());
+    fetch = tw::HttpClient::fetcher();
+    start();
+    auto* panel = form().findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(
+        panel->text(),
+        QStringLiteral("Zahlendienst nicht erreichbar, die Ziehungen enden am 05.06.2013. Abhilfe: einen "
+                       "Zahlendienst unter „Internet-Optionen“ eintragen, Ziehungen mit „tippwerk-cli "
+                       "import-csv“ importieren oder mit „Eingeben“ erfassen."));
+    EXPECT_TRUE(panel->toolTip().contains(QStringLiteral("Technischer Grund: "))) << panel->toolTip();
+    EXPECT_TRUE(panel->toolTip().contains(QString::number(port))) << panel->toolTip();
+    for (const QSize size : {QSize(900, 660), QSize(700, 600), QSize(1200, 800)}) {
+        form().resize(size);
+        QTest::qWait(20);
+        EXPECT_TRUE(panel->wordWrap());
+        EXPECT_GE(panel->height(), panel->heightForWidth(panel->width()))
+            << "every line shown at " << size.width();
+        EXPECT_LE(panel->geometry().bottom(), panel->parentWidget()->height()) << size.width();
+        EXPECT_LE(panel->parentWidget()->geometry().bottom(), form().height()) << size.width();
+    }
+
+    form().findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    auto* update = form().findChild<tw::draws::ui::DrawDatabaseActions*>();
+    click("BitBtn1");
+    ASSERT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->text().startsWith(
+        QStringLiteral("Number service not reachable, the draws end on 05.06.2013.")))
+        << panel->text();
+    EXPECT_TRUE(panel->toolTip().contains(QStringLiteral("Technical reason: "))) << panel->toolTip();
+    // The next status text is one line again.
+    form().setStatusPanel(1, QStringLiteral("kurz"));
+    EXPECT_FALSE(panel->wordWrap());
+    form().findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+}
+
+// Faults caught: Qt's own dialogs English inside the German program (OK /
+// Cancel of input boxes, Yes / No of questions, the file and print
+// dialogs), and left in the language of the start after a switch.
+TEST_F(Polish, QtDialogsSpeakTheProgramsLanguage)
+{
+    tw::seedHome(home.path(), tw::test::assetDir());
+    writeDraws(tw::test::smallHistory());
+    start();
+    QDialogButtonBox open(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                          QDialogButtonBox::No);
+    const auto cancel = [&open] { return open.button(QDialogButtonBox::Cancel)->text().remove(u'&'); };
+    EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(open.button(QDialogButtonBox::No)->text().remove(u'&'), QStringLiteral("Nein"));
+    const struct
+    {
+        const char* item;
+        QString cancel; // as a box made after the switch shows it
+    } cases[] = {
+        {"Englisch1", QStringLiteral("Cancel")},   {"Franzsisch1", QStringLiteral("Annuler")},
+        {"Spanisch1", QStringLiteral("Cancelar")}, {"schechisch1", QStringLiteral("Zrušit")},
+        {"Polnisch1", QStringLiteral("Anuluj")},   {"Deutsch1", QStringLiteral("Abbrechen")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        form().findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+        QCoreApplication::processEvents();
+        QDialogButtonBox fresh(QDialogButtonBox::Cancel);
+        EXPECT_EQ(fresh.button(QDialogButtonBox::Cancel)->text().remove(u'&'), c.cancel);
+        // A box already open follows the switch.
+        EXPECT_EQ(cancel(), c.cancel);
+    }
 }
 
 // Faults caught: a language switch that leaves the slip-number label on

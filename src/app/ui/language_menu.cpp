@@ -5,6 +5,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/language_switch.h"
 #include "app/ui/main_window.h"
+#include "app/ui/qt_translations.h"
 
 #include "core/messages.h"
 #include "core/program_texts.h"
@@ -51,7 +52,10 @@ void LanguageMenu::chooseLanguage(int index)
     if (form)
         Q_EMIT form->languageAboutToSwitch();
     DateiLaden1Click(baseTablePath(m_fields.Home), QString::fromLatin1(language->code));
-    setProgramLocale(QLocale(QString::fromLatin1(language->locale)));
+    const QLocale locale(QString::fromLatin1(language->locale));
+    setProgramLocale(locale);
+    // Qt's own dialogs follow, also where the program has no language files.
+    useQtTranslations(locale);
     m_fields.Sprache = index;
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items[i])

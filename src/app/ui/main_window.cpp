@@ -143,7 +143,7 @@ QWidget* TForm1::create(const QString& name)
         w = new QLineEdit(spec->caption);
         break;
     case ControlKind::Spin: {
-        auto* spin = new QSpinBox;
+        auto* spin = spec->decimals > 0 ? new tw::ui::DecimalSpinBox(spec->decimals) : new QSpinBox;
         spin->setAlignment(Qt::AlignRight);
         new tw::ui::UpDown(spec->upDown, spin, spec->min, spec->max, spec->value);
         w = spin;
@@ -255,12 +255,72 @@ void TForm1::setStatusPanel(int panel, const QString& text)
 {
     // The panels are narrow; a long notice or error can be read whole in
     // the panel's tool tip.
+    setStatusPanel(panel, text, text);
+}
+
+void TForm1::setStatusPanel(int panel, const QString& text, const QString& toolTip)
+{
     if (panel == 0) {
         m_panel0->setText(text);
-        m_panel0->setToolTip(tw::ui::plainToolTip(text));
+        m_panel0->setToolTip(tw::ui::plainToolTip(toolTip));
     } else if (panel == 1) {
+        m_statusMessage = false;
+        wrapStatusPanel(false);
         m_panel1->setText(text);
-        m_panel1->setToolTip(tw::ui::plainToolTip(text));
+        m_panel1->setToolTip(tw::ui::plainToolTip(toolTip));
+        m_panel1->setProperty("toolTipText", toolTip);
+    }
+}
+
+void TForm1::showStatusMessage(const QString& text, const QString& toolTip)
+{
+    setStatusPanel(1, text, toolTip);
+    m_statusMessage = true;
+    fitStatusMessage();
+}
+
+void TForm1::prefixStatusPanel(const QString& prefix)
+{
+    const QString text = m_panel1->text();
+    const QString toolTip = m_panel1->property("toolTipText").toString();
+    const auto joined = [&prefix](const QString& rest) {
+        return rest.isEmpty() ? prefix : prefix + QStringLiteral("  ") + rest;
+    };
+    if (m_statusMessage)
+        showStatusMessage(joined(text), joined(toolTip));
+    else
+        setStatusPanel(1, joined(text), joined(toolTip));
+}
+
+// A message said once and meant to be acted on is read whole, on further
+// lines, rather than cut off at the window's edge; the next status text is
+// one line again. The further lines come out of the room the window has
+// above its smallest size, so the smallest window keeps its pages whole
+// and shows the first line (what happened), the tool tip the rest.
+void TForm1::fitStatusMessage()
+{
+    if (!m_statusMessage)
+        return;
+    wrapStatusPanel(false);
+    const int oneLine = m_panel1->sizeHint().height();
+    wrapStatusPanel(true);
+    // Where the further lines would take the pages' room, it stays one line.
+    if (m_panel1->height() - oneLine > height() - minimumHeight() || m_panel1->height() <= oneLine)
+        wrapStatusPanel(false);
+}
+
+void TForm1::wrapStatusPanel(bool wrap)
+{
+    m_panel1->setWordWrap(wrap);
+    if (wrap) {
+        m_panel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The wrapped text's height at the panel's width, not what a narrow
+        // label would ask for.
+        m_panel1->setFixedHeight(m_panel1->heightForWidth(std::max(m_panel1->width(), 1)));
+    } else {
+        m_panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_panel1->setMinimumHeight(0);
+        m_panel1->setMaximumHeight(QWIDGETSIZE_MAX);
     }
 }
 
@@ -500,6 +560,8 @@ void TForm1::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
     FormResize();
+    // A new height changes the room for a message's further lines.
+    fitStatusMessage();
 }
 
 // The main pages and the two dialogs that the user sees most scale with the

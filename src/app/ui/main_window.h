@@ -54,6 +54,15 @@ public:
     QString message(int n) const;
     // Panel 0: progress of long operations; panel 1: hints and notices.
     void setStatusPanel(int panel, const QString& text);
+    // The same with a tool tip of its own (the text stays readable whole
+    // in the panel itself).
+    void setStatusPanel(int panel, const QString& text, const QString& toolTip);
+    // A message in panel 1 that tells the user what to do: shown whole,
+    // on more lines where it needs them.
+    void showStatusMessage(const QString& text, const QString& toolTip);
+    // Puts `prefix` in front of panel 1's text and tool tip, a message
+    // staying a message.
+    void prefixStatusPanel(const QString& prefix);
     QString statusPanel(int panel) const;
     // Progress of long work in the status bar (total <= 0: busy without a
     // known end); hideProgress() when the work is over.
@@ -138,6 +147,9 @@ private:
     QTabWidget* m_pages = nullptr;
     QLabel* m_panel0 = nullptr;
     QLabel* m_panel1 = nullptr;
+    bool m_statusMessage = false; // panel 1 holds a message of showStatusMessage
+    void fitStatusMessage();
+    void wrapStatusPanel(bool wrap);
     QProgressBar* m_progress = nullptr;
     bool m_shown = false;
     bool m_normalizing = false;

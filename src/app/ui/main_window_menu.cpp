@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QStatusBar>
 
 #include <functional>
@@ -83,6 +84,25 @@ void TForm1::buildMenu()
     connect(quit, &QAction::triggered, this, [this] { Schlieen1Click(); });
 }
 
+namespace {
+
+// Panel 1 of the status bar, telling when its width changed.
+class StatusPanelLabel : public QLabel
+{
+public:
+    std::function<void()> widthChanged;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width() && widthChanged)
+            widthChanged();
+    }
+};
+
+} // namespace
+
 void TForm1::buildStatusBar()
 {
     QStatusBar* bar = statusBar();
@@ -94,7 +114,10 @@ void TForm1::buildStatusBar()
     m_panel0->setFixedWidth(150);
     m_panel0->setFrameShape(QFrame::StyledPanel);
     m_panel0->setFrameShadow(QFrame::Sunken);
-    m_panel1 = new QLabel;
+    auto* panel1 = new StatusPanelLabel;
+    // A message on more lines is fitted again to the panel's new width.
+    panel1->widthChanged = [this] { fitStatusMessage(); };
+    m_panel1 = panel1;
     m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
     m_panel1->setTextFormat(Qt::PlainText);
     m_panel1->setFrameShape(QFrame::StyledPanel);

@@ -1,7 +1,10 @@
 #include "app/ui/program.h"
 
+#include "app/languages.h"
+
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
+#include "app/ui/qt_translations.h"
 #include "core/home.h"
 #include "core/program_texts.h"
 #include "draws/ui/draw_database_actions.h"
@@ -45,6 +48,9 @@ Program::Program(Options options) : m_options(std::move(options))
     if (!m_options.today)
         m_options.today = [] { return dayCount(QDate::currentDate()); };
 
+    // The program starts German, Qt's own dialogs with it; the stored
+    // language switches both at start-up.
+    useQtTranslations(QLocale(QString::fromLatin1(kLanguages[0].locale)));
     m_store = SettingsStore(m_options.settingsPath);
     const Status loaded = m_store.load();
     // A file that is no settings file is never overwritten unseen: it goes
@@ -130,11 +136,8 @@ void Program::onFirstShown()
             QObject::connect(
                 &update->job(), &draws::ui::DrawJob::finished, &form(),
                 [this] {
-                    const QString after = form().statusPanel(1);
-                    if (after != m_settingsNotice)
-                        form().setStatusPanel(1, after.isEmpty()
-                                                     ? m_settingsNotice
-                                                     : m_settingsNotice + QStringLiteral("  ") + after);
+                    if (form().statusPanel(1) != m_settingsNotice)
+                        form().prefixStatusPanel(m_settingsNotice);
                 },
                 Qt::SingleShotConnection);
     }
