@@ -15,11 +15,7 @@ QStringList readLines(const QByteArray& bytes)
     const QStringList lines = readLegacyLines(bytes, TextFormat::LanguageFile);
     for (const QString& line : lines)
         fuzz::check(!line.contains(QLatin1Char('\n')), "a line holds no line break");
-    // Lines written back as the export writes them read back unchanged. A
-    // text that starts with U+FEFF is the exception: the reader takes it for
-    // one more byte-order mark, as editors that add a second one need.
-    if (!lines.isEmpty() && lines.front().startsWith(QChar(0xFEFF)))
-        return lines;
+    // Lines written back as the export writes them read back unchanged.
     const QByteArray written = encodeTextLines(lines, TextEncoding::Utf16LeWithBom);
     fuzz::check(readLegacyLines(written, TextFormat::LanguageFile) == lines,
                 "written lines read back unchanged");

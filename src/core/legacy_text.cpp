@@ -14,10 +14,20 @@ namespace {
 // its table agrees with Windows on every byte (the tests check all 256).
 constexpr char kWindows1252[] = "windows-1252";
 
-QString decodeAs(QStringConverter::Encoding encoding, QByteArrayView bytes)
+// Qt's UTF-16 decoder passes a lone surrogate through, which no UTF-8 file
+// can hold: it becomes U+FFFD, as a broken UTF-8 sequence does, so whatever
+// is read can be written again unchanged.
+QString decodeUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 } // namespace
@@ -43,16 +53,26 @@ std::optional<QByteArray> encodeWindows1252(QStringView text)
 
 QString decodeLegacyText(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xFF\xFE"))
-        return decodeAs(QStringConverter::Utf16LE, bytes.sliced(2));
-    if (bytes.startsWith("\xFE\xFF"))
-        return decodeAs(QStringConverter::Utf16BE, bytes.sliced(2));
-    const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return text;
-    return decodeWindows1252(body);
+    QString text;
+    if (bytes.startsWith("\xFF\xFE")) {
+        text = decodeUtf16(QStringConverter::Utf16LE, bytes.sliced(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        text = decodeUtf16(QStringConverter::Utf16BE, bytes.sliced(2));
+    } else {
+        const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8.decode(body);
+        if (utf8.hasError())
+            return decodeWindows1252(body);
+    }
+    // Editors that add a byte-order mark to a file that has one: the marks
+    // are no part of the first line, and a text never starts with one, so
+    // that what is read is written back (without a mark) unchanged.
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar(0xFEFF))
+        ++marks;
+    text.remove(0, marks);
+    return text;
 }
 
 bool loneCrEndsLine(TextFormat format)

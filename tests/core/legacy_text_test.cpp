@@ -110,6 +110,17 @@ TEST(LegacyText, DecodesEveryEncodingAFileMayCome)
         // first entry's owner must still read as "Form1".
         {"UTF-8 with a doubled BOM", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + text.toUtf8(), text},
         {"UTF-16 LE with a doubled BOM", QByteArray("\xFF\xFE\xFF\xFE") + utf16(text, false), text},
+        {"UTF-16 BE with a tripled BOM", QByteArray("\xFE\xFF\xFE\xFF\xFE\xFF") + utf16(text, true), text},
+        {"UTF-8 with a tripled BOM", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF") + text.toUtf8(),
+         text},
+        // Half a surrogate pair could not be written as UTF-8 again.
+        {"UTF-16 with lone surrogates",
+         QByteArray("\xFE\xFF\xDD\x32\x00"
+                    "a"
+                    "\xD8\x3D\xDE\x00\xD8\x00",
+                    12),
+         QString(QChar::ReplacementCharacter) + "a" + QString::fromUtf8("\xF0\x9F\x98\x80") +
+             QChar::ReplacementCharacter},
         {"plain ASCII", QByteArray("Form1\nBitBtn4\n"), QStringLiteral("Form1\nBitBtn4\n")},
         {"empty", QByteArray(), QString()},
     };
