@@ -13,15 +13,15 @@ EvaluationPage EvaluationPage::load(const SettingsStore& store)
     EvaluationPage page;
     if (!store.hasKey(kLottoKey))
         return page;
-    const auto value = const_cast<SettingsStore&>(store).openKey(kLottoKey).value(kValueName);
-    if (value && value->kind == SettingsStore::Kind::String && !value->string.trimmed().isEmpty())
-        page.host = value->string.trimmed();
+    // openKey would create the key; the store is const, so read a copy.
+    SettingsStore copy = store;
+    page.host = settings::valueOrFallback(copy.openKey(kLottoKey), settings::at(kValueName)).toString();
     return page;
 }
 
 void EvaluationPage::save(SettingsStore& store) const
 {
-    store.openKey(kLottoKey).writeString(kValueName, host);
+    settings::write(store.openKey(kLottoKey), kValueName, host);
 }
 
 QString EvaluationPage::address() const
@@ -35,8 +35,8 @@ QString EvaluationPage::address() const
 bool EvaluationPage::reachableFromElsewhere() const
 {
     const QString name = QUrl::fromUserInput(host.trimmed()).host().toLower();
-    static const QRegularExpression loopback(
-        QStringLiteral("^(localhost|.*\\.localhost|127\\.\\d+\\.\\d+\\.\\d+|::1|(0+:){7}0*1|::ffff:127\\..*)$"));
+    static const QRegularExpression loopback(QStringLiteral(
+        "^(localhost|.*\\.localhost|127\\.\\d+\\.\\d+\\.\\d+|::1|(0+:){7}0*1|::ffff:127\\..*)$"));
     return !name.isEmpty() && !loopback.match(name).hasMatch();
 }
 
