@@ -1,30 +1,22 @@
 // Speed of the historical analyses over the bundled history with default
-// settings: the parameter analysis over the last 100 draws and from
-// 01.01.2020 to the end, the same from 01.01.2020 with the backtest in money
-// on the bundled payouts (to be compared with the one without, in one run),
-// the similarity analysis from 01.01.2020.
+// settings, the hot loops with both popcount variants: the parameter
+// analysis over the last 100 draws, from 01.01.2020, the whole history's
+// analysis on the first quarter, half and all of the file (time per draw,
+// which should stay flat as the file grows); from 01.01.2018 with and
+// without the backtest in money on the bundled payouts (to be compared in
+// one run); the similarity analysis from 01.01.2020 and from the first draw.
+#include "bench_history.h"
 #include "core/messages.h"
 #include "draws/archive_export.h"
-#include "draws/draw_file.h"
 #include "evaluation/draw_similarity.h"
 #include "tips/historical_analysis.h"
 
 #include <QFile>
 
-#include <benchmark/benchmark.h>
-
 namespace {
 
 using namespace tw;
-
-const draws::DrawSnapshot& history()
-{
-    static const draws::DrawSnapshot snapshot = [] {
-        auto s = draws::readDrawFile(QStringLiteral(TW_ASSET_DIR "/Zahlen08.dat.bundled"));
-        return s.ok() ? *s : draws::DrawSnapshot{};
-    }();
-    return snapshot;
-}
+using tw::bench::bundledHistory;
 
 // The payouts of the bundled official export.
 const draws::PayoutTable& payouts()
@@ -42,10 +34,13 @@ const draws::PayoutTable& payouts()
     return table;
 }
 
-void parameterAnalysis(benchmark::State& state, DayCount from, bool money = false)
+void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const draws::DrawSnapshot& history,
+                       DayCount from, bool money = false)
 {
+    if (!bench::usePopcount(state, variant))
+        return;
     tips::ParameterAnalysisInput in;
-    in.history = &history();
+    in.history = &history;
     in.parameters.DateTimePicker2 = kFirstDrawDay;
     in.parameters.DateTimePicker1 = from;
     in.glueckszahl = 4711;
@@ -56,50 +51,80 @@ void parameterAnalysis(benchmark::State& state, DayCount from, bool money = fals
         in.losNr = QStringLiteral("1234568");
     }
     int draws = 0;
+    int passes = 0;
     for (auto _ : state) {
         const auto result = tips::runParameterAnalysis(in);
         draws = result.drawCount;
+        passes = result.generatorRuns;
         benchmark::DoNotOptimize(result.report);
     }
     state.counters["draws"] = draws;
+    // Every record from the picked one on is a pass.
+    state.counters["per_pass"] =
+        benchmark::Counter(passes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The same analysis with and without the money lines; run with repetitions
 // and compare the medians.
 void BM_ParameterAnalysisFrom2018(benchmark::State& state)
 {
-    parameterAnalysis(state, dayCount(2018, 1, 1));
+    parameterAnalysis(state, popcountVariant(), bundledHistory(), dayCount(2018, 1, 1));
 }
 BENCHMARK(BM_ParameterAnalysisFrom2018)->Unit(benchmark::kMillisecond);
 
 void BM_ParameterAnalysisFrom2018WithMoney(benchmark::State& state)
 {
-    parameterAnalysis(state, dayCount(2018, 1, 1), true);
+    parameterAnalysis(state, popcountVariant(), bundledHistory(), dayCount(2018, 1, 1), true);
 }
 BENCHMARK(BM_ParameterAnalysisFrom2018WithMoney)->Unit(benchmark::kMillisecond);
 
-void BM_ParameterAnalysisLast100(benchmark::State& state)
+void BM_ParameterAnalysisLast100(benchmark::State& state, PopcountVariant variant)
 {
-    const auto& records = history().records;
-    parameterAnalysis(state, records.size() > 100 ? records[records.size() - 101].day() : kFirstDrawDay);
+    const auto& records = bundledHistory().records;
+    parameterAnalysis(state, variant, bundledHistory(),
+                      records.size() > 100 ? records[records.size() - 101].day() : kFirstDrawDay);
 }
-BENCHMARK(BM_ParameterAnalysisLast100)->Unit(benchmark::kMillisecond);
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisLast100, ->Unit(benchmark::kMillisecond));
 
-void BM_ParameterAnalysisFrom2020(benchmark::State& state)
+void BM_ParameterAnalysisFrom2020(benchmark::State& state, PopcountVariant variant)
 {
-    parameterAnalysis(state, dayCount(2020, 1, 1));
+    parameterAnalysis(state, variant, bundledHistory(), dayCount(2020, 1, 1));
 }
-BENCHMARK(BM_ParameterAnalysisFrom2020)->Unit(benchmark::kMillisecond);
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisFrom2020, ->Unit(benchmark::kMillisecond));
 
-void BM_SimilarityFrom2020(benchmark::State& state)
+// From the first draw over the first quarter, half and all of the file
+// (Arg 4, 2, 1): the whole file is the analysis from 09.10.1955.
+void BM_ParameterAnalysisWholeFile(benchmark::State& state, PopcountVariant variant)
 {
+    const auto all = static_cast<int>(bundledHistory().records.size());
+    const draws::DrawSnapshot history = bench::firstDraws(all / static_cast<int>(state.range(0)));
+    parameterAnalysis(state, variant, history, kFirstDrawDay);
+}
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile,
+                            ->Unit(benchmark::kMillisecond)->ArgName("one_in")->Arg(4)->Arg(2)->Arg(1));
+
+void similarity(benchmark::State& state, PopcountVariant variant, DayCount from)
+{
+    if (!bench::usePopcount(state, variant))
+        return;
     evaluation::SimilarityInput in;
-    in.history = &history();
-    in.picked = dayCount(2020, 1, 1);
+    in.history = &bundledHistory();
+    in.picked = from;
     in.statisticsStart = kFirstDrawDay;
     for (auto _ : state)
         benchmark::DoNotOptimize(evaluation::runSimilarityAnalysis(in, [](const auto&) { return true; }));
 }
-BENCHMARK(BM_SimilarityFrom2020)->Unit(benchmark::kMillisecond);
+
+void BM_SimilarityFrom2020(benchmark::State& state, PopcountVariant variant)
+{
+    similarity(state, variant, dayCount(2020, 1, 1));
+}
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_SimilarityFrom2020, ->Unit(benchmark::kMillisecond));
+
+void BM_SimilarityWholeFile(benchmark::State& state, PopcountVariant variant)
+{
+    similarity(state, variant, kFirstDrawDay);
+}
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_SimilarityWholeFile, ->Unit(benchmark::kMillisecond));
 
 } // namespace

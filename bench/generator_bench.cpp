@@ -1,6 +1,9 @@
 // Speed of tip generation over the bundled history: the acceptance test of
-// one tip with the masked and with the plain history comparison, and a whole
-// default run (12 tips, budget 50,000) with each.
+// one tip with the masked (scanned, and through the quadruple index) and with
+// the plain history comparison, a whole default run (12 tips, budget 50,000)
+// with each, and a run that uses up its whole budget (scanned, and as a run
+// of the program prepares it); the scans with both popcount variants.
+#include "bench_history.h"
 #include "core/messages.h"
 #include "core/random.h"
 #include "draws/draw_file.h"
@@ -20,11 +23,7 @@ using namespace tw::tips;
 
 const tw::draws::DrawSnapshot& history()
 {
-    static const tw::draws::DrawSnapshot snapshot = [] {
-        auto s = tw::draws::readDrawFile(QStringLiteral(TW_ASSET_DIR "/Zahlen08.dat.bundled"));
-        return s.ok() ? *s : tw::draws::DrawSnapshot{};
-    }();
-    return snapshot;
+    return tw::bench::bundledHistory();
 }
 
 GeneratorParameters defaults()
@@ -70,12 +69,21 @@ template <class History> void acceptanceTest(benchmark::State& state, const Hist
     }
 }
 
-void BM_AcceptTipMasked(benchmark::State& state)
+void BM_AcceptTipMasked(benchmark::State& state, tw::PopcountVariant variant)
 {
-    const MaskedPastDraws past(history());
+    if (!tw::bench::usePopcount(state, variant))
+        return;
+    const MaskedPastDraws past(history(), MaskedPastDraws::QuadrupleLookup::Never);
     acceptanceTest(state, past);
 }
-BENCHMARK(BM_AcceptTipMasked);
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_AcceptTipMasked);
+
+void BM_AcceptTipIndexed(benchmark::State& state)
+{
+    const MaskedPastDraws past(history(), MaskedPastDraws::QuadrupleLookup::Always);
+    acceptanceTest(state, past);
+}
+BENCHMARK(BM_AcceptTipIndexed);
 
 void BM_AcceptTipPlain(benchmark::State& state)
 {
@@ -96,10 +104,14 @@ void defaultRun(benchmark::State& state, bool masked)
     SnapshotStatistics statistics(h, sp);
     const ReferenceDraws draws = referenceDrawsFor(h, p.DateTimePicker1, {});
     const CandidatePool pool = buildCandidatePool(p, draws, statistics, sp.messages);
-    const MaskedPastDraws fast(h);
     const PlainPastDraws plain(h);
     long long attempts = 0;
     for (auto _ : state) {
+        // Every run of the program prepares the history anew (outside the
+        // time measured: the run's own work is compared).
+        state.PauseTiming();
+        const MaskedPastDraws fast(h);
+        state.ResumeTiming();
         FixedParameterSource source(p);
         PlainTipRows rows;
         tw::RandomSource random(20240601u);
@@ -116,11 +128,12 @@ void defaultRun(benchmark::State& state, bool masked)
     state.counters["attempts"] = benchmark::Counter(static_cast<double>(attempts) / state.iterations());
 }
 
-void BM_DefaultRunMasked(benchmark::State& state)
+void BM_DefaultRunMasked(benchmark::State& state, tw::PopcountVariant variant)
 {
-    defaultRun(state, true);
+    if (tw::bench::usePopcount(state, variant))
+        defaultRun(state, true);
 }
-BENCHMARK(BM_DefaultRunMasked)->Unit(benchmark::kMillisecond);
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_DefaultRunMasked, ->Unit(benchmark::kMillisecond));
 
 void BM_DefaultRunPlain(benchmark::State& state)
 {
@@ -129,8 +142,9 @@ void BM_DefaultRunPlain(benchmark::State& state)
 BENCHMARK(BM_DefaultRunPlain)->Unit(benchmark::kMillisecond);
 
 // A run in which every tip is rejected late: the whole budget of 50,000
-// attempts goes through the history comparisons.
-void BM_FullBudgetMasked(benchmark::State& state)
+// attempts goes through the history comparisons, over a history prepared
+// for the run as the program does.
+void fullBudget(benchmark::State& state, MaskedPastDraws::QuadrupleLookup lookup)
 {
     const auto& h = history();
     GeneratorParameters p = defaults();
@@ -144,8 +158,9 @@ void BM_FullBudgetMasked(benchmark::State& state)
         c.last = 49;
         return c;
     }();
-    const MaskedPastDraws fast(h);
+    int attempts = 0;
     for (auto _ : state) {
+        const MaskedPastDraws fast(h, lookup);
         FixedParameterSource source(p);
         PlainTipRows rows;
         tw::RandomSource random(7u);
@@ -155,9 +170,27 @@ void BM_FullBudgetMasked(benchmark::State& state)
         input.history = &fast;
         input.messages = tw::defaultMessageTable();
         input.random = &random;
-        benchmark::DoNotOptimize(runRowPhase(input, source, rows));
+        const auto result = runRowPhase(input, source, rows);
+        attempts = result.attempts;
+        benchmark::DoNotOptimize(rows);
     }
+    state.counters["attempts"] = attempts;
 }
-BENCHMARK(BM_FullBudgetMasked)->Unit(benchmark::kMillisecond);
+
+// Every comparison a scan of the history.
+void BM_FullBudgetScanned(benchmark::State& state, tw::PopcountVariant variant)
+{
+    if (tw::bench::usePopcount(state, variant))
+        fullBudget(state, MaskedPastDraws::QuadrupleLookup::Never);
+}
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_FullBudgetScanned, ->Unit(benchmark::kMillisecond));
+
+// As a run of the program: the quadruple index once the run has asked enough.
+void BM_FullBudgetMasked(benchmark::State& state, tw::PopcountVariant variant)
+{
+    if (tw::bench::usePopcount(state, variant))
+        fullBudget(state, MaskedPastDraws::QuadrupleLookup::WhenWorthIt);
+}
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_FullBudgetMasked, ->Unit(benchmark::kMillisecond));
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "draws/draw_file.h"
 #include "evaluation/hit_mask.h"
 #include "evaluation/hit_test.h"
+#include "evaluation/mask_kernels.h"
+
+#include "bench_history.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,5 +85,29 @@ void BM_QuickHitsHistoryScan(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(draws.size()));
 }
 BENCHMARK(BM_QuickHitsHistoryScan);
+
+// The same scan through the mask kernel of the analyses, a hit count per
+// draw, with each popcount variant.
+void BM_MaskKernelHistoryScan(benchmark::State& state, PopcountVariant variant)
+{
+    if (!bench::usePopcount(state, variant))
+        return;
+    std::vector<std::uint64_t> masks;
+    for (const HitDraw& d : history()) {
+        const MaskedDraw m = maskDraw(d);
+        masks.push_back(m.exact ? m.numbers : 0);
+    }
+    std::vector<std::uint64_t> tipList;
+    for (const Tip& t : tips(64))
+        tipList.push_back(maskTip(t).bits);
+    size_t k = 0;
+    for (auto _ : state) {
+        std::array<int, 7> counts{};
+        countSharedBitsUntil(masks.data(), 0, masks.size(), tipList[k++ % tipList.size()], 7, counts);
+        benchmark::DoNotOptimize(counts);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(masks.size()));
+}
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_MaskKernelHistoryScan);
 
 } // namespace

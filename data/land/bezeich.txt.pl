@@ -236,6 +236,12 @@ Najwięcej dozwolonych liczb z losowania jeszcze wcześniejszego
 Wspólne liczby z poprzednim losowaniem
 Licz liczbę dodatkową jako trafienie 
 
+unikaj popularnych kombinacji
+Odrzucaj typy, które według oficjalnych wygranych wybiera więcej graczy niż przeciętnie: ich wygrane byłyby dzielone między więcej zwycięzców
+Popularność dla 4 trafień (klasa 6): 1,00 to przeciętny typ, 1,10 typ, którego wygrane dzieli się z 10 % większą liczbą zwycięzców
+Popularność dla 4 trafień (klasa 6): 1,00 to przeciętny typ, 1,10 typ, którego wygrane dzieli się z 10 % większą liczbą zwycięzców
+
+Wykres popularności liczb
 Matematyka
 
 Te warunki obowiązują w każdym zakładzie
@@ -340,6 +346,10 @@ Przebieg
 Przebieg częstości wylosowanych liczb od bieżącej daty
 Stop
 
+Popularność
+jak często inni gracze wybierają każdą liczbę, dopasowane do oficjalnych wygranych
+Sprawdzenie
+popularność sprawdzona na losowaniach ostatnich lat: przewidywana i rzeczywista liczba zwycięzców
 Baza danych
 
 Losowanie

@@ -236,6 +236,12 @@ Máximo de números permitidos del antepenúltimo sorteo
 Números comunes con un sorteo anterior
 Contar el número complementario como acierto 
 
+evitar combinaciones populares
+Descartar apuestas que, según los premios oficiales, eligen más jugadores que la media: sus premios se repartirían entre más ganadores
+Popularidad para 4 aciertos (categoría 6): 1,00 es una apuesta media, 1,10 una cuyos premios se reparten con un 10 % más de ganadores
+Popularidad para 4 aciertos (categoría 6): 1,00 es una apuesta media, 1,10 una cuyos premios se reparten con un 10 % más de ganadores
+
+Gráfico de la popularidad de los números
 Matemático
 
 Estas condiciones se aplican a cada apuesta
@@ -340,6 +346,10 @@ Evolución
 Evolución de la frecuencia de los números sorteados desde la fecha actual
 Parar
 
+Popularidad
+con qué frecuencia los demás jugadores eligen cada número, ajustado a los premios oficiales
+Comprobación
+la popularidad comprobada en los sorteos de los últimos años: número de ganadores previsto y real
 Base de datos
 
 Sorteo

@@ -15,6 +15,9 @@ handover.broker_1=Pośrednik online 1
 handover.broker_2=Pośrednik online 2
 handover.portal=Portal loterii online
 handover.link_not_opened=%1 się nie otworzył? => Włącz stronę linków!
+mail.subject=Zakłady Vorlanz Tippwerk z %1
+mail.link_caption=Link do sprawdzenia online:
+mail.link_left_out=Uwaga: e-mail nie zawiera linku do sprawdzenia online, ponieważ adres „Sprawdzanie” w „Opcje internetu” wskazuje na ten komputer; odbiorca nie mógłby go otworzyć.
 mail.status=Stan...
 mail.no_keyring=Uwaga: brak pęku kluczy – hasło jest przechowywane tylko w tej sesji i nie jest zapisywane.
 open.no_viewer=Plik %1 został zapisany, ale nie udało się uruchomić żadnego programu, aby go pokazać. Otwórz go samodzielnie.
@@ -126,3 +129,25 @@ backtest.stake=Stawka: %1
 backtest.won=Wygrana: %1
 backtest.return=Zwrot: %1 %
 backtest.no_payouts=Dla żadnego z tych losowań nie zapisano wygranych
+popularity.chart_bottom=Liczba
+popularity.chart_title=Popularność liczb wśród innych graczy (1,00 = 6 z 49; czerwone: wybierane częściej)
+popularity.chart_fitted=dopasowane do wygranych %1 losowań od %2 do %3
+popularity.check_window=Popularność sprawdzona
+popularity.check_title=Dopasowane do %1 losowań do %2, sprawdzone na %3 kolejnych losowaniach
+popularity.check_predicted=przewidywane: log(zwycięzcy ÷ oczekiwani zwycięzcy)
+popularity.check_actual=rzeczywiste: log(zwycięzcy ÷ oczekiwani zwycięzcy)
+popularity.check_agreement=przewidywanie = rzeczywistość
+popularity.check_series=Kl. %1 (%2 trafienia): R² %3 (porównanie liniowe %4)
+popularity.csv_header=data;klasa;rzeczywiste;przewidywane
+popularity.evaluation_head=Dopasowane do %2 losowań z wygranymi do %1, sprawdzone na %3 kolejnych losowaniach (R² logarytmu stosunku rzeczywistych zwycięzców do oczekiwanych przy równomiernych typach):
+popularity.evaluation_class=Klasa %1 (%2 trafienia): model %3, porównanie liniowe z 6 cechami %4 (%5 losowań)
+popularity.generator_needs_payouts=„unikaj popularnych kombinacji” potrzebuje popularności z oficjalnych wygranych. %1
+popularity.listing_factor=popularność %1
+popularity.no_payouts=Brakuje wygranych dla popularności: %1 ma %2 losowań z wygranymi, potrzeba co najmniej %3. Zaimportuj oficjalny eksport archiwum („Archiv importieren…” na „Datenbank”).
+popularity.no_spread=Zwycięzcy klasy %1 nie różnią się w kolejnych losowaniach: brak R².
+popularity.not_written=Nie udało się zapisać pliku %1.
+popularity.row_tool_tip=Popularność %1: przy 4 trafieniach ten zakład dzieli wygraną z około %2 razy większą liczbą zwycięzców niż przeciętny.\nPrzy 6 trafieniach: ta kombinacja jest grana około %3 razy częściej niż przeciętna.
+popularity.save_csv=Zapisz wartości jako CSV …
+popularity.save_png=Zapisz wykres jako PNG …
+popularity.too_few_fitted=Do %1 jest tylko %2 losowań z wygranymi; do dopasowania potrzeba co najmniej %3.
+popularity.too_few_held_out=Po %1 jest tylko %2 losowań z wygranymi; do sprawdzenia potrzeba co najmniej %3.

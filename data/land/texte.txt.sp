@@ -15,6 +15,9 @@ handover.broker_1=Intermediario en línea 1
 handover.broker_2=Intermediario en línea 2
 handover.portal=Portal de lotería en línea
 handover.link_not_opened=¿%1 no se abrió? => ¡Active la página de enlaces!
+mail.subject=Apuestas de Vorlanz Tippwerk del %1
+mail.link_caption=Enlace web para la evaluación en línea:
+mail.link_left_out=Nota: el correo no lleva enlace a la evaluación en línea, porque la dirección «Evaluación» de «Opciones de Internet» apunta a este ordenador; un destinatario no podría abrirlo.
 mail.status=Estado...
 mail.no_keyring=Nota: no hay llavero disponible – la contraseña solo se guarda durante esta sesión y no se almacena.
 open.no_viewer=Se escribió el archivo %1, pero no se pudo iniciar ningún programa para mostrarlo. Ábralo usted mismo.
@@ -126,3 +129,25 @@ backtest.stake=Apuesta: %1
 backtest.won=Ganancias: %1
 backtest.return=Retorno: %1 %
 backtest.no_payouts=No hay cuotas guardadas para ninguno de estos sorteos
+popularity.chart_bottom=Número
+popularity.chart_title=Popularidad de los números entre los demás jugadores (1,00 = 6 de 49; rojo: elegido más a menudo)
+popularity.chart_fitted=ajustado a los premios de %1 sorteos del %2 al %3
+popularity.check_window=Popularidad comprobada
+popularity.check_title=Ajustado a %1 sorteos hasta el %2, comprobado en los %3 sorteos posteriores
+popularity.check_predicted=previsto: log(ganadores ÷ ganadores esperados)
+popularity.check_actual=real: log(ganadores ÷ ganadores esperados)
+popularity.check_agreement=previsión = realidad
+popularity.check_series=Cat. %1 (%2 aciertos): R² %3 (comparación lineal %4)
+popularity.csv_header=fecha;categoría;real;previsto
+popularity.evaluation_head=Ajustado a %2 sorteos con premios hasta el %1, comprobado en %3 sorteos posteriores (R² del log del cociente entre ganadores reales y los esperados con apuestas uniformes):
+popularity.evaluation_class=Categoría %1 (%2 aciertos): modelo %3, comparación lineal con 6 rasgos %4 (%5 sorteos)
+popularity.generator_needs_payouts=«evitar combinaciones populares» necesita la popularidad de los premios oficiales. %1
+popularity.listing_factor=popularidad %1
+popularity.no_payouts=Faltan premios para la popularidad: %1 tiene %2 sorteos con premios, se necesitan al menos %3. Importe la exportación oficial del archivo («Archiv importieren…» en «Datenbank»).
+popularity.no_spread=Los ganadores de la categoría %1 no varían en los sorteos posteriores: no hay R².
+popularity.not_written=No se pudo escribir el archivo %1.
+popularity.row_tool_tip=Popularidad %1: con 4 aciertos esta apuesta reparte su premio con unas %2 veces tantos ganadores como una apuesta media.\nCon 6 aciertos: esta combinación se juega unas %3 veces más que una media.
+popularity.save_csv=Guardar valores como CSV …
+popularity.save_png=Guardar gráfico como PNG …
+popularity.too_few_fitted=Hasta el %1 solo hay %2 sorteos con premios; para ajustar se necesitan al menos %3.
+popularity.too_few_held_out=Después del %1 solo hay %2 sorteos con premios; para comprobar se necesitan al menos %3.

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdint>
 #include <optional>
@@ -156,7 +157,8 @@ struct CommandLine
                               QStringLiteral("number")};
     QCommandLineOption fresh{QStringLiteral("fresh-home"),
                              QStringLiteral("Run on an empty temporary Home with default settings and the "
-                                            "bundled history, without asking the number service.")};
+                                            "bundled history, as on a first start where no number service "
+                                            "answers.")};
     // For developers: writes the base caption table of the German design and
     // its translation template (FILE + ".trans") from the real windows, then
     // quits. data/land/bezeich.txt is made with it.
@@ -205,17 +207,19 @@ std::optional<Shot> CommandLine::shotFrom(const QCommandLineParser& parser) cons
     return s;
 }
 
-// An empty temporary Home with default settings, where every day after the
-// bundled history is a day without a draw.
+// An empty temporary Home with default settings, as on a first start with
+// the default host and no stand-in service running: the connection is
+// refused, nothing goes over the network.
 void runOnFreshHome(tw::app::ui::Program::Options& options, const QString& home)
 {
     options.home = home;
     options.settingsPath = QDir(home).filePath(QStringLiteral("settings.reg"));
-    options.fetch = [](const tw::HttpRequest&) -> tw::Result<tw::HttpResponse> {
-        tw::HttpResponse answer;
-        answer.status = 200;
-        answer.statusText = QStringLiteral("OK");
-        return answer;
+    options.fetch = [](const tw::HttpRequest& request) -> tw::Result<tw::HttpResponse> {
+        const QUrl url(request.url);
+        return tw::Error{QStringLiteral("Keine Verbindung zu %1: Failed to connect to %2 port %3: "
+                                        "Connection refused")
+                             .arg(request.url, url.host())
+                             .arg(url.port(80))};
     };
 }
 

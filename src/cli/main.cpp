@@ -7,6 +7,7 @@
 #include "draws/payout_store.h"
 #include "evaluation/check_command.h"
 #include "exchange/handover_command.h"
+#include "popularity/popularity_command.h"
 #include "stats/stats_command.h"
 #include "tips/analysis_command.h"
 #include "tips/generate_command.h"
@@ -39,6 +40,8 @@ const Command kCommands[] = {
      [](const QStringList& args, const CommandContext& context) {
          return draws::runImportArchiveCommand(args, context);
      }},
+    {"popularity", "how often others play a combination, fitted on the payouts",
+     popularity::runPopularityCommand},
     {"generate", "compute tips as \"Tipps berechnen\" does", tips::runGenerateCommand},
     {"analyse", "the historical parameter analysis (\"Test.txt\")", tips::runAnalyseCommand},
     {"similarity", "the historical similarity analysis", tips::runSimilarityCommand},

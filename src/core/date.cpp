@@ -24,13 +24,6 @@ QDate toQDate(DayCount day)
     return QDate::fromJulianDay(static_cast<qint64>(day) + kJulianDayOfEpoch);
 }
 
-DayCount wholeDay(double storedDate)
-{
-    if (!std::isfinite(storedDate) || storedDate > 3.0e6 || storedDate < -3.0e6)
-        return 0;
-    return static_cast<DayCount>(std::floor(storedDate + 1e-9));
-}
-
 int weekday(DayCount day)
 {
     // 30.12.1899 was a Saturday (6).

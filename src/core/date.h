@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include <cmath>
 #include <optional>
 
 namespace tw {
@@ -18,7 +19,13 @@ DayCount dayCount(int year, int month, int day);
 DayCount dayCount(const QDate& date);
 QDate toQDate(DayCount day);
 // Whole day of a stored IEEE day count (the fraction is the time of day).
-DayCount wholeDay(double storedDate);
+// Inline: the statistics convert every record of the file.
+inline DayCount wholeDay(double storedDate)
+{
+    if (!std::isfinite(storedDate) || storedDate > 3.0e6 || storedDate < -3.0e6)
+        return 0;
+    return static_cast<DayCount>(std::floor(storedDate + 1e-9));
+}
 
 // 1 = Monday ... 7 = Sunday, as QDate::dayOfWeek.
 int weekday(DayCount day);

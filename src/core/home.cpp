@@ -6,6 +6,16 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace tw {
 
 QString withTrailingSeparator(QString dir)
@@ -74,11 +84,74 @@ static bool isSeededAsset(const QString& relativePath)
            (relativePath.startsWith(QLatin1String("schein")) && relativePath.endsWith(QLatin1String(".jpg")));
 }
 
+namespace {
+
+// Suffix of a copy being made; a copy a crash left behind is overwritten
+// by the next start's.
+const QString kSeedingSuffix = QStringLiteral(".tw-seeding");
+
+// A plain copy, without the sync of QFile::copy: the seeding syncs once for
+// all files.
+bool copyUnsynced(const QString& from, const QString& to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n)
+            return false;
+    }
+    out.setPermissions(in.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    return out.flush();
+}
+
+// Puts the copies on the disk with one sync of their file system, not one
+// per file; where that is not to be had, each copy is synced once all are
+// written.
+void syncCopies(const QString& home, const std::vector<std::pair<QString, QString>>& copies)
+{
+#if defined(Q_OS_LINUX)
+    const int folder = ::open(QFile::encodeName(home).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        const bool synced = ::syncfs(folder) == 0;
+        ::close(folder);
+        if (synced)
+            return;
+    }
+#endif
+#if defined(Q_OS_UNIX)
+    for (const auto& copy : copies) {
+        const int fd = ::open(QFile::encodeName(copy.first).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd);
+        ::close(fd);
+    }
+#else
+    (void)home;
+    (void)copies;
+#endif
+}
+
+} // namespace
+
 void seedHome(const QString& home, const QString& assets)
 {
     QDir src(assets);
     if (!src.exists() || QDir::cleanPath(src.absolutePath()) == QDir::cleanPath(QDir(home).absolutePath()))
         return;
+    // Every asset is copied beside its place first, the copies are synced
+    // once, and only then does each replace the old one: a crash leaves the
+    // old file or the whole new one, never a torn one that a later start
+    // would take for up to date.
+    std::vector<std::pair<QString, QString>> copies; // made, destination
     QDirIterator it(assets, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
@@ -93,9 +166,22 @@ void seedHome(const QString& home, const QString& assets)
         if (target.exists() && target.lastModified() >= QFileInfo(from).lastModified())
             continue;
         QDir().mkpath(target.absolutePath());
-        QFile::remove(to);
-        QFile::copy(from, to);
-        QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+        const QString made = to + kSeedingSuffix;
+        if (!copyUnsynced(from, made)) {
+            QFile::remove(made);
+            continue;
+        }
+        copies.emplace_back(made, to);
+    }
+    if (copies.empty())
+        return;
+    syncCopies(home, copies);
+    for (const auto& [made, to] : copies) {
+        std::error_code failed;
+        std::filesystem::rename(std::filesystem::path(QFile::encodeName(made).constData()),
+                                std::filesystem::path(QFile::encodeName(to).constData()), failed);
+        if (failed)
+            QFile::remove(made);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "core/messages.h"
 #include "evaluation/draw_search.h"
 #include "evaluation/hit_mask.h"
+#include "evaluation/mask_kernels.h"
+
+#include "core/popcount.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,6 +22,33 @@ Tip tipOf(const draws::DrawRecord& record)
     return t;
 }
 
+// The history as masks: the numbers of each draw (0 for a draw the masks
+// cannot hold, which is listed), the days, whether they ascend.
+struct MaskedDraws
+{
+    explicit MaskedDraws(const draws::DrawSnapshot& history)
+    {
+        const std::size_t n = history.records.size();
+        draws.reserve(n);
+        masks.reserve(n);
+        days.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& r = history.records[i];
+            draws.push_back(maskDraw(hitDrawAt(history.records, static_cast<int>(i))));
+            masks.push_back(draws.back().exact ? draws.back().numbers : 0);
+            if (!draws.back().exact)
+                inexact.push_back(i);
+            days.push_back(r.day());
+            sorted = sorted && (i == 0 || days[i - 1] <= days[i]);
+        }
+    }
+    std::vector<MaskedDraw> draws;
+    std::vector<std::uint64_t> masks;
+    std::vector<std::size_t> inexact;
+    std::vector<DayCount> days;
+    bool sorted = true;
+};
+
 } // namespace
 
 SimilarityResult
@@ -33,14 +63,13 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
         return out;
     const auto& records = history.records;
 
-    // Every draw as masks once; each comparison is then a popcount.
-    std::vector<MaskedDraw> masked;
-    masked.reserve(records.size());
-    for (int i = 0; i < history.size(); ++i)
-        masked.push_back(maskDraw(hitDrawAt(records, i)));
+    // Every draw as masks once; each comparison is then a popcount, and the
+    // comparisons with the earlier draws run through the mask kernel.
+    const MaskedDraws prepared(history);
     const HitOptions options;
     const auto hitsOf = [&](const MaskedTip& tip, int index) {
-        return std::clamp(quickHits(masked[index], tip, options).gewinn, 0, 6);
+        return std::clamp(quickHits(prepared.draws[static_cast<std::size_t>(index)], tip, options).gewinn, 0,
+                          6);
     };
 
     long long total = 1;
@@ -68,19 +97,55 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
         std::copy(row1.begin(), row1.end(), out.lastAnalysed.begin());
         ++out.analysedDraws;
 
-        for (int i = 0; i < history.size(); ++i) {
-            const DayCount day = records[i].day();
-            if (day < windowStart || day >= analysed)
-                continue;
-            const int hits = hitsOf(tip, i);
-            ++out.history[hits];
-            if (hits >= input.threshold && !(ask && ask({analysed, day, hits}))) {
-                // The display stays on the draw being compared.
-                out.stopped = true;
-                out.position = position;
-                out.shownDay = analysed;
-                return out;
+        const auto match = [&](int i, int hits) {
+            return hits >= input.threshold && !(ask && ask({analysed, records[i].day(), hits}));
+        };
+        bool stop = false;
+        if (prepared.sorted && tip.exact) {
+            // The earlier draws of the window are a slice of the file.
+            const auto dayAt = prepared.days.begin();
+            const auto lo =
+                static_cast<std::size_t>(std::lower_bound(dayAt, prepared.days.end(), windowStart) - dayAt);
+            const auto hi =
+                static_cast<std::size_t>(std::lower_bound(dayAt, prepared.days.end(), analysed) - dayAt);
+            auto inexact = std::lower_bound(prepared.inexact.begin(), prepared.inexact.end(), lo);
+            std::size_t i = lo;
+            while (i < hi && !stop) {
+                const std::size_t segmentEnd =
+                    inexact != prepared.inexact.end() && *inexact < hi ? *inexact : hi;
+                while (i < segmentEnd && !stop) {
+                    const std::size_t reached = countSharedBitsUntil(prepared.masks.data(), i, segmentEnd,
+                                                                     tip.bits, input.threshold, out.history);
+                    if (reached < segmentEnd)
+                        stop = match(static_cast<int>(reached),
+                                     std::min(popcount64(prepared.masks[reached] & tip.bits), 6));
+                    i = reached + 1;
+                }
+                if (!stop && segmentEnd < hi) {
+                    // A draw the masks cannot hold goes through the hit test.
+                    const int hits = hitsOf(tip, static_cast<int>(segmentEnd));
+                    ++out.history[static_cast<std::size_t>(hits)];
+                    stop = match(static_cast<int>(segmentEnd), hits);
+                    i = segmentEnd + 1;
+                    ++inexact;
+                }
             }
+        } else {
+            for (int i = 0; i < history.size() && !stop; ++i) {
+                const DayCount day = prepared.days[static_cast<std::size_t>(i)];
+                if (day < windowStart || day >= analysed)
+                    continue;
+                const int hits = hitsOf(tip, i);
+                ++out.history[static_cast<std::size_t>(hits)];
+                stop = match(i, hits);
+            }
+        }
+        if (stop) {
+            // The display stays on the draw being compared.
+            out.stopped = true;
+            out.position = position;
+            out.shownDay = analysed;
+            return out;
         }
         bound = lastDay;
 

@@ -1,6 +1,7 @@
 #include "evaluation/tip_listing.h"
 #include "core/atomic_file.h"
 #include "core/program_texts.h"
+#include "popularity/popularity_text.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -39,7 +40,15 @@ Result<QStringList> tipListingLines(const TipListingInput& input)
             numbers << QString::asprintf("%2d", tip[j]);
         }
         const QString label = QString::asprintf("%2d. ", static_cast<int>(row + 1));
-        lines << label + input.tipWord + QStringLiteral(": ") + numbers.join(QStringLiteral("   "));
+        QString line = label + input.tipWord + QStringLiteral(": ") + numbers.join(QStringLiteral("   "));
+        popularity::Combination combination{};
+        for (size_t j = 0; j < 6; ++j)
+            combination[j] = static_cast<std::uint8_t>(tip[j]);
+        if (input.popularity && popularity::isValidCombination(combination))
+            line += QStringLiteral("   ") + uiText("popularity.listing_factor")
+                                                .arg(popularity::formatFactor(input.popularity->factor(
+                                                    combination, popularity::kShownClass)));
+        lines << line;
     }
     return lines;
 }

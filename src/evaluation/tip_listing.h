@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace tw::popularity {
+class PopularityModel;
+}
+
 namespace tw::evaluation {
 
 inline const QString kTipListingFileName = QStringLiteral("Tipp.txt");
@@ -21,6 +25,8 @@ struct TipListingInput
     bool wednesdayDraws = true;               // "Mittwoch Ziehungen"
     QString tipWord = QStringLiteral("Tipp"); // message 24 of the message table
     QString title = kListingTitle;
+    // With a model, each row ends with its popularity factor for class 6.
+    const popularity::PopularityModel* popularity = nullptr;
 };
 
 // Days from the draw on display to the draw the listing is for: with both

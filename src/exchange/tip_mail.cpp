@@ -1,7 +1,9 @@
 #include "exchange/tip_mail.h"
 
+#include "core/program_texts.h"
 #include "core/settings_store.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace tw::exchange {
@@ -30,6 +32,14 @@ QString EvaluationPage::address() const
     return base + kPage;
 }
 
+bool EvaluationPage::reachableFromElsewhere() const
+{
+    const QString name = QUrl::fromUserInput(host.trimmed()).host().toLower();
+    static const QRegularExpression loopback(
+        QStringLiteral("^(localhost|.*\\.localhost|127\\.\\d+\\.\\d+\\.\\d+|::1|(0+:){7}0*1|::ffff:127\\..*)$"));
+    return !name.isEmpty() && !loopback.match(name).hasMatch();
+}
+
 QString evaluationQuery(const TipFieldTexts& fields)
 {
     QStringList pairs;
@@ -44,8 +54,7 @@ QString evaluationQuery(const TipFieldTexts& fields)
 TipMailText composeTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page)
 {
     TipMailText mail;
-    mail.subject =
-        QStringLiteral("Vorlanz Tippwerk Tipp vom ") + today.toString(QStringLiteral("dd.MM.yyyy"));
+    mail.subject = uiText("mail.subject").arg(today.toString(QStringLiteral("dd.MM.yyyy")));
     QStringList lines;
     for (const auto& row : fields) {
         if (row[0].trimmed().isEmpty())
@@ -55,8 +64,12 @@ TipMailText composeTipMail(const TipFieldTexts& fields, const QDate& today, cons
             numbers << f.trimmed();
         lines << numbers.join(QLatin1Char(','));
     }
-    lines << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral("Web-Link für Online Auswertung:");
-    lines << page.address() + QLatin1Char('?') + evaluationQuery(fields);
+    if (page.reachableFromElsewhere()) {
+        lines << QStringLiteral(" ") << QStringLiteral(" ") << uiText("mail.link_caption");
+        lines << page.address() + QLatin1Char('?') + evaluationQuery(fields);
+    } else {
+        mail.linkLeftOut = true;
+    }
     mail.body = lines.join(QLatin1Char('\n'));
     return mail;
 }

@@ -30,12 +30,19 @@ struct EvaluationPage
 
     // host + "auswerten.asp", with exactly one "/" between them.
     QString address() const;
+    // Whether a recipient on another computer can open the page: a host on
+    // this computer's loopback (the stand-in's default 127.0.0.1, localhost,
+    // ::1) or no host at all cannot be reached from there.
+    bool reachableFromElsewhere() const;
 };
 
 struct TipMailText
 {
     QString subject;
     QString body;
+    // The evaluation host is this computer: the mail carries no link a
+    // recipient could not open, and the mail window says why.
+    bool linkLeftOut = false;
 };
 
 // "Z1_1=..&Z1_2=..&...&Z14_6=..": all 84 pairs in row and position order,
@@ -44,7 +51,8 @@ struct TipMailText
 QString evaluationQuery(const TipFieldTexts& fields);
 
 // Subject with today's date, one line per row whose first field is filled,
-// then two lines of one blank, the link caption and the evaluation link.
+// then two lines of one blank, the link caption and the evaluation link --
+// the link only when the page is reachable from elsewhere.
 TipMailText composeTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page);
 
 // "Text in HTML übernehmen": wraps the text in html/body tags, then every

@@ -75,58 +75,73 @@ QString statusDateText(DayCount end)
     return uiText("chart.status_date").arg(formatShortDate(end));
 }
 
+void NumberCounts::add(const draws::DrawRecord& r)
+{
+    for (auto n : r.numbers)
+        if (inSlots(n))
+            ++count[n];
+    // Only a Zusatzzahl that was drawn and is known counts as drawn.
+    if (const auto z = draws::knownZusatzzahl(r))
+        ++count[static_cast<size_t>(*z)];
+    ++draws;
+    crossSums += r.crossSum();
+}
+
+ChartData numberDistributionChart(const NumberCounts& counts, const StatsParams& params)
+{
+    ChartData chart;
+    fillNumberBars(chart, counts.count);
+    chart.statusText = statusDateText(params.end);
+    if (counts.draws > 0)
+        chart.bottomTitle = messageAt(params.messages, 0) + blanks(5) + messageAt(params.messages, 1) +
+                            QStringLiteral(": ") + QString::number(counts.draws) + blanks(4) +
+                            messageAt(params.messages, 2) + QStringLiteral(": ") +
+                            QString::number(roundHalfEven(counts.crossSums, counts.draws));
+    return chart;
+}
+
 ChartData numberDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
-    std::array<int, kSlots> count{};
-    long long draws = 0;
-    long long crossSums = 0;
+    NumberCounts counts;
     for (const auto& r : snapshot.records) {
         const DayCount day = r.day();
-        if (!inWindow(day, params.start, params.end, StartRule::Included) ||
-            !passesWeekdayFilter(day, params.saturday, params.wednesday))
-            continue;
-        for (auto n : r.numbers)
-            if (inSlots(n))
-                ++count[n];
-        // Only a Zusatzzahl that was drawn and is known counts as drawn.
-        if (const auto z = draws::knownZusatzzahl(r))
-            ++count[static_cast<size_t>(*z)];
-        ++draws;
-        crossSums += r.crossSum();
+        if (inWindow(day, params.start, params.end, StartRule::Included) &&
+            passesWeekdayFilter(day, params.saturday, params.wednesday))
+            counts.add(r);
     }
+    return numberDistributionChart(counts, params);
+}
+
+void OverdueCounts::add(const draws::DrawRecord& r)
+{
+    for (auto& v : overdue)
+        ++v;
+    for (auto n : r.numbers)
+        if (inSlots(n))
+            overdue[n] = 1;
+    if (const auto z = draws::knownZusatzzahl(r))
+        overdue[static_cast<size_t>(*z)] = 1;
+}
+
+ChartData overdueChart(const OverdueCounts& counts, const StatsParams& params)
+{
     ChartData chart;
-    fillNumberBars(chart, count);
+    fillNumberBars(chart, counts.overdue);
     chart.statusText = statusDateText(params.end);
-    if (draws > 0)
-        chart.bottomTitle = messageAt(params.messages, 0) + blanks(5) + messageAt(params.messages, 1) +
-                            QStringLiteral(": ") + QString::number(draws) + blanks(4) +
-                            messageAt(params.messages, 2) + QStringLiteral(": ") +
-                            QString::number(roundHalfEven(crossSums, draws));
+    chart.bottomTitle = messageAt(params.messages, 28);
     return chart;
 }
 
 ChartData overdueNumbers(const draws::DrawSnapshot& snapshot, const StatsParams& params)
 {
-    std::array<int, kSlots> overdue;
-    overdue.fill(1);
+    OverdueCounts counts;
     for (const auto& r : snapshot.records) {
         const DayCount day = r.day();
-        if (!inWindow(day, params.start, params.end, StartRule::Excluded) ||
-            !passesWeekdayFilter(day, params.saturday, params.wednesday))
-            continue;
-        for (auto& v : overdue)
-            ++v;
-        for (auto n : r.numbers)
-            if (inSlots(n))
-                overdue[n] = 1;
-        if (const auto z = draws::knownZusatzzahl(r))
-            overdue[static_cast<size_t>(*z)] = 1;
+        if (inWindow(day, params.start, params.end, StartRule::Excluded) &&
+            passesWeekdayFilter(day, params.saturday, params.wednesday))
+            counts.add(r);
     }
-    ChartData chart;
-    fillNumberBars(chart, overdue);
-    chart.statusText = statusDateText(params.end);
-    chart.bottomTitle = messageAt(params.messages, 28);
-    return chart;
+    return overdueChart(counts, params);
 }
 
 ChartData crossSumDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params)

@@ -26,6 +26,29 @@ ChartData numberDistribution(const draws::DrawSnapshot& snapshot, const StatsPar
 // 49 points, x = number; start date excluded.
 ChartData overdueNumbers(const draws::DrawSnapshot& snapshot, const StatsParams& params);
 
+// What numberDistribution and overdueNumbers count, one draw at a time, in
+// file order: a window that grows at its end (the parameter analysis moves
+// it draw by draw) is counted on from where it was, with the same numbers
+// as counting it anew.
+struct NumberCounts
+{
+    std::array<int, 50> count{}; // 0 collects a missing Zusatzzahl and is never shown
+    long long draws = 0;
+    long long crossSums = 0;
+    void add(const draws::DrawRecord& record);
+    void add(const std::vector<draws::DrawRecord>& records, int index) { add(records[static_cast<size_t>(index)]); }
+};
+ChartData numberDistributionChart(const NumberCounts& counts, const StatsParams& params);
+
+struct OverdueCounts
+{
+    OverdueCounts() { overdue.fill(1); }
+    std::array<int, 50> overdue;
+    void add(const draws::DrawRecord& record);
+    void add(const std::vector<draws::DrawRecord>& records, int index) { add(records[static_cast<size_t>(index)]); }
+};
+ChartData overdueChart(const OverdueCounts& counts, const StatsParams& params);
+
 // Cross-sum distribution: one bar per cross sum from the lowest to the
 // highest seen, zero bars between; start date excluded; both axes automatic.
 ChartData crossSumDistribution(const draws::DrawSnapshot& snapshot, const StatsParams& params);

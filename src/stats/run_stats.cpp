@@ -4,45 +4,56 @@
 #include "evaluation/hit_mask.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tw::stats {
 
-ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsParams& params)
+RunCounts::RunCounts(int length)
+    : m_length(std::clamp(length, 2, 4)),
+      // Runs tested: pairs start at 1..48, triples and quadruples at 1..47
+      // (a quadruple from 47 would need 50 and never completes).
+      m_lastTested(m_length == 2 ? 48 : 47)
 {
-    length = std::clamp(length, 2, 4);
-    // Runs tested: pairs start at 1..48, triples and quadruples at 1..47
-    // (a quadruple from 47 would need 50 and never completes).
-    const int lastTested = length == 2 ? 48 : 47;
-    const int shown = length == 2 ? 48 : length == 3 ? 47 : 49;
-
     // The run tips are the same for every draw; mask them once.
-    std::vector<evaluation::MaskedTip> tips(static_cast<size_t>(lastTested + 1));
-    for (int n = 1; n <= lastTested; ++n) {
+    m_tips.resize(static_cast<size_t>(m_lastTested + 1));
+    for (int n = 1; n <= m_lastTested; ++n) {
         evaluation::Tip tip{};
         for (int p = 0; p < 6; ++p)
-            tip[static_cast<size_t>(p)] = p < length ? n + p : evaluation::kNoNumber;
-        tips[static_cast<size_t>(n)] = evaluation::maskTip(tip);
+            tip[static_cast<size_t>(p)] = p < m_length ? n + p : evaluation::kNoNumber;
+        m_tips[static_cast<size_t>(n)] = evaluation::maskTip(tip);
+    }
+}
+
+void RunCounts::add(const std::vector<draws::DrawRecord>& records, int index)
+{
+    ++draws;
+    const evaluation::MaskedDraw loaded = evaluation::maskDraw(evaluation::hitDrawAt(records, index));
+    if (loaded.exact) {
+        // The hit test finds a run's full length exactly when all its
+        // numbers are drawn: bit n of `starts` says n .. n+length-1 are.
+        std::uint64_t starts = loaded.numbers;
+        for (int k = 1; k < m_length; ++k)
+            starts &= loaded.numbers >> k;
+        starts &= ((std::uint64_t{2} << m_lastTested) - 1) & ~std::uint64_t{1};
+        for (; starts != 0; starts &= starts - 1) {
+            ++count[static_cast<size_t>(std::countr_zero(starts))];
+            ++runs;
+        }
+        return;
     }
     const evaluation::HitOptions options; // the slip number plays no part in a run
+    for (int n = 1; n <= m_lastTested; ++n)
+        if (evaluation::quickHits(loaded, m_tips[static_cast<size_t>(n)], options).gewinn == m_length) {
+            ++count[static_cast<size_t>(n)];
+            ++runs;
+        }
+}
 
-    std::array<int, 50> count{};
-    long long draws = 0;
-    long long runs = 0;
-    for (int i = 0; i < snapshot.size(); ++i) {
-        const DayCount day = snapshot.records[static_cast<size_t>(i)].day();
-        if (!inWindow(day, params.start, params.end, StartRule::Excluded) ||
-            !passesWeekdayFilter(day, params.saturday, params.wednesday))
-            continue;
-        ++draws;
-        const evaluation::MaskedDraw loaded =
-            evaluation::maskDraw(evaluation::hitDrawAt(snapshot.records, i));
-        for (int n = 1; n <= lastTested; ++n)
-            if (evaluation::quickHits(loaded, tips[static_cast<size_t>(n)], options).gewinn == length) {
-                ++count[static_cast<size_t>(n)];
-                ++runs;
-            }
-    }
-
+ChartData runChart(const RunCounts& counts, const StatsParams& params)
+{
+    const int length = counts.length();
+    const int shown = length == 2 ? 48 : length == 3 ? 47 : 49;
+    const auto& count = counts.count;
     ChartData chart;
     int lo = count[1];
     int hi = count[1];
@@ -56,11 +67,23 @@ ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsP
     else
         chart.valueAxis = {false, double(lo), double(hi)};
     const int kindMessage = length == 2 ? 9 : length == 3 ? 11 : 15;
-    chart.bottomTitle = messageAt(params.messages, 1) + QStringLiteral(": ") + QString::number(draws) +
+    chart.bottomTitle = messageAt(params.messages, 1) + QStringLiteral(": ") + QString::number(counts.draws) +
                         QString(5, QLatin1Char(' ')) + messageAt(params.messages, kindMessage) +
                         QLatin1Char(' ') + messageAt(params.messages, 10) + QStringLiteral(" : ") +
-                        QString::number(runs);
+                        QString::number(counts.runs);
     return chart;
+}
+
+ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsParams& params)
+{
+    RunCounts counts(length);
+    for (int i = 0; i < snapshot.size(); ++i) {
+        const DayCount day = snapshot.records[static_cast<size_t>(i)].day();
+        if (inWindow(day, params.start, params.end, StartRule::Excluded) &&
+            passesWeekdayFilter(day, params.saturday, params.wednesday))
+            counts.add(snapshot.records, i);
+    }
+    return runChart(counts, params);
 }
 
 ChartData pairRuns(const draws::DrawSnapshot& s, const StatsParams& p)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "draws/draw_file.h"
+#include "evaluation/hit_mask.h"
 #include "stats/chart_data.h"
 #include "stats/stats_params.h"
+
+#include <array>
+#include <vector>
 
 namespace tw::stats {
 
@@ -16,6 +20,28 @@ ChartData tripleRuns(const draws::DrawSnapshot& snapshot, const StatsParams& par
 ChartData quadrupleRuns(const draws::DrawSnapshot& snapshot, const StatsParams& params);
 // length 2, 3 or 4.
 ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsParams& params);
+
+// What a run chart counts, one draw at a time in file order (see
+// NumberCounts): the runs of each first number, draws and runs in all.
+class RunCounts
+{
+public:
+    explicit RunCounts(int length); // clamped to 2..4
+    // records[index]: a draw is read with its place in the file (the B draw
+    // of a date has no Superzahl).
+    void add(const std::vector<draws::DrawRecord>& records, int index);
+    int length() const { return m_length; }
+
+    std::array<int, 50> count{};
+    long long draws = 0;
+    long long runs = 0;
+
+private:
+    int m_length;
+    int m_lastTested;
+    std::vector<evaluation::MaskedTip> m_tips; // the run of each first number as a tip
+};
+ChartData runChart(const RunCounts& counts, const StatsParams& params);
 
 // "Paare mit": how often every number was drawn together with
 // params.pairNumber; blue bars, start date included, no weekday filter.

@@ -1,5 +1,6 @@
 #include "tips/acceptance_test.h"
 
+#include "popularity/popularity_text.h"
 #include "stats/number_stats.h"
 
 #include <algorithm>
@@ -76,6 +77,13 @@ bool Secheroderfuenfer(const Tip& tip, const GeneratorParameters& p, const PastD
     return history.noDrawReaches(tip, q);
 }
 
+double popularityFactor(const Tip& tip, const popularity::PopularityModel& model)
+{
+    if (!popularity::isValidCombination(tip))
+        return 1.0;
+    return model.factor(tip, popularity::kShownClass);
+}
+
 bool dreierodervierer(const Tip& tip, int Gewinner, int Ziehzahl, const GeneratorParameters& p,
                       const PastDraws& history)
 {
@@ -126,17 +134,20 @@ AcceptanceVerdict acceptTip(const Tip& tip, int crossSum, const GeneratorParamet
         return reject(8);
     if (p.CheckBox26 && 6 - even < p.UpDown16)
         return reject(9);
-    if (!p.CheckBox28)
-        return v;
-    v.comparedWithHistory = true;
-    if (!dreierodervierer(tip, p.UpDown17, p.UpDown18, p, c.history))
-        return reject(10);
-    if (p.CheckBox34 && !dreierodervierer(tip, p.UpDown20, p.UpDown21, p, c.history))
-        return reject(11);
-    if (p.CheckBox9 && tip[0] != 0 && !Secheroderfuenfer(tip, p, c.history))
-        return reject(12);
-    if (p.CheckBox22 && tip[0] != 0 && primzahlen(tip) < p.UpDown10)
-        return reject(13);
+    if (p.CheckBox28) {
+        v.comparedWithHistory = true;
+        if (!dreierodervierer(tip, p.UpDown17, p.UpDown18, p, c.history))
+            return reject(10);
+        if (p.CheckBox34 && !dreierodervierer(tip, p.UpDown20, p.UpDown21, p, c.history))
+            return reject(11);
+        if (p.CheckBox9 && tip[0] != 0 && !Secheroderfuenfer(tip, p, c.history))
+            return reject(12);
+        if (p.CheckBox22 && tip[0] != 0 && primzahlen(tip) < p.UpDown10)
+            return reject(13);
+    }
+    if (p.CheckBox38 && c.popularity && c.popularity->isFitted() &&
+        popularityFactor(tip, *c.popularity) * 100.0 > p.UpDown24)
+        return reject(14);
     return v;
 }
 

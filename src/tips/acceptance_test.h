@@ -4,6 +4,10 @@
 #include "tips/past_draws.h"
 #include "tips/tip_types.h"
 
+namespace tw::popularity {
+class PopularityModel;
+}
+
 namespace tw::tips {
 
 // What one attempt is tested against besides the parameters.
@@ -13,6 +17,9 @@ struct AcceptanceContext
     int rowsDone = 0;
     const ReferenceDraws& draws;
     const PastDraws& history;
+    // The fitted popularity of combinations, for "beliebte Kombinationen
+    // vermeiden"; without one that rule accepts every tip.
+    const popularity::PopularityModel* popularity = nullptr;
 };
 
 struct AcceptanceVerdict
@@ -20,7 +27,8 @@ struct AcceptanceVerdict
     // 0: accepted; otherwise the number of the first rule that failed:
     //  1 overlap with the run's rows / occurrences, 2 forced pair, 3 three in a
     //  row, 4 cross sum, 5-7 reference draws, 8 even, 9 odd, 10 and 11 the
-    //  recent draws, 12 the statistics window, 13 primes.
+    //  recent draws, 12 the statistics window, 13 primes, 14 a combination
+    //  more popular than UpDown24 / 100 allows.
     int rejectedBy = 0;
     // The recent-draw comparisons ran (they leave the main chart empty).
     bool comparedWithHistory = false;
@@ -29,7 +37,8 @@ struct AcceptanceVerdict
 };
 
 // Decides whether a sorted tip may stand. The rules run from cheap to
-// expensive; the first failing one rejects.
+// expensive; the first failing one rejects. The popularity rule comes after
+// all others, so a run without it makes the same tips as before it existed.
 AcceptanceVerdict acceptTip(const Tip& tip, int crossSum, const GeneratorParameters& parameters,
                             const AcceptanceContext& context);
 
@@ -42,6 +51,9 @@ bool Secheroderfuenfer(const Tip& tip, const GeneratorParameters& parameters, co
 
 // No draw of the last `Ziehzahl` draws (the Ziehzahl / 2 weeks before
 // DateTimePicker1) reaches `Gewinner` hits.
+// The popularity factor the generator limits: 4 right (class 6).
+double popularityFactor(const Tip& tip, const popularity::PopularityModel& model);
+
 bool dreierodervierer(const Tip& tip, int Gewinner, int Ziehzahl, const GeneratorParameters& parameters,
                       const PastDraws& history);
 

@@ -101,24 +101,26 @@ public:
         exclusions();
         compact();
         if (m_pool.truncated)
-            status(poolCapacityMessage());
+            status([] { return poolCapacityMessage(); });
         return m_pool;
     }
 
 private:
     enum class Kind { Pairs, Triples, Quadruples, Numbers, Overdue };
 
-    void status(const QString& text) const
+    // The texts are made only when someone shows them: the parameter
+    // analysis builds a pool per pass and shows none.
+    template <class Text> void status(Text&& text) const
     {
         if (m_observer.status)
-            m_observer.status(text);
+            m_observer.status(text());
     }
     QString message(int n) const { return messageAt(m_messages, n); }
 
     // Announces and runs a statistic; the chart then holds its points.
     ChartReadback run(Kind kind, int messageNumber)
     {
-        status(message(17) + QLatin1Char(' ') + message(messageNumber));
+        status([&] { return message(17) + QLatin1Char(' ') + message(messageNumber); });
         ChartReadback r;
         switch (kind) {
         case Kind::Pairs:
@@ -144,11 +146,13 @@ private:
 
     void bounds(int lo, int hi, bool singleBlank = false) const
     {
-        status(QStringLiteral("Min: %1%2Max: %3  %4")
-                   .arg(lo)
-                   .arg(singleBlank ? QStringLiteral(" ") : QStringLiteral("  "))
-                   .arg(hi)
-                   .arg(m_writer.count()));
+        status([&] {
+            return QStringLiteral("Min: %1%2Max: %3  %4")
+                .arg(lo)
+                .arg(singleBlank ? QStringLiteral(" ") : QStringLiteral("  "))
+                .arg(hi)
+                .arg(m_writer.count());
+        });
     }
 
     static int pointCount(const ChartReadback& r, int wanted)
@@ -262,7 +266,7 @@ private:
             numbersBetween(chart, lo, hi, 1);
         }
         if (p.CheckBox19) {
-            status(message(17) + QLatin1Char(' ') + message(22));
+            status([&] { return message(17) + QLatin1Char(' ') + message(22); });
             for (int k = 0; k < 8; ++k) {
                 const int v = m_draws.reference[k];
                 if (v >= 2)

@@ -4,6 +4,8 @@
 #include "core/random.h"
 #include "core/settings_store.h"
 #include "draws/command_draws.h"
+#include "draws/payout_store.h"
+#include "popularity/payout_draws.h"
 #include "tips/parameter_names.h"
 #include "tips/snapshot_statistics.h"
 #include "tips/tip_generation.h"
@@ -50,10 +52,12 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
         QStringLiteral("tippwerk-cli generate --seed N [options]"),
         QStringLiteral("Computes tips as \"Tipps berechnen\" does, with the Glückszahl N, on the "
                        "stored settings, and prints one line per row (the row number, then its "
-                       "numbers), the final message and the number of attempts."));
+                       "numbers), the final message and the number of attempts. With "
+                       "\"beliebte Kombinationen vermeiden\" (Chekcbox38) on, the popularity is "
+                       "fitted on the payout store first."));
     line.add({options::seed(QStringLiteral("the Glückszahl that seeds the random generator (needed)")),
               options::date(QStringLiteral("end of the statistics window (default: the newest draw)")),
-              options::setting(), options::drawFile(), options::settings()});
+              options::setting(), options::drawFile(), options::settings(), options::payoutStore()});
     if (const auto exit = parseCommand(line, args, context))
         return *exit;
     const auto seed = line.optionalNumber(QStringLiteral("seed"), INT32_MIN, INT32_MAX);
@@ -81,6 +85,22 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
     for (const auto& [name, x] : *overrides)
         assignParameter(p, name, x);
 
+    // "beliebte Kombinationen vermeiden" rejects rows by the popularity
+    // fitted on every draw with payouts; a run asked for it needs them.
+    std::optional<popularity::PopularityModel> popular;
+    if (p.CheckBox38) {
+        const auto file = commandDrawFile(line, context);
+        if (!file)
+            return context.fail(file.error().message);
+        const auto store = draws::commandPayoutStore(line, context);
+        if (!store)
+            return context.fail(store.error().message);
+        auto fitted = popularity::fitPopularity(*store, *file);
+        if (!fitted)
+            return context.fail(fitted.error().message);
+        popular = std::move(fitted).value();
+    }
+
     const QStringList messages = defaultMessageTable();
     stats::StatsParams sp;
     sp.start = p.DateTimePicker2;
@@ -98,6 +118,7 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
     request.statistics = &statistics;
     request.messages = messages;
     request.random = &random;
+    request.popularity = popular ? &*popular : nullptr;
     // Without a window the weight list is taken as shown (OK).
     const GenerationResult result = generateTips(request, source, rows);
     QTextStream& out = context.out;

@@ -66,6 +66,8 @@ struct GeneratorParameters
     bool CheckBox23 = true; // at most UpDown11 numbers of the second previous draw
     int UpDown11 = 2;
     bool CheckBox35 = false; // the Zusatzzahl counts as a hit
+    bool CheckBox38 = false; // avoid popular combinations: factor at most UpDown24 / 100
+    int UpDown24 = 110;
 
     // Outside the "Berechnung" tab
     int UpDown8 = 12;        // number of tips

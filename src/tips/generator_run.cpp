@@ -126,8 +126,12 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
         if (cb.status)
             cb.status(text);
     };
-    status(messageAt(input.messages, 23));
+    if (cb.status)
+        status(messageAt(input.messages, 23));
     const QString tipWord = messageAt(input.messages, 24);
+    // Nobody reads the per-attempt line without a listener (the parameter
+    // analysis): it is then not made at all.
+    const bool reportsAttempts = cb.status || cb.progress;
 
     const std::uint64_t poolMask = maskOf(pool.entries.data(), pool.entries.data() + (pool.last + 1));
     const auto drawCount = static_cast<std::uint32_t>(pool.last + 1);
@@ -222,8 +226,8 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
 
                     const int crossSum = crossSumOf(tip);
                     std::sort(tip.begin(), tip.end());
-                    if (statusDue || input.statusIntervalMs <= 0 ||
-                        sinceStatus.elapsed() >= input.statusIntervalMs) {
+                    if (reportsAttempts && (statusDue || input.statusIntervalMs <= 0 ||
+                                            sinceStatus.elapsed() >= input.statusIntervalMs)) {
                         status(attemptStatusLine(r, tip, crossSum, tipWord));
                         if (cb.progress)
                             cb.progress(counter, laufMax);
@@ -232,7 +236,7 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
                     }
 
                     const GeneratorParameters p = parameters.read();
-                    const AcceptanceContext context{store, rowsDone, input.draws, history};
+                    const AcceptanceContext context{store, rowsDone, input.draws, history, input.popularity};
                     const AcceptanceVerdict verdict = acceptTip(tip, crossSum, p, context);
                     result.comparedWithHistory = result.comparedWithHistory || verdict.comparedWithHistory;
                     if (!verdict.accepted()) {

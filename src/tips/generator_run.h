@@ -12,6 +12,10 @@
 #include <array>
 #include <functional>
 
+namespace tw::popularity {
+class PopularityModel;
+}
+
 namespace tw::tips {
 
 // One row of the tip grid as the generator sees it.
@@ -65,6 +69,8 @@ struct RowPhaseInput
     const CandidatePool* pool = nullptr;
     ReferenceDraws draws;
     const PastDraws* history = nullptr;
+    // For "beliebte Kombinationen vermeiden" (CheckBox38); none: the rule is off.
+    const popularity::PopularityModel* popularity = nullptr;
     QStringList messages;
     RandomSource* random = nullptr; // the process-wide source when empty
     // Minimum time between two per-attempt status updates; 0 passes every one.

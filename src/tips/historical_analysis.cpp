@@ -116,6 +116,27 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
     };
     callbacks.processEvents = hooks.keepAlive;
 
+    // The statistics count on from pass to pass; the window's start and
+    // weekday filter stay.
+    stats::StatsParams statsParams;
+    statsParams.start = settings.DateTimePicker2;
+    statsParams.end = picker;
+    statsParams.saturday = settings.CheckBox16;
+    statsParams.wednesday = settings.CheckBox17;
+    statsParams.messages = input.messages;
+    RunningPoolStatistics statistics(history, statsParams);
+    // In a file in date order the record each run shows for its end date
+    // is known without a search: the first of the date of the record reached.
+    const bool ascending = std::is_sorted(history.records.begin(), history.records.end(),
+                                          [](const auto& a, const auto& b) { return a.day() < b.day(); });
+    const auto firstOfDate = [&history, ascending](int at) {
+        if (!ascending || at < 0)
+            return -1;
+        while (at > 0 && history.records[at - 1].day() == history.records[at].day())
+            --at;
+        return at;
+    };
+
     hooks.progress.report(0, total);
     // Started on today's date there is nothing to replay. Otherwise the
     // passes go on as long as a step reaches another record: both draws of a
@@ -134,13 +155,7 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
         if (!input.onlyAfterThree || gewinn > 0) {
             GeneratorParameters p = settings;
             p.DateTimePicker1 = picker;
-            stats::StatsParams sp;
-            sp.start = p.DateTimePicker2;
-            sp.end = p.DateTimePicker1;
-            sp.saturday = p.CheckBox16;
-            sp.wednesday = p.CheckBox17;
-            sp.messages = input.messages;
-            SnapshotStatistics statistics(history, sp);
+            statistics.setEnd(picker);
             FixedParameterSource source(p);
             source.setZusatzBox(zusatzBox);
             TipGenerationRequest request;
@@ -149,7 +164,7 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
             request.messages = input.messages;
             request.random = &random;
             request.pastDraws = &past;
-            request.statusIntervalMs = 0;
+            request.endPosition = firstOfDate(position);
             generateTips(request, source, out.grid, callbacks);
             zusatzBox = source.zusatzBox();
             ++out.generatorRuns;

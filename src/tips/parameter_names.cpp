@@ -19,7 +19,7 @@ const CheckBoxParameter kBoxes[] = {
     {17, &P::CheckBox17}, {18, &P::CheckBox18}, {19, &P::CheckBox19}, {20, &P::CheckBox20},
     {22, &P::CheckBox22}, {23, &P::CheckBox23}, {24, &P::CheckBox24}, {25, &P::CheckBox25},
     {26, &P::CheckBox26}, {28, &P::CheckBox28}, {29, &P::CheckBox29}, {30, &P::CheckBox30},
-    {34, &P::CheckBox34}, {35, &P::CheckBox35}, {37, &P::CheckBox37},
+    {34, &P::CheckBox34}, {35, &P::CheckBox35}, {37, &P::CheckBox37}, {38, &P::CheckBox38},
 };
 
 const UpDownParameter kUpDowns[] = {
@@ -27,7 +27,7 @@ const UpDownParameter kUpDowns[] = {
     {6, &P::UpDown6},   {7, &P::UpDown7},   {8, &P::UpDown8},   {9, &P::UpDown9},   {10, &P::UpDown10},
     {11, &P::UpDown11}, {12, &P::UpDown12}, {13, &P::UpDown13}, {14, &P::UpDown14}, {15, &P::UpDown15},
     {16, &P::UpDown16}, {17, &P::UpDown17}, {18, &P::UpDown18}, {20, &P::UpDown20}, {21, &P::UpDown21},
-    {23, &P::UpDown23},
+    {23, &P::UpDown23}, {24, &P::UpDown24},
 };
 
 } // namespace

@@ -61,4 +61,34 @@ ChartReadback SnapshotStatistics::quadruples()
     return show(stats::quadrupleRuns(m_history, m_params));
 }
 
+RunningPoolStatistics::RunningPoolStatistics(const draws::DrawSnapshot& history, stats::StatsParams params)
+    : m_running(history, std::move(params))
+{
+}
+
+ChartReadback RunningPoolStatistics::numberDistribution()
+{
+    return readBack(m_running.numberDistribution());
+}
+
+ChartReadback RunningPoolStatistics::overdueNumbers()
+{
+    return readBack(m_running.overdueNumbers());
+}
+
+ChartReadback RunningPoolStatistics::pairs()
+{
+    return readBack(m_running.runChart(2));
+}
+
+ChartReadback RunningPoolStatistics::triples()
+{
+    return readBack(m_running.runChart(3));
+}
+
+ChartReadback RunningPoolStatistics::quadruples()
+{
+    return readBack(m_running.runChart(4));
+}
+
 } // namespace tw::tips

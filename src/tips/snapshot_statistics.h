@@ -2,6 +2,7 @@
 
 #include "draws/draw_file.h"
 #include "stats/chart_data.h"
+#include "stats/running_statistics.h"
 #include "stats/stats_params.h"
 #include "tips/candidate_pool.h"
 
@@ -35,6 +36,27 @@ private:
     const draws::DrawSnapshot& m_history;
     stats::StatsParams m_params;
     std::function<void(const stats::ChartData&)> m_shown;
+};
+
+// The pool's statistics for a run of passes over one history whose window
+// end moves on from pass to pass (the parameter analysis): the statistics
+// count on from the last pass instead of counting the whole file again, and
+// read back the same charts.
+class RunningPoolStatistics : public PoolStatistics
+{
+public:
+    RunningPoolStatistics(const draws::DrawSnapshot& history, stats::StatsParams params);
+
+    void setEnd(DayCount end) { m_running.setEnd(end); }
+
+    ChartReadback numberDistribution() override;
+    ChartReadback overdueNumbers() override;
+    ChartReadback pairs() override;
+    ChartReadback triples() override;
+    ChartReadback quadruples() override;
+
+private:
+    stats::RunningStatistics m_running;
 };
 
 } // namespace tw::tips

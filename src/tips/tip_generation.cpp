@@ -39,9 +39,14 @@ DrawNumbers numbersOf(const draws::DrawSnapshot& history, int position)
 ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount endDay,
                                  const draws::DrawKindFilter& filter)
 {
+    return referenceDrawsAt(history, drawPositionFor(history, endDay), filter);
+}
+
+ReferenceDraws referenceDrawsAt(const draws::DrawSnapshot& history, int position,
+                                const draws::DrawKindFilter& filter)
+{
     ReferenceDraws d;
-    const int position = drawPositionFor(history, endDay);
-    if (position < 0)
+    if (position < 0 || position >= history.size())
         return d;
     d.reference = numbersOf(history, position);
     const auto previous = draws::stepPrevious(history, position, filter);
@@ -56,8 +61,14 @@ ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount en
 void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
                                GeneratorParameterSource& parameters)
 {
-    const int shown = drawPositionFor(history, atStart.DateTimePicker1);
-    if (shown < 0)
+    followZusatzBoxOfRunStart(history, drawPositionFor(history, atStart.DateTimePicker1), atStart,
+                              parameters);
+}
+
+void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown,
+                               const GeneratorParameters& atStart, GeneratorParameterSource& parameters)
+{
+    if (shown < 0 || shown >= history.size())
         return;
     // Stepping back to the two earlier draws compares with the statistics
     // start, showing the end date's draw again with that draw.
@@ -95,9 +106,10 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     static const draws::DrawSnapshot kNoDraws;
     const draws::DrawSnapshot& history = request.history ? *request.history : kNoDraws;
     const GeneratorParameters atStart = parameters.read();
-    const ReferenceDraws draws =
-        referenceDrawsFor(history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
-    followZusatzBoxOfRunStart(history, atStart, parameters);
+    const int shown =
+        request.endPosition >= 0 ? request.endPosition : drawPositionFor(history, atStart.DateTimePicker1);
+    const ReferenceDraws draws = referenceDrawsAt(history, shown, {atStart.CheckBox16, atStart.CheckBox17});
+    followZusatzBoxOfRunStart(history, shown, atStart, parameters);
     emptyUnlockedRows(rows);
 
     struct NoStatistics : PoolStatistics
@@ -127,6 +139,7 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     input.draws = draws;
     input.history = request.pastDraws ? request.pastDraws : &*prepared;
     input.messages = request.messages;
+    input.popularity = request.popularity;
     input.random = request.random;
     input.statusIntervalMs = request.statusIntervalMs;
     return runRowPhase(input, parameters, rows, callbacks);

@@ -23,12 +23,18 @@ DayCount shownDrawDay(const draws::DrawSnapshot& history, DayCount day);
 // before it. An empty history gives zeros.
 ReferenceDraws referenceDrawsFor(const draws::DrawSnapshot& history, DayCount endDay,
                                  const draws::DrawKindFilter& filter);
+// The same from the record shown for the end date (-1: none).
+ReferenceDraws referenceDrawsAt(const draws::DrawSnapshot& history, int shown,
+                                const draws::DrawKindFilter& filter);
 
 // What the start of a run does to check box 35: the steps back to the
 // earlier draws show it against the statistics start, the draw of the end
 // date shown again against that draw's date. Nothing for an empty history.
 void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
                                GeneratorParameterSource& parameters);
+// The same from the record shown for the end date (-1: none).
+void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown,
+                               const GeneratorParameters& atStart, GeneratorParameterSource& parameters);
 
 // What the weight list returns: OK keeps the pool, "Rechnen" replaces it with
 // the edited list, anything else ends the run.
@@ -51,6 +57,11 @@ struct TipGenerationRequest
     // The history prepared for the comparisons; built from `history` when
     // empty. Callers running many passes over one snapshot prepare it once.
     const PastDraws* pastDraws = nullptr;
+    // The record shown for DateTimePicker1 (drawPositionFor), when the
+    // caller knows it already; -1 looks it up in the history.
+    int endPosition = -1;
+    // The fitted popularity for CheckBox38; without one that rule is off.
+    const popularity::PopularityModel* popularity = nullptr;
 };
 
 // A whole run without a window: reference draws for DateTimePicker1, unlocked

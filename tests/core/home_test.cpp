@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,10 @@ TEST(Home, SeedingCopiesTheAssetsOnly)
 {
     test::TempHome assets;
     test::TempHome home;
-    const char* copied[] = {"land/bezeich.txt", "Script/a.vks", "icons/tippwerk.svg", "schein.jpg", "schein14.jpg",
-                            "yippee.wav", "Tippwerk.pdf", "Zahlen08.dat.bundled"};
-    const char* kept[] = {"tippwerk", "test_gui", "Zahlen08.dat", "Tipps/20261224.hlt", "Test.txt", "tippwerk.ini"};
+    const char* copied[] = {"land/bezeich.txt", "Script/a.vks", "icons/tippwerk.svg", "schein.jpg",
+                            "schein14.jpg",     "yippee.wav",   "Tippwerk.pdf",       "Zahlen08.dat.bundled"};
+    const char* kept[] = {"tippwerk",           "test_gui", "Zahlen08.dat",
+                          "Tipps/20261224.hlt", "Test.txt", "tippwerk.ini"};
     for (const char* f : copied)
         touch(assets.file(f));
     for (const char* f : kept)
@@ -78,4 +80,32 @@ TEST(Home, NewerAssetsReplaceOlderCopies)
     QFile own(home.file("land/bezeich.txt.en"));
     ASSERT_TRUE(own.open(QIODevice::ReadOnly));
     EXPECT_EQ(own.readAll(), "mine");
+}
+
+// The copies are whole and writable, also of a read-only asset, and no
+// half-made copy is left beside them; a copy a crash left behind is
+// replaced by the next start's.
+TEST(Home, SeededCopiesAreWholeAndLeaveNothingBehind)
+{
+    test::TempHome assets;
+    test::TempHome home;
+    QByteArray big(300 * 1024, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7);
+    {
+        QFile f(assets.file("Tippwerk.pdf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(big);
+    }
+    touch(assets.file("land/meldungen.txt.de"));
+    QFile::setPermissions(assets.file("land/meldungen.txt.de"), QFileDevice::ReadOwner);
+    touch(home.file("Tippwerk.pdf.tw-seeding")); // what a crash would leave
+
+    seedHome(home.path(), assets.path());
+    QFile pdf(home.file("Tippwerk.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), big);
+    EXPECT_TRUE(QFileInfo(home.file("land/meldungen.txt.de")).isWritable());
+    EXPECT_FALSE(QFile::exists(home.file("Tippwerk.pdf.tw-seeding")));
+    EXPECT_FALSE(QFile::exists(home.file("land/meldungen.txt.de.tw-seeding")));
 }

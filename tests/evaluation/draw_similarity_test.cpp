@@ -3,6 +3,8 @@
 #include "evaluation/draw_similarity.h"
 
 #include "core/messages.h"
+#include "evaluation/hit_mask.h"
+#include "support/popcount_variants.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +209,111 @@ TEST(DrawSimilarity, ReachesTheLastDrawOfTheBundledHistory)
     EXPECT_EQ(r.position, history->size() - 1);
     EXPECT_EQ(r.shownDay, history->records.back().day());
 }
+
+// The comparisons with the earlier draws through the mask kernel, in each
+// popcount variant, against the hit test one draw at a time: the counters
+// and every question asked, in order, on the real history, on one with
+// broken records between the good ones, and on one out of date order.
+class SimilarityKernel : public test::EachPopcount
+{
+protected:
+    struct Plain
+    {
+        HitCounters history{};
+        std::vector<std::array<DayCount, 3>> asked;
+    };
+    // The history part of the analysis, written out the plain way over the
+    // draws the analysis itself analysed.
+    static Plain plainHistory(const DrawSnapshot& history, const SimilarityInput& in,
+                              const std::vector<DayCount>& analysed, const std::vector<int>& positions)
+    {
+        Plain out;
+        for (std::size_t k = 0; k < analysed.size(); ++k) {
+            const auto& row = history.records[static_cast<std::size_t>(positions[k])];
+            Tip tip{};
+            for (int i = 0; i < 6; ++i)
+                tip[i] = row.numbers[i];
+            const DayCount from = k == 0 ? in.picked : in.statisticsStart;
+            for (int i = 0; i < history.size(); ++i) {
+                const auto& r = history.records[static_cast<std::size_t>(i)];
+                if (r.day() < from || r.day() >= analysed[k])
+                    continue;
+                const int hits = std::clamp(zettelcheck(hitDrawAt(history.records, i), tip, {}).gewinn, 0, 6);
+                ++out.history[static_cast<std::size_t>(hits)];
+                if (hits >= in.threshold)
+                    out.asked.push_back({analysed[k], r.day(), hits});
+            }
+        }
+        return out;
+    }
+
+    void expectPlainCounts(const DrawSnapshot& history, DayCount from)
+    {
+        SimilarityInput in;
+        in.history = &history;
+        in.picked = from;
+        in.statisticsStart = kFirstDrawDay;
+        in.threshold = 4;
+        std::vector<std::array<DayCount, 3>> asked;
+        std::vector<DayCount> analysed;
+        std::vector<int> positions;
+        const auto passStarted = [&](DayCount, DayCount day) { analysed.push_back(day); };
+        const SimilarityResult r = runSimilarityAnalysis(
+            in,
+            [&](const SimilarityMatch& m) {
+                asked.push_back({m.analysed, m.earlier, m.hits});
+                return true;
+            },
+            {}, passStarted);
+        ASSERT_GT(analysed.size(), 50u);
+        // Which record each analysed date was: the stepping visits them in
+        // file order from the picked one.
+        int at = -1;
+        for (const DayCount day : analysed) {
+            do
+                ++at;
+            while (history.records[static_cast<std::size_t>(at)].day() != day);
+            positions.push_back(at);
+        }
+        const Plain plain = plainHistory(history, in, analysed, positions);
+        EXPECT_EQ(r.history, plain.history);
+        EXPECT_EQ(asked, plain.asked);
+        EXPECT_GT(asked.size(), 10u);
+    }
+};
+
+TEST_P(SimilarityKernel, CountsAsTheHitTestOnTheBundledHistory)
+{
+    const auto history = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    ASSERT_TRUE(history);
+    expectPlainCounts(*history, dayCount(2018, 1, 1));
+}
+
+TEST_P(SimilarityKernel, CountsAsTheHitTestOnBrokenRecords)
+{
+    const auto read = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    ASSERT_TRUE(read);
+    DrawSnapshot history = *read;
+    for (int i = 3; i < history.size(); i += 7) {
+        auto& numbers = history.records[static_cast<std::size_t>(i)].numbers;
+        if (i % 3 == 0)
+            numbers[1] = numbers[0]; // a repeated number
+        else
+            numbers[5] = static_cast<std::uint8_t>(64 + i % 100); // past what a mask holds
+    }
+    expectPlainCounts(history, dayCount(2018, 1, 1));
+}
+
+TEST_P(SimilarityKernel, CountsAsTheHitTestOutOfDateOrder)
+{
+    const auto read = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    ASSERT_TRUE(read);
+    DrawSnapshot history = *read;
+    std::swap(history.records[100], history.records[3000]);
+    expectPlainCounts(history, dayCount(2018, 1, 1));
+}
+
+TW_INSTANTIATE_FOR_EACH_POPCOUNT(SimilarityKernel);
 
 TEST(DrawSimilarity, EmptyHistoryGivesZeros)
 {

@@ -1,6 +1,7 @@
 #include "exchange/tip_mail.h"
 
 #include "core/settings_store.h"
+#include "support/test_support.h"
 
 #include <QUrlQuery>
 
@@ -19,6 +20,35 @@ TipFieldTexts rowsOneAndThree()
 }
 
 } // namespace
+
+// Fault caught: a mail promising an evaluation link that points at the
+// sender's own computer, which no recipient can open.
+TEST(TipMailTest, NoLinkWhenTheEvaluationHostIsThisComputer)
+{
+    const struct
+    {
+        const char* host;
+        bool link;
+    } cases[] = {
+        {"http://127.0.0.1:8049/", false},  {"http://127.1.2.3/", false}, {"http://localhost:8049", false},
+        {"http://LOCALHOST/", false},       {"http://[::1]:8049/", false}, {"", false},
+        {"http://auswertung.example.org/", true}, {"http://192.168.1.5:8049/", true},
+        {"https://128.0.0.1/", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        EvaluationPage page;
+        page.host = QString::fromLatin1(c.host);
+        EXPECT_EQ(page.reachableFromElsewhere(), c.link);
+        const TipMailText mail = composeTipMail(rowsOneAndThree(), QDate(2025, 3, 5), page);
+        EXPECT_EQ(mail.linkLeftOut, !c.link);
+        EXPECT_EQ(mail.body.contains(QStringLiteral("auswerten.asp")), c.link) << mail.body;
+        EXPECT_TRUE(mail.body.startsWith(QStringLiteral("3,7,12,25,33,49\n1,2,3,4,5,6"))) << mail.body;
+        if (!c.link) {
+            EXPECT_EQ(mail.body.split('\n').size(), 2) << "the tip lines only";
+        }
+    }
+}
 
 // Only rows with a first field become body lines; the link still carries
 // all 84 pairs in row and position order, empty ones with empty values.

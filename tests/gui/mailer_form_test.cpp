@@ -299,7 +299,8 @@ TEST_F(MailerSendTest, SendsTheTipMail)
     auto form = formFor(server);
     tw::exchange::TipFieldTexts grid{};
     grid[0] = {"3", "7", "12", "25", "33", "49"};
-    form->fillTipMail(tw::exchange::composeTipMail(grid, QDate(2025, 3, 5), {}));
+    form->fillTipMail(tw::exchange::composeTipMail(grid, QDate(2025, 3, 5),
+                                                   {QStringLiteral("https://auswertung.example.org/")}));
     form->MailFormHTMLButtonClick();
     edit(*form, "ledCC")->setText("weg1@example.org, cc@example.org");
     edit(*form, "BCCEmail")->setText("weg2@example.org");

@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -163,7 +164,11 @@ TEST_F(MainWindowTest, EveryNamedControlHasItsDesignValues)
             EXPECT_EQ(ud->min(), spec.min);
             EXPECT_EQ(ud->max(), spec.max);
             EXPECT_EQ(ud->position(), spec.value);
-            EXPECT_EQ(static_cast<QSpinBox*>(w)->text(), QString::number(spec.value));
+            if (spec.decimals > 0) // hundredths: 110 reads "1,10" (after a prefix such as "×")
+                EXPECT_EQ(static_cast<QSpinBox*>(w)->cleanText(),
+                          QLocale(QLocale::German).toString(spec.value / 100.0, 'f', spec.decimals));
+            else
+                EXPECT_EQ(static_cast<QSpinBox*>(w)->text(), QString::number(spec.value));
             break;
         }
         case ControlKind::Check:

@@ -276,3 +276,65 @@ TEST(ManualTool, RefusesAChapterWithAMissingPicture)
     EXPECT_TRUE(tool.readAllStandardError().contains("fehlt.png"));
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("out.pdf"))));
 }
+
+// Faults caught: the page cut through a line, which then stood at the foot
+// of one page and again at the top of the next; a table row split over two
+// pages; the text of a line still on a page that does not show it.
+TEST(ManualTool, CutsPagesBetweenWholeLinesAndRows)
+{
+    test::TempHome dir;
+    QString md = QStringLiteral("# Kapitel\n\n");
+    // Every word is unique, so every line of the book is too.
+    const auto words = [](const QString& stem, int n, int count) {
+        QStringList w;
+        for (int k = 1; k <= count; ++k)
+            w << QStringLiteral("%1%2w%3").arg(stem).arg(n).arg(k);
+        return w.join(' ');
+    };
+    for (int i = 1; i <= 70; ++i)
+        md += words(QStringLiteral("absatz"), i, 40) + QStringLiteral(" schluss%1\n\n").arg(i);
+    md += QStringLiteral("| Zeile | Text |\n|---|---|\n");
+    for (int r = 1; r <= 60; ++r)
+        md += QStringLiteral("| anfang%1 | %2 ende%1 |\n").arg(r).arg(words(QStringLiteral("zelle"), r, 18));
+    QFile file(dir.file(QStringLiteral("kapitel.md")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(md.toUtf8());
+    file.close();
+    const QString pdf = dir.file(QStringLiteral("out.pdf"));
+    QProcess tool;
+    tool.start(QStringLiteral(TW_MANUAL_TOOL),
+               {QStringLiteral("--output"), pdf, QStringLiteral("--images"), dir.path(), file.fileName()});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+    const int pages = pagesLine.match(info).captured(1).toInt();
+    ASSERT_GE(pages, 6) << "enough text for several page breaks";
+
+    // Each line of text on exactly one page; each row's first and last
+    // words on the same page.
+    std::map<QString, int> pageOfLine;
+    std::map<QString, int> pageOfWord;
+    const QRegularExpression word(QStringLiteral("(anfang|ende|schluss)\\d+"));
+    for (int page = 3; page <= pages; ++page) {
+        const QStringList lines = squeezed(pdfText(pdf, page, page)).split('\n', Qt::SkipEmptyParts);
+        // The running header and the foot repeat on every page.
+        for (int i = 1; i + 1 < lines.size(); ++i) {
+            const QString line = lines[i].trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1String("Tippwerk")))
+                continue;
+            const auto [at, fresh] = pageOfLine.emplace(line, page);
+            EXPECT_TRUE(fresh) << "\"" << line << "\" on page " << at->second << " and " << page;
+            for (auto m = word.globalMatch(line); m.hasNext();)
+                pageOfWord[m.next().captured()] = page;
+        }
+    }
+    for (int r = 1; r <= 60; ++r) {
+        const QString first = QStringLiteral("anfang%1").arg(r);
+        const QString last = QStringLiteral("ende%1").arg(r);
+        ASSERT_TRUE(pageOfWord.count(first) && pageOfWord.count(last)) << r;
+        EXPECT_EQ(pageOfWord[first], pageOfWord[last]) << "row " << r << " split across pages";
+    }
+    EXPECT_TRUE(pageOfWord.count(QStringLiteral("schluss70")));
+}

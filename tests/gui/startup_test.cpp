@@ -9,6 +9,8 @@
 #include "draws/draw_update.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_job.h"
+#include "print/ui/print_settings_dialog.h"
+#include "print/ui/printer_layer.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -116,6 +118,39 @@ TEST_F(Startup, FirstStartWithoutSettings)
     SettingsStore store(settingsPath());
     ASSERT_TRUE(store.load());
     EXPECT_TRUE(store.hasKey(kLottoKey)) << "the key is created at close";
+}
+
+// The stored printer, paper and orientation wait for the print dialog: a
+// start asks nothing of the print system, the dialog's first opening applies
+// them as start-up would have.
+TEST_F(Startup, PrinterSettingsWaitForThePrintDialog)
+{
+    const int pdf = static_cast<int>(print::ui::PrinterLayer().printerNames().size()) - 1;
+    preset([pdf](SettingsStore::Key& key) {
+        key.writeInteger("Drucker", pdf);
+        key.writeString("Drucker_Papier", "A5");
+        key.writeInteger("Drucker_Richtung", 1);
+    });
+    auto program = start();
+    print::ui::TForm5& form5 = *program->windows().form5;
+    auto* paper = form5.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(paper->count(), 0) << "the papers of a printer were read at start";
+
+    form5.show();
+    EXPECT_GT(paper->count(), 1);
+    EXPECT_EQ(paper->currentText(), QStringLiteral("A5"));
+    EXPECT_EQ(form5.PBreit, 148);
+    EXPECT_EQ(form5.PLang, 210);
+    EXPECT_EQ(program->windows().printers->currentPrinterIndex(), pdf);
+    EXPECT_TRUE(program->windows().printers->landscape());
+    form5.hide();
+    // Applied once: a later choice in the dialog stays.
+    paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+    form5.ComboBox1Change();
+    form5.show();
+    EXPECT_EQ(paper->currentText(), QStringLiteral("A4"));
+    form5.hide();
 }
 
 // A registry export as the registry editor writes it (UTF-16 with a mark,

@@ -85,6 +85,7 @@ private:
 // Rows 1 and 3 filled: two tip lines, then the link over all 84 fields.
 TEST_F(TipMailButton, OpensTheMailWindowWithTheFilledRowsAndTheLink)
 {
+    form->ctl<QLineEdit>("ServiceHostAuswertungEdit")->setText("http://auswertung.example.org:8049/");
     fillRow(1, {"3", "7", "12", "25", "33", "49"});
     fillRow(3, {"1", "2", "3", "4", "5", "6"});
     const Shown shown = click();
@@ -98,7 +99,7 @@ TEST_F(TipMailButton, OpensTheMailWindowWithTheFilledRowsAndTheLink)
     EXPECT_EQ(lines[3], " ");
     EXPECT_EQ(lines[4], QStringLiteral("Web-Link für Online Auswertung:"));
     const QString link = lines[5];
-    const QString address = kDefaultServiceHost + "auswerten.asp?";
+    const QString address = QStringLiteral("http://auswertung.example.org:8049/auswerten.asp?");
     ASSERT_TRUE(link.startsWith(address)) << link;
     const QStringList pairs = link.mid(address.size()).split('&');
     ASSERT_EQ(pairs.size(), 84);
@@ -107,6 +108,18 @@ TEST_F(TipMailButton, OpensTheMailWindowWithTheFilledRowsAndTheLink)
     EXPECT_EQ(pairs[6], "Z2_1=");
     EXPECT_EQ(pairs[12], "Z3_1=1");
     EXPECT_EQ(pairs[83], "Z14_6=");
+}
+
+// Fault caught: the link of the default host, this computer, sent to a
+// recipient who cannot open it; the user not told why there is none.
+TEST_F(TipMailButton, TheDefaultHostOnThisComputerSendsNoLinkAndSaysSo)
+{
+    ASSERT_EQ(form->ctl<QLineEdit>("ServiceHostAuswertungEdit")->text(), kDefaultServiceHost);
+    fillRow(1, {"3", "7", "12", "25", "33", "49"});
+    const Shown shown = click();
+    EXPECT_EQ(shown.body, "3,7,12,25,33,49");
+    const QString memo = windows->mailer->findChild<QPlainTextEdit*>("StatusMemo")->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("keinen Link zur Online-Auswertung"))) << memo;
 }
 
 // The link follows the evaluation host of "Internet-Optionen"; the user's own

@@ -1,5 +1,7 @@
 #include "stats/run_stats.h"
 
+#include "evaluation/hit_test.h"
+
 #include "stats_fixture.h"
 
 #include <gtest/gtest.h>
@@ -137,5 +139,47 @@ TEST(RunCharts, BundledHistoryPairsMatchPlainCount)
             expected += a && b;
         }
         EXPECT_EQ(c.y(n - 1), expected) << "pair " << n;
+    }
+}
+
+// A run is drawn when the hit test of the run as a tip finds its full
+// length: the masks' shortcut agrees with that rule for every run length,
+// also on records with repeated numbers, zeros and values past 49 and 63.
+TEST(RunCharts, EveryLengthMatchesTheHitTestOfTheRunAsATip)
+{
+    auto snap = draws::readDrawFile(assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    ASSERT_TRUE(snap) << snap.error().message;
+    draws::DrawSnapshot history = *snap;
+    for (std::size_t i = 0; i < history.records.size(); i += 4) {
+        auto& numbers = history.records[i].numbers;
+        switch (i % 5) {
+        case 0:
+            numbers[2] = numbers[1];
+            break;
+        case 1:
+            numbers[0] = 0;
+            break;
+        case 2:
+            numbers[4] = static_cast<std::uint8_t>(48 + i % 20); // 48..67
+            break;
+        default:
+            numbers[3] = static_cast<std::uint8_t>(numbers[2] + 1);
+            break;
+        }
+    }
+    const StatsParams p = wideParams();
+    for (int length = 2; length <= 4; ++length) {
+        const ChartData c = runChart(length, history, p);
+        const int tested = length == 2 ? 48 : 47;
+        for (int n = 1; n <= tested; ++n) {
+            evaluation::Tip tip{};
+            for (int k = 0; k < length; ++k)
+                tip[static_cast<std::size_t>(k)] = n + k;
+            int expected = 0;
+            for (int i = 0; i < history.size(); ++i)
+                expected +=
+                    evaluation::zettelcheck(evaluation::hitDrawAt(history.records, i), tip, {}).gewinn == length;
+            ASSERT_EQ(c.y(n - 1), expected) << "length " << length << " run " << n;
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "tips/acceptance_test.h"
 
+#include "popularity/planted_model.h"
 #include "support/test_support.h"
 #include "tips/masked_past_draws.h"
 #include "tips/reference_hit_test.h"
@@ -88,11 +89,13 @@ protected:
         int sum = 0;
         for (auto v : c.tip)
             sum += v;
-        const AcceptanceContext context{store, static_cast<int>(c.rows.size()), m_draws, *m_past};
+        const AcceptanceContext context{store, static_cast<int>(c.rows.size()), m_draws, *m_past,
+                                        &m_popularity};
         return acceptTip(c.tip, sum, p, context);
     }
 
     DrawSnapshot m_history;
+    tw::popularity::PopularityModel m_popularity = tw::test::plantedModel();
     ReferenceDraws m_draws;
     std::unique_ptr<PastDraws> m_past;
 };
@@ -340,6 +343,42 @@ TEST_P(AcceptanceRules, EachRuleInTurn)
          },
          {},
          13},
+        // rule 14, after every other rule, with or without the recent-draw box
+        {"popular tip, at most 0,90",
+         {1, 3, 7, 9, 11, 13},
+         [](auto& p) {
+             p.CheckBox38 = true;
+             p.UpDown24 = 90;
+         },
+         {},
+         14},
+        {"popular tip, at most 0,90, recent draws compared",
+         {1, 3, 7, 9, 11, 13},
+         [](auto& p) {
+             p.CheckBox38 = true;
+             p.UpDown24 = 90;
+             p.CheckBox28 = true;
+         },
+         {},
+         14},
+        {"popular tip, at most 2,00",
+         {1, 3, 7, 9, 11, 13},
+         [](auto& p) {
+             p.CheckBox38 = true;
+             p.UpDown24 = 200;
+         },
+         {},
+         0},
+        {"popular tip, the rule off", {1, 3, 7, 9, 11, 13}, [](auto& p) { p.UpDown24 = 90; }, {}, 0},
+        {"popular tip with a cross sum below the minimum: that rule first",
+         {1, 3, 7, 9, 11, 13},
+         [](auto& p) {
+             p.CheckBox38 = true;
+             p.UpDown24 = 90;
+             p.UpDown1 = 50;
+         },
+         {},
+         4},
         {"CheckBox28 off: the prime rule is not applied",
          {2, 3, 5, 7, 11, 12},
          [](auto& p) {

@@ -2,6 +2,7 @@
 #include "tips/tip_generation.h"
 
 #include "core/messages.h"
+#include "popularity/planted_model.h"
 #include "support/test_support.h"
 #include "tips/fixed_statistics.h"
 #include "tips/masked_past_draws.h"
@@ -83,6 +84,7 @@ struct GenRun
     QStringList statusLines;
     GeneratorCallbacks callbacks;
     WeightListEditor weightList;
+    const tw::popularity::PopularityModel* popularity = nullptr;
 
     GenRun()
     {
@@ -105,6 +107,7 @@ struct GenRun
         request.random = &random;
         request.statusIntervalMs = 0; // every attempt reports, so attempts can be told apart
         request.weightList = weightList;
+        request.popularity = popularity;
         return generateTips(request, source, rows, callbacks);
     }
 
@@ -477,3 +480,30 @@ TEST(GeneratorRun, StatusLine)
 }
 
 } // namespace
+
+// "beliebte Kombinationen vermeiden": off, a model changes nothing, not even
+// the attempts; on, every computed row stays within the maximum factor, and
+// that costs attempts (the rule really rejects).
+TEST(GeneratorRun, PopularityRuleOffChangesNothingOnBoundsEveryRow)
+{
+    const auto model = tw::test::plantedModel();
+    GenRun plain, offWithModel, on;
+    offWithModel.popularity = &model;
+    on.popularity = &model;
+    on.source.parameters().CheckBox38 = true;
+    on.source.parameters().UpDown24 = 100;
+    const auto rPlain = plain.go();
+    const auto rOff = offWithModel.go();
+    const auto rOn = on.go();
+    EXPECT_EQ(rPlain.attempts, rOff.attempts);
+    for (int r = 1; r <= kRowCount; ++r)
+        EXPECT_EQ(plain.fields(r), offWithModel.fields(r)) << "row " << r;
+    ASSERT_FALSE(rOn.budgetUsedUp);
+    EXPECT_GT(rOn.attempts, rPlain.attempts);
+    int plainAbove = 0;
+    for (int r = 1; r <= 12; ++r) {
+        EXPECT_LE(popularityFactor(on.rows.numbers(r), model), 1.0) << "row " << r;
+        plainAbove += popularityFactor(plain.rows.numbers(r), model) > 1.0;
+    }
+    EXPECT_GT(plainAbove, 0) << "without the rule some rows are above the maximum";
+}

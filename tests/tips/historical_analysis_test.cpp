@@ -3,6 +3,7 @@
 #include "tips/historical_analysis.h"
 
 #include "core/messages.h"
+#include "core/popcount.h"
 #include "draws/archive_export.h"
 #include "stats/stats_params.h"
 #include "support/test_support.h"
@@ -349,6 +350,22 @@ TEST(ParameterAnalysis, ZusatzBoxGoesOffFromTheRuleChangeOn)
     EXPECT_FALSE(on.zusatzBox.checked);
     EXPECT_FALSE(on.zusatzBox.visible);
     EXPECT_EQ(tipsOf(on), tipsOf(lastGrid(across, from, false)));
+}
+
+// The portable and the hardware popcount give the same analysis.
+TEST(ParameterAnalysis, SameWithEitherPopcount)
+{
+    if (!cpuHasPopcount())
+        GTEST_SKIP() << "no POPCNT on this processor";
+    const ParameterAnalysisInput in = inputOn(bundled(), drawBeforeEnd(150), 99);
+    ParameterAnalysisResult results[2];
+    for (const PopcountVariant variant : {PopcountVariant::Portable, PopcountVariant::Hardware}) {
+        const ScopedPopcountVariant using_(variant);
+        results[variant == PopcountVariant::Hardware ? 1 : 0] = runParameterAnalysis(in);
+    }
+    EXPECT_EQ(results[0].report, results[1].report);
+    EXPECT_EQ(tipsOf(results[0]), tipsOf(results[1]));
+    EXPECT_EQ(results[0].drawCount, 150);
 }
 
 TEST(ParameterAnalysis, CancelEndsWithoutReport)

@@ -1,6 +1,7 @@
 #include "tips/masked_past_draws.h"
 
 #include "core/random.h"
+#include "support/popcount_variants.h"
 #include "support/test_support.h"
 #include "tips/reference_hit_test.h"
 
@@ -65,10 +66,12 @@ PastDrawQuery randomQuery(RandomSource& r, double first, double last)
     return q;
 }
 
-void expectSameAnswers(const DrawSnapshot& history, int queries, std::uint32_t seed)
+using Lookup = MaskedPastDraws::QuadrupleLookup;
+
+void expectSameAnswers(const DrawSnapshot& history, int queries, std::uint32_t seed, Lookup lookup)
 {
     ASSERT_FALSE(history.empty());
-    const MaskedPastDraws masked(history);
+    const MaskedPastDraws masked(history, lookup);
     const PlainPastDraws plain(history, test::referenceHitTest);
     const PlainPastDraws program(history); // through the program's hit test
     RandomSource r(seed);
@@ -91,18 +94,63 @@ void expectSameAnswers(const DrawSnapshot& history, int queries, std::uint32_t s
     EXPECT_LT(reached, queries - queries / 20);
 }
 
+// Each popcount variant, with every slice scanned, with the quadruple index
+// for every long question, and as a run decides.
+class MaskedPastDraws_ : public tw::test::EachPopcount
+{
+protected:
+    void expectSameAnswersEveryWay(const DrawSnapshot& history, int queries, std::uint32_t seed)
+    {
+        for (const Lookup lookup : {Lookup::Never, Lookup::Always, Lookup::WhenWorthIt}) {
+            SCOPED_TRACE(lookup == Lookup::Never    ? "scanned"
+                         : lookup == Lookup::Always ? "indexed"
+                                                    : "as a run");
+            expectSameAnswers(history, queries, seed, lookup);
+        }
+    }
+};
+
 // The masks and popcounts answer exactly as counting (winning number, tip
 // place) pairs one by one, and as the program's hit test, over the real history with random tips, windows,
 // thresholds, weekday filters and the Zusatzzahl switch.
-TEST(MaskedPastDraws, MatchesThePlainRuleOnTheBundledHistory)
+TEST_P(MaskedPastDraws_, MatchesThePlainRuleOnTheBundledHistory)
 {
-    expectSameAnswers(bundledHistory(), 4000, 20240601u);
+    expectSameAnswersEveryWay(bundledHistory(), 4000, 20240601u);
+}
+
+// The questions of a run: four and five hits over the whole history, three
+// and four over the last draws, some of them reached.
+TEST_P(MaskedPastDraws_, AnswersTheGeneratorsQuestionsAsThePlainRule)
+{
+    const DrawSnapshot history = bundledHistory();
+    ASSERT_FALSE(history.empty());
+    const MaskedPastDraws scanned(history, Lookup::Never), indexed(history, Lookup::Always);
+    const PlainPastDraws plain(history, test::referenceHitTest);
+    RandomSource r(4711u);
+    const double last = history.records.back().date;
+    int reached = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Tip tip = randomTip(r, false);
+        PastDrawQuery q;
+        q.end = last - r.below(3000);
+        q.start = r.below(3) == 0 ? q.end - 35 : history.records.front().date - 1;
+        q.threshold = 3 + static_cast<int>(r.below(3));
+        q.countZusatz = r.below(2) == 1;
+        q.weekdays.saturday = r.below(4) != 0;
+        q.weekdays.wednesday = r.below(4) != 0 || !q.weekdays.saturday;
+        const bool expected = plain.noDrawReaches(tip, q);
+        ASSERT_EQ(scanned.noDrawReaches(tip, q), expected) << "question " << i;
+        ASSERT_EQ(indexed.noDrawReaches(tip, q), expected) << "question " << i;
+        reached += expected ? 0 : 1;
+    }
+    EXPECT_GT(reached, 300);
+    EXPECT_LT(reached, 2700);
 }
 
 // Records with a repeated number, a 0, values past 49 (also past 63, which
 // no 64-bit mask can hold) and a Zusatzzahl equal to a winning number; and a
 // file whose dates are out of order, where the window is no slice.
-TEST(MaskedPastDraws, MatchesThePlainRuleOnBrokenRecords)
+TEST_P(MaskedPastDraws_, MatchesThePlainRuleOnBrokenRecords)
 {
     DrawSnapshot history = bundledHistory();
     ASSERT_GT(history.size(), 1000);
@@ -127,11 +175,13 @@ TEST(MaskedPastDraws, MatchesThePlainRuleOnBrokenRecords)
             break;
         }
     }
-    expectSameAnswers(history, 3000, 7u);
+    expectSameAnswersEveryWay(history, 3000, 7u);
 
     std::swap(history.records[10], history.records[history.size() - 10]);
     std::swap(history.records[500], history.records[2000]);
-    expectSameAnswers(history, 1500, 8u);
+    expectSameAnswersEveryWay(history, 1500, 8u);
 }
+
+TW_INSTANTIATE_FOR_EACH_POPCOUNT(MaskedPastDraws_);
 
 } // namespace

@@ -25,6 +25,8 @@ const QColor kQuietColour(0x66, 0x66, 0x66);
 const QString kBodyFont = QStringLiteral("DejaVu Sans");
 // A screenshot this wide (in screen pixels) fills the width of the text.
 constexpr double kFullWidthPixels = 900.0;
+// The height of the one page the body is laid out on before it is cut.
+constexpr double kEndless = 1.0e9;
 
 double mm(double millimetres, double dpi)
 {
@@ -84,16 +86,18 @@ void ManualBook::layOut(QPagedPaintDevice& device)
     doc.documentLayout()->setPaintDevice(&device);
     doc.setDefaultFont(QFont(kBodyFont, 10));
     doc.setDocumentMargin(0);
-    doc.setPageSize(m_pageSize);
+    // The document is laid out as one endless page and cut into pages here
+    // (breakPages): the text layout's own pagination lets a line with more
+    // than its natural height, and every table row, straddle the edge of a
+    // page, so that it was printed half at the foot of one page and again at
+    // the top of the next.
+    doc.setPageSize(QSizeF(m_pageSize.width(), kEndless));
 
     QTextCursor cursor(&doc);
-    bool first = true;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QTextBlockFormat bf = b.blockFormat();
         const int level = bf.headingLevel();
         if (level > 0) {
-            if (level == 1 && !first)
-                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             bf.setTopMargin(level == 1 ? mm(2, m_dpi) : mm(5, m_dpi));
             bf.setBottomMargin(mm(2.5, m_dpi));
             cursor.setPosition(b.position());
@@ -117,7 +121,6 @@ void ManualBook::layOut(QPagedPaintDevice& device)
             cursor.setPosition(b.position());
             cursor.setBlockFormat(bf);
         }
-        first = false;
 
         // Pictures: scaled from screen pixels to the page, centred alone on
         // their line.
@@ -178,21 +181,21 @@ void ManualBook::layOut(QPagedPaintDevice& device)
         }
     }
 
+    breakPages();
+    const int bodyPages = static_cast<int>(m_pageStarts.size());
+
     // Chapter and section titles with the body page they start on.
     m_headings.clear();
     m_headingBodyPage.clear();
     auto* layout = doc.documentLayout();
-    const int bodyPages = doc.pageCount();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const int level = b.blockFormat().headingLevel();
         if (level < 1 || level > 2)
             continue;
         const QRectF r = layout->blockBoundingRect(b);
         // The top of a block is its top margin; its text starts below it.
-        const int page = std::clamp(
-            static_cast<int>(std::floor((r.top() + r.height() / 2) / m_pageSize.height())), 0, bodyPages - 1);
         m_headings.push_back({level, b.text().trimmed(), 0});
-        m_headingBodyPage.push_back(page);
+        m_headingBodyPage.push_back(pageOf(r.top() + r.height() / 2));
     }
 
     // The contents' own length decides where the chapters start; it is
@@ -207,6 +210,116 @@ void ManualBook::layOut(QPagedPaintDevice& device)
         m_contentsPages = pages;
     }
     m_pageCount = 1 + m_contentsPages + bodyPages;
+}
+
+namespace {
+
+// A stretch of the laid-out text that a page edge must not cut: a
+// paragraph (or a line of a long one), a table row, a picture.
+struct Piece
+{
+    double top = 0;
+    double bottom = 0;
+    bool breakBefore = false;  // a chapter starts a new page
+    bool keepWithNext = false; // a heading, a table's header row
+};
+
+// A paragraph stays whole on its page when it is no taller than this share
+// of a page: the text layout also draws, hidden, the line above the first one
+// a page shows of a paragraph, and a hidden line is still text of the page
+// for a reader who searches or copies.
+constexpr double kWholeParagraph = 0.35;
+
+void addBlockLines(const QTextBlock& block, double blockBottom, double pageHeight, bool heading, bool chapter,
+                   std::vector<Piece>& out)
+{
+    const QTextLayout* tl = block.layout();
+    if (!tl || tl->lineCount() == 0)
+        return;
+    const double y0 = tl->position().y();
+    if (blockBottom - y0 <= kWholeParagraph * pageHeight) {
+        out.push_back({y0, blockBottom, chapter, heading});
+        return;
+    }
+    for (int i = 0; i < tl->lineCount(); ++i) {
+        const QTextLine line = tl->lineAt(i);
+        Piece piece;
+        // A line reaches down to where the next one starts: its share of
+        // the extra line height stays with it.
+        piece.top = y0 + line.y();
+        piece.bottom = i + 1 < tl->lineCount() ? y0 + tl->lineAt(i + 1).y()
+                                               : std::max(y0 + line.y() + line.height(), blockBottom);
+        piece.breakBefore = chapter && i == 0;
+        piece.keepWithNext = heading;
+        out.push_back(piece);
+    }
+}
+
+} // namespace
+
+void ManualBook::breakPages()
+{
+    QTextDocument& doc = *m_body;
+    auto* layout = doc.documentLayout();
+    std::vector<Piece> pieces;
+    bool firstBlock = true;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table)
+                continue;
+            const double padding = table->format().cellPadding() + table->format().border();
+            for (int r = 0; r < table->rows(); ++r) {
+                Piece row;
+                row.top = kEndless;
+                row.bottom = 0;
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    const QRectF first = layout->blockBoundingRect(cell.firstCursorPosition().block());
+                    const QRectF last = layout->blockBoundingRect(cell.lastCursorPosition().block());
+                    row.top = std::min(row.top, first.top() - padding);
+                    row.bottom = std::max(row.bottom, last.bottom() + padding);
+                }
+                row.keepWithNext = r == 0 && table->rows() > 1;
+                pieces.push_back(row);
+            }
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        const int level = b.blockFormat().headingLevel();
+        addBlockLines(b, layout->blockBoundingRect(b).bottom(), m_pageSize.height(), level > 0,
+                      level == 1 && !firstBlock, pieces);
+        firstBlock = false;
+    }
+
+    // Each page takes whole pieces; a heading and a table's header row go
+    // with what follows them; only a piece taller than a page is cut.
+    const double height = m_pageSize.height();
+    m_pageStarts = {0.0};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        double& start = m_pageStarts.back();
+        if (piece.breakBefore && piece.top > start) {
+            m_pageStarts.push_back(piece.top);
+            continue;
+        }
+        if (piece.bottom <= start + height)
+            continue;
+        double next = piece.top;
+        for (size_t k = i; k > 0 && pieces[k - 1].keepWithNext && pieces[k - 1].top > start; --k)
+            next = pieces[k - 1].top;
+        if (next <= start)
+            next = start + height;
+        m_pageStarts.push_back(next);
+        while (piece.bottom > m_pageStarts.back() + height)
+            m_pageStarts.push_back(m_pageStarts.back() + height);
+    }
+}
+
+int ManualBook::pageOf(double y) const
+{
+    const auto after = std::upper_bound(m_pageStarts.begin(), m_pageStarts.end(), y);
+    return std::max(0, static_cast<int>(after - m_pageStarts.begin()) - 1);
 }
 
 void ManualBook::buildContents(int firstContentPage)
@@ -323,25 +436,36 @@ QString ManualBook::writePdf(const QString& file)
     paintTitlePage(p);
     int number = 1;
 
-    auto paintPages = [&](QTextDocument& doc, int pages, bool withChapters) {
-        for (int i = 0; i < pages; ++i) {
+    // Page i shows the stretch of its document from starts[i] to the next
+    // start (at most a page's height).
+    auto paintPages = [&](QTextDocument& doc, const std::vector<double>& starts, bool withChapters) {
+        for (size_t i = 0; i < starts.size(); ++i) {
             writer.newPage();
             ++number;
             QString chapter;
             if (withChapters) {
                 for (size_t h = 0; h < m_headings.size(); ++h)
-                    if (m_headings[h].level == 1 && m_headingBodyPage[h] <= i)
+                    if (m_headings[h].level == 1 && m_headingBodyPage[h] <= static_cast<int>(i))
                         chapter = m_headings[h].text;
             }
             paintFooter(p, number, chapter);
+            const double top = starts[i];
+            const double bottom =
+                std::min(i + 1 < starts.size() ? starts[i + 1] : top + m_pageSize.height(), top + m_pageSize.height());
             p.save();
-            p.translate(m_margins.left(), m_margins.top() - i * m_pageSize.height());
-            doc.drawContents(&p, QRectF(0, i * m_pageSize.height(), m_pageSize.width(), m_pageSize.height()));
+            p.translate(m_margins.left(), m_margins.top() - top);
+            // The layout draws every line the clip touches, hidden or not, and
+            // a hidden line is still text of the page (a reader's search, a
+            // copy): the clip stays clear of the lines on either side.
+            doc.drawContents(&p, QRectF(0, top + 0.5, m_pageSize.width(), bottom - top - 1.0));
             p.restore();
         }
     };
-    paintPages(*m_contents, m_contentsPages, false);
-    paintPages(*m_body, m_body->pageCount(), true);
+    std::vector<double> contentStarts;
+    for (int i = 0; i < m_contentsPages; ++i)
+        contentStarts.push_back(i * m_pageSize.height());
+    paintPages(*m_contents, contentStarts, false);
+    paintPages(*m_body, m_pageStarts, true);
 
     if (!p.end())
         return QStringLiteral("cannot finish %1").arg(file);

@@ -44,9 +44,15 @@ public:
 
     const std::vector<Heading>& headings() const { return m_headings; }
     int pageCount() const { return m_pageCount; }
+    // Where each body page begins in the laid-out text (device units).
+    const std::vector<double>& bodyPageStarts() const { return m_pageStarts; }
 
 private:
     void layOut(QPagedPaintDevice& device);
+    // Cuts the body into pages between whole lines and table rows.
+    void breakPages();
+    // The body page that holds the laid-out height y.
+    int pageOf(double y) const;
     void buildContents(int firstContentPage);
     void paintTitlePage(QPainter& painter);
     void paintFooter(QPainter& painter, int pageNumber, const QString& chapter);
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<QTextDocument> m_contents;
     std::vector<Heading> m_headings;
     std::vector<int> m_headingBodyPage; // page index inside the body, per heading
+    std::vector<double> m_pageStarts;   // see bodyPageStarts()
     QSizeF m_pageSize;                  // printable area, device units
     QMarginsF m_margins;                // device units
     double m_dpi = 300;

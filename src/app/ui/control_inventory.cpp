@@ -266,6 +266,16 @@ void addScheinOptimierung(std::vector<ControlSpec>& v)
     // Shown by the draw display while the draw on display still had a Zusatzzahl.
     v.push_back(hidden(
         check(kSlipOpt, "CheckBox35", "Zusatzzahl in die Berechnung der Richtigen mit einbeziehen ", false)));
+    v.push_back(
+        check(kSlipOpt, "CheckBox38", "beliebte Kombinationen vermeiden", false,
+              "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern "
+              "getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt"));
+    ControlSpec maximum = spin(kSlipOpt, "Edit110", "UpDown24",
+                               "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, "
+                               "1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden");
+    maximum.decimals = 2;
+    v.push_back(maximum);
+    v.push_back(speed(kSlipOpt, "SpeedButton40", "", "Diagramm der Beliebtheit der Zahlen"));
 }
 
 void addMathematisch(std::vector<ControlSpec>& v)
@@ -374,6 +384,11 @@ void addDiagramm(std::vector<ControlSpec>& v)
     v.push_back(button(kChart, "BitBtn20", "Verlauf",
                        "Verlauf der Häufigkeit der gezogenen Zahlen beginnend mit dem aktuellen Datum"));
     v.push_back(hidden(button(kChart, "BitBtn21", "Stopp")));
+    v.push_back(speed(kChart, "SpeedButton41", "Beliebtheit",
+                      "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten"));
+    v.push_back(speed(kChart, "SpeedButton42", "Prüfung",
+                      "die Beliebtheit an den Ziehungen der letzten Jahre geprüft: vorhergesagte und "
+                      "tatsächliche Gewinnerzahlen"));
 }
 
 void addDatenbank(std::vector<ControlSpec>& v)

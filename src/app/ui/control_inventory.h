@@ -37,7 +37,8 @@ struct ControlSpec
     QString upDown; // Spin: name of the up-down
     int min = 0;
     int max = 0;
-    int value = 0; // Spin: position; Check: 1 checked; Radio: item index
+    int value = 0;    // Spin: position; Check: 1 checked; Radio: item index
+    int decimals = 0; // Spin: the position is shown as hundredths (2), ...
     QStringList items;
 };
 

@@ -10,6 +10,7 @@
 #include "exchange/ui/online_handover_actions.h"
 #include "exchange/ui/tip_file_wiring.h"
 #include "exchange/ui/tip_mail_action.h"
+#include "popularity/ui/popularity_feature.h"
 #include "print/ui/slip_print_wiring.h"
 #include "stats/ui/statistics_feature.h"
 #include "tips/ui/analysis_actions.h"
@@ -28,6 +29,7 @@ void installFeatures(TForm1& form)
     tw::draws::ui::installDrawDatabase(form);
     tw::stats::ui::installStatistics(form);
     tw::evaluation::ui::installTipCheck(form);
+    tw::popularity::ui::installPopularity(form);
     tw::draws::ui::installDrawStepping(form);
     tw::exchange::ui::OnlineHandOverActions::install(form);
     tw::exchange::ui::installTipFiles(form);

@@ -143,7 +143,7 @@ QWidget* TForm1::create(const QString& name)
         w = new QLineEdit(spec->caption);
         break;
     case ControlKind::Spin: {
-        auto* spin = new QSpinBox;
+        auto* spin = spec->decimals > 0 ? new tw::ui::DecimalSpinBox(spec->decimals) : new QSpinBox;
         spin->setAlignment(Qt::AlignRight);
         new tw::ui::UpDown(spec->upDown, spin, spec->min, spec->max, spec->value);
         w = spin;

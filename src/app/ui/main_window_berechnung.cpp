@@ -245,6 +245,14 @@ QWidget* TForm1::buildScheinOptimierung()
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
     layout->addWidget(make<QCheckBox>(QStringLiteral("CheckBox35")));
+    // The other players' tips: the spinner, read as a factor ("×1,10"), in
+    // the column of the others, the chart beside it.
+    grid->addWidget(make<QCheckBox>(QStringLiteral("CheckBox38")), r, 0);
+    QSpinBox* popular = spin("Edit110");
+    popular->setSingleStep(5);
+    popular->setPrefix(QStringLiteral("×"));
+    grid->addWidget(popular, r, 1);
+    grid->addWidget(chartButton(make<QToolButton>(QStringLiteral("SpeedButton40"))), r++, 2, Qt::AlignLeft);
     layout->addStretch(1);
     return page;
 }

@@ -71,6 +71,14 @@ QWidget* TForm1::buildDiagramm()
     second->addWidget(course);
     second->addWidget(stop);
     layout->addLayout(second);
+
+    // The popularity of the numbers among the players, from the payouts.
+    auto* popularity = new QHBoxLayout;
+    popularity->setSpacing(4);
+    popularity->addWidget(statButton(make<QToolButton>(QStringLiteral("SpeedButton41"))));
+    popularity->addWidget(statButton(make<QToolButton>(QStringLiteral("SpeedButton42"))));
+    popularity->addStretch(1);
+    layout->addLayout(popularity);
     return page;
 }
 

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace tw::popularity {
+class PopularityModel;
+}
+
 namespace tw::app::ui {
 
 // Operations that one feature's window code offers to the others (a button's
@@ -26,6 +30,10 @@ struct Operations
     std::function<QString()> OnlineSpielClick;     // write the hand-over file, returns its full name
     std::function<void(int)> switchLanguage;       // UI language by index 0..8
     std::function<void()> seedRandomFromClock;
+    // The popularity model of the payouts in Home, fitted when needed;
+    // nullptr when there are none, popularityError() then says why.
+    std::function<const popularity::PopularityModel*()> popularityModel;
+    std::function<QString()> popularityError;
 
     // Statistics that other features run and then read back from the main
     // chart (tw::stats::ui::mainChartData): overdue numbers, runs of two,

@@ -1,4 +1,5 @@
 #include "app/ui/startup.h"
+#include "core/startup_settings.h"
 
 #include "app/ui/widgets.h"
 #include "core/messages.h"
@@ -103,7 +104,7 @@ const QList<int>& checkBoxNumbers()
 {
     static const QList<int> numbers = [] {
         QList<int> list;
-        for (int n = 1; n <= 37; ++n)
+        for (int n = 1; n <= 38; ++n)
             if (n != 21)
                 list << n;
         return list;
@@ -257,8 +258,8 @@ void FormShow(StartupContext& ctx)
     guarded([&] {
         if (key.exists(QStringLiteral("Sprache")))
             f.Sprache = key.readInteger(QStringLiteral("Sprache"));
-        for (int n = 1; n <= 23; ++n) {
-            const QString name = QStringLiteral("UpDown%1").arg(n);
+        for (const UpDownRange& range : upDownRanges()) {
+            const QString name = QStringLiteral("UpDown%1").arg(range.number);
             if (key.exists(name))
                 if (auto* ud = tw::ui::UpDown::find(form, name))
                     ud->setPosition(key.readInteger(name));
@@ -292,25 +293,15 @@ void FormShow(StartupContext& ctx)
         if (key.exists(QStringLiteral("RadioF8")))
             setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"),
                           key.readInteger(QStringLiteral("RadioF8")));
-        if (key.exists(QStringLiteral("Drucker"))) {
-            const int printer = key.readInteger(QStringLiteral("Drucker"));
-            if (ctx.print)
-                ctx.print->selectPrinter(printer);
-        }
+        StoredPrinterSettings printer;
+        if (key.exists(QStringLiteral("Drucker")))
+            printer.printer = key.readInteger(QStringLiteral("Drucker"));
+        if (key.exists(QStringLiteral("Drucker_Papier")))
+            printer.paper = key.readString(QStringLiteral("Drucker_Papier"));
+        if (key.exists(QStringLiteral("Drucker_Richtung")))
+            printer.landscape = key.readInteger(QStringLiteral("Drucker_Richtung"));
         if (ctx.print)
-            ctx.print->GetPaperNamen();
-        if (key.exists(QStringLiteral("Drucker_Papier"))) {
-            const QString paper = key.readString(QStringLiteral("Drucker_Papier"));
-            if (ctx.print)
-                ctx.print->setPaperName(paper);
-        }
-        if (ctx.print)
-            ctx.print->ComboBox1Change();
-        if (key.exists(QStringLiteral("Drucker_Richtung"))) {
-            const int landscape = key.readInteger(QStringLiteral("Drucker_Richtung"));
-            if (ctx.print)
-                ctx.print->setOrientation(landscape);
-        }
+            ctx.print->restorePrinterSettings(printer);
     });
 
     // 12. Print font: all four values together, only when the style exists.
@@ -467,8 +458,8 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
     key.writeInteger(QStringLiteral("TippLeft"), f.TippLeft);
     key.writeInteger(QStringLiteral("RadioGroup1"), radioIndex(form, QStringLiteral("RadioGroup1")));
     key.writeInteger(QStringLiteral("RadioGroup2"), radioIndex(form, QStringLiteral("RadioGroup2")));
-    for (int n = 1; n <= 23; ++n)
-        key.writeInteger(QStringLiteral("UpDown%1").arg(n), upDownPosition(form, n));
+    for (const UpDownRange& range : upDownRanges())
+        key.writeInteger(QStringLiteral("UpDown%1").arg(range.number), upDownPosition(form, range.number));
     for (int n : tipFieldNumbers())
         key.writeString(QStringLiteral("Edit%1").arg(n), text(form, QStringLiteral("Edit%1").arg(n)));
     key.writeString(QStringLiteral("ZWEIPREIS"), text(form, QStringLiteral("Edit81")));

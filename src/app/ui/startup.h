@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/form_fields.h"
 #include "app/ui/operations.h"
 #include "core/settings_store.h"
@@ -14,15 +16,22 @@ namespace tw::app::ui {
 
 // What start-up and shutdown need of the print settings window beyond its
 // named controls: the printer and paper choice live in the printer layer.
+// The stored printer, paper and orientation ("Drucker", "Drucker_Papier",
+// "Drucker_Richtung"; nothing where a value is not stored).
+struct StoredPrinterSettings
+{
+    std::optional<int> printer;
+    std::optional<QString> paper;
+    std::optional<int> landscape; // 1 landscape, 0 portrait
+};
+
 class PrintSettingsAccess
 {
 public:
     virtual ~PrintSettingsAccess() = default;
-    virtual void selectPrinter(int index) = 0; // "Drucker"
-    virtual void GetPaperNamen() = 0;          // fill the paper list for the current printer
-    virtual void setPaperName(const QString& name) = 0;
-    virtual void ComboBox1Change() = 0;             // apply the paper named in the list
-    virtual void setOrientation(int landscape) = 0; // "Drucker_Richtung": 1 landscape, 0 portrait
+    // Kept until the print settings are first needed: choosing a printer and
+    // reading its papers asks the print system, which a start need not wait for.
+    virtual void restorePrinterSettings(const StoredPrinterSettings& stored) = 0;
 };
 
 // The maker's web address, the default of the hidden "URLEdit".

@@ -2,11 +2,13 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw::ui {
 
@@ -29,6 +31,51 @@ UpDown::UpDown(const QString& upDownName, QSpinBox* associate, int min, int max,
     m_edit->setRange(min, max);
     m_edit->setValue(position);
     connect(m_edit, &QSpinBox::valueChanged, this, &UpDown::positionChanged);
+}
+
+DecimalSpinBox::DecimalSpinBox(int decimals, QWidget* parent)
+    : QSpinBox(parent), m_decimals(decimals), m_scale(1)
+{
+    for (int i = 0; i < decimals; ++i)
+        m_scale *= 10;
+}
+
+QString DecimalSpinBox::textFromValue(int value) const
+{
+    return QLocale(QLocale::German).toString(static_cast<double>(value) / m_scale, 'f', m_decimals);
+}
+
+QString DecimalSpinBox::bareText(const QString& text) const
+{
+    QString t = text.trimmed();
+    if (!prefix().isEmpty() && t.startsWith(prefix()))
+        t = t.mid(prefix().size());
+    if (!suffix().isEmpty() && t.endsWith(suffix()))
+        t.chop(suffix().size());
+    return t.trimmed();
+}
+
+int DecimalSpinBox::valueFromText(const QString& text) const
+{
+    QString t = bareText(text);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    bool ok = false;
+    const double v = QLocale(QLocale::German).toDouble(t, &ok);
+    return ok ? static_cast<int>(std::lround(v * m_scale)) : value();
+}
+
+QValidator::State DecimalSpinBox::validate(QString& text, int&) const
+{
+    QString t = bareText(text);
+    if (t.isEmpty())
+        return QValidator::Intermediate;
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    bool ok = false;
+    const double v = QLocale(QLocale::German).toDouble(t, &ok);
+    if (!ok)
+        return t.endsWith(QLatin1Char(',')) ? QValidator::Intermediate : QValidator::Invalid;
+    const long scaled = std::lround(v * m_scale);
+    return (scaled >= minimum() && scaled <= maximum()) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 UpDown* UpDown::find(const QObject* root, const QString& name)

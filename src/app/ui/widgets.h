@@ -29,6 +29,28 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A spin box whose position counts hundredths (or tenths, ...): position
+// 110 reads "1,10". Positions stay whole numbers, so the up-down and the
+// settings keep their integer values. A prefix ("×") or suffix may stand around the number.
+class DecimalSpinBox : public QSpinBox
+{
+    Q_OBJECT
+public:
+    explicit DecimalSpinBox(int decimals, QWidget* parent = nullptr);
+
+protected:
+    QString textFromValue(int value) const override;
+    int valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& pos) const override;
+
+private:
+    // The text without prefix and suffix.
+    QString bareText(const QString& text) const;
+
+    int m_decimals;
+    int m_scale;
+};
+
 // An up-down spinner with its associated edit. On screen it is one spin box
 // named after the edit ("Edit85"); this object, a child of the spin box, is
 // named after the up-down ("UpDown12"). The position is the spin box value;

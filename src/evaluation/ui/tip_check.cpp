@@ -266,6 +266,8 @@ void TipCheck::BitBtn7Click()
     input.saturdayDraws = checked(m_form, "CheckBox16");
     input.wednesdayDraws = checked(m_form, "CheckBox17");
     input.tipWord = m_form.message(24);
+    if (m_form.ops.popularityModel)
+        input.popularity = m_form.ops.popularityModel();
 
     Result<QString> written = writeTipListing(f.Home, input);
     if (!written) {

@@ -318,6 +318,8 @@ void TMailerForm::fillTipMail(const TipMailText& mail)
 {
     ledSubject->setText(mail.subject);
     Body->setPlainText(mail.body);
+    if (mail.linkLeftOut)
+        insertStatusLine(uiText("mail.link_left_out"));
 }
 
 int TMailerForm::showTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page)

@@ -428,6 +428,33 @@ void TForm5::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void TForm5::showEvent(QShowEvent* event)
+{
+    preparePrinters();
+    QDialog::showEvent(event);
+}
+
+void TForm5::restorePrinterSettings(const tw::app::ui::StoredPrinterSettings& stored)
+{
+    m_storedPrinter = stored;
+}
+
+void TForm5::preparePrinters()
+{
+    if (!m_storedPrinter)
+        return;
+    const tw::app::ui::StoredPrinterSettings stored = *m_storedPrinter;
+    m_storedPrinter.reset();
+    if (stored.printer)
+        selectPrinter(*stored.printer);
+    GetPaperNamen();
+    if (stored.paper)
+        setPaperName(*stored.paper);
+    ComboBox1Change();
+    if (stored.landscape)
+        setOrientation(*stored.landscape);
+}
+
 void TForm5::selectPrinter(int index)
 {
     if (m_printers)

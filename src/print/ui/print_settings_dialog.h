@@ -82,12 +82,16 @@ public:
     void InWarenkorbClick();
     void BitBtn3Click();
 
-    // PrintSettingsAccess, used by start-up and shutdown.
-    void selectPrinter(int index) override;
-    void GetPaperNamen() override;
-    void setPaperName(const QString& name) override;
-    void ComboBox1Change() override;
-    void setOrientation(int landscape) override;
+    // The printer settings of the start, applied when the dialog is first
+    // needed (preparePrinters): printer, its papers, paper, orientation.
+    void restorePrinterSettings(const tw::app::ui::StoredPrinterSettings& stored) override;
+    // Applies them once; the dialog's first show and the slip print call it.
+    void preparePrinters();
+    void selectPrinter(int index);
+    void GetPaperNamen();
+    void setPaperName(const QString& name);
+    void ComboBox1Change();
+    void setOrientation(int landscape);
 
     PrinterLayer* printers() const { return m_printers; }
     // The positioning window is created after this one at program start.
@@ -105,6 +109,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyPaper(const PaperInfo& paper);
@@ -112,6 +117,7 @@ private:
     void setDigits(const SlipDigits& digits);
 
     PrinterLayer* m_printers;
+    std::optional<tw::app::ui::StoredPrinterSettings> m_storedPrinter;
     TForm8* m_positioning;
     RandomSource m_random;
     GlueckChecker* m_checker = nullptr;

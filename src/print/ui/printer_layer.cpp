@@ -31,45 +31,69 @@ int codeOf(const QPageSize& size)
 
 } // namespace
 
-PrinterLayer::PrinterLayer() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+PrinterLayer::PrinterLayer() = default;
+PrinterLayer::~PrinterLayer() = default;
+
+QPrinter& PrinterLayer::ensured() const
 {
-    m_printer->setFullPage(true);
-    const QStringList names = QPrinterInfo::availablePrinterNames();
-    const QString def = QPrinterInfo::defaultPrinterName();
-    m_index = def.isEmpty() ? static_cast<int>(names.size()) : static_cast<int>(names.indexOf(def));
-    if (m_index < 0)
-        m_index = static_cast<int>(names.size());
-    selectPrinter(m_index);
+    if (!m_printer) {
+        // The print system is asked only now, when printing is at hand: a
+        // start of the program costs no probe of the printers.
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setFullPage(true);
+        m_systemPrinters = QPrinterInfo::availablePrinterNames();
+        const QString def = QPrinterInfo::defaultPrinterName();
+        const auto count = static_cast<int>(m_systemPrinters.size());
+        m_index = def.isEmpty() ? count : static_cast<int>(m_systemPrinters.indexOf(def));
+        if (m_index < 0)
+            m_index = count;
+        choose(m_index);
+    }
+    return *m_printer;
+}
+
+int PrinterLayer::currentPrinterIndex() const
+{
+    ensured();
+    return m_index;
 }
 
 QStringList PrinterLayer::printerNames() const
 {
-    return QPrinterInfo::availablePrinterNames() << kPdfPrinterName;
+    ensured();
+    return QStringList(m_systemPrinters) << kPdfPrinterName;
 }
 
 void PrinterLayer::selectPrinter(int index)
 {
-    const QStringList names = printerNames();
-    if (index < 0 || index >= names.size())
+    ensured();
+    choose(index);
+}
+
+void PrinterLayer::choose(int index) const
+{
+    const auto count = static_cast<int>(m_systemPrinters.size());
+    if (index < 0 || index > count)
         return;
     m_index = index;
-    if (index == names.size() - 1) {
+    if (index == count) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
     } else {
         m_printer->setOutputFormat(QPrinter::NativeFormat);
-        m_printer->setPrinterName(names.at(index));
+        m_printer->setPrinterName(m_systemPrinters.at(index));
     }
     m_printer->setFullPage(true);
 }
 
 bool PrinterLayer::isPdf() const
 {
-    return m_printer->outputFormat() == QPrinter::PdfFormat;
+    return ensured().outputFormat() == QPrinter::PdfFormat;
 }
 
 void PrinterLayer::setPdfFile(const QString& path)
 {
-    selectPrinter(static_cast<int>(printerNames().size()) - 1);
+    ensured();
+    choose(static_cast<int>(m_systemPrinters.size()));
     m_printer->setOutputFileName(path);
 }
 
@@ -94,7 +118,7 @@ Result<std::vector<PaperInfo>> PrinterLayer::papers() const
     if (isPdf())
         sizes = pdfPageSizes();
     else
-        sizes = QPrinterInfo::printerInfo(m_printer->printerName()).supportedPageSizes();
+        sizes = QPrinterInfo::printerInfo(ensured().printerName()).supportedPageSizes();
     QStringList names;
     std::vector<int> codes;
     std::vector<QSizeF> mm;
@@ -108,33 +132,35 @@ Result<std::vector<PaperInfo>> PrinterLayer::papers() const
 
 int PrinterLayer::currentPaperCode() const
 {
-    return codeOf(m_printer->pageLayout().pageSize());
+    return codeOf(ensured().pageLayout().pageSize());
 }
 
 void PrinterLayer::setPaper(const PaperInfo& paper)
 {
     const QSizeF mm(paper.widthTenthMm / 10.0, paper.heightTenthMm / 10.0);
-    m_printer->setPageSize(QPageSize(mm, QPageSize::Millimeter, paper.name, QPageSize::FuzzyMatch));
+    ensured().setPageSize(QPageSize(mm, QPageSize::Millimeter, paper.name, QPageSize::FuzzyMatch));
 }
 
 bool PrinterLayer::landscape() const
 {
-    return m_printer->pageLayout().orientation() == QPageLayout::Landscape;
+    return ensured().pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 void PrinterLayer::setLandscape(bool landscape)
 {
-    m_printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    ensured().setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool PrinterLayer::setupDialog(QWidget* parent)
 {
-    QPrintDialog dialog(m_printer.get(), parent);
+    QPrintDialog dialog(&ensured(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const qsizetype i = printerNames().indexOf(m_printer->printerName());
+    // The system dialog may offer a printer added since the list was read.
+    m_systemPrinters = QPrinterInfo::availablePrinterNames();
+    const qsizetype i = m_systemPrinters.indexOf(m_printer->printerName());
     m_index = m_printer->outputFormat() == QPrinter::PdfFormat || i < 0
-                  ? static_cast<int>(printerNames().size()) - 1
+                  ? static_cast<int>(m_systemPrinters.size())
                   : static_cast<int>(i);
     m_printer->setFullPage(true);
     return true;

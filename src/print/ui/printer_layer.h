@@ -28,11 +28,14 @@ struct PaperInfo
 class PrinterLayer
 {
 public:
+    // Nothing is asked of the print system until a printer is needed.
     PrinterLayer();
+    ~PrinterLayer();
 
     // Names of the system printers, then the PDF output as the last entry.
+    // The system's list is read once, at the first use.
     QStringList printerNames() const;
-    int currentPrinterIndex() const { return m_index; }
+    int currentPrinterIndex() const;
     // An index outside the list leaves the choice as it is.
     void selectPrinter(int index);
     bool isPdf() const;
@@ -50,7 +53,7 @@ public:
     // The system's printer set-up dialog; true when confirmed.
     bool setupDialog(QWidget* parent);
 
-    QPrinter& printer() { return *m_printer; }
+    QPrinter& printer() { return ensured(); }
 
     // The check of the driver's paper lists, kept apart for tests.
     static Result<std::vector<PaperInfo>> combinePapers(const QStringList& names,
@@ -58,8 +61,13 @@ public:
                                                         const std::vector<QSizeF>& sizesMm);
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
-    int m_index = 0;
+    // The printer, made with the system's list and default on first use.
+    QPrinter& ensured() const;
+    void choose(int index) const;
+
+    mutable std::unique_ptr<QPrinter> m_printer;
+    mutable QStringList m_systemPrinters;
+    mutable int m_index = 0;
 };
 
 } // namespace tw::print::ui

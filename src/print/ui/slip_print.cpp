@@ -141,7 +141,9 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
     if (auto* label = form5.findChild<QLabel*>(QStringLiteral("Label4")))
         label->setText(formatEuro(slipCost(cost)));
 
-    // 11. Show the dialog.
+    // 11. Show the dialog, with the stored printer settings applied the
+    // first time.
+    form5.preparePrinters();
     if (s.showFirstTab)
         s.showFirstTab();
     outcome.dialogResult = s.runDialog ? s.runDialog(form5) : form5.exec();

@@ -3,6 +3,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
+#include "core/program_texts.h"
 #include "draws/draw_file.h"
 #include "stats/stats_params.h"
 #include "stats/ui/chart_view.h"
@@ -152,6 +153,20 @@ void TipGenerator::run(const QString& stopCaption)
         return;
     }
 
+    // "beliebte Kombinationen vermeiden" needs the model of the payouts; a
+    // run that was asked for it does not go without it.
+    const popularity::PopularityModel* popular = nullptr;
+    if (m_form.ops.popularityModel && atStart.CheckBox38) {
+        popular = m_form.ops.popularityModel();
+        if (!popular) {
+            state.normalCursor();
+            tw::ui::showError(
+                &m_form, uiText("popularity.generator_needs_payouts")
+                             .arg(m_form.ops.popularityError ? m_form.ops.popularityError() : QString()));
+            return;
+        }
+    }
+
     const ReferenceDraws reference =
         referenceDrawsFor(*history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
     followZusatzBoxOfRunStart(*history, atStart, parameters);
@@ -225,6 +240,7 @@ void TipGenerator::run(const QString& stopCaption)
     input.pool = &**pool;
     input.draws = reference;
     input.history = &past;
+    input.popularity = popular;
     input.messages = messages;
     GeneratorCallbacks callbacks;
     callbacks.stopRequested = [this, &stopCaption] { return !m_button || m_button->text() != stopCaption; };

@@ -1,0 +1,23 @@
+#include "popularity/popularity_text.h"
+
+#include "core/program_texts.h"
+
+#include <QLocale>
+
+namespace tw::popularity {
+
+QString formatFactor(double factor)
+{
+    return QStringLiteral("×") + QLocale(QLocale::German).toString(factor, 'f', 2);
+}
+
+QString rowToolTip(const PopularityModel& model, const Combination& tip)
+{
+    const double shared = model.factor(tip, kShownClass);
+    const double itself = model.factor(tip, 2);
+    return uiText("popularity.row_tool_tip")
+        .arg(formatFactor(shared), QLocale(QLocale::German).toString(shared, 'f', 2),
+             QLocale(QLocale::German).toString(itself, 'f', itself < 10 ? 1 : 0));
+}
+
+} // namespace tw::popularity

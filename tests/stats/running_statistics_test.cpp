@@ -1,0 +1,115 @@
+// The statistics of the pool counted on from pass to pass give the charts of
+// counting the window anew: random walks of the window end (mostly on,
+// sometimes staying, sometimes back), random starts and weekday boxes, over
+// the real history, one with damaged records and one out of date order.
+#include "stats/running_statistics.h"
+
+#include "core/random.h"
+#include "stats/number_stats.h"
+#include "stats/run_stats.h"
+#include "stats_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tw;
+using namespace tw::stats;
+using tw::draws::DrawSnapshot;
+
+void expectSameChart(const ChartData& running, const ChartData& full, const char* what)
+{
+    EXPECT_EQ(running.points, full.points) << what;
+    EXPECT_EQ(running.valueAxis, full.valueAxis) << what;
+    EXPECT_EQ(running.bottomTitle, full.bottomTitle) << what;
+    EXPECT_EQ(running.titleLines, full.titleLines) << what;
+    EXPECT_EQ(running.statusText, full.statusText) << what;
+    EXPECT_EQ(running.newWindowStart, full.newWindowStart) << what;
+}
+
+void expectSameAsCountingAnew(const DrawSnapshot& history, std::uint32_t seed)
+{
+    ASSERT_GT(history.size(), 100);
+    RandomSource r(seed);
+    const DayCount first = history.records.front().day();
+    const DayCount last = history.records.back().day();
+    for (int walk = 0; walk < 12; ++walk) {
+        StatsParams p = test::wideParams();
+        p.start = first - 10 + static_cast<DayCount>(r.below(static_cast<std::uint32_t>(last - first)));
+        // Start on a draw's own day now and then: the start rules differ there.
+        if (r.below(3) == 0)
+            p.start = history.records[r.below(static_cast<std::uint32_t>(history.size()))].day();
+        p.saturday = r.below(4) != 0;
+        p.wednesday = r.below(4) != 0;
+        p.end = p.start + static_cast<DayCount>(r.below(400));
+        RunningStatistics running(history, p);
+        for (int step = 0; step < 40; ++step) {
+            const std::uint32_t move = r.below(10);
+            if (move < 7)
+                p.end += static_cast<DayCount>(r.below(200));
+            else if (move < 9)
+                p.end -= static_cast<DayCount>(r.below(300));
+            running.setEnd(p.end);
+            SCOPED_TRACE(testing::Message() << "walk " << walk << " step " << step << " window " << p.start
+                                            << ".." << p.end << " days " << p.saturday << p.wednesday);
+            // Not every pass asks for every statistic.
+            if (r.below(4) != 0)
+                expectSameChart(running.numberDistribution(), numberDistribution(history, p), "numbers");
+            if (r.below(4) != 0)
+                expectSameChart(running.overdueNumbers(), overdueNumbers(history, p), "overdue");
+            for (int length = 2; length <= 4; ++length)
+                if (r.below(3) == 0)
+                    expectSameChart(running.runChart(length), runChart(length, history, p), "runs");
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+DrawSnapshot bundled()
+{
+    const auto read = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
+    EXPECT_TRUE(read);
+    return read ? *read : DrawSnapshot{};
+}
+
+TEST(RunningStatistics, EqualCountingAnewOnTheBundledHistory)
+{
+    expectSameAsCountingAnew(bundled(), 1u);
+}
+
+// Repeated numbers, 0, values past 49 and past 63 (no mask holds them), a
+// Zusatzzahl past the counters.
+TEST(RunningStatistics, EqualCountingAnewOnDamagedRecords)
+{
+    DrawSnapshot history = bundled();
+    RandomSource r(5u);
+    for (int i = 0; i < history.size(); i += 5) {
+        auto& rec = history.records[static_cast<std::size_t>(i)];
+        switch (r.below(4)) {
+        case 0:
+            rec.numbers[1] = rec.numbers[0];
+            break;
+        case 1:
+            rec.numbers[r.below(6)] = 0;
+            break;
+        case 2:
+            rec.numbers[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(206));
+            break;
+        default:
+            rec.zusatzzahl = static_cast<std::uint8_t>(r.below(256));
+            break;
+        }
+    }
+    expectSameAsCountingAnew(history, 2u);
+}
+
+TEST(RunningStatistics, EqualCountingAnewOutOfDateOrder)
+{
+    DrawSnapshot history = bundled();
+    std::swap(history.records[40], history.records[4000]);
+    std::swap(history.records[5000], history.records[6000]);
+    expectSameAsCountingAnew(history, 3u);
+}
+
+} // namespace
