@@ -560,4 +560,13 @@ TEXTS = {
     "popularity.save_png": "Uložit graf jako PNG …",
     "popularity.too_few_fitted": "Do %1 je jen %2 tahů s výhrami; k přizpůsobení je potřeba alespoň %3.",
     "popularity.too_few_held_out": "Po %1 je jen %2 tahů s výhrami; k ověření je potřeba alespoň %3.",
+    'http.too_large': 'Odpověď od %1 je příliš velká (více než %2 bajtů).',
+    'http.broken_off': 'Spojení s %1 se přerušilo uprostřed odpovědi: %2',
+    'http.no_answer': 'Žádná odpověď od %1: %2',
+    'http.timeout': 'Vypršel časový limit u %1: %2',
+    'http.no_connection': 'Žádné spojení s %1: %2',
+    'http.bad_address': 'Neplatná adresa %1: %2',
+    'http.too_many_redirects': 'Příliš mnoho přesměrování u %1',
+    'http.failed': 'Požadavek na %1 selhal: %2',
+    'http.bad_answer': 'Neplatná odpověď od %1: %2',
 }

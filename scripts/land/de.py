@@ -274,4 +274,14 @@ TEXTS = {
     "popularity.save_png": "Diagramm als PNG speichern …",
     "popularity.too_few_fitted": "Bis %1 gibt es nur %2 Ziehungen mit Quoten; zum Anpassen sind mindestens %3 nötig.",
     "popularity.too_few_held_out": "Nach %1 gibt es nur %2 Ziehungen mit Quoten; zum Prüfen sind mindestens %3 nötig.",
+    # Why a request to a number service failed.
+    "http.too_large": "Die Antwort von %1 ist zu groß (mehr als %2 Bytes).",
+    "http.broken_off": "Die Verbindung zu %1 brach mitten in der Antwort ab: %2",
+    "http.no_answer": "Keine Antwort von %1: %2",
+    "http.timeout": "Zeitüberschreitung bei %1: %2",
+    "http.no_connection": "Keine Verbindung zu %1: %2",
+    "http.bad_address": "Ungültige Adresse %1: %2",
+    "http.too_many_redirects": "Zu viele Weiterleitungen bei %1",
+    "http.failed": "Anfrage an %1 fehlgeschlagen: %2",
+    "http.bad_answer": "Ungültige Antwort von %1: %2",
 }

@@ -560,4 +560,13 @@ TEXTS = {
     "popularity.save_png": "Save chart as PNG …",
     "popularity.too_few_fitted": "Up to %1 there are only %2 draws with payouts; at least %3 are needed to fit.",
     "popularity.too_few_held_out": "After %1 there are only %2 draws with payouts; at least %3 are needed to check.",
+    'http.too_large': 'The answer from %1 is too large (more than %2 bytes).',
+    'http.broken_off': 'The connection to %1 broke off in the middle of the answer: %2',
+    'http.no_answer': 'No answer from %1: %2',
+    'http.timeout': 'Timeout at %1: %2',
+    'http.no_connection': 'No connection to %1: %2',
+    'http.bad_address': 'Invalid address %1: %2',
+    'http.too_many_redirects': 'Too many redirects at %1',
+    'http.failed': 'Request to %1 failed: %2',
+    'http.bad_answer': 'Invalid answer from %1: %2',
 }

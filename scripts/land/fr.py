@@ -562,4 +562,13 @@ TEXTS = {
     "popularity.save_png": "Enregistrer le graphique en PNG …",
     "popularity.too_few_fitted": "Jusqu'au %1 il n'y a que %2 tirages avec gains ; il en faut au moins %3 pour l'ajustement.",
     "popularity.too_few_held_out": "Après le %1 il n'y a que %2 tirages avec gains ; il en faut au moins %3 pour le contrôle.",
+    'http.too_large': 'La réponse de %1 est trop grande (plus de %2 octets).',
+    'http.broken_off': "La connexion à %1 s'est interrompue au milieu de la réponse : %2",
+    'http.no_answer': 'Pas de réponse de %1 : %2',
+    'http.timeout': 'Délai dépassé pour %1 : %2',
+    'http.no_connection': 'Pas de connexion à %1 : %2',
+    'http.bad_address': 'Adresse non valide %1 : %2',
+    'http.too_many_redirects': 'Trop de redirections pour %1',
+    'http.failed': 'La requête à %1 a échoué : %2',
+    'http.bad_answer': 'Réponse non valide de %1 : %2',
 }

@@ -562,4 +562,13 @@ TEXTS = {
     "popularity.save_png": "Grafiek als PNG opslaan …",
     "popularity.too_few_fitted": "Tot %1 zijn er maar %2 trekkingen met uitkeringen; voor het aanpassen zijn er minstens %3 nodig.",
     "popularity.too_few_held_out": "Na %1 zijn er maar %2 trekkingen met uitkeringen; voor de controle zijn er minstens %3 nodig.",
+    'http.too_large': 'Het antwoord van %1 is te groot (meer dan %2 bytes).',
+    'http.broken_off': 'De verbinding met %1 brak midden in het antwoord af: %2',
+    'http.no_answer': 'Geen antwoord van %1: %2',
+    'http.timeout': 'Time-out bij %1: %2',
+    'http.no_connection': 'Geen verbinding met %1: %2',
+    'http.bad_address': 'Ongeldig adres %1: %2',
+    'http.too_many_redirects': 'Te veel omleidingen bij %1',
+    'http.failed': 'Verzoek aan %1 mislukt: %2',
+    'http.bad_answer': 'Ongeldig antwoord van %1: %2',
 }

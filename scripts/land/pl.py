@@ -560,4 +560,13 @@ TEXTS = {
     "popularity.save_png": "Zapisz wykres jako PNG …",
     "popularity.too_few_fitted": "Do %1 jest tylko %2 losowań z wygranymi; do dopasowania potrzeba co najmniej %3.",
     "popularity.too_few_held_out": "Po %1 jest tylko %2 losowań z wygranymi; do sprawdzenia potrzeba co najmniej %3.",
+    'http.too_large': 'Odpowiedź z %1 jest za duża (ponad %2 bajtów).',
+    'http.broken_off': 'Połączenie z %1 zerwało się w połowie odpowiedzi: %2',
+    'http.no_answer': 'Brak odpowiedzi z %1: %2',
+    'http.timeout': 'Przekroczono czas oczekiwania na %1: %2',
+    'http.no_connection': 'Brak połączenia z %1: %2',
+    'http.bad_address': 'Nieprawidłowy adres %1: %2',
+    'http.too_many_redirects': 'Zbyt wiele przekierowań przy %1',
+    'http.failed': 'Żądanie do %1 nie powiodło się: %2',
+    'http.bad_answer': 'Nieprawidłowa odpowiedź z %1: %2',
 }

@@ -562,4 +562,13 @@ TEXTS = {
     "popularity.save_png": "Guardar gráfico como PNG …",
     "popularity.too_few_fitted": "Hasta el %1 solo hay %2 sorteos con premios; para ajustar se necesitan al menos %3.",
     "popularity.too_few_held_out": "Después del %1 solo hay %2 sorteos con premios; para comprobar se necesitan al menos %3.",
+    'http.too_large': 'La respuesta de %1 es demasiado grande (más de %2 bytes).',
+    'http.broken_off': 'La conexión con %1 se cortó en medio de la respuesta: %2',
+    'http.no_answer': 'Sin respuesta de %1: %2',
+    'http.timeout': 'Tiempo agotado en %1: %2',
+    'http.no_connection': 'Sin conexión con %1: %2',
+    'http.bad_address': 'Dirección no válida %1: %2',
+    'http.too_many_redirects': 'Demasiadas redirecciones en %1',
+    'http.failed': 'La petición a %1 falló: %2',
+    'http.bad_answer': 'Respuesta no válida de %1: %2',
 }

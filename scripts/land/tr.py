@@ -560,4 +560,13 @@ TEXTS = {
     "popularity.save_png": "Grafiği PNG olarak kaydet …",
     "popularity.too_few_fitted": "%1 tarihine kadar yalnızca ikramiyeli %2 çekiliş var; uyarlamak için en az %3 gerekli.",
     "popularity.too_few_held_out": "%1 tarihinden sonra yalnızca ikramiyeli %2 çekiliş var; sınamak için en az %3 gerekli.",
+    'http.too_large': '%1 yanıtı çok büyük (%2 bayttan fazla).',
+    'http.broken_off': '%1 bağlantısı yanıtın ortasında koptu: %2',
+    'http.no_answer': '%1 yanıt vermedi: %2',
+    'http.timeout': '%1 zaman aşımı: %2',
+    'http.no_connection': '%1 ile bağlantı yok: %2',
+    'http.bad_address': 'Geçersiz adres %1: %2',
+    'http.too_many_redirects': '%1 için çok fazla yönlendirme',
+    'http.failed': '%1 isteği başarısız: %2',
+    'http.bad_answer': '%1 geçersiz yanıt verdi: %2',
 }

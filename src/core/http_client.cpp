@@ -1,5 +1,7 @@
 #include "core/http_client.h"
 
+#include "core/program_texts.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -131,36 +133,33 @@ QString failureText(CURLcode code, const char* detail, const HttpRequest& reques
 {
     const QString what = QString::fromUtf8(*detail ? detail : curl_easy_strerror(code));
     if (tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-        return QStringLiteral("Die Antwort von %1 ist zu groß (mehr als %2 Bytes).")
-            .arg(request.url)
-            .arg(request.maxBodyBytes);
+        return uiText("http.too_large").arg(request.url).arg(request.maxBodyBytes);
     switch (code) {
     case CURLE_PARTIAL_FILE:
     case CURLE_RECV_ERROR:
-        return QStringLiteral("Die Verbindung zu %1 brach mitten in der Antwort ab: %2")
-            .arg(request.url, what);
+        return uiText("http.broken_off").arg(request.url, what);
     case CURLE_GOT_NOTHING:
-        return QStringLiteral("Keine Antwort von %1: %2").arg(request.url, what);
+        return uiText("http.no_answer").arg(request.url, what);
     case CURLE_WEIRD_SERVER_REPLY:
-        return QStringLiteral("Ungültige Antwort von %1: %2").arg(request.url, what);
+        return uiText("http.bad_answer").arg(request.url, what);
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("Zeitüberschreitung bei %1: %2").arg(request.url, what);
+        return uiText("http.timeout").arg(request.url, what);
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return QStringLiteral("Keine Verbindung zu %1: %2").arg(request.url, what);
+        return uiText("http.no_connection").arg(request.url, what);
     case CURLE_UNSUPPORTED_PROTOCOL:
         // With a connection made it was the reply that was no HTTP (no
         // status line, an unknown version), not the address.
         if (connected)
-            return QStringLiteral("Ungültige Antwort von %1: %2").arg(request.url, what);
+            return uiText("http.bad_answer").arg(request.url, what);
         [[fallthrough]];
     case CURLE_URL_MALFORMAT:
-        return QStringLiteral("Ungültige Adresse %1: %2").arg(request.url, what);
+        return uiText("http.bad_address").arg(request.url, what);
     case CURLE_TOO_MANY_REDIRECTS:
-        return QStringLiteral("Zu viele Weiterleitungen bei %1").arg(request.url);
+        return uiText("http.too_many_redirects").arg(request.url);
     default:
-        return QStringLiteral("Anfrage an %1 fehlgeschlagen: %2").arg(request.url, what);
+        return uiText("http.failed").arg(request.url, what);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "draws/draw_update.h"
 
 #include "core/program_texts.h"
-
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
 #include "draws/draw_file_writer.h"

@@ -1,8 +1,7 @@
 #include "evaluation/history_search.h"
 
-#include "core/program_texts.h"
-
 #include "core/messages.h"
+#include "core/program_texts.h"
 #include "draws/draw_display.h"
 #include "stats/stats_params.h"
 

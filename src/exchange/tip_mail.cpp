@@ -35,8 +35,8 @@ QString EvaluationPage::address() const
 bool EvaluationPage::reachableFromElsewhere() const
 {
     const QString name = QUrl::fromUserInput(host.trimmed()).host().toLower();
-    static const QRegularExpression loopback(
-        QStringLiteral("^(localhost|.*\\.localhost|127\\.\\d+\\.\\d+\\.\\d+|::1|(0+:){7}0*1|::ffff:127\\..*)$"));
+    static const QRegularExpression loopback(QStringLiteral(
+        "^(localhost|.*\\.localhost|127\\.\\d+\\.\\d+\\.\\d+|::1|(0+:){7}0*1|::ffff:127\\..*)$"));
     return !name.isEmpty() && !loopback.match(name).hasMatch();
 }
 

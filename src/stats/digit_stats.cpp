@@ -1,8 +1,7 @@
 #include "stats/digit_stats.h"
 
-#include "core/program_texts.h"
-
 #include "core/messages.h"
+#include "core/program_texts.h"
 #include "stats/number_stats.h"
 
 #include <algorithm>

@@ -168,3 +168,32 @@ TEST_F(DrawStepping, NextFromDeselectedEndGoesBackToSelected)
     EXPECT_EQ(stepNext(snap, 3, satOnlyNoMonday).position, 3);
     EXPECT_EQ(stepNext(snap, 2, satOnlyNoMonday).position, 3);
 }
+
+// Faults caught: a draw line left in the language before a switch; a
+// number, the date or the spacing changed with the words; the unknown
+// sign after a mark taken for no value; a line of another kind rewritten.
+TEST(DrawLineWords, RetranslateKeepsNumbersAndSpacing)
+{
+    const DrawLineWords german{QStringLiteral("Sa"), QStringLiteral("Z:"), QStringLiteral("S:"),
+                               QStringLiteral("QS: %1")};
+    const DrawLineWords english{QStringLiteral("Sat"), QStringLiteral("B:"), QStringLiteral("S:"),
+                                QStringLiteral("Sum: %1")};
+    const struct
+    {
+        const char* line;
+        const char* expected;
+    } cases[] = {
+        {"Sa 04.05.13    4  5  7  8  9  10 Z:6 S:3", "Sat 04.05.13    4  5  7  8  9  10 B:6 S:3"},
+        {"Sa 04.05.13    4  5  7  8  9  10    S:–", "Sat 04.05.13    4  5  7  8  9  10    S:–"},
+        {"Sa 12.06.99    1  2  3  4  5  6 Z:– S:–", "Sat 12.06.99    1  2  3  4  5  6 B:– S:–"},
+        {"Sa 04.05.13   7 6 5 4 5 6 7 ", "Sat 04.05.13   7 6 5 4 5 6 7 "},
+        {"QS: 43", "Sum: 43"},
+        {"Mi 08.05.13    1  2  3  4  5  6    S:1", "Mi 08.05.13    1  2  3  4  5  6    S:1"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(retranslateDrawLine(QString::fromUtf8(c.line), german, english),
+                  QString::fromUtf8(c.expected));
+    }
+}

@@ -30,9 +30,14 @@ TEST(TipMailTest, NoLinkWhenTheEvaluationHostIsThisComputer)
         const char* host;
         bool link;
     } cases[] = {
-        {"http://127.0.0.1:8049/", false},  {"http://127.1.2.3/", false}, {"http://localhost:8049", false},
-        {"http://LOCALHOST/", false},       {"http://[::1]:8049/", false}, {"", false},
-        {"http://auswertung.example.org/", true}, {"http://192.168.1.5:8049/", true},
+        {"http://127.0.0.1:8049/", false},
+        {"http://127.1.2.3/", false},
+        {"http://localhost:8049", false},
+        {"http://LOCALHOST/", false},
+        {"http://[::1]:8049/", false},
+        {"", false},
+        {"http://auswertung.example.org/", true},
+        {"http://192.168.1.5:8049/", true},
         {"https://128.0.0.1/", true},
     };
     for (const auto& c : cases) {

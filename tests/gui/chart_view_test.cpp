@@ -1,6 +1,7 @@
 #include "stats/ui/chart_view.h"
 
 #include "core/messages.h"
+#include "core/program_texts.h"
 #include "stats/digit_stats.h"
 #include "stats/number_stats.h"
 #include "stats/run_stats.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -328,4 +330,43 @@ TEST(ChartView, EmptiedChartShowsNoOldLabels)
     view.render(barsOf(49, 816, 942));
     QTest::qWait(20);
     EXPECT_NE(view.bottomAxis()->labelsBrush().color().alpha(), 0) << "a new statistic shows its numbers";
+}
+
+// Faults caught: the axis numbers written with a decimal point in a
+// language with a decimal comma (an empty digit chart showed "0.8"); chart
+// fonts fixed at start, small in a maximised window.
+TEST(ChartView, NumbersInTheLanguageAndFontsWithTheWindow)
+{
+    struct Case
+    {
+        QLocale locale;
+        QChar decimal;
+    };
+    const Case cases[] = {{QLocale(QLocale::German, QLocale::Germany), u','},
+                          {QLocale(QLocale::English, QLocale::UnitedKingdom), u'.'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        tw::setProgramLocale(c.locale);
+        ChartView view(ChartTarget::Main);
+        view.render(barsOf(10, 0, 0.9, 0.05));
+        EXPECT_TRUE(view.chart()->localizeNumbers());
+        EXPECT_EQ(view.chart()->locale().decimalPoint(), QString(c.decimal));
+        // A format with a precision: the only kind the chart writes in its locale.
+        EXPECT_TRUE(
+            view.valueAxis()->labelFormat().contains(QRegularExpression(QStringLiteral("^%\\.\\d+f$"))))
+            << view.valueAxis()->labelFormat();
+    }
+    tw::setProgramLocale(QLocale(QLocale::German, QLocale::Germany));
+
+    ChartView view(ChartTarget::Main);
+    view.resize(900, 420);
+    view.render(barsOf(49, 816, 942));
+    const double before = view.valueAxis()->labelsFont().pointSizeF();
+    const double titleBefore = view.bottomAxis()->titleFont().pointSizeF();
+    QFont larger = view.font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    view.setFont(larger);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(view.valueAxis()->labelsFont().pointSizeF(), before * 1.6, 0.01);
+    EXPECT_GE(view.bottomAxis()->titleFont().pointSizeF(), titleBefore) << "fitted to the width, never smaller";
 }

@@ -450,8 +450,8 @@ QString ManualBook::writePdf(const QString& file)
             }
             paintFooter(p, number, chapter);
             const double top = starts[i];
-            const double bottom =
-                std::min(i + 1 < starts.size() ? starts[i + 1] : top + m_pageSize.height(), top + m_pageSize.height());
+            const double bottom = std::min(i + 1 < starts.size() ? starts[i + 1] : top + m_pageSize.height(),
+                                           top + m_pageSize.height());
             p.save();
             p.translate(m_margins.left(), m_margins.top() - top);
             // The layout draws every line the clip touches, hidden or not, and

@@ -1,10 +1,9 @@
 #include "draws/ui/draw_database_actions.h"
 
-#include "core/program_texts.h"
-
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
+#include "core/program_texts.h"
 #include "core/service_settings.h"
 #include "draws/draw_display.h"
 #include "draws/draw_entry.h"

@@ -1,14 +1,12 @@
 #include "exchange/ui/click_script_actions.h"
 
-#include "core/program_texts.h"
-
-#include <QDir>
-
 #include "app/ui/dialogs.h"
+#include "core/program_texts.h"
 #include "exchange/script_update.h"
 #include "exchange/ui/script_choice_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace tw::exchange::ui {
 

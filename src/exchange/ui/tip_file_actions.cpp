@@ -1,9 +1,8 @@
 #include "exchange/ui/tip_file_actions.h"
 
-#include "core/program_texts.h"
-
 #include "app/ui/dialogs.h"
 #include "core/messages.h"
+#include "core/program_texts.h"
 #include "exchange/tip_file.h"
 
 #include <QDateEdit>

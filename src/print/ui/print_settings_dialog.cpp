@@ -1,9 +1,8 @@
 #include "print/ui/print_settings_dialog.h"
 
-#include "core/program_texts.h"
-
 #include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
+#include "core/program_texts.h"
 #include "print/slip_cost.h"
 #include "print/ui/slip_positioning.h"
 

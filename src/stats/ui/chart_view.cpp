@@ -1,8 +1,8 @@
 #include "stats/ui/chart_view.h"
-#include "core/program_texts.h"
-#include "core/save_file.h"
 
 #include "app/ui/dialogs.h"
+#include "core/program_texts.h"
+#include "core/save_file.h"
 #include "stats/digit_stats.h"
 
 #include <QBarCategoryAxis>

@@ -1,10 +1,9 @@
 #include "stats/ui/history_search_actions.h"
 
-#include "core/program_texts.h"
-
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/messages.h"
+#include "core/program_texts.h"
 #include "draws/draw_file.h"
 #include "evaluation/history_search.h"
 #include "stats/ui/chart_actions.h"

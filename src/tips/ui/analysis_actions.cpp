@@ -1,10 +1,9 @@
 #include "tips/ui/analysis_actions.h"
 
-#include "core/program_texts.h"
-
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "core/date.h"
+#include "core/program_texts.h"
 #include "core/random.h"
 #include "core/rich_text.h"
 #include "draws/draw_file.h"

@@ -1,10 +1,9 @@
 #include "tips/ui/number_form.h"
 
-#include "core/program_texts.h"
-
 #include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
 #include "core/date.h"
+#include "core/program_texts.h"
 #include "core/random.h"
 #include "tips/value_list.h"
 
