@@ -14,6 +14,8 @@ Pomoc
 
 &Zagraj
 
+&Importuj archiwum…
+
 Deutsch
 
 English
@@ -402,6 +404,18 @@ Czy losowanie trafiło kiedyś 5 lub 6 liczb wcześniejszego?
 
 Analiza historyczna od daty wybranej powyżej
 Obliczenia i wyniki od daty wybranej powyżej
+Archiwum i wygrane
+
+Importuj archiwum…
+Wczytaj eksport archiwum loterii (CSV): nowe losowania, brakujące wartości i wygrane
+Pobierz archiwum
+Pobierz eksport archiwum spod adresu z Opcji internetowych i wczytaj go
+Wykres wygranych
+Pokaż lub ukryj wygrane klasy w czasie
+Klasa wygranej:
+
+Wygrana tej klasy na wykresie: 1 = 6 trafień + Superzahl … 9 = 2 trafienia + Superzahl
+Wygrana tej klasy na wykresie: 1 = 6 trafień + Superzahl … 9 = 2 trafienia + Superzahl
 Super6
 
 
@@ -465,6 +479,8 @@ Lotto i skrypty:
 Sprawdzanie:
 
 Strona statystyk:
+
+Eksport archiwum:
 
 Opłaty manipulacyjne
 

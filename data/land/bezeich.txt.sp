@@ -14,6 +14,8 @@ Ayuda
 
 &Jugar
 
+&Importar archivo…
+
 Deutsch
 
 English
@@ -402,6 +404,18 @@ Recalcular solo tras 3 aciertos
 
 Análisis histórico desde la fecha elegida arriba
 Cálculo y resultados desde la fecha elegida arriba
+Archivo y cuotas
+
+Importar archivo…
+Leer la exportación del archivo de la lotería (CSV): sorteos nuevos, valores que faltan y cuotas
+Descargar archivo
+Descargar la exportación del archivo desde la dirección de Opciones de Internet y leerla
+Gráfico de cuotas
+Mostrar u ocultar las cuotas de una categoría a lo largo del tiempo
+Categoría:
+
+La cuota de esta categoría en el gráfico: 1 = 6 aciertos + Superzahl … 9 = 2 aciertos + Superzahl
+La cuota de esta categoría en el gráfico: 1 = 6 aciertos + Superzahl … 9 = 2 aciertos + Superzahl
 Super6
 
 
@@ -465,6 +479,8 @@ Lotería y scripts:
 Evaluación:
 
 Página de estadísticas:
+
+Exportación del archivo:
 
 Gastos de gestión
 

@@ -8,6 +8,7 @@
 #include "evaluation/check_command.h"
 #include "exchange/handover_command.h"
 #include "popularity/popularity_command.h"
+#include "stats/payout_series.h"
 #include "stats/stats_command.h"
 #include "tips/analysis_command.h"
 #include "tips/generate_command.h"
@@ -46,6 +47,7 @@ const Command kCommands[] = {
     {"analyse", "the historical parameter analysis (\"Test.txt\")", tips::runAnalyseCommand},
     {"similarity", "the historical similarity analysis", tips::runSimilarityCommand},
     {"stats", "one statistic as its chart shows it", stats::runStatsCommand},
+    {"payouts", "the payouts of a prize class over time, as the payout chart", stats::runPayoutsCommand},
     {"check", "check a tip file against the draw of a date", evaluation::runCheckCommand},
     {"print", "print a tip file onto a slip as a PDF (tippwerk-print)", cli::printSlip},
     {"handover-link", "the basket link(s) of the online hand-over", exchange::handOverLinkMain},

@@ -136,3 +136,41 @@ TEST(ArchiveCli, UsageAndOtherSchemes)
     EXPECT_EQ(file.exitCode, 1);
     EXPECT_TRUE(file.err.contains("kann nicht gelesen werden")) << file.err.toStdString();
 }
+
+// tippwerk-cli payouts: a class over a window as a table and as CSV (Home's
+// store has the bundled payouts from the first use on); bad classes and
+// dates are usage faults.
+TEST(PayoutsCli, ClassOverTime)
+{
+    test::TempHome home;
+    CliRun table = cli({"payouts", "--class", "1", "--from", "19.01.2019", "--to", "06.02.2019"}, home);
+    ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
+    EXPECT_EQ(table.out, QStringLiteral("Quote der Klasse 1 (6 Richtige + Superzahl) je Gewinner\n"
+                                        "Sa 19.01.19: kein Gewinner, Jackpot 28.464.605,00 €\n"
+                                        "Mi 23.01.19: keine Quote\n"
+                                        "Sa 26.01.19: kein Gewinner, Jackpot 2.881.618,00 €\n"
+                                        "Mi 30.01.19: kein Gewinner, Jackpot 4.288.612,20 €\n"
+                                        "Sa 02.02.19: kein Gewinner, Jackpot 7.222.214,40 €\n"
+                                        "Mi 06.02.19: 1 Gewinner zu je 9.572.775,20 €\n"));
+
+    CliRun csv = cli({"payouts", "--class", "9", "--csv", "--to", "06.01.2018"}, home);
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out, QStringLiteral("date;outcome;winners;payout\n"
+                                      "2018-01-03;winners;274544;5.00\n"
+                                      "2018-01-06;winners;446119;5.00\n"));
+
+    CliRun empty = cli({"payouts", "--class", "3", "--store", home.file("leer.sqlite")}, home);
+    ASSERT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(empty.out,
+              QStringLiteral(
+                  "Quote der Klasse 3 (5 Richtige + Superzahl) je Gewinner\nkeine Quoten gespeichert\n"));
+
+    for (const QStringList& bad :
+         {QStringList{"payouts"}, QStringList{"payouts", "--class", "0"},
+          QStringList{"payouts", "--class", "10"}, QStringList{"payouts", "--class", "x"},
+          QStringList{"payouts", "--class", "2", "--from", "31.02.2019"}}) {
+        CliRun run = cli(bad, home);
+        EXPECT_EQ(run.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}

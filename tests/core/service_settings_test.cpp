@@ -64,6 +64,7 @@ TEST(ServiceSettings, PersistInTheSettingsStore)
     ServiceSettings s;
     s.numbersHost = QStringLiteral("http://zahlen.example/");
     s.statisticsHost = QStringLiteral("statistik.example");
+    s.archiveAddress = QStringLiteral("https://lotterie.example/archiv/LOTTO_ab_2018.csv");
     s.save(store.openKey(kLottoKey));
     ASSERT_TRUE(store.save());
 
@@ -73,6 +74,8 @@ TEST(ServiceSettings, PersistInTheSettingsStore)
     EXPECT_EQ(loaded.numbersHost, s.numbersHost);
     EXPECT_EQ(loaded.statisticsHost, s.statisticsHost);
     EXPECT_EQ(loaded.lottoHost, kDefaultServiceHost);
+    EXPECT_EQ(loaded.archiveAddress, s.archiveAddress);
+    EXPECT_TRUE(ServiceSettings{}.archiveAddress.isEmpty()); // nothing is fetched before the user says where
 
     SettingsStore::Key key;
     key.writeString(kNumbersHostValue, QStringLiteral("  "));
@@ -80,4 +83,19 @@ TEST(ServiceSettings, PersistInTheSettingsStore)
     const auto fallback = ServiceSettings::load(key);
     EXPECT_EQ(fallback.numbersHost, kDefaultServiceHost);
     EXPECT_EQ(fallback.lottoHost, kDefaultServiceHost);
+}
+
+// The proxy of the stored edits, for the command line: none without a host,
+// port 80 without a port, a port that is no number refused.
+TEST(ServiceSettings, StoredProxy)
+{
+    SettingsStore::Key key;
+    EXPECT_TRUE(storedProxy(key)->host.isEmpty());
+    key.writeString(QStringLiteral("ProxyHostEdit"), QStringLiteral(" proxy.example "));
+    EXPECT_EQ(storedProxy(key)->host, QStringLiteral("proxy.example"));
+    EXPECT_EQ(storedProxy(key)->port, 80);
+    key.writeString(QStringLiteral("ProxyPortEdit"), QStringLiteral("3128"));
+    EXPECT_EQ(storedProxy(key)->port, 3128);
+    key.writeString(QStringLiteral("ProxyPortEdit"), QStringLiteral("31x8"));
+    EXPECT_FALSE(storedProxy(key).ok());
 }

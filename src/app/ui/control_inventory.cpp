@@ -426,6 +426,26 @@ void addDatenbank(std::vector<ControlSpec>& v)
     v.push_back(label(kBase, "Label95", "War eine Ziehung schon einmal ein 5er oder 6er?"));
     v.push_back(button(kBase, "BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum",
                        kHistoryHint));
+    // The official archive export and its payouts.
+    v.push_back(
+        button(kBase, "ArchivImportieren", "Archiv importieren…",
+               "Den Archiv-Export der Lotterie (CSV) einlesen: neue Ziehungen, fehlende Werte und die "
+               "Quoten"));
+    v.push_back(button(kBase, "ArchivLaden", "Archiv laden",
+                       "Den Archiv-Export von der Adresse unter Internet-Optionen laden und einlesen"));
+    v.push_back(speed(kBase, "QuotenAnzeigen", "Quoten-Diagramm",
+                      "Die Quoten einer Gewinnklasse im Lauf der Zeit zeigen oder verbergen"));
+    // The class and the chart sit in the area the button opens.
+    v.push_back(hidden(label(kBase, "LabelQuotenKlasse", "Gewinnklasse:")));
+    ControlSpec klasse = make(K::Spin, kBase, "EditQuotenKlasse", "",
+                              "Die Quote dieser Gewinnklasse im Diagramm: 1 = 6 Richtige + Superzahl … 9 = 2 "
+                              "Richtige + Superzahl");
+    klasse.upDown = QStringLiteral("UpDownQuotenKlasse");
+    klasse.min = 1;
+    klasse.max = 9;
+    klasse.value = 9;
+    v.push_back(hidden(klasse));
+    v.push_back(hidden(make(K::Chart, kBase, "ChartQuoten", "", "")));
     v.push_back(hidden(make(K::Memo, kBase, "Memo1", "", "")));
 }
 
@@ -453,6 +473,8 @@ void addInternet(std::vector<ControlSpec>& v)
     for (const char* host : {"ServiceHostZahlenEdit", "ServiceHostLottoEdit", "ServiceHostAuswertungEdit",
                              "ServiceHostStatistikEdit"})
         v.push_back(keepOnSwitch(edit(kNet, host, "http://127.0.0.1:8049/")));
+    // Where "Archiv laden" downloads the official archive export; empty until the user enters it.
+    v.push_back(keepOnSwitch(edit(kNet, "ArchivAdresseEdit", "")));
     v.push_back(label(kNet, "Label56", "Für eine Ziehung:"));
     v.push_back(edit(kNet, "Edit81", "0,20"));
     v.push_back(label(kNet, "Label57", "Für eine Sa und Mi. Ziehung:"));

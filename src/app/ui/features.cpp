@@ -4,6 +4,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/random.h"
+#include "draws/ui/archive_import_actions.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_stepping.h"
 #include "evaluation/ui/tip_check.h"
@@ -12,6 +13,7 @@
 #include "exchange/ui/tip_mail_action.h"
 #include "popularity/ui/popularity_feature.h"
 #include "print/ui/slip_print_wiring.h"
+#include "stats/ui/payout_chart.h"
 #include "stats/ui/statistics_feature.h"
 #include "tips/ui/analysis_actions.h"
 #include "tips/ui/tip_generator.h"
@@ -27,7 +29,9 @@ void installFeatures(TForm1& form)
     form.ops.seedRandomFromClock = [] { tw::seedRandomFromClock(); };
     tw::tips::ui::installTipGeneration(form);
     tw::draws::ui::installDrawDatabase(form);
+    tw::draws::ui::installArchiveImport(form);
     tw::stats::ui::installStatistics(form);
+    tw::stats::ui::installPayoutChart(form);
     tw::evaluation::ui::installTipCheck(form);
     tw::popularity::ui::installPopularity(form);
     tw::draws::ui::installDrawStepping(form);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 
@@ -79,7 +80,40 @@ QWidget* TForm1::buildDatenbank()
     history->addWidget(note(make<QLabel>(QStringLiteral("Label95"))));
     history->addLayout(row({make<QPushButton>(QStringLiteral("BitBtn19"))}));
     layout->addWidget(historyBox);
-    layout->addStretch(1);
+
+    // The official archive export and the payouts it brings. The chart
+    // opens below its button, so the page still fits the smallest window.
+    auto* payoutBox = new QGroupBox(QStringLiteral("Archiv und Quoten"));
+    payoutBox->setObjectName(QStringLiteral("GroupQuoten"));
+    auto* payouts = new QVBoxLayout(payoutBox);
+    auto* toggle = make<QToolButton>(QStringLiteral("QuotenAnzeigen"));
+    toggle->setCheckable(true);
+    toggle->setArrowType(Qt::RightArrow);
+    payouts->addLayout(row({make<QPushButton>(QStringLiteral("ArchivImportieren")),
+                            make<QPushButton>(QStringLiteral("ArchivLaden")), toggle}));
+    auto* chartArea = new QWidget;
+    chartArea->setObjectName(QStringLiteral("QuotenBereich"));
+    auto* chartLayout = new QVBoxLayout(chartArea);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    auto* klasse = make<QSpinBox>(QStringLiteral("EditQuotenKlasse"));
+    setCharWidth(klasse, 2);
+    auto* klasseLabel = make<QLabel>(QStringLiteral("LabelQuotenKlasse"));
+    klasseLabel->setBuddy(klasse);
+    chartLayout->addLayout(row({klasseLabel, klasse}));
+    auto* chart = make<QWidget>(QStringLiteral("ChartQuoten"));
+    chart->setMinimumHeight(240);
+    chartLayout->addWidget(chart, 1);
+    chartArea->setVisible(false);
+    payouts->addWidget(chartArea, 1);
+    connect(toggle, &QToolButton::toggled, chartArea,
+            [toggle, chartArea, klasse, klasseLabel, chart](bool open) {
+                toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+                // The controls of the area are hidden by design until it opens.
+                for (QWidget* w :
+                     {static_cast<QWidget*>(klasse), static_cast<QWidget*>(klasseLabel), chart, chartArea})
+                    w->setVisible(open);
+            });
+    layout->addWidget(payoutBox, 1);
     layout->addWidget(make<QPlainTextEdit>(QStringLiteral("Memo1")));
     return page;
 }

@@ -40,7 +40,9 @@ void TForm1::buildMenu()
     generate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     auto* handOver = namedAction(this, "Abgeben1", QStringLiteral("Ab&geben"));
     handOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    for (QAction* a : {update, generate, handOver}) {
+    auto* archive = namedAction(this, "ArchivImportieren1", QStringLiteral("Archiv &importieren…"));
+    archive->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    for (QAction* a : {update, generate, handOver, archive}) {
         a->setShortcutContext(Qt::WindowShortcut);
         bar->addAction(a);
     }

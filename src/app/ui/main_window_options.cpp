@@ -1,6 +1,7 @@
 // The "Internet-Optionen" page: proxy, fees and the web links.
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
+#include "core/program_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,8 +39,15 @@ QWidget* TForm1::buildInternetOptionen()
     auto* host = make<QLineEdit>(QStringLiteral("ProxyHostEdit"));
     auto* port = make<QLineEdit>(QStringLiteral("ProxyPortEdit"));
     setCharWidth(port, 6);
-    proxy->addRow(make<QLabel>(QStringLiteral("Label58")), host);
-    proxy->addRow(make<QLabel>(QStringLiteral("Label59")), port);
+    // Host and port on one line: the page then fits the smallest window with
+    // the archive address below.
+    auto* hostLabel = make<QLabel>(QStringLiteral("Label58"));
+    auto* hostAndPort = new QHBoxLayout;
+    hostAndPort->addWidget(host, 1);
+    hostAndPort->addSpacing(8);
+    hostAndPort->addWidget(make<QLabel>(QStringLiteral("Label59")));
+    hostAndPort->addWidget(port);
+    proxy->addRow(hostLabel, hostAndPort);
     layout->addWidget(proxyBox);
 
     auto* serviceBox = new QGroupBox(QStringLiteral("Zahlendienst"));
@@ -53,6 +61,10 @@ QWidget* TForm1::buildInternetOptionen()
                     make<QLineEdit>(QStringLiteral("ServiceHostAuswertungEdit")));
     service->addRow(namedLabel(QStringLiteral("LabelServiceStatistik"), QStringLiteral("Statistikseite:")),
                     make<QLineEdit>(QStringLiteral("ServiceHostStatistikEdit")));
+    auto* archive = make<QLineEdit>(QStringLiteral("ArchivAdresseEdit"));
+    archive->setPlaceholderText(uiText("archive.address_placeholder"));
+    service->addRow(namedLabel(QStringLiteral("LabelArchivAdresse"), QStringLiteral("Archiv-Export:")),
+                    archive);
     layout->addWidget(serviceBox);
 
     auto* feeBox = new QGroupBox(QStringLiteral("Bearbeitungsgebühren"));

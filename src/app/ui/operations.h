@@ -30,6 +30,7 @@ struct Operations
     std::function<QString()> OnlineSpielClick;     // write the hand-over file, returns its full name
     std::function<void(int)> switchLanguage;       // UI language by index 0..8
     std::function<void()> seedRandomFromClock;
+    std::function<void()> showPayouts; // redraw the payout chart (after an archive import)
     // The popularity model of the payouts in Home, fitted when needed;
     // nullptr when there are none, popularityError() then says why.
     std::function<const popularity::PopularityModel*()> popularityModel;

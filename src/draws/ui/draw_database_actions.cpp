@@ -31,8 +31,10 @@ namespace tw::draws::ui {
 namespace {
 
 // Everything that writes the draw file or talks to the number service.
-const char* const kJobButtons[] = {"BitBtn1", "SpeedButton10", "BitBtn2", "BitBtn8",
-                                   "BitBtn6", "Button7",       "BitBtn3", "SpeedButton14"};
+const char* const kJobButtons[] = {"BitBtn1",           "SpeedButton10", "BitBtn2", "BitBtn8",
+                                   "BitBtn6",           "Button7",       "BitBtn3", "SpeedButton14",
+                                   "ArchivImportieren", "ArchivLaden"};
+const char* const kJobMenuItems[] = {"Aktualisieren1", "ArchivImportieren1"};
 
 } // namespace
 
@@ -94,8 +96,9 @@ void DrawDatabaseActions::setBusy(bool busy)
     for (const char* name : kJobButtons)
         if (auto* w = m_form.findChild<QWidget*>(QString::fromLatin1(name)))
             w->setEnabled(!busy && (!m_readOnly || qstrcmp(name, "SpeedButton14") == 0));
-    if (auto* menu = m_form.findChild<QAction*>(QStringLiteral("Aktualisieren1")))
-        menu->setEnabled(!busy && !m_readOnly);
+    for (const char* name : kJobMenuItems)
+        if (auto* menu = m_form.findChild<QAction*>(QString::fromLatin1(name)))
+            menu->setEnabled(!busy && !m_readOnly);
     if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
         stop->setVisible(busy);
     if (!busy)
@@ -201,6 +204,21 @@ void DrawDatabaseActions::afterJob(std::function<void()> step)
     }
     // After the job's own finish (the draw search), once.
     connect(m_job, &DrawJob::finished, this, std::move(step), Qt::SingleShotConnection);
+}
+
+bool DrawDatabaseActions::startWriterJob(std::function<std::function<void()>(JobSink& sink)> work)
+{
+    if (m_job->running() || m_readOnly)
+        return false;
+    setBusy(true);
+    return m_job->start([this, work = std::move(work)](JobSink& sink) -> DrawJob::Finish {
+        std::function<void()> done = work(sink);
+        return [this, done] {
+            setBusy(false);
+            if (done)
+                done();
+        };
+    });
 }
 
 void DrawDatabaseActions::SpeedButton8Click()

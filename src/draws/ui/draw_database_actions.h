@@ -19,6 +19,7 @@ struct UpdateParams;
 namespace tw::draws::ui {
 
 class DrawJob;
+class JobSink;
 
 // The window side of the draw database on the "Datenbank" tab and the draw
 // bar: the update from the number service and its stop button, the new
@@ -53,8 +54,15 @@ public:
     // Delete every draw of the date on display (button "Löschen", BitBtn6).
     void BitBtn4Click();
 
+    // Runs the work of another writer of the draw file (the archive import)
+    // as the job of these actions, with the same buttons disabled while it
+    // runs; what the work returns runs on the window thread afterwards.
+    // False when a job runs already or the draw file may not be written.
+    bool startWriterJob(std::function<std::function<void()>(JobSink& sink)> work);
+
     // Seams for tests: the HTTP fetch (the real client by default) and the clock.
     void setFetch(HttpFetch fetch) { m_fetch = std::move(fetch); }
+    const HttpFetch& fetch() const { return m_fetch; }
     // Every writer of the draw file off (another copy of the program owns it).
     void setReadOnly(bool readOnly);
     bool readOnly() const { return m_readOnly; }

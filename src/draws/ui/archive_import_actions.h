@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/result.h"
+#include "draws/archive_import.h"
+
+#include <QObject>
+
+namespace tw::app::ui {
+class TForm1;
+}
+
+namespace tw::draws::ui {
+
+class DrawDatabaseActions;
+
+// The window side of the archive import: "Archiv importieren…" on the
+// "Datenbank" tab and in the menu reads a file chosen in a dialog, "Archiv
+// laden" downloads the export from the address on "Internet-Optionen". The
+// import runs as a job of the draw database (the other writers of the draw
+// file wait meanwhile); its summary goes to the status bar, disagreements
+// and failures into a message box, and the draw on display and the payout
+// chart are shown anew.
+class ArchiveImportActions : public QObject
+{
+    Q_OBJECT
+public:
+    ArchiveImportActions(app::ui::TForm1& form, DrawDatabaseActions& database);
+
+    void ArchivImportierenClick();
+    void ArchivLadenClick();
+
+private:
+    void start(const QString& source, bool web);
+    void finish(const Result<ArchiveImportReport>& report);
+
+    app::ui::TForm1& m_form;
+    DrawDatabaseActions& m_database;
+};
+
+void installArchiveImport(app::ui::TForm1& form);
+
+} // namespace tw::draws::ui
