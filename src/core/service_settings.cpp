@@ -2,33 +2,36 @@
 
 namespace tw {
 
-static void readHost(const SettingsStore::Key& key, const QString& name, QString& host)
+namespace {
+
+struct HostValue
 {
-    if (!key.exists(name))
-        return;
-    const auto value = key.value(name);
-    if (value && value->kind == SettingsStore::Kind::String && !value->string.trimmed().isEmpty())
-        host = value->string.trimmed();
-}
+    const QString& name;
+    QString ServiceSettings::*host;
+};
+
+const HostValue kHosts[] = {
+    {kNumbersHostValue, &ServiceSettings::numbersHost},
+    {kLottoHostValue, &ServiceSettings::lottoHost},
+    {kEvaluationHostValue, &ServiceSettings::evaluationHost},
+    {kStatisticsHostValue, &ServiceSettings::statisticsHost},
+    {kArchiveAddressValue, &ServiceSettings::archiveAddress},
+};
+
+} // namespace
 
 ServiceSettings ServiceSettings::load(const SettingsStore::Key& key)
 {
     ServiceSettings s;
-    readHost(key, kNumbersHostValue, s.numbersHost);
-    readHost(key, kLottoHostValue, s.lottoHost);
-    readHost(key, kEvaluationHostValue, s.evaluationHost);
-    readHost(key, kStatisticsHostValue, s.statisticsHost);
-    readHost(key, kArchiveAddressValue, s.archiveAddress);
+    for (const HostValue& h : kHosts)
+        s.*h.host = settings::valueOrFallback(key, settings::at(h.name)).toString();
     return s;
 }
 
 void ServiceSettings::save(SettingsStore::Key& key) const
 {
-    key.writeString(kNumbersHostValue, numbersHost);
-    key.writeString(kLottoHostValue, lottoHost);
-    key.writeString(kEvaluationHostValue, evaluationHost);
-    key.writeString(kStatisticsHostValue, statisticsHost);
-    key.writeString(kArchiveAddressValue, archiveAddress);
+    for (const HostValue& h : kHosts)
+        settings::write(key, h.name, this->*h.host);
 }
 
 QString serviceUrl(const QString& host, const QString& path)
@@ -55,14 +58,10 @@ Result<ProxySettings> proxyFromEdits(const QString& host, const QString& portTex
 
 Result<ProxySettings> storedProxy(const SettingsStore::Key& key)
 {
-    auto text = [&key](const QString& name, const QString& fallback) {
-        const auto value = key.value(name);
-        return value && value->kind == SettingsStore::Kind::String ? value->string : fallback;
-    };
-    const QString host = text(QStringLiteral("ProxyHostEdit"), QString()).trimmed();
+    const QString host = settings::valueOrFallback(key, settings::at(kProxyHostValue)).toString().trimmed();
     if (host.isEmpty())
         return ProxySettings{};
-    return proxyFromEdits(host, text(QStringLiteral("ProxyPortEdit"), QStringLiteral("80")));
+    return proxyFromEdits(host, settings::valueOrFallback(key, settings::at(kProxyPortValue)).toString());
 }
 
 } // namespace tw

@@ -3,18 +3,15 @@
 #include "core/http_client.h"
 #include "core/result.h"
 #include "core/settings_store.h"
+#include "core/settings_table.h"
 
 #include <QString>
 
 namespace tw {
 
-// Out of the box every address points at a stand-in number service on this
-// computer (tippwerk-service listens there by default), so nothing leaves the
-// machine until the user enters the hosts of a real service.
-inline const QString kDefaultServiceHost = QStringLiteral("http://127.0.0.1:8049/");
-
 // The hosts of the number service and of the statistics page, persisted
-// under value names of our own beside the other settings.
+// under value names of our own beside the other settings (the settings
+// table's service hosts: trimmed, a blank one is the default).
 struct ServiceSettings
 {
     QString numbersHost = kDefaultServiceHost;    // "zahlen/..."
@@ -29,12 +26,6 @@ struct ServiceSettings
     static ServiceSettings load(const SettingsStore::Key& key);
     void save(SettingsStore::Key& key) const;
 };
-
-inline const QString kNumbersHostValue = QStringLiteral("ServiceHostZahlen");
-inline const QString kLottoHostValue = QStringLiteral("ServiceHostLotto");
-inline const QString kEvaluationHostValue = QStringLiteral("ServiceHostAuswertung");
-inline const QString kStatisticsHostValue = QStringLiteral("ServiceHostStatistik");
-inline const QString kArchiveAddressValue = QStringLiteral("ArchivAdresse");
 
 // host + path, with "http://" in front of a bare host name and exactly one
 // "/" between the two.

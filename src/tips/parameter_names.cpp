@@ -94,7 +94,7 @@ GeneratorParameters parametersFromSettings(const SettingsStore::Key& key, DayCou
     const StartupSettings stored(key, today);
     GeneratorParameters p;
     for (const auto& f : kBoxes)
-        p.*f.member = stored.checkBox(f.number, p.*f.member);
+        p.*f.member = stored.checkBox(f.number);
     for (const auto& f : kUpDowns)
         p.*f.member = stored.upDown(f.number);
     p.DateTimePicker2 = stored.statisticsStart();

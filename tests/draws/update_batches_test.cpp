@@ -132,15 +132,20 @@ TEST(UpdateBatches, DaysStoredMeanwhileAreNotDoubled)
     const size_t kept = bundled().size() - 120;
     ASSERT_TRUE(writeDrawFile(file, {bundled().begin(), bundled().begin() + static_cast<long>(kept)}));
     HistoryFetch history;
+    int broughtByOthers = 0;
     history.before = [&](int request) {
         if (request != 60)
             return;
-        // Someone else brings the first 30 of them (those the update has
-        // not written yet, should a slow machine have made it write).
+        // Someone else brings the next 30 the file lacks: fetched but not yet
+        // written by the update, or (should a slow machine have made it write
+        // already) some it has yet to fetch.
         const Status st = editDrawFile(file, [&](std::vector<DrawRecord>& records) -> Result<bool> {
-            for (size_t i = kept; i < kept + 30; ++i)
-                if (records.back().day() < bundled()[i].day())
+            for (size_t i = kept; i < bundled().size() && broughtByOthers < 30; ++i) {
+                if (records.back().day() < bundled()[i].day()) {
                     records.push_back(bundled()[i]);
+                    ++broughtByOthers;
+                }
+            }
             return true;
         });
         ASSERT_TRUE(st.ok());
@@ -150,6 +155,7 @@ TEST(UpdateBatches, DaysStoredMeanwhileAreNotDoubled)
     params.today = bundled().back().day();
     const auto outcome = runUpdate(params, {history.fetch(), {}, {}});
     ASSERT_EQ(outcome.end, UpdateEnd::Completed) << outcome.message;
-    EXPECT_EQ(outcome.recordsAdded, 90);
+    EXPECT_EQ(broughtByOthers, 30);
+    EXPECT_EQ(outcome.recordsAdded, 120 - broughtByOthers);
     EXPECT_EQ(readDrawFile(file)->records, bundled());
 }

@@ -250,7 +250,8 @@ TEST(NumberStatistics, BundledHistoryMatchesPlainCount)
     for (const auto& r : snap->records) {
         for (int i = 0; i < 6; ++i)
             count[r.numbers[size_t(i)]] += 1;
-        count[r.zusatzzahl] += 1;
+        if (const auto zusatzzahl = draws::knownZusatzzahl(r))
+            count[*zusatzzahl] += 1;
     }
     const ChartData dist = numberDistribution(*snap, p);
     for (int n = 1; n <= 49; ++n)
