@@ -118,10 +118,9 @@ void SettingsStore::Key::writeBinary(const QString& name, const QByteArray& valu
 
 QString SettingsStore::defaultPath()
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/Tippwerk/settings.reg");
+    // $XDG_CONFIG_HOME, else ~/.config.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tippwerk/settings.reg");
 }
 
 bool SettingsStore::hasKey(const QString& keyPath) const
