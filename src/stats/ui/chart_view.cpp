@@ -202,7 +202,12 @@ void ChartView::render(const ChartData& data)
         m_valueAxis->tickType() == QValueAxis::TicksDynamic
             ? m_valueAxis->tickInterval()
             : (m_valueAxis->max() - m_valueAxis->min()) / std::max(1, m_valueAxis->tickCount() - 1);
-    const int decimals = tick >= 1 ? 0 : std::clamp(int(std::ceil(-std::log10(tick) - 1e-9)), 1, 6);
+    // As many decimals as the step needs to be written exactly: 0,25 needs two.
+    int decimals = 0;
+    while (decimals < 6 &&
+           std::fabs(tick * std::pow(10.0, decimals) - std::round(tick * std::pow(10.0, decimals))) >
+               1e-6 * std::pow(10.0, decimals))
+        ++decimals;
     m_valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
     m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
