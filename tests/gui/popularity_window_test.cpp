@@ -1,11 +1,13 @@
 #include "draw_program_fixture.h"
 
 #include "app/ui/widgets.h"
+#include "core/home.h"
 #include "popularity/popularity_text.h"
 #include "popularity/ui/popularity_check_dialog.h"
 #include "popularity/ui/popularity_feature.h"
 #include "stats/ui/chart_actions.h"
 
+#include <QAction>
 #include <QChartView>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,6 +25,7 @@ protected:
     // The bundled history and payouts, and the fit after start-up awaited.
     void startWithPayouts()
     {
+        tw::seedHome(home.path(), assetDir()); // the language files, for a switch
         start(true);
         feature = popularity::ui::popularityFeature(form());
         ASSERT_TRUE(feature);
@@ -40,7 +43,8 @@ protected:
 };
 
 // Each complete row says in its tool tip how popular it is; an incomplete
-// row says nothing, and a row that changes gets its own factor at once.
+// row says nothing, a row that changes gets its own factor at once, and a
+// language switch says it in the new language.
 TEST_F(PopularityWindow, RowsShowTheirFactorInTheToolTip)
 {
     startWithPayouts();
@@ -51,7 +55,11 @@ TEST_F(PopularityWindow, RowsShowTheirFactorInTheToolTip)
     EXPECT_EQ(rowTip(1, 6), rowTip(1));
     EXPECT_EQ(form().crossSumLabel(1)->toolTip(), rowTip(1));
     EXPECT_TRUE(rowTip(2).isEmpty()) << rowTip(2).toStdString();
+    form().findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_TRUE(rowTip(1).startsWith(QStringLiteral("Popularity ×1,"))) << rowTip(1).toStdString();
+    form().findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
     const QString before = rowTip(1);
+    EXPECT_TRUE(before.startsWith(QStringLiteral("Beliebtheit ×1,")));
     form().tipField(1, 6)->setText(QStringLiteral("47"));
     EXPECT_NE(rowTip(1), before);
     EXPECT_TRUE(rowTip(1).startsWith(QStringLiteral("Beliebtheit ×")));
@@ -102,6 +110,12 @@ TEST_F(PopularityWindow, ChartAndCheck)
         << chart.titleLines.value(1).toStdString();
     for (const auto& p : chart.points)
         EXPECT_EQ(p.colour, p.y > 1.0 ? stats::BarColour::Red : stats::BarColour::Green) << p.x;
+    // A language switch draws the same chart in the new words.
+    form().findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    ASSERT_EQ(stats::ui::mainChartData(form()).size(), 49);
+    EXPECT_TRUE(
+        stats::ui::mainChartData(form()).titleLines.value(0).startsWith(QStringLiteral("Popularity of")));
+    form().findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
 
     click("SpeedButton42");
     auto* check = form().findChild<popularity::ui::PopularityCheckDialog*>(QStringLiteral("PopularityCheck"));
