@@ -2,6 +2,7 @@
 
 #include "app/ui/widgets.h"
 #include "core/home.h"
+#include "draws/payout_store.h"
 #include "popularity/popularity_text.h"
 #include "popularity/ui/popularity_check_dialog.h"
 #include "popularity/ui/popularity_feature.h"
@@ -89,6 +90,27 @@ TEST_F(PopularityWindow, WithoutPayoutsNothingPretends)
         << dialogs.messages[0].text;
     for (int c = 1; c <= 6; ++c)
         EXPECT_TRUE(form().tipField(1, c)->text().isEmpty()) << "no row computed";
+}
+
+// Payouts that arrive later (an import) are fitted at the next check of the
+// grid, in the background, and the rows' tool tips follow.
+TEST_F(PopularityWindow, PayoutsImportedLaterAreFittedAtTheNextCheck)
+{
+    ASSERT_TRUE(QFile::copy(QDir(assetDir()).filePath("Zahlen08.dat.bundled"), drawFile()));
+    start();
+    feature = popularity::ui::popularityFeature(form());
+    ASSERT_TRUE(feature->waitForFit(20000));
+    setRow(1, {"1", "2", "3", "4", "5", "6"});
+    ASSERT_FALSE(feature->readyModel());
+    ASSERT_TRUE(rowTip(1).isEmpty());
+    const auto installed =
+        draws::installBundledPayouts(home.path(), QDir(assetDir()).filePath("Quoten.csv.bundled"));
+    ASSERT_TRUE(installed.ok() && *installed);
+    form().ops.Komplettcheck();
+    ASSERT_TRUE(feature->waitForFit(20000));
+    ASSERT_TRUE(feature->readyModel()) << feature->lastError().toStdString();
+    EXPECT_EQ(feature->readyModel()->fittedDraws(), 861);
+    EXPECT_TRUE(rowTip(1).startsWith(QStringLiteral("Beliebtheit ×"))) << rowTip(1).toStdString();
 }
 
 // The numbers' popularity on "Diagramm" (from either button), and the check

@@ -250,6 +250,13 @@ PopularityFeature* popularityFeature(const app::ui::TForm1& form)
 void installPopularity(app::ui::TForm1& form)
 {
     auto* feature = new PopularityFeature(form);
+    // Every check of the grid follows an update, an import or a new draw:
+    // then the model is fitted anew when the payouts or draws changed.
+    if (auto check = form.ops.Komplettcheck)
+        form.ops.Komplettcheck = [check, feature] {
+            check();
+            feature->refitIfStale();
+        };
     form.ops.popularityModel = [feature] { return feature->model(); };
     form.ops.popularityError = [feature] { return feature->lastError(); };
 }
