@@ -139,113 +139,108 @@ PagePoint crossPosition(const Geometry& g, int oben, int links, int box, int num
     return {links, oben};
 }
 
-Status layoutSlip(const SlipPrintInput& input, PositioningValues& positioning, SlipPageState& page)
+namespace {
+
+// The geometry and the boxes of a built-in kind; true when Samstag and
+// Mittwoch share the "Sa+Mi" box.
+bool placeBuiltInKind(const SlipPrintInput& input, SlipPageState& page, Geometry& g)
 {
     const int oben = input.oben;
     const int links = input.links;
-    const bool bothDays = input.samstag && input.mittwoch;
-
-    // Enabled flags.
-    page.pictureEnabled = input.showPicture;
-    page.box(BoxLabel::Samstag).enabled = input.samstag;
-    page.box(BoxLabel::Mittwoch).enabled = input.mittwoch;
-    setYesNo(page, BoxLabel::Spiel77Ja, BoxLabel::Spiel77Nein, input.spiel77);
-    setYesNo(page, BoxLabel::Super6, BoxLabel::Super6nein, input.super6);
-    setYesNo(page, BoxLabel::Glueck, BoxLabel::GlueckNein, input.glueck);
-
-    // Geometry of the kind.
-    moveBox(page, BoxLabel::Glueck, {297, 250}, oben, links);
-    moveBox(page, BoxLabel::GlueckNein, {297, 250}, oben, links);
-    Geometry g;
-    g.layout =
-        static_cast<SlipLayout>(positioning.layout >= 0 && positioning.layout <= 2 ? positioning.layout : 0);
-    bool usedSaMi = false;
-    if (input.kind != kCustomSlipKind) {
-        const SlipKind& kind = builtInSlipKind(input.kind);
-        g.w = kind.w;
-        g.h = kind.h;
-        g.f = kind.f;
-        g.e = kind.e;
-        const SlipBoxes& b = kind.boxes;
-        moveBox(page, BoxLabel::Spiel77Ja, b.spiel77Ja, oben, links);
-        moveBox(page, BoxLabel::Spiel77Nein, b.spiel77Nein, oben, links);
-        moveBox(page, BoxLabel::Super6, b.super6Ja, oben, links);
-        moveBox(page, BoxLabel::Super6nein, b.super6Nein, oben, links);
-        if (b.glueckJa && b.glueckNein) {
-            moveBox(page, BoxLabel::Glueck, *b.glueckJa, oben, links);
-            moveBox(page, BoxLabel::GlueckNein, *b.glueckNein, oben, links);
-        } else {
-            page.box(BoxLabel::Glueck).enabled = false;
-            page.box(BoxLabel::GlueckNein).enabled = false;
-            if (input.kind == 1) {
-                moveBox(page, BoxLabel::Glueck, {297, 283}, oben, links);
-                moveBox(page, BoxLabel::GlueckNein, {297, 283}, oben, links);
-            }
-        }
-        usedSaMi = bothDays;
-        if (usedSaMi) {
-            moveBox(page, BoxLabel::Samstag, b.saMi, oben, links);
-            moveBox(page, BoxLabel::Mittwoch, b.saMi, oben, links);
-        } else {
-            moveBox(page, BoxLabel::Samstag, b.sa, oben, links);
-            moveBox(page, BoxLabel::Mittwoch, b.mi, oben, links);
-        }
+    const SlipKind& kind = builtInSlipKind(input.kind);
+    g.w = kind.w;
+    g.h = kind.h;
+    g.f = kind.f;
+    g.e = kind.e;
+    const SlipBoxes& b = kind.boxes;
+    moveBox(page, BoxLabel::Spiel77Ja, b.spiel77Ja, oben, links);
+    moveBox(page, BoxLabel::Spiel77Nein, b.spiel77Nein, oben, links);
+    moveBox(page, BoxLabel::Super6, b.super6Ja, oben, links);
+    moveBox(page, BoxLabel::Super6nein, b.super6Nein, oben, links);
+    if (b.glueckJa && b.glueckNein) {
+        moveBox(page, BoxLabel::Glueck, *b.glueckJa, oben, links);
+        moveBox(page, BoxLabel::GlueckNein, *b.glueckNein, oben, links);
     } else {
-        FieldReader read(positioning);
-        g.h = read(1);
-        g.w = read(2);
-        g.f = read(3);
-        g.e = read(4);
-        const BoxLabel games[] = {BoxLabel::Spiel77Ja,  BoxLabel::Spiel77Nein, BoxLabel::Super6,
-                                  BoxLabel::Super6nein, BoxLabel::Glueck,      BoxLabel::GlueckNein};
-        std::array<BoxOffset, kBoxLabelCount> offsets{};
-        for (BoxLabel label : games) {
-            const PositioningFields fields = positioningFields(label);
-            offsets[static_cast<int>(label)] = {read(fields.links), read(fields.oben)};
+        page.box(BoxLabel::Glueck).enabled = false;
+        page.box(BoxLabel::GlueckNein).enabled = false;
+        if (input.kind == 1) {
+            moveBox(page, BoxLabel::Glueck, {297, 283}, oben, links);
+            moveBox(page, BoxLabel::GlueckNein, {297, 283}, oben, links);
         }
-        usedSaMi = bothDays && !positioning.edit[kSaMiFields.links].isEmpty();
-        BoxOffset sa, mi;
-        if (usedSaMi) {
-            sa = mi = BoxOffset{read(kSaMiFields.links), read(kSaMiFields.oben)};
-        } else {
-            const PositioningFields saFields = positioningFields(BoxLabel::Samstag);
-            const PositioningFields miFields = positioningFields(BoxLabel::Mittwoch);
-            mi = {read(miFields.links), read(miFields.oben)};
-            sa = {read(saFields.links), read(saFields.oben)};
-        }
-        if (read.failed())
-            return read.error();
-        for (BoxLabel label : games)
-            moveBox(page, label, offsets[static_cast<int>(label)], oben, links);
-        moveBox(page, BoxLabel::Samstag, sa, oben, links);
-        moveBox(page, BoxLabel::Mittwoch, mi, oben, links);
     }
-
-    // Picture: the viewer looks the file up in the program folder.
-    if (page.pictureEnabled)
-        page.pictureName = slipPictureName(input.kind, positioning.edit[14]);
-
-    // Write-back, so that the custom kind starts from the last printed one.
-    if (input.kind != kKindWithoutWriteBack) {
-        positioning.edit[2] = QString::number(g.w);
-        positioning.edit[1] = QString::number(g.h);
-        positioning.edit[3] = QString::number(g.f);
-        positioning.edit[4] = QString::number(g.e);
-        auto writeBack = [&](PositioningFields fields, const PageLabel& label) {
-            positioning.edit[fields.links] = QString::number(label.left - links);
-            positioning.edit[fields.oben] = QString::number(label.top - oben);
-        };
-        for (int i = 0; i < kBoxLabelCount; ++i) {
-            const auto label = static_cast<BoxLabel>(i);
-            if ((label == BoxLabel::Samstag || label == BoxLabel::Mittwoch) && usedSaMi)
-                continue;
-            writeBack(positioningFields(label), page.box(label));
-        }
-        if (usedSaMi)
-            writeBack(kSaMiFields, page.box(BoxLabel::Samstag));
+    const bool usedSaMi = input.samstag && input.mittwoch;
+    if (usedSaMi) {
+        moveBox(page, BoxLabel::Samstag, b.saMi, oben, links);
+        moveBox(page, BoxLabel::Mittwoch, b.saMi, oben, links);
+    } else {
+        moveBox(page, BoxLabel::Samstag, b.sa, oben, links);
+        moveBox(page, BoxLabel::Mittwoch, b.mi, oben, links);
     }
+    return usedSaMi;
+}
 
-    // Crosses: empty rows take no box, so the filled rows close up.
+// The geometry and the boxes of the custom kind, read from the positioning
+// values; nothing moves when one of them is no whole number. True when
+// Samstag and Mittwoch share the "Sa+Mi" box.
+Result<bool> placeCustomKind(const SlipPrintInput& input, const PositioningValues& positioning,
+                             SlipPageState& page, Geometry& g)
+{
+    FieldReader read(positioning);
+    g.h = read(1);
+    g.w = read(2);
+    g.f = read(3);
+    g.e = read(4);
+    const BoxLabel games[] = {BoxLabel::Spiel77Ja,  BoxLabel::Spiel77Nein, BoxLabel::Super6,
+                              BoxLabel::Super6nein, BoxLabel::Glueck,      BoxLabel::GlueckNein};
+    std::array<BoxOffset, kBoxLabelCount> offsets{};
+    for (BoxLabel label : games) {
+        const PositioningFields fields = positioningFields(label);
+        offsets[static_cast<int>(label)] = {read(fields.links), read(fields.oben)};
+    }
+    const bool usedSaMi = input.samstag && input.mittwoch && !positioning.edit[kSaMiFields.links].isEmpty();
+    BoxOffset sa, mi;
+    if (usedSaMi) {
+        sa = mi = BoxOffset{read(kSaMiFields.links), read(kSaMiFields.oben)};
+    } else {
+        const PositioningFields saFields = positioningFields(BoxLabel::Samstag);
+        const PositioningFields miFields = positioningFields(BoxLabel::Mittwoch);
+        mi = {read(miFields.links), read(miFields.oben)};
+        sa = {read(saFields.links), read(saFields.oben)};
+    }
+    if (read.failed())
+        return read.error();
+    for (BoxLabel label : games)
+        moveBox(page, label, offsets[static_cast<int>(label)], input.oben, input.links);
+    moveBox(page, BoxLabel::Samstag, sa, input.oben, input.links);
+    moveBox(page, BoxLabel::Mittwoch, mi, input.oben, input.links);
+    return usedSaMi;
+}
+
+// Write-back, so that the custom kind starts from the last printed one.
+void writeBackPositions(const SlipPrintInput& input, const Geometry& g, bool usedSaMi,
+                        const SlipPageState& page, PositioningValues& positioning)
+{
+    positioning.edit[2] = QString::number(g.w);
+    positioning.edit[1] = QString::number(g.h);
+    positioning.edit[3] = QString::number(g.f);
+    positioning.edit[4] = QString::number(g.e);
+    auto writeBack = [&](PositioningFields fields, const PageLabel& label) {
+        positioning.edit[fields.links] = QString::number(label.left - input.links);
+        positioning.edit[fields.oben] = QString::number(label.top - input.oben);
+    };
+    for (int i = 0; i < kBoxLabelCount; ++i) {
+        const auto label = static_cast<BoxLabel>(i);
+        if ((label == BoxLabel::Samstag || label == BoxLabel::Mittwoch) && usedSaMi)
+            continue;
+        writeBack(positioningFields(label), page.box(label));
+    }
+    if (usedSaMi)
+        writeBack(kSaMiFields, page.box(BoxLabel::Samstag));
+}
+
+// Crosses: empty rows take no box, so the filled rows close up.
+void placeCrosses(const SlipPrintInput& input, const Geometry& g, SlipPageState& page)
+{
     int box = 0;
     for (int row = 0; row < TipGrid::kRows; ++row) {
         if (row > 0 && input.grid.rowStarted(row))
@@ -257,12 +252,49 @@ Status layoutSlip(const SlipPrintInput& input, PositioningValues& positioning, S
                 label.caption.clear();
                 continue;
             }
-            const PagePoint at = crossPosition(g, oben, links, box, n);
+            const PagePoint at = crossPosition(g, input.oben, input.links, box, n);
             label.left = at.left;
             label.top = at.top;
             label.caption = QStringLiteral("x");
         }
     }
+}
+
+} // namespace
+
+Status layoutSlip(const SlipPrintInput& input, PositioningValues& positioning, SlipPageState& page)
+{
+    // Enabled flags.
+    page.pictureEnabled = input.showPicture;
+    page.box(BoxLabel::Samstag).enabled = input.samstag;
+    page.box(BoxLabel::Mittwoch).enabled = input.mittwoch;
+    setYesNo(page, BoxLabel::Spiel77Ja, BoxLabel::Spiel77Nein, input.spiel77);
+    setYesNo(page, BoxLabel::Super6, BoxLabel::Super6nein, input.super6);
+    setYesNo(page, BoxLabel::Glueck, BoxLabel::GlueckNein, input.glueck);
+
+    // Geometry of the kind.
+    moveBox(page, BoxLabel::Glueck, {297, 250}, input.oben, input.links);
+    moveBox(page, BoxLabel::GlueckNein, {297, 250}, input.oben, input.links);
+    Geometry g;
+    g.layout =
+        static_cast<SlipLayout>(positioning.layout >= 0 && positioning.layout <= 2 ? positioning.layout : 0);
+    bool usedSaMi = false;
+    if (input.kind != kCustomSlipKind) {
+        usedSaMi = placeBuiltInKind(input, page, g);
+    } else {
+        const Result<bool> placed = placeCustomKind(input, positioning, page, g);
+        if (!placed)
+            return placed.error();
+        usedSaMi = *placed;
+    }
+
+    // Picture: the viewer looks the file up in the program folder.
+    if (page.pictureEnabled)
+        page.pictureName = slipPictureName(input.kind, positioning.edit[14]);
+
+    if (input.kind != kKindWithoutWriteBack)
+        writeBackPositions(input, g, usedSaMi, page, positioning);
+    placeCrosses(input, g, page);
     return Status::success();
 }
 
