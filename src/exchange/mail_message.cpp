@@ -261,118 +261,157 @@ QByteArray encodeMailbox(const MailAddress& mailbox)
     return phrase.isEmpty() ? addr : phrase + ' ' + addr;
 }
 
-Result<BuiltMail> buildMail(const MailMessage& message, const MimeOptions& options)
-{
-    const auto token = options.uniqueToken ? options.uniqueToken : randomToken;
-    BuiltMail built;
+namespace {
 
-    // Addresses first: a bad one ends the send before any connection.
-    const QString from = message.from.address.trimmed();
-    if (const QString p = addressProblem(from); !p.isEmpty())
+// The checked addresses of a message.
+struct Envelope
+{
+    QString from;
+    QString to;
+    QStringList cc;
+    QStringList bcc;
+};
+
+// Addresses first: a bad one ends the send before any connection.
+Result<Envelope> checkedEnvelope(const MailMessage& message)
+{
+    Envelope e;
+    e.from = message.from.address.trimmed();
+    if (const QString p = addressProblem(e.from); !p.isEmpty())
         return Error{QStringLiteral("Absender (From-Email): ") + p};
-    const QString to = message.to.address.trimmed();
-    if (to.isEmpty())
+    e.to = message.to.address.trimmed();
+    if (e.to.isEmpty())
         return Error{QStringLiteral("Kein Empfänger (To-Email) angegeben")};
-    if (const QString p = addressProblem(to); !p.isEmpty())
+    if (const QString p = addressProblem(e.to); !p.isEmpty())
         return Error{QStringLiteral("Empfänger (To-Email): ") + p};
-    QStringList cc, bcc;
     for (const QString& a : message.cc) {
         if (const QString p = addressProblem(a.trimmed()); !p.isEmpty())
             return Error{QStringLiteral("CC: ") + p};
-        cc << a.trimmed();
+        e.cc << a.trimmed();
     }
     for (const QString& a : message.bcc) {
         if (const QString p = addressProblem(a.trimmed()); !p.isEmpty())
             return Error{QStringLiteral("BCC: ") + p};
-        bcc << a.trimmed();
+        e.bcc << a.trimmed();
     }
-    built.envelopeFrom = from;
-    for (const QString& a : QStringList{to} + cc + bcc)
-        if (!built.envelopeRecipients.contains(a, Qt::CaseInsensitive))
-            built.envelopeRecipients << a;
+    return e;
+}
 
-    // Parts in the order the window lists them.
+// The parts in the order the window lists them. The text parts twice: as
+// 8bit for a server with 8BITMIME, and in a 7-bit form for one without.
+struct MailParts
+{
+    QList<QByteArray> text;
+    QList<QByteArray> sevenBitText;
+    QList<QByteArray> attachments;
+    bool withAttachments = false; // attachment lines given, read or not
+};
+
+MailParts mailParts(const MailMessage& message, QStringList& skippedAttachments)
+{
+    MailParts parts;
     QStringList attachmentLines;
     for (const QString& line : message.attachments)
         if (!line.trimmed().isEmpty())
             attachmentLines << line.trimmed();
-    const bool withAttachments = !attachmentLines.isEmpty();
-
-    // The text parts twice: as 8bit for a server with 8BITMIME, and in a
-    // 7-bit form for one without.
-    QList<QByteArray> textParts, sevenBitTextParts;
+    parts.withAttachments = !attachmentLines.isEmpty();
     if (!message.plainBody.isEmpty()) {
-        textParts << textPart("text/plain", message.plainBody, true);
-        sevenBitTextParts << textPart("text/plain", message.plainBody, false);
+        parts.text << textPart("text/plain", message.plainBody, true);
+        parts.sevenBitText << textPart("text/plain", message.plainBody, false);
     }
     if (!message.htmlBody.isEmpty()) {
-        textParts << textPart("text/html", message.htmlBody, true);
-        sevenBitTextParts << textPart("text/html", message.htmlBody, false);
+        parts.text << textPart("text/html", message.htmlBody, true);
+        parts.sevenBitText << textPart("text/html", message.htmlBody, false);
     }
-
-    QList<QByteArray> attachmentParts;
     for (const QString& path : attachmentLines) {
         const QFileInfo info(path);
         QFile file(path);
         if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            built.skippedAttachments << path;
+            skippedAttachments << path;
             continue;
         }
-        attachmentParts << attachmentPart(info, file.readAll());
+        parts.attachments << attachmentPart(info, file.readAll());
     }
     // A multipart without any part is not a valid message; an empty text
     // part keeps it readable everywhere.
-    if (textParts.isEmpty() && attachmentParts.isEmpty()) {
-        textParts << textPart("text/plain", QString(), true);
-        sevenBitTextParts << textPart("text/plain", QString(), false);
+    if (parts.text.isEmpty() && parts.attachments.isEmpty()) {
+        parts.text << textPart("text/plain", QString(), true);
+        parts.sevenBitText << textPart("text/plain", QString(), false);
     }
+    return parts;
+}
 
-    // Boundaries must not occur in any part of either form, nor one inside
-    // the other (the mixed container holds the alternative one).
-    auto freshBoundary = [&](const QByteArray& other) {
-        for (;;) {
-            const QByteArray b = "=_tw_" + token();
-            bool clash = !other.isEmpty() && (other.contains(b) || b.contains(other));
-            for (const QByteArray& p : textParts + sevenBitTextParts + attachmentParts)
-                clash = clash || p.contains(b);
-            if (!clash)
-                return b;
-        }
-    };
-    const QByteArray alternativeBoundary = freshBoundary({});
-    const QByteArray mixedBoundary = withAttachments ? freshBoundary(alternativeBoundary) : QByteArray();
+// A boundary that occurs in no part of either form, nor inside `other` or
+// the other way round (the mixed container holds the alternative one).
+QByteArray freshBoundary(const MailParts& parts, const QByteArray& other,
+                         const std::function<QByteArray()>& token)
+{
+    for (;;) {
+        const QByteArray b = "=_tw_" + token();
+        bool clash = !other.isEmpty() && (other.contains(b) || b.contains(other));
+        for (const QByteArray& p : parts.text + parts.sevenBitText + parts.attachments)
+            clash = clash || p.contains(b);
+        if (!clash)
+            return b;
+    }
+}
 
+QByteArray headerBlock(const MailMessage& message, const Envelope& e, const MimeOptions& options,
+                       const std::function<QByteArray()>& token)
+{
+    QByteArray head;
+    head += headerLine("Date", options.date.toString(Qt::RFC2822Date).toLatin1());
+    head += headerLine("From", encodeMailbox(MailAddress{message.from.name, e.from}));
+    head += headerLine("To", encodeMailbox(MailAddress{message.to.name, e.to}));
+    if (!e.cc.isEmpty()) {
+        QList<QByteArray> list;
+        for (const QString& a : e.cc)
+            list << '<' + a.toLatin1() + '>';
+        head += headerLine("Cc", list.join(", "));
+    }
+    head += headerLine("Subject", encodeUnstructured(message.subject));
+    head += headerLine("Message-ID", '<' + token() + '@' + domainOf(e.from).toLatin1() + '>');
+    if (message.readReceipt)
+        head +=
+            headerLine("Disposition-Notification-To", encodeMailbox(MailAddress{message.from.name, e.from}));
+    head += headerLine("X-Mailer", encodeUnstructured(message.mailer));
+    head += "MIME-Version: 1.0\r\n";
+    return head;
+}
+
+} // namespace
+
+Result<BuiltMail> buildMail(const MailMessage& message, const MimeOptions& options)
+{
+    const std::function<QByteArray()> token = options.uniqueToken ? options.uniqueToken : randomToken;
+    const auto envelope = checkedEnvelope(message);
+    if (!envelope)
+        return envelope.error();
+    BuiltMail built;
+    built.envelopeFrom = envelope->from;
+    for (const QString& a : QStringList{envelope->to} + envelope->cc + envelope->bcc)
+        if (!built.envelopeRecipients.contains(a, Qt::CaseInsensitive))
+            built.envelopeRecipients << a;
+
+    const MailParts parts = mailParts(message, built.skippedAttachments);
+    const QByteArray alternativeBoundary = freshBoundary(parts, {}, token);
+    const QByteArray mixedBoundary =
+        parts.withAttachments ? freshBoundary(parts, alternativeBoundary, token) : QByteArray();
     auto content = [&](const QList<QByteArray>& texts) {
-        if (!withAttachments)
+        if (!parts.withAttachments)
             return multipart("alternative", alternativeBoundary, texts);
         QList<QByteArray> mixed;
         if (!message.plainBody.isEmpty() && !message.htmlBody.isEmpty())
             mixed << multipart("alternative", alternativeBoundary, texts);
         else
             mixed << texts;
-        mixed << attachmentParts;
+        mixed << parts.attachments;
         return multipart("mixed", mixedBoundary, mixed);
     };
 
-    QByteArray head;
-    head += headerLine("Date", options.date.toString(Qt::RFC2822Date).toLatin1());
-    head += headerLine("From", encodeMailbox(MailAddress{message.from.name, from}));
-    head += headerLine("To", encodeMailbox(MailAddress{message.to.name, to}));
-    if (!cc.isEmpty()) {
-        QList<QByteArray> list;
-        for (const QString& a : cc)
-            list << '<' + a.toLatin1() + '>';
-        head += headerLine("Cc", list.join(", "));
-    }
-    head += headerLine("Subject", encodeUnstructured(message.subject));
-    head += headerLine("Message-ID", '<' + token() + '@' + domainOf(from).toLatin1() + '>');
-    if (message.readReceipt)
-        head +=
-            headerLine("Disposition-Notification-To", encodeMailbox(MailAddress{message.from.name, from}));
-    head += headerLine("X-Mailer", encodeUnstructured(message.mailer));
-    head += "MIME-Version: 1.0\r\n";
-    built.bytes = head + "Content-Transfer-Encoding: 8bit\r\n" + content(textParts);
-    built.sevenBitBytes = head + "Content-Transfer-Encoding: 7bit\r\n" + content(sevenBitTextParts);
+    const QByteArray head = headerBlock(message, *envelope, options, token);
+    built.bytes = head + "Content-Transfer-Encoding: 8bit\r\n" + content(parts.text);
+    built.sevenBitBytes = head + "Content-Transfer-Encoding: 7bit\r\n" + content(parts.sevenBitText);
     return built;
 }
 
