@@ -378,6 +378,62 @@ SmtpSender::SmtpSender(SmtpSettings settings, SmtpEvents events)
 {
 }
 
+namespace {
+
+// The texts libcurl is given stay with it for the whole connection.
+struct ConnectionTexts
+{
+    QByteArray url;
+    QByteArray user;
+    QByteArray password;
+    QByteArray caFile;
+};
+
+// libcurl greets, upgrades to TLS and logs in; the envelope and the message
+// follow on that connection (Transaction).
+void configureConnection(CURL* c, const SmtpSettings& settings, const ConnectionTexts& texts,
+                         char* errorBuffer, Dialogue* dialogue)
+{
+    curl_easy_setopt(c, CURLOPT_URL, texts.url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // CAINFO names the extra file; the system's certificate folder (CAPATH)
+    // stays in use beside it.
+    if (!texts.caFile.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, texts.caFile.constData());
+    if (!texts.user.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, texts.user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, texts.password.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, settings.stallTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, settings.stallTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, dialogue);
+}
+
+// libcurl's reason, with the server's last refusal when it does not say it.
+QString failureMessage(CURLcode rc, const char* errorBuffer, const Dialogue& dialogue)
+{
+    QString message = QString::fromUtf8(errorBuffer).trimmed();
+    if (message.isEmpty())
+        message = QString::fromUtf8(curl_easy_strerror(rc));
+    const QString reply = dialogue.lastReply();
+    if (reply.size() >= 3 && reply[0] >= QLatin1Char('4') && reply[0] <= QLatin1Char('5') &&
+        !message.contains(reply))
+        message += QStringLiteral(" (%1)").arg(reply);
+    return message;
+}
+
+} // namespace
+
 Status SmtpSender::send(const BuiltMail& mail)
 {
     const auto endpoint = parseSmtpHost(m_settings.host);
@@ -391,9 +447,12 @@ Status SmtpSender::send(const BuiltMail& mail)
 
     Dialogue dialogue(m_settings, m_events);
     const bool v6 = endpoint->host.contains(QLatin1Char(':'));
-    const QByteArray url = "smtp://" +
-                           (v6 ? '[' + endpoint->host.toLatin1() + ']' : endpoint->host.toLatin1()) + ':' +
-                           QByteArray::number(endpoint->port);
+    ConnectionTexts texts;
+    texts.url = "smtp://" + (v6 ? '[' + endpoint->host.toLatin1() + ']' : endpoint->host.toLatin1()) + ':' +
+                QByteArray::number(endpoint->port);
+    texts.user = m_settings.user.toUtf8();
+    texts.password = m_settings.password.toUtf8();
+    texts.caFile = m_settings.caFile.toLocal8Bit();
     dialogue.status(QStringLiteral("Connecting to %1:%2.").arg(endpoint->host).arg(endpoint->port));
 
     CURLcode rc = CURLE_OK;
@@ -404,36 +463,7 @@ Status SmtpSender::send(const BuiltMail& mail)
         if (!curl)
             return Error{QStringLiteral("Die Netzwerkbibliothek ließ sich nicht starten")};
         CURL* c = curl.get();
-        const QByteArray user = m_settings.user.toUtf8();
-        const QByteArray password = m_settings.password.toUtf8();
-        const QByteArray caFile = m_settings.caFile.toLocal8Bit();
-
-        curl_easy_setopt(c, CURLOPT_URL, url.constData());
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        // CAINFO names the extra file; the system's certificate folder
-        // (CAPATH) stays in use beside it.
-        if (!caFile.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-        if (!user.isEmpty()) {
-            curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-            curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
-        }
-        // libcurl greets, upgrades to TLS and logs in; the envelope and the
-        // message follow on that connection (Transaction).
-        curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, m_settings.connectTimeoutSeconds);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, m_settings.stallTimeoutSeconds);
-        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, m_settings.stallTimeoutSeconds);
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
-        curl_easy_setopt(c, CURLOPT_DEBUGDATA, &dialogue);
-
+        configureConnection(c, m_settings, texts, errorBuffer, &dialogue);
         rc = curl_easy_perform(c);
         if (rc == CURLE_OK) {
             curl_socket_t socket = CURL_SOCKET_BAD;
@@ -452,17 +482,9 @@ Status SmtpSender::send(const BuiltMail& mail)
         if (m_events.disconnected)
             m_events.disconnected();
     }
-
     if (rc == CURLE_OK)
         return sent;
-    QString message = QString::fromUtf8(errorBuffer).trimmed();
-    if (message.isEmpty())
-        message = QString::fromUtf8(curl_easy_strerror(rc));
-    const QString reply = dialogue.lastReply();
-    if (reply.size() >= 3 && reply[0] >= QLatin1Char('4') && reply[0] <= QLatin1Char('5') &&
-        !message.contains(reply))
-        message += QStringLiteral(" (%1)").arg(reply);
-    return Error{message};
+    return Error{failureMessage(rc, errorBuffer, dialogue)};
 }
 
 } // namespace tw::exchange
