@@ -235,6 +235,49 @@ static std::optional<QString> decodeSettingsText(const QByteArray& bytes)
     return text;
 }
 
+// The bytes of a "hex:" value's list; nothing when one is no byte.
+static std::optional<QByteArray> parseHexBytes(const QString& list)
+{
+    QByteArray bin;
+    if (list.isEmpty())
+        return bin;
+    for (const QString& part : list.split(QLatin1Char(','))) {
+        bool ok = false;
+        const uint b = part.trimmed().toUInt(&ok, 16);
+        if (!ok || b > 0xff)
+            return std::nullopt;
+        bin.append(static_cast<char>(b));
+    }
+    return bin;
+}
+
+// One `"name"=value` line of a key; a line that does not read as one of the
+// three kinds is skipped.
+static void readValueLine(SettingsStore::Key& key, const QString& line)
+{
+    int pos = 0;
+    QString name;
+    if (!readQuoted(line, pos, name) || pos >= line.size() || line[pos] != QLatin1Char('='))
+        return;
+    ++pos;
+    const QString rest = line.mid(pos);
+    if (rest.startsWith(QLatin1Char('"'))) {
+        QString value;
+        int p = pos;
+        if (readQuoted(line, p, value) && p == line.size())
+            key.writeString(name, value);
+    } else if (rest.startsWith(QLatin1String("dword:"))) {
+        bool ok = false;
+        const QString hex = rest.mid(6);
+        const quint32 v = hex.toUInt(&ok, 16);
+        if (ok && hex.size() <= 8)
+            key.writeInteger(name, static_cast<qint32>(v));
+    } else if (rest.startsWith(QLatin1String("hex:"))) {
+        if (const auto bin = parseHexBytes(rest.mid(4)))
+            key.writeBinary(name, *bin);
+    }
+}
+
 SettingsStore SettingsStore::parse(const QByteArray& bytes, QString path)
 {
     SettingsStore store(std::move(path));
@@ -272,43 +315,8 @@ SettingsStore SettingsStore::parse(const QByteArray& bytes, QString path)
             current = &store.openKey(key.mid(rootPrefix.size()));
             continue;
         }
-        if (!current)
-            continue;
-        int pos = 0;
-        QString name;
-        if (!readQuoted(line, pos, name) || pos >= line.size() || line[pos] != QLatin1Char('='))
-            continue;
-        ++pos;
-        const QString rest = line.mid(pos);
-        if (rest.startsWith(QLatin1Char('"'))) {
-            QString value;
-            int p = pos;
-            if (readQuoted(line, p, value) && p == line.size())
-                current->writeString(name, value);
-        } else if (rest.startsWith(QLatin1String("dword:"))) {
-            bool ok = false;
-            const QString hex = rest.mid(6);
-            quint32 v = hex.toUInt(&ok, 16);
-            if (ok && hex.size() <= 8)
-                current->m_values[name] = Value{Kind::DWord, v, {}, {}};
-        } else if (rest.startsWith(QLatin1String("hex:"))) {
-            QByteArray bin;
-            bool good = true;
-            const QString list = rest.mid(4);
-            if (!list.isEmpty()) {
-                for (const QString& part : list.split(QLatin1Char(','))) {
-                    bool ok = false;
-                    uint b = part.trimmed().toUInt(&ok, 16);
-                    if (!ok || b > 0xff) {
-                        good = false;
-                        break;
-                    }
-                    bin.append(static_cast<char>(b));
-                }
-            }
-            if (good)
-                current->writeBinary(name, bin);
-        }
+        if (current)
+            readValueLine(*current, line);
     }
     store.m_unreadable = !recognised && !text.trimmed().isEmpty();
     if (store.m_unreadable)
