@@ -224,19 +224,7 @@ void AnalysisActions::runParameterAnalysis()
             tw::ui::showError(&m_form, failed + QLatin1Char('\n') + history.error().message);
             return;
         }
-        ParameterAnalysisInput input;
-        input.history = &*history;
-        input.parameters = WindowParameterSource(m_form).read();
-        input.parameters.DateTimePicker1 = picked;
-        input.glueckszahl = lucky.seed;
-        auto* onlyAfterThree = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox31"));
-        input.onlyAfterThree = onlyAfterThree && onlyAfterThree->isChecked();
-        input.today = dayCount(QDate::currentDate());
-        const WindowTipRows gridRows(m_form);
-        for (int r = 1; r <= kRowCount; ++r)
-            input.grid[r - 1] = gridRows.row(r);
-        input.messages = messages;
-        input.random = &tw::randomSource();
+        ParameterAnalysisInput input = parameterAnalysisInput(*history, picked, lucky.seed, messages);
         // The backtest in money: the stored payouts and the slip's Superzahl.
         // A store that cannot be read is told; the analysis runs without it.
         const auto payouts = draws::readPayoutStore(m_form.f.Home + draws::kPayoutStoreFileName);
@@ -244,28 +232,8 @@ void AnalysisActions::runParameterAnalysis()
             input.payouts = &*payouts;
         else
             m_form.setStatusPanel(1, payouts.error().message);
-        input.losNr = m_form.f.LosNr;
 
-        ParameterAnalysisResult result;
-        {
-            RunState state(m_form, m_parameterButton, m_generatorButton, m_running);
-            m_cancel = false;
-            m_generatorStop = false;
-            m_sinceEvents.invalidate();
-            AnalysisHooks hooks;
-            hooks.progress.cancelFlag = &m_cancel;
-            // Between two passes: a stop of the generator counts for the
-            // pass that has ended, or, clicked now, for the next one.
-            hooks.progress.onProgress = [this](long long done, long long total) {
-                m_generatorStop = false;
-                m_form.showProgress(done, total);
-                keepAlive();
-            };
-            hooks.keepAlive = [this] { keepAlive(); };
-            hooks.generatorStopRequested = [this] { return m_generatorStop; };
-            hooks.passStarted = [this](DayCount day) { m_form.setStatusPanel(1, formatShortDate(day)); };
-            result = tw::tips::runParameterAnalysis(input, hooks);
-        }
+        const ParameterAnalysisResult result = replayParameters(input);
         if (result.cancelled) {
             // Nothing of the passes reaches the window.
             if (picker)
@@ -273,28 +241,74 @@ void AnalysisActions::runParameterAnalysis()
             m_form.setStatusPanel(1, QString());
             return;
         }
-
-        for (int r = 1; r <= kRowCount; ++r)
-            for (int c = 1; c <= 6; ++c)
-                if (QLineEdit* field = m_form.tipField(r, c))
-                    field->setText(result.grid.rows[r - 1].fields[c - 1]);
-        // The draws the passes showed may have unchecked the Zusatzzahl box;
-        // the draw shown at the end decides whether it is offered.
-        if (auto* zusatz = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox35"));
-            zusatz && !result.zusatzBox.checked)
-            zusatz->setChecked(false);
-        showDraw(result.shownDay);
-        // The memo holds the report's lines; the file gets them with CR LF.
-        if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))) {
-            QStringList lines = result.report.split(QStringLiteral("\r\n"));
-            if (!lines.isEmpty() && lines.back().isEmpty())
-                lines.removeLast();
-            memo->setPlainText(lines.join(QLatin1Char('\n')));
-        }
-        writeReport(kParameterReportFileName, result.report.toUtf8(), failed);
+        showParameterAnalysis(result, failed);
     } catch (const std::exception& e) {
         tw::ui::showError(&m_form, failed + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()));
     }
+}
+
+ParameterAnalysisInput AnalysisActions::parameterAnalysisInput(const draws::DrawSnapshot& history,
+                                                               DayCount picked, std::int32_t seed,
+                                                               const QStringList& messages)
+{
+    ParameterAnalysisInput input;
+    input.history = &history;
+    input.parameters = WindowParameterSource(m_form).read();
+    input.parameters.DateTimePicker1 = picked;
+    input.glueckszahl = seed;
+    auto* onlyAfterThree = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox31"));
+    input.onlyAfterThree = onlyAfterThree && onlyAfterThree->isChecked();
+    input.today = dayCount(QDate::currentDate());
+    const WindowTipRows gridRows(m_form);
+    for (int r = 1; r <= kRowCount; ++r)
+        input.grid[r - 1] = gridRows.row(r);
+    input.messages = messages;
+    input.random = &tw::randomSource();
+    input.losNr = m_form.f.LosNr;
+    return input;
+}
+
+ParameterAnalysisResult AnalysisActions::replayParameters(const ParameterAnalysisInput& input)
+{
+    RunState state(m_form, m_parameterButton, m_generatorButton, m_running);
+    m_cancel = false;
+    m_generatorStop = false;
+    m_sinceEvents.invalidate();
+    AnalysisHooks hooks;
+    hooks.progress.cancelFlag = &m_cancel;
+    // Between two passes: a stop of the generator counts for the pass that
+    // has ended, or, clicked now, for the next one.
+    hooks.progress.onProgress = [this](long long done, long long total) {
+        m_generatorStop = false;
+        m_form.showProgress(done, total);
+        keepAlive();
+    };
+    hooks.keepAlive = [this] { keepAlive(); };
+    hooks.generatorStopRequested = [this] { return m_generatorStop; };
+    hooks.passStarted = [this](DayCount day) { m_form.setStatusPanel(1, formatShortDate(day)); };
+    return tw::tips::runParameterAnalysis(input, hooks);
+}
+
+void AnalysisActions::showParameterAnalysis(const ParameterAnalysisResult& result, const QString& failed)
+{
+    for (int r = 1; r <= kRowCount; ++r)
+        for (int c = 1; c <= 6; ++c)
+            if (QLineEdit* field = m_form.tipField(r, c))
+                field->setText(result.grid.rows[r - 1].fields[c - 1]);
+    // The draws the passes showed may have unchecked the Zusatzzahl box;
+    // the draw shown at the end decides whether it is offered.
+    if (auto* zusatz = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox35"));
+        zusatz && !result.zusatzBox.checked)
+        zusatz->setChecked(false);
+    showDraw(result.shownDay);
+    // The memo holds the report's lines; the file gets them with CR LF.
+    if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))) {
+        QStringList lines = result.report.split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        memo->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+    writeReport(kParameterReportFileName, result.report.toUtf8(), failed);
 }
 
 void AnalysisActions::runSimilarityAnalysis()
@@ -340,29 +354,7 @@ void AnalysisActions::similarityAnalysis()
     input.threshold = *threshold;
     const QStringList messages = messageTable(m_form);
 
-    evaluation::SimilarityResult result;
-    {
-        RunState state(m_form, m_similarityButton, nullptr, m_running);
-        m_cancel = false;
-        m_sinceEvents.invalidate();
-        const auto ask = [this, &state, &messages](const evaluation::SimilarityMatch& match) {
-            return state.withNormalCursor([&] {
-                return tw::ui::askYesNo(&m_form, evaluation::similarityMatchText(messages, match.earlier),
-                                        m_form.message(8));
-            });
-        };
-        Progress progress;
-        progress.cancelFlag = &m_cancel;
-        progress.onProgress = [this](long long done, long long total) {
-            m_form.showProgress(done, total);
-            keepAlive();
-        };
-        const auto passStarted = [this](DayCount bound, DayCount analysed) {
-            m_form.setStatusPanel(0, formatShortDate(bound));
-            m_form.setStatusPanel(1, formatShortDate(analysed));
-        };
-        result = evaluation::runSimilarityAnalysis(input, ask, progress, passStarted);
-    }
+    const evaluation::SimilarityResult result = compareDraws(input, messages);
     if (result.cancelled) {
         if (picker)
             picker->setDate(toQDate(picked));
@@ -370,6 +362,36 @@ void AnalysisActions::similarityAnalysis()
         return;
     }
 
+    showSimilarity(result, messages);
+}
+
+evaluation::SimilarityResult AnalysisActions::compareDraws(const evaluation::SimilarityInput& input,
+                                                           const QStringList& messages)
+{
+    RunState state(m_form, m_similarityButton, nullptr, m_running);
+    m_cancel = false;
+    m_sinceEvents.invalidate();
+    const auto ask = [this, &state, &messages](const evaluation::SimilarityMatch& match) {
+        return state.withNormalCursor([&] {
+            return tw::ui::askYesNo(&m_form, evaluation::similarityMatchText(messages, match.earlier),
+                                    m_form.message(8));
+        });
+    };
+    Progress progress;
+    progress.cancelFlag = &m_cancel;
+    progress.onProgress = [this](long long done, long long total) {
+        m_form.showProgress(done, total);
+        keepAlive();
+    };
+    const auto passStarted = [this](DayCount bound, DayCount analysed) {
+        m_form.setStatusPanel(0, formatShortDate(bound));
+        m_form.setStatusPanel(1, formatShortDate(analysed));
+    };
+    return evaluation::runSimilarityAnalysis(input, ask, progress, passStarted);
+}
+
+void AnalysisActions::showSimilarity(const evaluation::SimilarityResult& result, const QStringList& messages)
+{
     // Row 1 holds the last draw analysed, the other unlocked rows are empty.
     WindowTipRows rows(m_form);
     emptyUnlockedRows(rows);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/date.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 
 class QAbstractButton;
 class QPushButton;
@@ -13,6 +17,17 @@ class QPushButton;
 namespace tw::app::ui {
 class TForm1;
 }
+namespace tw::draws {
+struct DrawSnapshot;
+}
+namespace tw::evaluation {
+struct SimilarityInput;
+struct SimilarityResult;
+} // namespace tw::evaluation
+namespace tw::tips {
+struct ParameterAnalysisInput;
+struct ParameterAnalysisResult;
+} // namespace tw::tips
 
 namespace tw::tips::ui {
 
@@ -38,8 +53,17 @@ public:
 
 private:
     void runParameterAnalysis();
+    // The analysis's input from the window's controls and grid.
+    ParameterAnalysisInput parameterAnalysisInput(const draws::DrawSnapshot& history, DayCount picked,
+                                                  std::int32_t seed, const QStringList& messages);
+    // The passes, with the window showing their progress and a stop button.
+    ParameterAnalysisResult replayParameters(const ParameterAnalysisInput& input);
+    void showParameterAnalysis(const ParameterAnalysisResult& result, const QString& failed);
     void runSimilarityAnalysis();
     void similarityAnalysis();
+    evaluation::SimilarityResult compareDraws(const evaluation::SimilarityInput& input,
+                                              const QStringList& messages);
+    void showSimilarity(const evaluation::SimilarityResult& result, const QStringList& messages);
     // Handles pending events, at most every few dozen milliseconds (the
     // first call always does, so a click already queued gets through).
     void keepAlive();
