@@ -22,6 +22,7 @@
 #include <QTabWidget>
 
 #include <exception>
+#include <optional>
 
 namespace tw::tips::ui {
 
@@ -81,6 +82,70 @@ private:
     int m_cursors = 0;
 };
 
+void showPage(tw::app::ui::TForm1& form, const QString& name)
+{
+    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* page = form.findChild<QWidget*>(name);
+    if (pages && page && pages->indexOf(page) >= 0)
+        pages->setCurrentWidget(page);
+}
+
+// "beliebte Kombinationen vermeiden" needs the model of the payouts; a run
+// that was asked for it does not go without it. Nothing: the user was told
+// why, and the run ends.
+std::optional<const popularity::PopularityModel*>
+popularityForRun(tw::app::ui::TForm1& form, const GeneratorParameters& atStart, RunState& state)
+{
+    if (!form.ops.popularityModel || !atStart.CheckBox38)
+        return nullptr;
+    const popularity::PopularityModel* popular = form.ops.popularityModel();
+    if (!popular) {
+        state.normalCursor();
+        tw::ui::showError(&form, uiText("popularity.generator_needs_payouts")
+                                     .arg(form.ops.popularityError ? form.ops.popularityError() : QString()));
+        return std::nullopt;
+    }
+    return popular;
+}
+
+PoolObserver poolObserver(tw::app::ui::TForm1& form)
+{
+    PoolObserver observer;
+    observer.status = [&form](const QString& text) { form.setStatusPanel(1, text); };
+    observer.statisticShown = [&form](bool showChartTab) {
+        if (showChartTab)
+            showPage(form, QStringLiteral("TabSheet5"));
+        form.repaint();
+    };
+    return observer;
+}
+
+// The weight list on the number form, modal, with the normal cursor while
+// the user edits it.
+WeightListEditor weightListEditor(tw::app::ui::TForm1& form, RunState& state)
+{
+    return [&form, &state](const WeightList& shown) {
+        WeightListAnswer answer;
+        answer.kind = WeightListAnswer::Kind::Cancelled;
+        TForm6* form6 = form.windows() ? form.windows()->form6 : nullptr;
+        if (!form6)
+            return answer;
+        showPage(form, QStringLiteral("TabSheet1"));
+        form6->setWeightMode(QString());
+        form6->showWeights(shown);
+        state.normalCursor();
+        const int result = form6->exec();
+        state.setCursor(Qt::WaitCursor);
+        if (result == TForm6::mrOk) {
+            answer.kind = WeightListAnswer::Kind::Ok;
+        } else if (result == TForm6::mrRetry) {
+            answer.kind = WeightListAnswer::Kind::Rechnen;
+            answer.list = form6->weights();
+        }
+        return answer;
+    };
+}
+
 } // namespace
 
 TipGenerator::TipGenerator(tw::app::ui::TForm1& form, TipEditor& editor)
@@ -120,18 +185,20 @@ void TipGenerator::Label28Click()
     }
 }
 
-void TipGenerator::showPage(const QString& name)
-{
-    auto* pages = m_form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    auto* page = m_form.findChild<QWidget*>(name);
-    if (pages && page && pages->indexOf(page) >= 0)
-        pages->setCurrentWidget(page);
-}
-
 void TipGenerator::showChart(const tw::stats::ChartData& chart)
 {
     if (auto* view = m_form.findChild<tw::stats::ui::ChartView*>(QStringLiteral("Chart1View")))
         view->render(chart);
+}
+
+GeneratorCallbacks TipGenerator::windowCallbacks(const QString& stopCaption)
+{
+    GeneratorCallbacks callbacks;
+    callbacks.stopRequested = [this, stopCaption] { return !m_button || m_button->text() != stopCaption; };
+    callbacks.processEvents = [] { QCoreApplication::processEvents(); };
+    callbacks.status = [this](const QString& text) { m_form.setStatusPanel(1, text); };
+    callbacks.progress = [this](int used, int budget) { m_form.showProgress(used, budget); };
+    return callbacks;
 }
 
 void TipGenerator::run(const QString& stopCaption)
@@ -153,19 +220,9 @@ void TipGenerator::run(const QString& stopCaption)
         return;
     }
 
-    // "beliebte Kombinationen vermeiden" needs the model of the payouts; a
-    // run that was asked for it does not go without it.
-    const popularity::PopularityModel* popular = nullptr;
-    if (m_form.ops.popularityModel && atStart.CheckBox38) {
-        popular = m_form.ops.popularityModel();
-        if (!popular) {
-            state.normalCursor();
-            tw::ui::showError(
-                &m_form, uiText("popularity.generator_needs_payouts")
-                             .arg(m_form.ops.popularityError ? m_form.ops.popularityError() : QString()));
-            return;
-        }
-    }
+    const auto popular = popularityForRun(m_form, atStart, state);
+    if (!popular)
+        return;
 
     const ReferenceDraws reference =
         referenceDrawsFor(*history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
@@ -180,42 +237,10 @@ void TipGenerator::run(const QString& stopCaption)
     // history checks all end at that draw, not at a typed day after it.
     const GeneratorParameters atSearch = parameters.read();
     const QStringList messages = messageTable(m_form);
-    stats::StatsParams statsParams;
-    statsParams.start = atSearch.DateTimePicker2;
-    statsParams.end = atSearch.DateTimePicker1;
-    statsParams.saturday = atSearch.CheckBox16;
-    statsParams.wednesday = atSearch.CheckBox17;
-    statsParams.messages = messages;
-    SnapshotStatistics statistics(*history, statsParams,
+    SnapshotStatistics statistics(*history, runStatisticsParams(atSearch, messages),
                                   [this](const stats::ChartData& chart) { showChart(chart); });
-    PoolObserver observer;
-    observer.status = [this](const QString& text) { m_form.setStatusPanel(1, text); };
-    observer.statisticShown = [this](bool showChartTab) {
-        if (showChartTab)
-            showPage(QStringLiteral("TabSheet5"));
-        m_form.repaint();
-    };
-    const WeightListEditor weightList = [this, &state](const WeightList& shown) {
-        WeightListAnswer answer;
-        answer.kind = WeightListAnswer::Kind::Cancelled;
-        TForm6* form6 = m_form.windows() ? m_form.windows()->form6 : nullptr;
-        if (!form6)
-            return answer;
-        showPage(QStringLiteral("TabSheet1"));
-        form6->setWeightMode(QString());
-        form6->showWeights(shown);
-        state.normalCursor();
-        const int result = form6->exec();
-        state.setCursor(Qt::WaitCursor);
-        if (result == TForm6::mrOk) {
-            answer.kind = WeightListAnswer::Kind::Ok;
-        } else if (result == TForm6::mrRetry) {
-            answer.kind = WeightListAnswer::Kind::Rechnen;
-            answer.list = form6->weights();
-        }
-        return answer;
-    };
-    const auto pool = candidatePoolForRun(atSearch, reference, statistics, messages, weightList, observer);
+    const auto pool = candidatePoolForRun(atSearch, reference, statistics, messages,
+                                          weightListEditor(m_form, state), poolObserver(m_form));
     if (!pool || !pool->has_value()) {
         // An abandoned weight list ends the run without a word; a weight
         // that is no whole number is named (the form checks first, so this
@@ -230,7 +255,7 @@ void TipGenerator::run(const QString& stopCaption)
         return;
     }
 
-    showPage(QStringLiteral("TabSheet1"));
+    showPage(m_form, QStringLiteral("TabSheet1"));
     m_form.f.Berechnunglaeuft = true;
     // The run stays responsive: the cursor says busy, not blocked.
     state.setCursor(Qt::BusyCursor);
@@ -240,15 +265,10 @@ void TipGenerator::run(const QString& stopCaption)
     input.pool = &**pool;
     input.draws = reference;
     input.history = &past;
-    input.popularity = popular;
+    input.popularity = *popular;
     input.messages = messages;
-    GeneratorCallbacks callbacks;
-    callbacks.stopRequested = [this, &stopCaption] { return !m_button || m_button->text() != stopCaption; };
-    callbacks.processEvents = [] { QCoreApplication::processEvents(); };
-    callbacks.status = [this](const QString& text) { m_form.setStatusPanel(1, text); };
-    callbacks.progress = [this](int used, int budget) { m_form.showProgress(used, budget); };
     WindowTipRows rows(m_form);
-    m_last = runRowPhase(input, parameters, rows, callbacks);
+    m_last = runRowPhase(input, parameters, rows, windowCallbacks(stopCaption));
 
     m_form.f.sortieren = true;
     state.normalCursor();

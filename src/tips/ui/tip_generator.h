@@ -39,8 +39,9 @@ public:
 
 private:
     void run(const QString& stopCaption);
+    // A second click (the caption no longer the stop caption) stops the run.
+    GeneratorCallbacks windowCallbacks(const QString& stopCaption);
     void showChart(const tw::stats::ChartData& chart);
-    void showPage(const QString& name);
 
     tw::app::ui::TForm1& m_form;
     TipEditor& m_editor;
