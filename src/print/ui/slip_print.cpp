@@ -64,16 +64,12 @@ QString slipNumberCaption(const QStringList& messages, const QString& losNr)
     return messageAt(messages, 12) + QStringLiteral(": ") + losNr;
 }
 
-SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s,
-                                    TForm5& form5, TForm4& form4, TForm8& form8)
-{
-    SlipPrintOutcome outcome;
-    // Until the program's own generator is handed in, the system's serves.
-    if (!s.random)
-        s.random = [](std::uint32_t n) { return QRandomGenerator::global()->bounded(n); };
-    form5.setRandomSource(s.random);
+namespace {
 
-    // 1. The slip-number digits and their buttons.
+// 1.–3. The slip-number digits and their buttons, the options and the
+// Superzahl digit.
+void prepareSlipNumber(const SlipPrintOptions& o, SlipPrintServices& s, TForm5& form5)
+{
     for (int n = 3; n <= 9; ++n)
         if (auto* ud = upDown(form5, QStringLiteral("UpDown%1").arg(n)))
             ud->associate()->setVisible(true);
@@ -81,7 +77,6 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
         if (auto* w = form5.findChild<QWidget*>(QString::fromLatin1(name)))
             w->setVisible(true);
 
-    // 2.–3. Options and the Superzahl digit.
     form5.Superzahltest = o.superzahlOption;
     form5.SpielzahlTest = o.spielzahlOption;
     form5.ss = chooseSlipSuperzahl(o, s);
@@ -93,26 +88,33 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
     } else if (o.autoSlipNumber) {
         upDown(form5, QStringLiteral("UpDown9"))->setPosition(form5.ss);
     }
+}
 
-    // 4.–5. Files and game flags.
+// 4.–7. Files, game flags, fees, the kind and then the stored offsets.
+void prepareSlipKind(const app::FormFields& f, const SlipPrintOptions& o, TForm5& form5,
+                     SlipPrintOutcome& outcome)
+{
     form5.Zahlenfile = f.ZahlenFile;
     form5.Home = f.Home;
     box(form5, "CheckBox4")->setCheckState(flagState(f.Super6Ja));
     box(form5, "CheckBox3")->setCheckState(flagState(f.SPiel77Ja));
     box(form5, "CheckBox6")->setCheckState(flagState(f.GlueckJa));
 
-    // 6. Fees.
     outcome.einPreis = parseFee(o.feeOneDraw, 0.5);
     outcome.zweiPreis = parseFee(o.feeBothDraws, 1.0);
     form5.EINPREIS = outcome.einPreis;
     form5.ZWEIPREIS = outcome.zweiPreis;
 
-    // 7. Kind, then the stored offsets.
     form5.setKind(f.neuerSchein);
     upDown(form5, QStringLiteral("UpDown1"))->setPosition(f.TippTop);
     upDown(form5, QStringLiteral("UpDown2"))->setPosition(f.TippLeft);
+}
 
-    // 8. Days.
+// 8.–10. The draw day, the tips to pay for (rows 1 to 12 that are started)
+// and their cost with today's stake.
+void prepareSlipCost(const app::FormFields& f, const SlipPrintOptions& o, TForm5& form5,
+                     const SlipPrintOutcome& outcome)
+{
     bool samstag = true;
     if (!o.onlySaturday) {
         const int wd = weekday(o.today); // 1 Monday .. 7 Sunday
@@ -121,14 +123,12 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
     box(form5, "CheckBox1")->setChecked(samstag);
     box(form5, "CheckBox2")->setChecked(!samstag);
 
-    // 9. Tips to pay for: rows 1 to 12 that are started.
     int tips = 0;
     for (int r = 0; r < 12; ++r)
         if (o.grid.rowStarted(r))
             ++tips;
     form5.Tipp = tips;
 
-    // 10. Cost with today's stake.
     SlipCostInput cost;
     cost.tips = tips;
     cost.today = o.today;
@@ -141,6 +141,21 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
     cost.zweiPreis = outcome.zweiPreis;
     if (auto* label = form5.findChild<QLabel*>(QStringLiteral("Label4")))
         label->setText(formatEuro(slipCost(cost)));
+}
+
+} // namespace
+
+SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s,
+                                    TForm5& form5, TForm4& form4, TForm8& form8)
+{
+    SlipPrintOutcome outcome;
+    // Until the program's own generator is handed in, the system's serves.
+    if (!s.random)
+        s.random = [](std::uint32_t n) { return QRandomGenerator::global()->bounded(n); };
+    form5.setRandomSource(s.random);
+    prepareSlipNumber(o, s, form5);
+    prepareSlipKind(f, o, form5, outcome);
+    prepareSlipCost(f, o, form5, outcome);
 
     // 11. Show the dialog, with the stored printer settings applied the
     // first time.
