@@ -26,6 +26,51 @@ QString tipLine(int row, Combination tip)
     return line;
 }
 
+int printEvaluation(const QString& storePath, const QString& drawFile, DayCount fitUntil,
+                    const CommandContext& context)
+{
+    auto payoutDraws = readPayoutDraws(storePath, drawFile);
+    if (!payoutDraws)
+        return context.fail(payoutDraws.error().message);
+    auto evaluation = evaluatePopularity(*payoutDraws, fitUntil);
+    if (!evaluation)
+        return context.fail(evaluation.error().message);
+    for (const QString& text : formatEvaluation(*evaluation))
+        context.out << text << '\n';
+    context.out.flush();
+    return 0;
+}
+
+void printNumberPopularity(const PopularityModel& model, QTextStream& out)
+{
+    const auto popularity = model.numberPopularity();
+    for (int n = 1; n <= 49; ++n)
+        out << n << ' ' << formatFactor(popularity[n - 1]) << '\n';
+    out.flush();
+}
+
+// One line per complete row: row, numbers, and the factor of the class shown
+// or of every class.
+void printTipFactors(const PopularityModel& model, const TipGrid& grid, bool allClasses, QTextStream& out)
+{
+    for (int r = 0; r < TipGrid::kRows; ++r) {
+        Combination tip{};
+        for (int c = 0; c < TipGrid::kColumns; ++c)
+            tip[c] = static_cast<std::uint8_t>(std::clamp(grid.numbers[r][c], 0, 255));
+        if (!isValidCombination(tip))
+            continue;
+        QString text = tipLine(r + 1, tip);
+        if (allClasses) {
+            for (int k = 1; k <= kPrizeClasses; ++k)
+                text += QStringLiteral(" Kl.%1 %2").arg(k).arg(formatFactor(model.factor(tip, k)));
+        } else {
+            text += QLatin1Char(' ') + formatFactor(model.factor(tip, kShownClass));
+        }
+        out << text << '\n';
+    }
+    out.flush();
+}
+
 } // namespace
 
 int runPopularityCommand(const QStringList& args, const CommandContext& context)
@@ -76,20 +121,8 @@ int runPopularityCommand(const QStringList& args, const CommandContext& context)
     if (!store)
         return context.fail(store.error().message);
     const QString storePath = *store;
-    QTextStream& out = context.out;
-
-    if (evaluating) {
-        auto payoutDraws = readPayoutDraws(storePath, drawFile);
-        if (!payoutDraws)
-            return context.fail(payoutDraws.error().message);
-        auto evaluation = evaluatePopularity(*payoutDraws, **until);
-        if (!evaluation)
-            return context.fail(evaluation.error().message);
-        for (const QString& line : formatEvaluation(*evaluation))
-            out << line << '\n';
-        out.flush();
-        return 0;
-    }
+    if (evaluating)
+        return printEvaluation(storePath, drawFile, **until, context);
 
     // Read the tips first: a wrong file name needs no fit to be told.
     exchange::LoadedTips loaded;
@@ -102,30 +135,10 @@ int runPopularityCommand(const QStringList& args, const CommandContext& context)
     auto model = fitPopularity(storePath, drawFile, *until);
     if (!model)
         return context.fail(model.error().message);
-
-    if (listingNumbers) {
-        const auto popularity = model->numberPopularity();
-        for (int n = 1; n <= 49; ++n)
-            out << n << ' ' << formatFactor(popularity[n - 1]) << '\n';
-        out.flush();
-        return 0;
-    }
-    for (int r = 0; r < TipGrid::kRows; ++r) {
-        Combination tip{};
-        for (int c = 0; c < TipGrid::kColumns; ++c)
-            tip[c] = static_cast<std::uint8_t>(std::clamp(loaded.grid.numbers[r][c], 0, 255));
-        if (!isValidCombination(tip))
-            continue;
-        QString text = tipLine(r + 1, tip);
-        if (line.isSet(QStringLiteral("all-classes"))) {
-            for (int k = 1; k <= kPrizeClasses; ++k)
-                text += QStringLiteral(" Kl.%1 %2").arg(k).arg(formatFactor(model->factor(tip, k)));
-        } else {
-            text += QLatin1Char(' ') + formatFactor(model->factor(tip, kShownClass));
-        }
-        out << text << '\n';
-    }
-    out.flush();
+    if (listingNumbers)
+        printNumberPopularity(*model, context.out);
+    else
+        printTipFactors(*model, loaded.grid, line.isSet(QStringLiteral("all-classes")), context.out);
     return 0;
 }
 

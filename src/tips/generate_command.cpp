@@ -11,6 +11,7 @@
 #include "tips/tip_generation.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tw::tips {
 
@@ -45,6 +46,44 @@ Result<QList<std::pair<QString, int>>> parameterOverrides(const CommandLine& lin
     }
     return out;
 }
+
+namespace {
+
+// "beliebte Kombinationen vermeiden" rejects rows by the popularity fitted
+// on every draw with payouts; a run asked for it needs them.
+Result<std::optional<popularity::PopularityModel>>
+runPopularity(const GeneratorParameters& p, const CommandLine& line, const CommandContext& context)
+{
+    if (!p.CheckBox38)
+        return std::optional<popularity::PopularityModel>{};
+    const auto file = commandDrawFile(line, context);
+    if (!file)
+        return file.error();
+    const auto store = draws::commandPayoutStore(line, context);
+    if (!store)
+        return store.error();
+    auto fitted = popularity::fitPopularity(*store, *file);
+    if (!fitted)
+        return fitted.error();
+    return std::optional<popularity::PopularityModel>(std::move(fitted).value());
+}
+
+// One line per row (the row number, then its numbers), the final message and
+// the number of attempts.
+void printRows(const PlainTipRows& rows, const GenerationResult& result, QTextStream& out)
+{
+    for (int r = 1; r <= kRowCount; ++r) {
+        out << r;
+        const Tip tip = rows.numbers(r);
+        if (tip[0] != 0)
+            for (auto v : tip)
+                out << ' ' << v;
+        out << '\n';
+    }
+    out << result.finalMessage << '\n' << "attempts: " << result.attempts << Qt::endl;
+}
+
+} // namespace
 
 int runGenerateCommand(const QStringList& args, const CommandContext& context)
 {
@@ -85,30 +124,12 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
     for (const auto& [name, x] : *overrides)
         assignParameter(p, name, x);
 
-    // "beliebte Kombinationen vermeiden" rejects rows by the popularity
-    // fitted on every draw with payouts; a run asked for it needs them.
-    std::optional<popularity::PopularityModel> popular;
-    if (p.CheckBox38) {
-        const auto file = commandDrawFile(line, context);
-        if (!file)
-            return context.fail(file.error().message);
-        const auto store = draws::commandPayoutStore(line, context);
-        if (!store)
-            return context.fail(store.error().message);
-        auto fitted = popularity::fitPopularity(*store, *file);
-        if (!fitted)
-            return context.fail(fitted.error().message);
-        popular = std::move(fitted).value();
-    }
+    const auto popular = runPopularity(p, line, context);
+    if (!popular)
+        return context.fail(popular.error().message);
 
     const QStringList messages = defaultMessageTable();
-    stats::StatsParams sp;
-    sp.start = p.DateTimePicker2;
-    sp.end = p.DateTimePicker1;
-    sp.saturday = p.CheckBox16;
-    sp.wednesday = p.CheckBox17;
-    sp.messages = messages;
-    SnapshotStatistics statistics(*history, sp);
+    SnapshotStatistics statistics(*history, runStatisticsParams(p, messages));
     RandomSource random;
     random.setSeed(**seed);
     FixedParameterSource source(p);
@@ -118,19 +139,10 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
     request.statistics = &statistics;
     request.messages = messages;
     request.random = &random;
-    request.popularity = popular ? &*popular : nullptr;
+    request.popularity = *popular ? &**popular : nullptr;
     // Without a window the weight list is taken as shown (OK).
     const GenerationResult result = generateTips(request, source, rows);
-    QTextStream& out = context.out;
-    for (int r = 1; r <= kRowCount; ++r) {
-        out << r;
-        const Tip tip = rows.numbers(r);
-        if (tip[0] != 0)
-            for (auto v : tip)
-                out << ' ' << v;
-        out << '\n';
-    }
-    out << result.finalMessage << '\n' << "attempts: " << result.attempts << Qt::endl;
+    printRows(rows, result, context.out);
     return 0;
 }
 

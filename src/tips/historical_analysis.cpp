@@ -79,19 +79,6 @@ long long passesToDo(const draws::DrawSnapshot& history, int position, const dra
     return n;
 }
 
-// The window's start and weekday filter, counted on to each pass's end date.
-stats::StatsParams passStatistics(const GeneratorParameters& settings, DayCount end,
-                                  const QStringList& messages)
-{
-    stats::StatsParams params;
-    params.start = settings.DateTimePicker2;
-    params.end = end;
-    params.saturday = settings.CheckBox16;
-    params.wednesday = settings.CheckBox17;
-    params.messages = messages;
-    return params;
-}
-
 // One parameter analysis: the passes share the history's preparation, the
 // running statistics, the grid and check box 35, so they live here.
 class ParameterAnalysis
@@ -158,8 +145,11 @@ ParameterAnalysis::ParameterAnalysis(const ParameterAnalysisInput& input, const 
     if (m_position >= 0)
         m_picker = m_history.records[m_position].day();
 
-    // The statistics count on from pass to pass.
-    m_statistics.emplace(m_history, passStatistics(m_settings, m_picker, input.messages));
+    // The statistics count on from pass to pass; the window's start and
+    // weekday filter stay.
+    stats::StatsParams statistics = runStatisticsParams(m_settings, input.messages);
+    statistics.end = m_picker;
+    m_statistics.emplace(m_history, statistics);
 
     m_callbacks.stopRequested = [this] {
         return cancelled() || (m_hooks.generatorStopRequested && m_hooks.generatorStopRequested());

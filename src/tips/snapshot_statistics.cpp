@@ -7,6 +7,17 @@
 
 namespace tw::tips {
 
+stats::StatsParams runStatisticsParams(const GeneratorParameters& p, const QStringList& messages)
+{
+    stats::StatsParams params;
+    params.start = p.DateTimePicker2;
+    params.end = p.DateTimePicker1;
+    params.saturday = p.CheckBox16;
+    params.wednesday = p.CheckBox17;
+    params.messages = messages;
+    return params;
+}
+
 ChartReadback readBack(const stats::ChartData& chart)
 {
     ChartReadback r;

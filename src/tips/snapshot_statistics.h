@@ -15,6 +15,10 @@ namespace tw::tips {
 // bounds an automatic axis takes for counts that always include zeros.
 ChartReadback readBack(const stats::ChartData& chart);
 
+// The statistics window a generator run reads its pool from: the start and
+// end pickers and the weekday boxes of its parameters.
+stats::StatsParams runStatisticsParams(const GeneratorParameters& p, const QStringList& messages);
+
 // The pool's statistics computed over a draw snapshot with the statistics
 // of the program. Each result is also handed to `shown` (the window draws it
 // into the main chart, as running the statistic there would).
