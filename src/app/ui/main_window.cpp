@@ -131,92 +131,107 @@ QWidget* TForm1::makePage(const QString& name)
     return page;
 }
 
+namespace {
+
+QWidget* spinOf(const ControlSpec& spec)
+{
+    auto* spin = spec.decimals > 0 ? new tw::ui::DecimalSpinBox(spec.decimals) : new QSpinBox;
+    spin->setAlignment(Qt::AlignRight);
+    new tw::ui::UpDown(spec.upDown, spin, spec.min, spec.max, spec.value);
+    return spin;
+}
+
+QWidget* dateOf(const ControlSpec& spec)
+{
+    auto* date = new QDateEdit;
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date->setMinimumDate(QDate(1955, 10, 9));
+    date->setMaximumDate(QDate(2999, 12, 31));
+    date->setDate(spec.name == QLatin1String("DateTimePicker2") ? QDate(1955, 10, 9) : QDate::currentDate());
+    return date;
+}
+
+// The place a chart view goes into.
+QWidget* chartHolder()
+{
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    w->setMinimumSize(240, 160);
+    return w;
+}
+
+QWidget* memoOf(const ControlSpec& spec)
+{
+    auto* memo = new QPlainTextEdit;
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    if (spec.name == QLatin1String("Memo2"))
+        memo->setPlainText(tw::defaultMessageTable().join(QLatin1Char('\n')));
+    return memo;
+}
+
+// The widget of the control's kind with its design values.
+QWidget* widgetOf(const ControlSpec& spec)
+{
+    switch (spec.kind) {
+    case ControlKind::Edit:
+        return new QLineEdit(spec.caption);
+    case ControlKind::Spin:
+        return spinOf(spec);
+    case ControlKind::Check: {
+        auto* box = new QCheckBox(spec.caption);
+        box->setChecked(spec.value != 0);
+        return box;
+    }
+    case ControlKind::Label:
+        return new QLabel(spec.caption);
+    case ControlKind::ClickLabel:
+        return new tw::ui::ClickLabel(spec.caption);
+    case ControlKind::SpeedButton: {
+        auto* button = new QToolButton;
+        button->setText(spec.caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return button;
+    }
+    case ControlKind::Button:
+        return new QPushButton(spec.caption);
+    case ControlKind::Radio: {
+        auto* group = new tw::ui::RadioGroup(spec.caption);
+        group->setItems(spec.items);
+        group->setItemIndex(spec.value);
+        return group;
+    }
+    case ControlKind::Date:
+        return dateOf(spec);
+    case ControlKind::Combo: {
+        auto* combo = new QComboBox;
+        combo->addItems(spec.items);
+        combo->setCurrentText(spec.caption);
+        return combo;
+    }
+    case ControlKind::Chart:
+        return chartHolder();
+    case ControlKind::Memo:
+        return memoOf(spec);
+    case ControlKind::Rich: {
+        auto* rich = new QTextEdit;
+        rich->setLineWrapMode(QTextEdit::NoWrap);
+        return rich;
+    }
+    }
+    return new QWidget;
+}
+
+} // namespace
+
 QWidget* TForm1::create(const QString& name)
 {
     const ControlSpec* spec = findControlSpec(name);
     Q_ASSERT_X(spec, "TForm1::create", qPrintable(name));
     if (!spec)
         return new QWidget;
-    QWidget* w = nullptr;
-    switch (spec->kind) {
-    case ControlKind::Edit:
-        w = new QLineEdit(spec->caption);
-        break;
-    case ControlKind::Spin: {
-        auto* spin = spec->decimals > 0 ? new tw::ui::DecimalSpinBox(spec->decimals) : new QSpinBox;
-        spin->setAlignment(Qt::AlignRight);
-        new tw::ui::UpDown(spec->upDown, spin, spec->min, spec->max, spec->value);
-        w = spin;
-        break;
-    }
-    case ControlKind::Check: {
-        auto* box = new QCheckBox(spec->caption);
-        box->setChecked(spec->value != 0);
-        w = box;
-        break;
-    }
-    case ControlKind::Label:
-        w = new QLabel(spec->caption);
-        break;
-    case ControlKind::ClickLabel:
-        w = new tw::ui::ClickLabel(spec->caption);
-        break;
-    case ControlKind::SpeedButton: {
-        auto* button = new QToolButton;
-        button->setText(spec->caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        w = button;
-        break;
-    }
-    case ControlKind::Button:
-        w = new QPushButton(spec->caption);
-        break;
-    case ControlKind::Radio: {
-        auto* group = new tw::ui::RadioGroup(spec->caption);
-        group->setItems(spec->items);
-        group->setItemIndex(spec->value);
-        w = group;
-        break;
-    }
-    case ControlKind::Date: {
-        auto* date = new QDateEdit;
-        date->setCalendarPopup(true);
-        date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        date->setMinimumDate(QDate(1955, 10, 9));
-        date->setMaximumDate(QDate(2999, 12, 31));
-        date->setDate(name == QLatin1String("DateTimePicker2") ? QDate(1955, 10, 9) : QDate::currentDate());
-        w = date;
-        break;
-    }
-    case ControlKind::Combo: {
-        auto* combo = new QComboBox;
-        combo->addItems(spec->items);
-        combo->setCurrentText(spec->caption);
-        w = combo;
-        break;
-    }
-    case ControlKind::Chart: {
-        w = new QWidget;
-        auto* layout = new QVBoxLayout(w);
-        layout->setContentsMargins(0, 0, 0, 0);
-        w->setMinimumSize(240, 160);
-        break;
-    }
-    case ControlKind::Memo: {
-        auto* memo = new QPlainTextEdit;
-        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-        if (name == QLatin1String("Memo2"))
-            memo->setPlainText(tw::defaultMessageTable().join(QLatin1Char('\n')));
-        w = memo;
-        break;
-    }
-    case ControlKind::Rich: {
-        auto* rich = new QTextEdit;
-        rich->setLineWrapMode(QTextEdit::NoWrap);
-        w = rich;
-        break;
-    }
-    }
+    QWidget* w = widgetOf(*spec);
     w->setObjectName(spec->name);
     if (!spec->hint.isEmpty())
         tw::ui::setHint(w, spec->hint);

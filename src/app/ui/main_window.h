@@ -123,6 +123,10 @@ private:
     void buildMenu();
     void buildStatusBar();
     QWidget* buildLottotipp();
+    QWidget* buildDrawBar();
+    QWidget* buildTipGrid();
+    QWidget* buildTipActions();
+    QWidget* buildProductPanel();
     QWidget* buildBerechnung();
     QWidget* buildStatistisch();
     QWidget* buildScheinOptimierung();
@@ -133,6 +137,10 @@ private:
     QWidget* buildSuperSechs();
     QWidget* buildSpielSiebenundsiebzig();
     QWidget* buildDatenbank();
+    QWidget* buildDrawGroup();
+    QWidget* buildChartButtons();
+    QWidget* buildHistoryGroup();
+    QWidget* buildPayoutGroup();
     QWidget* buildInternetOptionen();
 
     void connectTipFields();

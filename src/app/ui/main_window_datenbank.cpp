@@ -23,7 +23,17 @@ QWidget* TForm1::buildDatenbank()
 {
     QWidget* page = makePage(QStringLiteral("TabSheet4"));
     QVBoxLayout* layout = scrolledContent(page);
+    layout->addWidget(buildDrawGroup());
+    layout->addWidget(buildChartButtons());
+    layout->addWidget(buildHistoryGroup());
+    layout->addWidget(buildPayoutGroup(), 1);
+    layout->addWidget(make<QPlainTextEdit>(QStringLiteral("Memo1")));
+    return page;
+}
 
+// The draw picked, its numbers, and the update and editing of the file.
+QWidget* TForm1::buildDrawGroup()
+{
     auto* drawBox = new QGroupBox(QStringLiteral("Ziehung"));
     drawBox->setObjectName(QStringLiteral("GroupZiehung"));
     auto* drawLayout = new QVBoxLayout(drawBox);
@@ -50,8 +60,11 @@ QWidget* TForm1::buildDatenbank()
     edit->addWidget(make<QToolButton>(QStringLiteral("SpeedButton14")));
     edit->addStretch(1);
     drawLayout->addLayout(edit);
-    layout->addWidget(drawBox);
+    return drawBox;
+}
 
+QWidget* TForm1::buildChartButtons()
+{
     auto* statsBox = new QGroupBox(QStringLiteral("Diagramme"));
     statsBox->setObjectName(QStringLiteral("GroupDiagramme"));
     auto* stats = new QGridLayout(statsBox);
@@ -69,8 +82,11 @@ QWidget* TForm1::buildDatenbank()
         stats->addWidget(b, i / 4, i % 4);
         ++i;
     }
-    layout->addWidget(statsBox);
+    return statsBox;
+}
 
+QWidget* TForm1::buildHistoryGroup()
+{
     auto* historyBox = new QGroupBox(QStringLiteral("Historische Analysen"));
     historyBox->setObjectName(QStringLiteral("GroupHistorisch"));
     auto* history = new QVBoxLayout(historyBox);
@@ -79,10 +95,13 @@ QWidget* TForm1::buildDatenbank()
     history->addWidget(make<QCheckBox>(QStringLiteral("CheckBox31")));
     history->addWidget(note(make<QLabel>(QStringLiteral("Label95"))));
     history->addLayout(row({make<QPushButton>(QStringLiteral("BitBtn19"))}));
-    layout->addWidget(historyBox);
+    return historyBox;
+}
 
-    // The official archive export and the payouts it brings. The chart
-    // opens below its button, so the page still fits the smallest window.
+// The official archive export and the payouts it brings. The chart opens
+// below its button, so the page still fits the smallest window.
+QWidget* TForm1::buildPayoutGroup()
+{
     auto* payoutBox = new QGroupBox(QStringLiteral("Archiv und Quoten"));
     payoutBox->setObjectName(QStringLiteral("GroupQuoten"));
     auto* payouts = new QVBoxLayout(payoutBox);
@@ -113,9 +132,7 @@ QWidget* TForm1::buildDatenbank()
                      {static_cast<QWidget*>(klasse), static_cast<QWidget*>(klasseLabel), chart, chartArea})
                     w->setVisible(open);
             });
-    layout->addWidget(payoutBox, 1);
-    layout->addWidget(make<QPlainTextEdit>(QStringLiteral("Memo1")));
-    return page;
+    return payoutBox;
 }
 
 } // namespace tw::app::ui

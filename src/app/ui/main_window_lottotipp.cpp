@@ -52,8 +52,26 @@ QWidget* TForm1::buildLottotipp()
     QWidget* page = makePage(QStringLiteral("TabSheet1"));
     QVBoxLayout* layout = scrolledContent(page);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(buildDrawBar());
 
-    // Draw bar: the draw on display with stepping and update.
+    auto* body = new QHBoxLayout;
+    body->setSpacing(8);
+    // Grid and actions stay together in the middle of a wide window.
+    body->addStretch(1);
+    body->addWidget(buildTipGrid(), 0, Qt::AlignTop);
+    body->addWidget(buildTipActions(), 0);
+    body->addStretch(1);
+    layout->addLayout(body, 1);
+
+    // Scratch buffers and the message table: never shown.
+    layout->addWidget(make<QPlainTextEdit>(QStringLiteral("Memo2")));
+    layout->addWidget(make<QTextEdit>(QStringLiteral("RichEdit1")));
+    return page;
+}
+
+// The draw on display with stepping and update.
+QWidget* TForm1::buildDrawBar()
+{
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("DrawBar"));
     bar->setFrameShape(QFrame::StyledPanel);
@@ -76,12 +94,11 @@ QWidget* TForm1::buildLottotipp()
     barLayout->addWidget(crossSum);
     barLayout->addWidget(next);
     barLayout->addWidget(update);
-    layout->addWidget(bar);
+    return bar;
+}
 
-    auto* body = new QHBoxLayout;
-    body->setSpacing(8);
-
-    // The tip grid.
+QWidget* TForm1::buildTipGrid()
+{
     auto* gridFrame = new QFrame;
     gridFrame->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(gridFrame);
@@ -123,11 +140,12 @@ QWidget* TForm1::buildLottotipp()
     slipWinnings->setWordWrap(true);
     grid->addWidget(slipWinnings, kTipRows + 1, 0, 1, 10);
     gridFrame->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    // Grid and actions stay together in the middle of a wide window.
-    body->addStretch(1);
-    body->addWidget(gridFrame, 0, Qt::AlignTop);
+    return gridFrame;
+}
 
-    // Actions on the tips.
+// The actions on the tips, the slip number, the weekdays and the product panel.
+QWidget* TForm1::buildTipActions()
+{
     auto* side = new QVBoxLayout;
     side->setSpacing(4);
     auto* countLabel = new QLabel(QStringLiteral("Anzahl:"));
@@ -177,7 +195,19 @@ QWidget* TForm1::buildLottotipp()
     side->addWidget(make<QCheckBox>(QStringLiteral("CheckBox17")));
     side->addStretch(1);
 
-    // The product panel: both labels and the panel open the home page.
+    side->addWidget(buildProductPanel());
+
+    auto* sideWidget = new QWidget;
+    sideWidget->setLayout(side);
+    sideWidget->setMinimumWidth(150);
+    sideWidget->setMaximumWidth(250);
+    sideWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    return sideWidget;
+}
+
+// Both labels and the panel open the home page.
+QWidget* TForm1::buildProductPanel()
+{
     auto* product = new QFrame;
     product->setObjectName(QStringLiteral("Panel1"));
     product->setFrameShape(QFrame::StyledPanel);
@@ -195,21 +225,7 @@ QWidget* TForm1::buildLottotipp()
     subtitle->setForegroundRole(QPalette::PlaceholderText);
     productLayout->addWidget(title);
     productLayout->addWidget(subtitle);
-    side->addWidget(product);
-
-    auto* sideWidget = new QWidget;
-    sideWidget->setLayout(side);
-    sideWidget->setMinimumWidth(150);
-    sideWidget->setMaximumWidth(250);
-    sideWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    body->addWidget(sideWidget, 0);
-    body->addStretch(1);
-    layout->addLayout(body, 1);
-
-    // Scratch buffers and the message table: never shown.
-    layout->addWidget(make<QPlainTextEdit>(QStringLiteral("Memo2")));
-    layout->addWidget(make<QTextEdit>(QStringLiteral("RichEdit1")));
-    return page;
+    return product;
 }
 
 } // namespace tw::app::ui

@@ -70,7 +70,8 @@ QString TMailerForm::defaultIniPath()
     return tw::resolveHome(exe.path()) + exe.completeBaseName() + QStringLiteral(".ini");
 }
 
-void TMailerForm::buildControls()
+// The address fields two by two, each under its caption.
+QGridLayout* TMailerForm::buildAddressGrid()
 {
     auto* grid = new QGridLayout;
     int cell = 0;
@@ -104,7 +105,12 @@ void TMailerForm::buildControls()
     auto* mask = new StarMaskStyle;
     mask->setParent(LEdPass);
     LEdPass->setStyle(mask);
+    return grid;
+}
 
+void TMailerForm::buildControls()
+{
+    QGridLayout* grid = buildAddressGrid();
     Bestaetigung = new QCheckBox(QStringLiteral("Empfangsbestätigung"), this);
     Bestaetigung->setObjectName(QStringLiteral("Bestaetigung"));
     Bestaetigung->setChecked(true);

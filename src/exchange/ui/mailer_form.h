@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,6 +63,7 @@ protected:
 
 private:
     void buildControls();
+    QGridLayout* buildAddressGrid();
     void FormCreate();
     void FormClose();
     void insertStatusLine(const QString& line);

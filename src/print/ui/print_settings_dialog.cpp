@@ -66,8 +66,20 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
 
-    // Days, games and cost.
     auto* games = new QVBoxLayout;
+    QVBoxLayout* printing = buildGames(games);
+    games->addLayout(buildSlipNumber());
+    top->addLayout(games);
+    top->addLayout(buildSlipKind(printing));
+    buildHandOverTarget(outer);
+    outer->addStretch();
+    outer->addLayout(buildButtons());
+}
+
+// Days, games and cost; returns the place of the offsets, the font, the
+// printer and the paper.
+QVBoxLayout* TForm5::buildGames(QVBoxLayout* games)
+{
     m_samstag = checkBox(this, "CheckBox1", QStringLiteral("Samstag"), false);
     m_mittwoch = checkBox(this, "CheckBox2", QStringLiteral("Mittwoch"), false);
     m_spiel77 = checkBox(this, "CheckBox3", QStringLiteral("Spiel 77"), true);
@@ -99,8 +111,12 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     games->addStretch();
     m_showPicture = checkBox(this, "CheckBox5", QStringLiteral("Schein zum Test mit anzeigen"), false);
     games->addWidget(m_showPicture);
+    return printing;
+}
 
-    // Slip number: seven digit spinners and the two slip-number buttons.
+// Slip number: seven digit spinners and the two slip-number buttons.
+QHBoxLayout* TForm5::buildSlipNumber()
+{
     auto* number = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
         m_digits[i] = spinner(this, 3 + i, 3 + i, 0, 9, 0);
@@ -123,10 +139,12 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     number->addStretch();
     connect(generate, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(search, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-    games->addLayout(number);
-    top->addLayout(games);
+    return number;
+}
 
-    // Slip kind, offsets, printer, paper and font.
+// Slip kind, offsets, printer, paper and font.
+QVBoxLayout* TForm5::buildSlipKind(QVBoxLayout* printing)
+{
     auto* slip = new QVBoxLayout;
     m_kind = new tw::ui::RadioGroup(QStringLiteral("Auswahl der Landeslotterie "), this);
     m_kind->setObjectName(QStringLiteral("RadioGroup1"));
@@ -174,9 +192,11 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     paperRow->addWidget(m_paper, 1);
     paperRow->addWidget(m_paperSize);
     printing->addLayout(paperRow);
-    top->addLayout(slip);
+    return slip;
+}
 
-    // Hand-over target and its note.
+void TForm5::buildHandOverTarget(QVBoxLayout* outer)
+{
     m_target = new tw::ui::RadioGroup(QStringLiteral("Tippschein abgeben bei..."), this);
     m_target->setObjectName(QStringLiteral("RadioGroup2"));
     m_target->setItems(
@@ -198,8 +218,10 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     note->setWordWrap(true);
     note->setVisible(false);
     outer->addWidget(note);
+}
 
-    outer->addStretch();
+QHBoxLayout* TForm5::buildButtons()
+{
     auto* buttons = new QHBoxLayout;
     auto* abort = button(this, "BitBtn1", QStringLiteral("Abbrechen"));
     auto* print = button(this, "BitBtn2", QStringLiteral("Drucken"));
@@ -214,7 +236,7 @@ TForm5::TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent)
     buttons->addStretch();
     for (QPushButton* b : {abort, print, helper, basket})
         buttons->addWidget(b);
-    outer->addLayout(buttons);
+    return buttons;
 }
 
 void TForm5::setBrokerNames(const QString& first, const QString& second)

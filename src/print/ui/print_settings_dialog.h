@@ -13,9 +13,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace tw::ui {
 class RadioGroup;
@@ -112,6 +114,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QVBoxLayout* buildGames(QVBoxLayout* games);
+    QHBoxLayout* buildSlipNumber();
+    QVBoxLayout* buildSlipKind(QVBoxLayout* printing);
+    // The hand-over target and its note.
+    void buildHandOverTarget(QVBoxLayout* outer);
+    QHBoxLayout* buildButtons();
     void applyPaper(const PaperInfo& paper);
     SlipDigits digits() const;
     void setDigits(const SlipDigits& digits);

@@ -44,6 +44,37 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     setFont(arial);
 
     auto* outer = new QVBoxLayout(this);
+    outer->addLayout(buildNumberGrid());
+
+    outer->addLayout(buildButtons());
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_panel = new QLabel(m_statusBar);
+    m_panel->setObjectName(QStringLiteral("StatusBar1Panel0"));
+    m_statusBar->addWidget(m_panel, 1);
+    outer->addWidget(m_statusBar);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(25);
+    connect(m_timer, &QTimer::timeout, this, &TForm6::Timer1Timer);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(m_abort, &QPushButton::clicked, this, [this] { done(mrAbort); });
+    connect(m_rechnen, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
+    connect(m_zufall, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
+    connect(m_save, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
+    connect(m_load, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
+
+    setSizeGripEnabled(false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The 49 number boxes, seven to a row.
+QGridLayout* TForm6::buildNumberGrid()
+{
     auto* grid = new QGridLayout;
     for (int n = 1; n <= 49; ++n) {
         auto* box = new QCheckBox(QString::number(n), this);
@@ -60,8 +91,11 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
         grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
         m_boxes[n - 1] = box;
     }
-    outer->addLayout(grid);
+    return grid;
+}
 
+QHBoxLayout* TForm6::buildButtons()
+{
     auto* buttons = new QHBoxLayout;
     m_save = new QToolButton(this);
     m_save->setObjectName(QStringLiteral("SpeedButton1"));
@@ -97,30 +131,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     m_abort = new QPushButton(QStringLiteral("Abbrechen"), this);
     m_abort->setObjectName(QStringLiteral("BitBtn2"));
     buttons->addWidget(m_abort);
-    outer->addLayout(buttons);
-
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    m_statusBar->setSizeGripEnabled(false);
-    m_panel = new QLabel(m_statusBar);
-    m_panel->setObjectName(QStringLiteral("StatusBar1Panel0"));
-    m_statusBar->addWidget(m_panel, 1);
-    outer->addWidget(m_statusBar);
-
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(25);
-    connect(m_timer, &QTimer::timeout, this, &TForm6::Timer1Timer);
-
-    connect(m_ok, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(m_abort, &QPushButton::clicked, this, [this] { done(mrAbort); });
-    connect(m_rechnen, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
-    connect(m_zufall, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
-    connect(m_save, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
-    connect(m_load, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
-
-    setSizeGripEnabled(false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return buttons;
 }
 
 QString TForm6::weight(int number) const

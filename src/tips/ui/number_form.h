@@ -9,6 +9,8 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -73,6 +75,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QGridLayout* buildNumberGrid();
+    QHBoxLayout* buildButtons();
     void writeStatus(int number);
     void FormClose();
     void resetBoxes();
