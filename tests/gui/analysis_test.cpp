@@ -8,7 +8,6 @@
 #include "core/rich_text.h"
 #include "draws/draw_file.h"
 #include "evaluation/draw_similarity.h"
-#include "exchange/ui/mailer_form.h"
 #include "support/test_support.h"
 #include "tips/historical_analysis.h"
 #include "tips/ui/window_parameters.h"
@@ -90,18 +89,8 @@ protected:
     }
     void TearDown() override
     {
-        // The mail window's password look-up finishes asynchronously.
-        for (int i = 0; i < 400 && pendingKeychainJobs() > 0; ++i)
-            QTest::qWait(5);
         windows.reset();
         tw::ui::setDialogs(nullptr);
-    }
-    int pendingKeychainJobs() const
-    {
-        int n = 0;
-        for (QObject* o : windows->mailer->findChildren<QObject*>())
-            n += QByteArray(o->metaObject()->className()).startsWith("QKeychain::") ? 1 : 0;
-        return n;
     }
 
     TForm1& form() const { return *windows->form1; }

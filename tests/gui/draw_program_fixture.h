@@ -8,7 +8,6 @@
 #include "draws/draw_file.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_job.h"
-#include "exchange/ui/mailer_form.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -18,8 +17,6 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <qt6keychain/keychain.h>
 
 #include <gtest/gtest.h>
 
@@ -87,14 +84,6 @@ class DrawProgram : public ::testing::Test
 protected:
     void TearDown() override
     {
-        // The mail window asks the desktop's secret store for its password
-        // when it is created; destroying it before the answer came crashes
-        // in the store's callback, so the answer is awaited first.
-        if (program && program->windows().mailer) {
-            QWidget* mailer = program->windows().mailer;
-            EXPECT_TRUE(QTest::qWaitFor(
-                [mailer] { return mailer->findChildren<QKeychain::Job*>().isEmpty(); }, 10000));
-        }
         program.reset();
         tw::ui::setDialogs(nullptr);
     }

@@ -4,7 +4,6 @@
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/random.h"
-#include "exchange/ui/mailer_form.h"
 #include "support/test_support.h"
 #include "tips/ui/number_form.h"
 
@@ -73,19 +72,8 @@ protected:
     }
     void TearDown() override
     {
-        // The mail window's password look-up finishes asynchronously and
-        // crashes when its window is gone first; let it finish.
-        for (int i = 0; i < 400 && pendingKeychainJobs() > 0; ++i)
-            QTest::qWait(5);
         windows.reset();
         tw::ui::setDialogs(nullptr);
-    }
-    int pendingKeychainJobs() const
-    {
-        int n = 0;
-        for (QObject* o : windows->mailer->findChildren<QObject*>())
-            n += QByteArray(o->metaObject()->className()).startsWith("QKeychain::") ? 1 : 0;
-        return n;
     }
 
     TForm1& form() const { return *windows->form1; }
