@@ -47,27 +47,27 @@ public:
     explicit ParameterRestorer(GeneratorParameterSource& source) : m_source(source)
     {
         const auto p = source.read();
-        m_checkBox8 = p.CheckBox8;
-        m_upDown4 = p.UpDown4;
-        m_upDown5 = p.UpDown5;
-        m_upDown6 = p.UpDown6;
+        m_forcePair = p.forcePair;
+        m_maxReferenceOverlap = p.maxReferenceOverlap;
+        m_maxPreviousOverlap = p.maxPreviousOverlap;
+        m_windowHitLimit = p.windowHitLimit;
     }
     ~ParameterRestorer()
     {
-        m_source.setCheckBox8(m_checkBox8);
-        m_source.setUpDown4(m_upDown4);
-        m_source.setUpDown5(m_upDown5);
-        m_source.setUpDown6(m_upDown6);
+        m_source.setForcePair(m_forcePair);
+        m_source.setMaxReferenceOverlap(m_maxReferenceOverlap);
+        m_source.setMaxPreviousOverlap(m_maxPreviousOverlap);
+        m_source.setWindowHitLimit(m_windowHitLimit);
     }
     ParameterRestorer(const ParameterRestorer&) = delete;
     ParameterRestorer& operator=(const ParameterRestorer&) = delete;
 
 private:
     GeneratorParameterSource& m_source;
-    bool m_checkBox8 = false;
-    int m_upDown4 = 0;
-    int m_upDown5 = 0;
-    int m_upDown6 = 0;
+    bool m_forcePair = false;
+    int m_maxReferenceOverlap = 0;
+    int m_maxPreviousOverlap = 0;
+    int m_windowHitLimit = 0;
 };
 
 } // namespace
@@ -118,8 +118,8 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
     } kNoHistory;
     const PastDraws& history = input.history ? *input.history : kNoHistory;
 
-    const int laufMax = parameters.read().UpDown7 * 1000;
-    result.budget = laufMax;
+    const int budget = parameters.read().budgetThousands * 1000;
+    result.budget = budget;
     ParameterRestorer restorer(parameters);
 
     auto status = [&](const QString& text) {
@@ -164,9 +164,9 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
                 tip[i] = static_cast<std::uint8_t>(*fields[i]);
         } else {
             const GeneratorParameters atRow = parameters.read();
-            if (counter < laufMax && rowsDone < atRow.UpDown8) {
+            if (counter < budget && rowsDone < atRow.tipCount) {
                 statusDue = true;
-                while (filled < 6 && counter < laufMax) {
+                while (filled < 6 && counter < budget) {
                     if (cb.stopRequested && cb.stopRequested())
                         break;
                     if (cb.processEvents)
@@ -188,20 +188,20 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
                     }
 
                     ++counter;
-                    if (counter == laufMax / 2)
-                        parameters.setCheckBox8(false);
+                    if (counter == budget / 2)
+                        parameters.setForcePair(false);
                     if (r >= 3) {
-                        if (counter == laufMax - 20000)
-                            parameters.setUpDown6(6);
-                        if (counter == laufMax - 10000) {
-                            parameters.setUpDown5(2);
+                        if (counter == budget - 20000)
+                            parameters.setWindowHitLimit(6);
+                        if (counter == budget - 10000) {
+                            parameters.setMaxPreviousOverlap(2);
                             if (r != 8)
-                                parameters.setUpDown4(1);
+                                parameters.setMaxReferenceOverlap(1);
                         }
-                        if (counter == laufMax - 5000) {
+                        if (counter == budget - 5000) {
                             if (r != 8)
-                                parameters.setUpDown5(3);
-                            parameters.setUpDown4(2);
+                                parameters.setMaxPreviousOverlap(3);
+                            parameters.setMaxReferenceOverlap(2);
                         }
                     }
 
@@ -210,7 +210,7 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
                     const std::uint64_t kept = maskOf(tip.data(), tip.data() + filled);
                     if (std::popcount(poolMask & ~kept) < 6 - filled) {
                         result.poolTooSmall = true;
-                        counter = laufMax;
+                        counter = budget;
                         tip = {};
                         break;
                     }
@@ -230,7 +230,7 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
                                             sinceStatus.elapsed() >= input.statusIntervalMs)) {
                         status(attemptStatusLine(r, tip, crossSum, tipWord));
                         if (cb.progress)
-                            cb.progress(counter, laufMax);
+                            cb.progress(counter, budget);
                         sinceStatus.restart();
                         statusDue = false;
                     }
@@ -245,7 +245,7 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
                     }
                 }
             }
-            if (counter >= laufMax)
+            if (counter >= budget)
                 tip = {};
             std::sort(tip.begin(), tip.end());
             rows.setCrossSum(r, crossSumOf(tip));
@@ -256,10 +256,10 @@ GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSourc
     }
 
     result.attempts = counter;
-    result.budgetUsedUp = counter >= laufMax;
+    result.budgetUsedUp = counter >= budget;
     result.finalMessage = messageAt(input.messages, result.budgetUsedUp ? 25 : 26);
     if (cb.progress)
-        cb.progress(counter, laufMax);
+        cb.progress(counter, budget);
     status(result.finalMessage);
     return result;
 }

@@ -86,8 +86,8 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
     const draws::DrawSnapshot& history = input.history ? *input.history : kNoDraws;
     GeneratorParameters settings = input.parameters;
     // The weight list would stop every pass for the user.
-    settings.CheckBox20 = false;
-    const draws::DrawKindFilter filter{settings.CheckBox16, settings.CheckBox17};
+    settings.showWeightList = false;
+    const draws::DrawKindFilter filter{settings.saturdayDraws, settings.wednesdayDraws};
     RandomSource own;
     RandomSource& random = input.random ? *input.random : own;
     // One preparation of the history serves every pass's comparisons.
@@ -96,10 +96,10 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
     ParameterAnalysisResult out;
     out.grid.rows = input.grid;
     // Check box 35 follows every draw the analysis shows, as in the window.
-    draws::ZusatzBox zusatzBox{settings.CheckBox35, true};
+    draws::ZusatzBox zusatzBox{settings.countZusatzzahl, true};
 
     // The draw shown for the picked date.
-    DayCount picker = input.parameters.DateTimePicker1;
+    DayCount picker = input.parameters.statisticsEnd;
     int position = drawPositionFor(history, picker);
     if (position >= 0)
         picker = history.records[position].day();
@@ -119,10 +119,10 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
     // The statistics count on from pass to pass; the window's start and
     // weekday filter stay.
     stats::StatsParams statsParams;
-    statsParams.start = settings.DateTimePicker2;
+    statsParams.start = settings.statisticsStart;
     statsParams.end = picker;
-    statsParams.saturday = settings.CheckBox16;
-    statsParams.wednesday = settings.CheckBox17;
+    statsParams.saturday = settings.saturdayDraws;
+    statsParams.wednesday = settings.wednesdayDraws;
     statsParams.messages = input.messages;
     RunningPoolStatistics statistics(history, statsParams);
     // In a file in date order the record each run shows for its end date
@@ -141,7 +141,7 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
     // Started on today's date there is nothing to replay. Otherwise the
     // passes go on as long as a step reaches another record: both draws of a
     // date are passes of their own, so the history is replayed to its end.
-    bool anotherRecord = input.parameters.DateTimePicker1 != input.today;
+    bool anotherRecord = input.parameters.statisticsEnd != input.today;
     while (anotherRecord) {
         if (cancelled()) {
             out.cancelled = true;
@@ -154,7 +154,7 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
 
         if (!input.onlyAfterThree || gewinn > 0) {
             GeneratorParameters p = settings;
-            p.DateTimePicker1 = picker;
+            p.statisticsEnd = picker;
             statistics.setEnd(picker);
             FixedParameterSource source(p);
             source.setZusatzBox(zusatzBox);
