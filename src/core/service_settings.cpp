@@ -4,13 +4,7 @@ namespace tw {
 
 namespace {
 
-struct HostValue
-{
-    const QString& name;
-    QString ServiceSettings::*host;
-};
-
-const HostValue kHosts[] = {
+const ServiceHostField kHosts[] = {
     {kNumbersHostValue, &ServiceSettings::numbersHost},
     {kLottoHostValue, &ServiceSettings::lottoHost},
     {kEvaluationHostValue, &ServiceSettings::evaluationHost},
@@ -20,18 +14,23 @@ const HostValue kHosts[] = {
 
 } // namespace
 
+std::span<const ServiceHostField> serviceHostFields()
+{
+    return kHosts;
+}
+
 ServiceSettings ServiceSettings::load(const SettingsStore::Key& key)
 {
     ServiceSettings s;
-    for (const HostValue& h : kHosts)
-        s.*h.host = settings::valueOrFallback(key, settings::at(h.name)).toString();
+    for (const ServiceHostField& h : kHosts)
+        s.*h.host = settings::valueOrFallback(key, settings::at(h.value)).toString();
     return s;
 }
 
 void ServiceSettings::save(SettingsStore::Key& key) const
 {
-    for (const HostValue& h : kHosts)
-        settings::write(key, h.name, this->*h.host);
+    for (const ServiceHostField& h : kHosts)
+        settings::write(key, h.value, this->*h.host);
 }
 
 QString serviceUrl(const QString& host, const QString& path)

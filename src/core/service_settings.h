@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace tw {
 
 // The hosts of the number service and of the statistics page, persisted
@@ -26,6 +28,15 @@ struct ServiceSettings
     static ServiceSettings load(const SettingsStore::Key& key);
     void save(SettingsStore::Key& key) const;
 };
+
+// Each host with the value name that stores it (the settings table names
+// its edit on the "Internet-Optionen" tab).
+struct ServiceHostField
+{
+    const QString& value;
+    QString ServiceSettings::*host;
+};
+std::span<const ServiceHostField> serviceHostFields();
 
 // host + path, with "http://" in front of a bare host name and exactly one
 // "/" between the two.

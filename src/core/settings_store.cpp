@@ -255,9 +255,7 @@ SettingsStore SettingsStore::parse(const QByteArray& bytes, QString path)
     // with neither is something else, and is not taken for empty settings.
     bool recognised = false;
     const QString rootPrefix = QString::fromLatin1(kRoot) + QLatin1Char('\\');
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    for (const QString& line : splitLines(text, TextFormat::SettingsFile)) {
         if (line == QLatin1String(kHeader) || line == QLatin1String(kOldHeader)) {
             recognised = true;
             continue;

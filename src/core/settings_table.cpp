@@ -302,6 +302,14 @@ const Setting& at(const QString& name, const QString& keyPath)
     return *s;
 }
 
+const Setting* findByControl(const QString& control)
+{
+    for (const Setting& s : table())
+        if (s.holder == Holder::MainWindow && s.control == control && s.writtenBy(AtClose))
+            return &s;
+    return nullptr;
+}
+
 std::vector<const Setting*> group(Group g)
 {
     std::vector<const Setting*> out;

@@ -184,6 +184,9 @@ const Setting* find(const QString& name, const QString& keyPath = kLottoKey);
 // A setting the table holds (a name from above); a name it does not hold is
 // a programming error.
 const Setting& at(const QString& name, const QString& keyPath = kLottoKey);
+// The setting held by a control of the main window ("CheckBox28" gives
+// "Chekcbox28"); nullptr when the control holds none.
+const Setting* findByControl(const QString& control);
 // The settings of one group, in table order.
 std::vector<const Setting*> group(Group g);
 
