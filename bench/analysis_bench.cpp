@@ -41,8 +41,8 @@ void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const d
         return;
     tips::ParameterAnalysisInput in;
     in.history = &history;
-    in.parameters.DateTimePicker2 = kFirstDrawDay;
-    in.parameters.DateTimePicker1 = from;
+    in.parameters.statisticsStart = kFirstDrawDay;
+    in.parameters.statisticsEnd = from;
     in.glueckszahl = 4711;
     in.today = dayCount(2100, 1, 1);
     in.messages = defaultMessageTable();
@@ -60,8 +60,8 @@ void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const d
     }
     state.counters["draws"] = draws;
     // Every record from the picked one on is a pass.
-    state.counters["per_pass"] =
-        benchmark::Counter(passes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_pass"] = benchmark::Counter(passes, benchmark::Counter::kIsIterationInvariantRate |
+                                                                benchmark::Counter::kInvert);
 }
 
 // The same analysis with and without the money lines; run with repetitions
@@ -100,8 +100,11 @@ void BM_ParameterAnalysisWholeFile(benchmark::State& state, PopcountVariant vari
     const draws::DrawSnapshot history = bench::firstDraws(all / static_cast<int>(state.range(0)));
     parameterAnalysis(state, variant, history, kFirstDrawDay);
 }
-TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile,
-                            ->Unit(benchmark::kMillisecond)->ArgName("one_in")->Arg(4)->Arg(2)->Arg(1));
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile, ->Unit(benchmark::kMillisecond)
+                                                               ->ArgName("one_in")
+                                                               ->Arg(4)
+                                                               ->Arg(2)
+                                                               ->Arg(1));
 
 void similarity(benchmark::State& state, PopcountVariant variant, DayCount from)
 {
