@@ -54,7 +54,7 @@ namespace {
 Result<std::optional<popularity::PopularityModel>>
 runPopularity(const GeneratorParameters& p, const CommandLine& line, const CommandContext& context)
 {
-    if (!p.CheckBox38)
+    if (!p.avoidPopular)
         return std::optional<popularity::PopularityModel>{};
     const auto file = commandDrawFile(line, context);
     if (!file)
@@ -119,7 +119,7 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
         return context.fail(stored.error().message);
     GeneratorParameters p = *stored;
     // As in the window, the run ends at the draw the search shows for the date.
-    p.DateTimePicker1 =
+    p.statisticsEnd =
         *date ? shownDrawDay(*history, **date) : (history->empty() ? 0 : history->records.back().day());
     for (const auto& [name, x] : *overrides)
         assignParameter(p, name, x);

@@ -128,19 +128,19 @@ const draws::DrawSnapshot& historyOrEmpty(const draws::DrawSnapshot* history)
 
 ParameterAnalysis::ParameterAnalysis(const ParameterAnalysisInput& input, const AnalysisHooks& hooks)
     : m_input(input), m_hooks(hooks), m_history(historyOrEmpty(input.history)),
-      m_settings(input.parameters), m_filter{m_settings.CheckBox16, m_settings.CheckBox17},
+      m_settings(input.parameters), m_filter{m_settings.saturdayDraws, m_settings.wednesdayDraws},
       m_random(input.random ? *input.random : m_ownRandom), m_past(m_history),
       m_ascending(std::is_sorted(m_history.records.begin(), m_history.records.end(),
                                  [](const auto& a, const auto& b) { return a.day() < b.day(); })),
       // Check box 35 follows every draw the analysis shows, as in the window.
-      m_zusatzBox{m_settings.CheckBox35, true}
+      m_zusatzBox{m_settings.countZusatzzahl, true}
 {
     // The weight list would stop every pass for the user.
-    m_settings.CheckBox20 = false;
+    m_settings.showWeightList = false;
     m_out.grid.rows = input.grid;
 
     // The draw shown for the picked date.
-    m_picker = input.parameters.DateTimePicker1;
+    m_picker = input.parameters.statisticsEnd;
     m_position = drawPositionFor(m_history, m_picker);
     if (m_position >= 0)
         m_picker = m_history.records[m_position].day();
@@ -165,7 +165,7 @@ ParameterAnalysisResult ParameterAnalysis::run()
     // Started on today's date there is nothing to replay. Otherwise the
     // passes go on as long as a step reaches another record: both draws of a
     // date are passes of their own, so the history is replayed to its end.
-    bool anotherRecord = m_input.parameters.DateTimePicker1 != m_input.today;
+    bool anotherRecord = m_input.parameters.statisticsEnd != m_input.today;
     while (anotherRecord) {
         if (cancelled()) {
             m_out.cancelled = true;
@@ -200,7 +200,7 @@ ParameterAnalysisResult ParameterAnalysis::run()
 void ParameterAnalysis::generatePass()
 {
     GeneratorParameters p = m_settings;
-    p.DateTimePicker1 = m_picker;
+    p.statisticsEnd = m_picker;
     m_statistics->setEnd(m_picker);
     FixedParameterSource source(p);
     source.setZusatzBox(m_zusatzBox);

@@ -10,10 +10,10 @@ namespace tw::tips {
 stats::StatsParams runStatisticsParams(const GeneratorParameters& p, const QStringList& messages)
 {
     stats::StatsParams params;
-    params.start = p.DateTimePicker2;
-    params.end = p.DateTimePicker1;
-    params.saturday = p.CheckBox16;
-    params.wednesday = p.CheckBox17;
+    params.start = p.statisticsStart;
+    params.end = p.statisticsEnd;
+    params.saturday = p.saturdayDraws;
+    params.wednesday = p.wednesdayDraws;
     params.messages = messages;
     return params;
 }

@@ -133,9 +133,16 @@ QWidget* TForm1::makePage(const QString& name)
 
 namespace {
 
-QWidget* spinOf(const ControlSpec& spec)
+QWidget* spinOf(TForm1& form, const ControlSpec& spec)
 {
-    auto* spin = spec.decimals > 0 ? new tw::ui::DecimalSpinBox(spec.decimals) : new QSpinBox;
+    QSpinBox* spin = nullptr;
+    if (spec.decimals > 0) {
+        auto* decimal = new tw::ui::DecimalSpinBox(spec.decimals);
+        QObject::connect(&form, &TForm1::languageSwitched, decimal, &tw::ui::DecimalSpinBox::refreshText);
+        spin = decimal;
+    } else {
+        spin = new QSpinBox;
+    }
     spin->setAlignment(Qt::AlignRight);
     new tw::ui::UpDown(spec.upDown, spin, spec.min, spec.max, spec.value);
     return spin;
@@ -172,13 +179,13 @@ QWidget* memoOf(const ControlSpec& spec)
 }
 
 // The widget of the control's kind with its design values.
-QWidget* widgetOf(const ControlSpec& spec)
+QWidget* widgetOf(TForm1& form, const ControlSpec& spec)
 {
     switch (spec.kind) {
     case ControlKind::Edit:
         return new QLineEdit(spec.caption);
     case ControlKind::Spin:
-        return spinOf(spec);
+        return spinOf(form, spec);
     case ControlKind::Check: {
         auto* box = new QCheckBox(spec.caption);
         box->setChecked(spec.value != 0);
@@ -231,7 +238,7 @@ QWidget* TForm1::create(const QString& name)
     Q_ASSERT_X(spec, "TForm1::create", qPrintable(name));
     if (!spec)
         return new QWidget;
-    QWidget* w = widgetOf(*spec);
+    QWidget* w = widgetOf(*this, *spec);
     w->setObjectName(spec->name);
     if (!spec->hint.isEmpty())
         tw::ui::setHint(w, spec->hint);

@@ -254,7 +254,7 @@ ParameterAnalysisInput AnalysisActions::parameterAnalysisInput(const draws::Draw
     ParameterAnalysisInput input;
     input.history = &history;
     input.parameters = WindowParameterSource(m_form).read();
-    input.parameters.DateTimePicker1 = picked;
+    input.parameters.statisticsEnd = picked;
     input.glueckszahl = seed;
     auto* onlyAfterThree = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox31"));
     input.onlyAfterThree = onlyAfterThree && onlyAfterThree->isChecked();
@@ -349,8 +349,8 @@ void AnalysisActions::similarityAnalysis()
     evaluation::SimilarityInput input;
     input.history = &*history;
     input.picked = picked;
-    input.statisticsStart = settings.DateTimePicker2;
-    input.filter = {settings.CheckBox16, settings.CheckBox17};
+    input.statisticsStart = settings.statisticsStart;
+    input.filter = {settings.saturdayDraws, settings.wednesdayDraws};
     input.threshold = *threshold;
     const QStringList messages = messageTable(m_form);
 

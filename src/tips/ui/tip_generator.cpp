@@ -96,7 +96,7 @@ void showPage(tw::app::ui::TForm1& form, const QString& name)
 std::optional<const popularity::PopularityModel*>
 popularityForRun(tw::app::ui::TForm1& form, const GeneratorParameters& atStart, RunState& state)
 {
-    if (!form.ops.popularityModel || !atStart.CheckBox38)
+    if (!form.ops.popularityModel || !atStart.avoidPopular)
         return nullptr;
     const popularity::PopularityModel* popular = form.ops.popularityModel();
     if (!popular) {
@@ -208,7 +208,7 @@ void TipGenerator::run(const QString& stopCaption)
     m_form.f.sortieren = false;
     WindowParameterSource parameters(m_form);
     const GeneratorParameters atStart = parameters.read();
-    m_form.f.LaufMax = atStart.UpDown7 * 1000;
+    m_form.f.LaufMax = atStart.budgetThousands * 1000;
     state.setCursor(Qt::WaitCursor);
 
     // The draw file is read once; the statistics, the reference draws and
@@ -225,7 +225,7 @@ void TipGenerator::run(const QString& stopCaption)
         return;
 
     const ReferenceDraws reference =
-        referenceDrawsFor(*history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
+        referenceDrawsFor(*history, atStart.statisticsEnd, {atStart.saturdayDraws, atStart.wednesdayDraws});
     followZusatzBoxOfRunStart(*history, atStart, parameters);
     if (m_form.ops.SpeedButton5Click)
         m_form.ops.SpeedButton5Click();
