@@ -1,6 +1,7 @@
 #include "app/ui/startup.h"
 #include "core/startup_settings.h"
 
+#include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
@@ -487,10 +488,13 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
         key.writeInteger(QStringLiteral("DruckFontSize"), font.pointSize());
         key.writeString(QStringLiteral("DruckFontName"), font.family());
     }
-    // A failed save keeps the previous file; the program closes anyway. A
-    // read-only copy leaves the settings to the copy that owns the Home.
-    if (!ctx.readOnly)
-        ctx.store->save();
+    // A failed save keeps the previous file; the program closes anyway, but
+    // the user hears why this session's settings are lost. A read-only copy
+    // leaves the settings to the copy that owns the Home.
+    if (ctx.readOnly)
+        return;
+    if (const Status saved = ctx.store->save(); !saved)
+        tw::ui::showError(form, saved.error().message);
 }
 
 } // namespace tw::app::ui
