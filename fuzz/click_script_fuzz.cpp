@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (QChar& c : templ)
         if (c.unicode() >= 0xE000 && c.unicode() < 0xE010)
             c = u'_';
-    const QStringList texts = s.tail.isEmpty() ? QStringList() : splitLines(QString::fromUtf8(s.tail));
+    const QStringList texts =
+        s.tail.isEmpty() ? QStringList() : splitLines(QString::fromUtf8(s.tail), TextFormat::TipFile);
     std::array<QString, 7> los;
     std::array<QString, 7> marked;
     for (int i = 0; i < 7; ++i) {

@@ -3,7 +3,7 @@
 #include "fuzz_support.h"
 
 #include "app/caption_table.h"
-#include "app/language_text.h"
+#include "core/legacy_text.h"
 
 using namespace tw;
 using namespace tw::app;
@@ -12,16 +12,13 @@ namespace {
 
 QStringList readLines(const QByteArray& bytes)
 {
-    const QStringList lines = splitTextLines(decodeLanguageText(bytes));
+    const QStringList lines = readLegacyLines(bytes, TextFormat::LanguageFile);
     for (const QString& line : lines)
         fuzz::check(!line.contains(QLatin1Char('\n')), "a line holds no line break");
-    // Lines written back as the export writes them read back unchanged. A
-    // text that starts with U+FEFF is the exception: the reader takes it for
-    // one more byte-order mark, as editors that add a second one need.
-    if (!lines.isEmpty() && lines.front().startsWith(QChar(0xFEFF)))
-        return lines;
+    // Lines written back as the export writes them read back unchanged.
     const QByteArray written = encodeTextLines(lines, TextEncoding::Utf16LeWithBom);
-    fuzz::check(splitTextLines(decodeLanguageText(written)) == lines, "written lines read back unchanged");
+    fuzz::check(readLegacyLines(written, TextFormat::LanguageFile) == lines,
+                "written lines read back unchanged");
     return lines;
 }
 
@@ -46,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& keys = table.keys();
         int start = 0;
         for (size_t i = 0; i < keys.size(); ++i) {
-            const auto found = findCaptionEntry(keys, keys[i].owner.trimmed(), keys[i].component.trimmed(), start);
+            const auto found =
+                findCaptionEntry(keys, keys[i].owner.trimmed(), keys[i].component.trimmed(), start);
             if (found) {
                 fuzz::check(*found >= start && *found < start + kCaptionSearchWindow &&
                                 size_t(*found) < keys.size(),

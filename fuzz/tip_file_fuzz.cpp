@@ -24,7 +24,7 @@ TipGrid gridBefore()
 
 QStringList linesOf(const QByteArray& bytes)
 {
-    return splitLines(decodeLegacyText(bytes));
+    return readLegacyLines(bytes, TextFormat::TipFile);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "app/language_files.h"
 
-#include "app/language_text.h"
+#include "core/legacy_text.h"
 #include "core/program_texts.h"
 
 #include <QDir>
@@ -17,6 +17,11 @@ QString languageFilePath(const QString& home, const QString& fileName)
 QString baseTablePath(const QString& home)
 {
     return languageFilePath(home, kBaseTableName);
+}
+
+Result<QStringList> readLanguageLines(const QString& path)
+{
+    return readLegacyFile(path, TextFormat::LanguageFile);
 }
 
 namespace {

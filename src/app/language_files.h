@@ -19,6 +19,11 @@ QString languageFilePath(const QString& home, const QString& fileName);
 // The base caption table of a program folder, Home + "land/bezeich.txt".
 QString baseTablePath(const QString& home);
 
+// The lines of one language file, in whatever encoding a Windows editor
+// saved it (core/legacy_text.h). An unreadable file is an error; callers
+// test for presence first because a missing language file is no error.
+Result<QStringList> readLanguageLines(const QString& path);
+
 // Every file of one language, read from the folder of the base table.
 // Files that do not exist stay nullopt: a switch then leaves what they would
 // replace as it is.

@@ -166,6 +166,8 @@ struct CommandLine
                                       QStringLiteral("Write the caption tables of the design."),
                                       QStringLiteral("file")};
 
+    std::optional<Shot> shotFrom(const QCommandLineParser& parser) const;
+
     void describe(QCommandLineParser& parser)
     {
         parser.setApplicationDescription(
@@ -182,6 +184,44 @@ struct CommandLine
                                      QStringLiteral("[D <tip file>]"));
     }
 };
+
+// What the picture options ask for; nothing for a Glückszahl that is no
+// whole number.
+std::optional<Shot> CommandLine::shotFrom(const QCommandLineParser& parser) const
+{
+    Shot s;
+    s.file = parser.value(shot);
+    s.window = parser.value(window);
+    s.tab = parser.value(tab).toInt();
+    s.subTab = parser.value(subTab).toInt();
+    const QStringList wh = parser.value(size).split(QLatin1Char('x'));
+    if (wh.size() == 2)
+        s.size = QSize(wh[0].toInt(), wh[1].toInt());
+    s.clicks = parser.values(click);
+    if (parser.isSet(glueck)) {
+        bool ok = false;
+        s.glueckszahl = parser.value(glueck).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return s;
+}
+
+// An empty temporary Home with default settings, as on a first start with
+// the default host and no stand-in service running: the connection is
+// refused, nothing goes over the network.
+void runOnFreshHome(tw::app::ui::Program::Options& options, const QString& home)
+{
+    options.home = home;
+    options.settingsPath = QDir(home).filePath(QStringLiteral("settings.reg"));
+    options.fetch = [](const tw::HttpRequest& request) -> tw::Result<tw::HttpResponse> {
+        const QUrl url(request.url);
+        return tw::Error{QStringLiteral("Keine Verbindung zu %1: Failed to connect to %2 port %3: "
+                                        "Connection refused")
+                             .arg(request.url, url.host())
+                             .arg(url.port(80))};
+    };
+}
 
 // Help and version are printed without a display, so they work on a
 // machine without one and never start the window.
@@ -240,25 +280,16 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "tippwerk: " << parser.errorText() << " (see tippwerk --help)" << Qt::endl;
         return 2;
     }
-    const auto& [shot, window, tab, subTab, size, click, glueck, fresh, exportCaptions] = commandLine;
-    if (parser.isSet(exportCaptions))
-        return exportCaptionTables(parser.value(exportCaptions));
+    const QCommandLineOption& shot = commandLine.shot;
+    const QCommandLineOption& fresh = commandLine.fresh;
+    if (parser.isSet(commandLine.exportCaptions))
+        return exportCaptionTables(parser.value(commandLine.exportCaptions));
     auto options = tw::app::ui::Program::defaultOptions(parser.positionalArguments());
     QTemporaryDir freshHome;
     if (parser.isSet(fresh)) {
         if (!freshHome.isValid())
             return fail(QStringLiteral("no temporary folder"));
-        options.home = freshHome.path();
-        options.settingsPath = QDir(freshHome.path()).filePath(QStringLiteral("settings.reg"));
-        // As on a first start with the default host and no stand-in service
-        // running: the connection is refused, nothing goes over the network.
-        options.fetch = [](const tw::HttpRequest& request) -> tw::Result<tw::HttpResponse> {
-            const QUrl url(request.url);
-            return tw::Error{QStringLiteral("Keine Verbindung zu %1: Failed to connect to %2 port %3: "
-                                            "Connection refused")
-                                 .arg(request.url, url.host())
-                                 .arg(url.port(80))};
-        };
+        runOnFreshHome(options, freshHome.path());
     }
 
     QuietDialogs quiet;
@@ -295,21 +326,10 @@ int main(int argc, char** argv)
         form.activateWindow();
     });
     if (parser.isSet(shot)) {
-        Shot s;
-        s.file = parser.value(shot);
-        s.window = parser.value(window);
-        s.tab = parser.value(tab).toInt();
-        s.subTab = parser.value(subTab).toInt();
-        const QStringList wh = parser.value(size).split(QLatin1Char('x'));
-        if (wh.size() == 2)
-            s.size = QSize(wh[0].toInt(), wh[1].toInt());
-        s.clicks = parser.values(click);
-        if (parser.isSet(glueck)) {
-            bool ok = false;
-            s.glueckszahl = parser.value(glueck).toInt(&ok);
-            if (!ok)
-                return fail(QStringLiteral("the Glückszahl must be a whole number"));
-        }
+        const std::optional<Shot> picture = commandLine.shotFrom(parser);
+        if (!picture)
+            return fail(QStringLiteral("the Glückszahl must be a whole number"));
+        const Shot s = *picture;
         program.form().show();
         // The start-up sequence runs from the first show event.
         QTimer::singleShot(0, &program.form(),

@@ -141,18 +141,17 @@ int updateDraws(const QStringList& args, const CommandContext& context)
     if (const Status loaded = store.load(); !loaded)
         return context.fail(loaded.error().message);
     SettingsStore::Key& key = store.openKey(kLottoKey);
-    const auto stored = [&key](const char* name) {
-        const auto v = key.value(QString::fromLatin1(name));
-        return v && v->kind == SettingsStore::Kind::String ? v->string : QString();
+    const auto stored = [&key](const QString& name) {
+        return settings::valueOrFallback(key, settings::at(name)).toString();
     };
     draws::UpdateParams params;
     params.drawFile = *file;
     params.numbersHost = line.isSet(QStringLiteral("host")) ? line.value(QStringLiteral("host"))
                                                             : ServiceSettings::load(key).numbersHost;
-    params.proxyHost = stored("ProxyHostEdit");
+    params.proxyHost = stored(kProxyHostValue);
     // Without a proxy host the port edit reads "80" after a start.
     if (!params.proxyHost.isEmpty())
-        params.proxyPortText = stored("ProxyPortEdit");
+        params.proxyPortText = stored(kProxyPortValue);
     params.today = today->value_or(context.today);
     params.pickerDay = params.today;
 

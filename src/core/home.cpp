@@ -211,9 +211,8 @@ QString resolveHome(const QString& executableDir)
     const bool assetsBeside = QFileInfo::exists(bundledHistoryPath(executableDir));
     if (assetsBeside && isWritableDir(executableDir))
         return withTrailingSeparator(QDir(executableDir).absolutePath());
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
+    // $XDG_DATA_HOME, else ~/.local/share.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString home = QDir(data).filePath(QStringLiteral("Tippwerk"));
     QDir().mkpath(home);
     seedHome(home, assetDir(executableDir));

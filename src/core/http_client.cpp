@@ -1,4 +1,5 @@
 #include "core/http_client.h"
+#include "core/curl_library.h"
 
 #include "core/program_texts.h"
 
@@ -122,12 +123,6 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 QString failureText(CURLcode code, const char* detail, const HttpRequest& request, bool tooLarge,
                     bool connected)
 {
@@ -171,7 +166,8 @@ using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 Handle newHandle()
 {
-    initialiseOnce();
+    if (!startCurlLibrary())
+        return Handle(nullptr, &curl_easy_cleanup);
     return Handle(curl_easy_init(), &curl_easy_cleanup);
 }
 

@@ -1,4 +1,5 @@
 #include "core/program_texts.h"
+#include "core/legacy_text.h"
 
 #include <QFile>
 #include <QHash>
@@ -69,11 +70,9 @@ Result<QHash<QString, QString>> parseProgramTexts(const QByteArray& bytes)
     if (text.toUtf8() != data)
         return Error{QStringLiteral("Die Textdatei ist kein UTF-8.")};
     QHash<QString, QString> texts;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList lines = splitLines(text, TextFormat::ProgramTexts);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringView line(lines[i]);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const QStringView line(lines[i]);
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));

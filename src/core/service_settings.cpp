@@ -2,33 +2,35 @@
 
 namespace tw {
 
-static void readHost(const SettingsStore::Key& key, const QString& name, QString& host)
+namespace {
+
+const ServiceHostField kHosts[] = {
+    {kNumbersHostValue, &ServiceSettings::numbersHost},
+    {kLottoHostValue, &ServiceSettings::lottoHost},
+    {kEvaluationHostValue, &ServiceSettings::evaluationHost},
+    {kStatisticsHostValue, &ServiceSettings::statisticsHost},
+    {kArchiveAddressValue, &ServiceSettings::archiveAddress},
+};
+
+} // namespace
+
+std::span<const ServiceHostField> serviceHostFields()
 {
-    if (!key.exists(name))
-        return;
-    const auto value = key.value(name);
-    if (value && value->kind == SettingsStore::Kind::String && !value->string.trimmed().isEmpty())
-        host = value->string.trimmed();
+    return kHosts;
 }
 
 ServiceSettings ServiceSettings::load(const SettingsStore::Key& key)
 {
     ServiceSettings s;
-    readHost(key, kNumbersHostValue, s.numbersHost);
-    readHost(key, kLottoHostValue, s.lottoHost);
-    readHost(key, kEvaluationHostValue, s.evaluationHost);
-    readHost(key, kStatisticsHostValue, s.statisticsHost);
-    readHost(key, kArchiveAddressValue, s.archiveAddress);
+    for (const ServiceHostField& h : kHosts)
+        s.*h.host = settings::valueOrFallback(key, settings::at(h.value)).toString();
     return s;
 }
 
 void ServiceSettings::save(SettingsStore::Key& key) const
 {
-    key.writeString(kNumbersHostValue, numbersHost);
-    key.writeString(kLottoHostValue, lottoHost);
-    key.writeString(kEvaluationHostValue, evaluationHost);
-    key.writeString(kStatisticsHostValue, statisticsHost);
-    key.writeString(kArchiveAddressValue, archiveAddress);
+    for (const ServiceHostField& h : kHosts)
+        settings::write(key, h.value, this->*h.host);
 }
 
 QString serviceUrl(const QString& host, const QString& path)
@@ -55,14 +57,10 @@ Result<ProxySettings> proxyFromEdits(const QString& host, const QString& portTex
 
 Result<ProxySettings> storedProxy(const SettingsStore::Key& key)
 {
-    auto text = [&key](const QString& name, const QString& fallback) {
-        const auto value = key.value(name);
-        return value && value->kind == SettingsStore::Kind::String ? value->string : fallback;
-    };
-    const QString host = text(QStringLiteral("ProxyHostEdit"), QString()).trimmed();
+    const QString host = settings::valueOrFallback(key, settings::at(kProxyHostValue)).toString().trimmed();
     if (host.isEmpty())
         return ProxySettings{};
-    return proxyFromEdits(host, text(QStringLiteral("ProxyPortEdit"), QStringLiteral("80")));
+    return proxyFromEdits(host, settings::valueOrFallback(key, settings::at(kProxyPortValue)).toString());
 }
 
 } // namespace tw

@@ -3,18 +3,17 @@
 #include "core/http_client.h"
 #include "core/result.h"
 #include "core/settings_store.h"
+#include "core/settings_table.h"
 
 #include <QString>
 
+#include <span>
+
 namespace tw {
 
-// Out of the box every address points at a stand-in number service on this
-// computer (tippwerk-service listens there by default), so nothing leaves the
-// machine until the user enters the hosts of a real service.
-inline const QString kDefaultServiceHost = QStringLiteral("http://127.0.0.1:8049/");
-
 // The hosts of the number service and of the statistics page, persisted
-// under value names of our own beside the other settings.
+// under value names of our own beside the other settings (the settings
+// table's service hosts: trimmed, a blank one is the default).
 struct ServiceSettings
 {
     QString numbersHost = kDefaultServiceHost;    // "zahlen/..."
@@ -30,11 +29,14 @@ struct ServiceSettings
     void save(SettingsStore::Key& key) const;
 };
 
-inline const QString kNumbersHostValue = QStringLiteral("ServiceHostZahlen");
-inline const QString kLottoHostValue = QStringLiteral("ServiceHostLotto");
-inline const QString kEvaluationHostValue = QStringLiteral("ServiceHostAuswertung");
-inline const QString kStatisticsHostValue = QStringLiteral("ServiceHostStatistik");
-inline const QString kArchiveAddressValue = QStringLiteral("ArchivAdresse");
+// Each host with the value name that stores it (the settings table names
+// its edit on the "Internet-Optionen" tab).
+struct ServiceHostField
+{
+    const QString& value;
+    QString ServiceSettings::*host;
+};
+std::span<const ServiceHostField> serviceHostFields();
 
 // host + path, with "http://" in front of a bare host name and exactly one
 // "/" between the two.

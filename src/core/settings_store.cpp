@@ -118,10 +118,9 @@ void SettingsStore::Key::writeBinary(const QString& name, const QByteArray& valu
 
 QString SettingsStore::defaultPath()
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/Tippwerk/settings.reg");
+    // $XDG_CONFIG_HOME, else ~/.config.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tippwerk/settings.reg");
 }
 
 bool SettingsStore::hasKey(const QString& keyPath) const
@@ -256,9 +255,7 @@ SettingsStore SettingsStore::parse(const QByteArray& bytes, QString path)
     // with neither is something else, and is not taken for empty settings.
     bool recognised = false;
     const QString rootPrefix = QString::fromLatin1(kRoot) + QLatin1Char('\\');
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    for (const QString& line : splitLines(text, TextFormat::SettingsFile)) {
         if (line == QLatin1String(kHeader) || line == QLatin1String(kOldHeader)) {
             recognised = true;
             continue;

@@ -2,30 +2,17 @@
 
 #include "core/date.h"
 #include "core/settings_store.h"
+#include "core/settings_table.h"
 
 #include <QString>
 
 #include <optional>
-#include <span>
 
 namespace tw {
 
-// A spinner of the main window ("UpDown" + number): its range and the
-// position of a fresh installation. The window builds its spinners from
-// this table, and every reader of stored values outside the window clamps
-// with it, so both see the same values.
-struct UpDownRange
-{
-    int number;
-    int min;
-    int max;
-    int position;
-};
-std::span<const UpDownRange> upDownRanges();
-std::optional<UpDownRange> upDownRange(int number);
-
 // The stored settings as a start of the program leaves them in its
-// controls, for readers without the window (the command line):
+// controls, for readers without the window (the command line, the
+// hand-over); defaults, kinds and ranges are the settings table's:
 //  - a spinner takes a stored position clamped into its range;
 //  - "Samstag Ziehungen" and "Mittwoch Ziehungen" are both checked when the
 //    settings hold both unchecked;
@@ -38,17 +25,20 @@ class StartupSettings
 public:
     StartupSettings(const SettingsStore::Key& key, DayCount today) : m_key(key), m_today(today) {}
 
-    bool checkBox(int number, bool fallback) const;
+    bool checkBox(int number) const;
     int upDown(int number) const;
-    int radioIndex(const QString& name, int fallback, int itemCount) const;
-    QString string(const QString& name, const QString& fallback) const;
+    int radioIndex(const QString& name, int itemCount) const;
+    QString string(const QString& name) const;
     DayCount statisticsStart() const;
 
 private:
-    std::optional<bool> storedBool(int number) const;
-
     const SettingsStore::Key& m_key;
     DayCount m_today;
 };
+
+// The statistics start a start of the program shows for a stored value
+// (nullopt: none or unreadable): the first draw for none, for a date before
+// the first draw and for one within the seven days before today.
+DayCount statisticsStartFor(std::optional<double> stored, DayCount today);
 
 } // namespace tw

@@ -294,7 +294,7 @@ Result<ArchiveExport> parseArchiveExport(const QByteArray& bytes, const QString&
     const std::optional<QString> text = decodeExport(bytes);
     if (!text)
         return Error{uiText("archive.not_text").arg(sourceName)};
-    const QStringList lines = splitLines(*text);
+    const QStringList lines = splitLines(*text, TextFormat::ArchiveExport);
 
     ArchiveExport out;
     QHash<DayCount, int> lineOfDay;

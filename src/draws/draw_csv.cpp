@@ -1,5 +1,6 @@
 #include "draws/draw_csv.h"
 
+#include "core/legacy_text.h"
 #include "draws/draw_validation.h"
 
 #include <QDate>
@@ -66,16 +67,14 @@ Result<std::vector<DrawRecord>> parseDrawCsv(const QByteArray& bytes, const QStr
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList lines = splitLines(text, TextFormat::DrawCsv);
     std::vector<DrawRecord> records;
     auto fail = [&](int lineNo, const QString& why) {
         return Error{QStringLiteral("%1:%2: %3").arg(sourceName).arg(lineNo).arg(why)};
     };
     bool headerSeen = false;
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const QString& line = lines[i];
         const int lineNo = i + 1;
         if (line.trimmed().isEmpty())
             continue;

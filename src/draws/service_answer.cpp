@@ -1,4 +1,5 @@
 #include "draws/service_answer.h"
+#include "core/legacy_text.h"
 
 namespace tw::draws {
 
@@ -79,14 +80,7 @@ std::optional<DrawRecord> parseAnswerLine(const QString& line, DayCount requeste
 
 QStringList answerLines(const QByteArray& body)
 {
-    QString text = QString::fromUtf8(body);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.isEmpty())
-        return {};
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
+    return splitLines(QString::fromUtf8(body), TextFormat::ServiceAnswer);
 }
 
 int wireZusatzzahl(const DrawRecord& record)

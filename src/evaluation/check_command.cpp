@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/settings_store.h"
+#include "core/settings_table.h"
 #include "draws/draw_file.h"
 #include "draws/payout_store.h"
 #include "evaluation/draw_search.h"
@@ -48,12 +49,11 @@ SlipPlay storedSlipPlay(const CheckCommand& command)
     SettingsStore store(command.settingsPath);
     (void)store.load(); // no settings file: the design's fees
     const SettingsStore::Key& key = store.openKey(kLottoKey);
-    auto fee = [&key](const char* name) {
-        const auto value = key.value(QString::fromLatin1(name));
-        return value && value->kind == SettingsStore::Kind::String ? value->string : QStringLiteral("0,20");
+    auto fee = [&key](const QString& name) {
+        return settings::valueOrFallback(key, settings::at(name)).toString();
     };
-    play.einPreis = print::parseFee(fee("ZWEIPREIS"), 0.5);
-    play.zweiPreis = print::parseFee(fee("EINPREIS"), 1.0);
+    play.einPreis = print::parseFee(fee(kOneDrawFeeValue), 0.5);
+    play.zweiPreis = print::parseFee(fee(kBothDrawsFeeValue), 1.0);
     return play;
 }
 

@@ -74,8 +74,7 @@ struct StoredSettings
 
 QString storedString(const SettingsStore::Key& key, const QString& name)
 {
-    const auto v = key.value(name);
-    return v && v->kind == SettingsStore::Kind::String ? v->string : QString();
+    return settings::valueOrFallback(key, settings::at(name)).toString();
 }
 
 Result<StoredSettings> loadSettings(const CommandLine& line, DayCount today)
@@ -89,8 +88,8 @@ Result<StoredSettings> loadSettings(const CommandLine& line, DayCount today)
     s.rules = HandOverRules::load(key, today);
     s.service = ServiceSettings::load(key);
     s.handOver = HandOverSettings::load(key);
-    s.proxyHost = storedString(key, QStringLiteral("ProxyHostEdit"));
-    s.proxyPort = storedString(key, QStringLiteral("ProxyPortEdit"));
+    s.proxyHost = storedString(key, kProxyHostValue);
+    s.proxyPort = storedString(key, kProxyPortValue);
     return s;
 }
 

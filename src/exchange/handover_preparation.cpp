@@ -11,19 +11,19 @@ HandOverRules HandOverRules::load(const SettingsStore::Key& key, DayCount today)
 {
     const StartupSettings stored(key, today);
     HandOverRules r;
-    r.superzahlOption = stored.radioIndex(QStringLiteral("RadioGroup1"), 0, 3);
-    r.slipNumberLevel = stored.radioIndex(QStringLiteral("RadioGroup2"), 3, 5);
-    r.excludeRecent = stored.checkBox(33, false);
+    r.superzahlOption = stored.radioIndex(kSuperzahlOptionValue, 3);
+    r.slipNumberLevel = stored.radioIndex(kSlipNumberOptionValue, 5);
+    r.excludeRecent = stored.checkBox(33);
     r.recentDraws = stored.upDown(19);
-    r.renewSlipNumber = stored.checkBox(36, true);
+    r.renewSlipNumber = stored.checkBox(36);
     r.tipCount = stored.upDown(8);
     // The portal choice holds two items; another stored text selects none
     // of them and the first stays.
-    const QString portal = stored.string(QStringLiteral("Lottoportal"), kDefaultPortal);
+    const QString portal = stored.string(kPortalChoiceValue);
     r.portal = portal == kRedirectPortal ? kRedirectPortal : kDefaultPortal;
     r.statisticsStart = stored.statisticsStart();
-    r.saturday = stored.checkBox(16, true);
-    r.wednesday = stored.checkBox(17, true);
+    r.saturday = stored.checkBox(16);
+    r.wednesday = stored.checkBox(17);
     return r;
 }
 

@@ -6,12 +6,17 @@ namespace tw::exchange {
 
 namespace {
 
-void readString(const SettingsStore::Key& key, const QString& name, QString& out)
+struct HandOverValue
 {
-    const auto value = key.value(name);
-    if (value && value->kind == SettingsStore::Kind::String && !value->string.isEmpty())
-        out = value->string;
-}
+    const QString& name;
+    QString HandOverSettings::*text;
+};
+
+const HandOverValue kValues[] = {
+    {kPortalNameValue, &HandOverSettings::portalName},
+    {kPartnerReferenceValue, &HandOverSettings::partnerReference},
+    {kDefaultBaseLinkValue, &HandOverSettings::defaultBaseLink},
+};
 
 // Settings files of earlier versions hold the German default names; they
 // are no names of the user's and follow the language like the defaults.
@@ -26,11 +31,10 @@ void forgetOldDefault(QString& name, const char* oldDefault)
 HandOverSettings HandOverSettings::load(const SettingsStore::Key& key)
 {
     HandOverSettings s;
-    readString(key, kBrokerName1Value, s.brokerNames[0]);
-    readString(key, kBrokerName2Value, s.brokerNames[1]);
-    readString(key, kPortalNameValue, s.portalName);
-    readString(key, kPartnerReferenceValue, s.partnerReference);
-    readString(key, kDefaultBaseLinkValue, s.defaultBaseLink);
+    s.brokerNames[0] = settings::valueOrFallback(key, settings::at(kBrokerName1Value)).toString();
+    s.brokerNames[1] = settings::valueOrFallback(key, settings::at(kBrokerName2Value)).toString();
+    for (const HandOverValue& v : kValues)
+        s.*v.text = settings::valueOrFallback(key, settings::at(v.name)).toString();
     forgetOldDefault(s.brokerNames[0], "Online-Makler 1");
     forgetOldDefault(s.brokerNames[1], "Online-Makler 2");
     forgetOldDefault(s.portalName, "Online-Lottoportal");
@@ -39,11 +43,10 @@ HandOverSettings HandOverSettings::load(const SettingsStore::Key& key)
 
 void HandOverSettings::save(SettingsStore::Key& key) const
 {
-    key.writeString(kBrokerName1Value, brokerNames[0]);
-    key.writeString(kBrokerName2Value, brokerNames[1]);
-    key.writeString(kPortalNameValue, portalName);
-    key.writeString(kPartnerReferenceValue, partnerReference);
-    key.writeString(kDefaultBaseLinkValue, defaultBaseLink);
+    settings::write(key, kBrokerName1Value, brokerNames[0]);
+    settings::write(key, kBrokerName2Value, brokerNames[1]);
+    for (const HandOverValue& v : kValues)
+        settings::write(key, v.name, this->*v.text);
 }
 
 QString HandOverSettings::brokerName(int target) const

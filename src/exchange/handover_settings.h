@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings_store.h"
+#include "core/settings_table.h"
 
 #include <QString>
 
@@ -20,12 +21,9 @@ struct HandOverSettings
     // empty: the name of the language shown.
     QString portalName;
     // Sent as "ref" when the portal choice is "Lottohelden".
-    QString partnerReference = QStringLiteral("tippwerk");
-    // The broker's basket wrapped in the partner redirect; its target's query
-    // is carried percent-encoded, so the link ends with an encoded "&".
-    QString defaultBaseLink = QStringLiteral("https://partner.example.org/"
-                                             "weiter?kampagne=tippwerk-abgabe&ziel=https%3A%2F%2Fmakler."
-                                             "example.org%2Fwarenkorb%3Fquelle%3Dtippwerk%26");
+    QString partnerReference = fallback(kPartnerReferenceValue);
+    // The link used when the service gives none.
+    QString defaultBaseLink = fallback(kDefaultBaseLinkValue);
 
     // Absent, empty or mistyped values keep their defaults.
     static HandOverSettings load(const SettingsStore::Key& key);
@@ -34,12 +32,9 @@ struct HandOverSettings
     // The broker named for a hand-over target (0 or 1); empty for others.
     QString brokerName(int target) const;
     QString portalDisplayName() const;
-};
 
-inline const QString kBrokerName1Value = QStringLiteral("AbgabeMakler1");
-inline const QString kBrokerName2Value = QStringLiteral("AbgabeMakler2");
-inline const QString kPortalNameValue = QStringLiteral("AbgabePortal");
-inline const QString kPartnerReferenceValue = QStringLiteral("AbgabePartner");
-inline const QString kDefaultBaseLinkValue = QStringLiteral("AbgabeLink");
+private:
+    static QString fallback(const QString& name) { return settings::at(name).fallback.toString(); }
+};
 
 } // namespace tw::exchange

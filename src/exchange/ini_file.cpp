@@ -1,34 +1,11 @@
 #include "exchange/ini_file.h"
 #include "core/atomic_file.h"
+#include "core/legacy_text.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace tw::exchange {
-
-static QString decodeText(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    // Windows-1252 is not among Qt's built-in decoders everywhere; map the
-    // few bytes where it differs from Latin-1 ourselves.
-    static const char16_t k80to9F[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out.append(b >= 0x80 && b < 0xA0 ? QChar(k80to9F[b - 0x80]) : QChar(b));
-    }
-    return out;
-}
 
 Result<IniFile> IniFile::load(const QString& path)
 {
@@ -44,10 +21,7 @@ IniFile IniFile::parse(const QByteArray& bytes)
 {
     IniFile ini;
     Section* current = nullptr;
-    const QString text = decodeText(bytes);
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    for (const QString& line : readLegacyLines(bytes, TextFormat::MailIni)) {
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
             continue;
@@ -84,17 +58,15 @@ IniFile IniFile::parse(const QByteArray& bytes)
 
 QByteArray IniFile::serialize() const
 {
-    QString out;
-    bool first = true;
+    QStringList lines;
     for (const Section& s : m_sections) {
-        if (!first)
-            out += QLatin1String("\r\n");
-        first = false;
-        out += QLatin1Char('[') + s.name + QLatin1String("]\r\n");
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << QLatin1Char('[') + s.name + QLatin1Char(']');
         for (const Entry& e : s.entries)
-            out += e.key + QLatin1Char('=') + e.value + QLatin1String("\r\n");
+            lines << e.key + QLatin1Char('=') + e.value;
     }
-    return out.toUtf8();
+    return encodeTextLines(lines, TextEncoding::SystemCodePage);
 }
 
 Status IniFile::save(const QString& path) const

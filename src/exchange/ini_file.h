@@ -21,8 +21,9 @@ public:
 
     // A missing file is an empty INI; an unreadable one is an error.
     static Result<IniFile> load(const QString& path);
-    // UTF-8 (with or without BOM); bytes that are not valid UTF-8 are read
-    // as Windows-1252, the code page such files come with from Windows.
+    // UTF-8, or UTF-16 by its byte-order mark; bytes that are not valid
+    // UTF-8 are read as Windows-1252, the code page such files come with
+    // from Windows (TextFormat::MailIni).
     static IniFile parse(const QByteArray& bytes);
 
     // Written through a temporary file and a rename: a failure leaves the

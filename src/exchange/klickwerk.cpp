@@ -21,17 +21,26 @@ std::optional<QString> storedInstallFolder(const SettingsStore& store)
         return std::nullopt;
     // openKey would create the key; the store is const, so read a copy.
     SettingsStore copy = store;
-    const auto value = copy.openKey(kKlickmeisterSettingsKey).value(QStringLiteral("Path"));
-    if (!value || value->kind != SettingsStore::Kind::String || value->string.trimmed().isEmpty())
+    const QString folder =
+        settings::valueOrFallback(copy.openKey(kKlickmeisterSettingsKey),
+                                  settings::at(kKlickwerkFolderValue, kKlickmeisterSettingsKey))
+            .toString();
+    if (folder.trimmed().isEmpty())
         return std::nullopt;
-    return value->string;
+    return folder;
 }
 
-QString readString(const SettingsStore::Key& key, const QString& name)
+struct ScriptValue
 {
-    const auto value = key.value(name);
-    return value && value->kind == SettingsStore::Kind::String ? value->string : QString();
-}
+    const QString& name;
+    QString ClickScriptValues::*text;
+};
+
+const ScriptValue kScriptValues[] = {
+    {kClickScriptValue, &ClickScriptValues::script}, {kScriptNumber1Value, &ClickScriptValues::zahl1},
+    {kScriptText1Value, &ClickScriptValues::text1},  {kScriptNumber2Value, &ClickScriptValues::zahl2},
+    {kScriptText2Value, &ClickScriptValues::text2},
+};
 
 } // namespace
 
@@ -101,22 +110,18 @@ KlickwerkLocation locateKlickwerk(const SettingsStore* machine, const SettingsSt
 ClickScriptValues loadClickScriptValues(const SettingsStore::Key& key, const QString& home)
 {
     ClickScriptValues v;
-    v.script = key.exists(QStringLiteral("LottoScript")) ? readString(key, QStringLiteral("LottoScript"))
-                                                         : defaultClickScriptPath(home);
-    v.zahl1 = readString(key, QStringLiteral("LottoZahl1"));
-    v.text1 = readString(key, QStringLiteral("LottoText1"));
-    v.zahl2 = readString(key, QStringLiteral("LottoZahl2"));
-    v.text2 = readString(key, QStringLiteral("LottoText2"));
+    // A value of another kind reads as empty; only a missing template is the default.
+    for (const ScriptValue& s : kScriptValues)
+        v.*s.text = settings::valueOrFallback(key, settings::at(s.name, kKlickmeisterKey)).toString();
+    if (!key.exists(kClickScriptValue))
+        v.script = defaultClickScriptPath(home);
     return v;
 }
 
 void saveClickScriptValues(SettingsStore::Key& key, const ClickScriptValues& values)
 {
-    key.writeString(QStringLiteral("LottoScript"), values.script);
-    key.writeString(QStringLiteral("LottoZahl1"), values.zahl1);
-    key.writeString(QStringLiteral("LottoText1"), values.text1);
-    key.writeString(QStringLiteral("LottoZahl2"), values.zahl2);
-    key.writeString(QStringLiteral("LottoText2"), values.text2);
+    for (const ScriptValue& s : kScriptValues)
+        settings::write(key, settings::at(s.name, kKlickmeisterKey), values.*s.text);
 }
 
 KlickwerkCommand klickwerkCommand(const QString& executable, const QString& scriptPath,

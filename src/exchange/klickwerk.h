@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings_store.h"
+#include "core/settings_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,11 +10,6 @@
 #include <optional>
 
 namespace tw::exchange {
-
-// The automation program's own key, read for the local machine and for the
-// current user; its "Settings" subkey names the install folder in "Path".
-inline const QString kKlickmeisterKey = QStringLiteral("\\SOFTWARE\\Vorlanz\\Klickmeister");
-inline const QString kKlickmeisterSettingsKey = QStringLiteral("\\SOFTWARE\\Vorlanz\\Klickmeister\\Settings");
 
 // The machine-wide half of the registry: a second store file, shared by all
 // users. $TIPPWERK_MACHINE_SETTINGS when set (tests), else the system's
@@ -45,11 +41,11 @@ KlickwerkLocation locateKlickwerk(const SettingsStore* machine, const SettingsSt
 // The values of the script choice under the current user's key.
 struct ClickScriptValues
 {
-    QString script; // "LottoScript"
-    QString zahl1;  // "LottoZahl1"
-    QString text1;  // "LottoText1"
-    QString zahl2;  // "LottoZahl2"
-    QString text2;  // "LottoText2"
+    QString script; // template path
+    QString zahl1;  // parameter ZAHL1
+    QString text1;  // parameter TEXT1
+    QString zahl2;  // parameter ZAHL2
+    QString text2;  // parameter TEXT2
     bool operator==(const ClickScriptValues&) const = default;
 };
 // Missing values are empty; a missing template is Home/Script/Tippportal_lotto.vks.

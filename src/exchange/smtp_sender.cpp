@@ -1,5 +1,6 @@
 #include "exchange/smtp_sender.h"
 
+#include "core/curl_library.h"
 #include "core/program_texts.h"
 
 #include <QRegularExpression>
@@ -385,8 +386,7 @@ Status SmtpSender::send(const BuiltMail& mail)
     if (mail.envelopeRecipients.isEmpty())
         return Error{QStringLiteral("Kein Empfänger angegeben")};
 
-    static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    if (!initialised)
+    if (!startCurlLibrary())
         return Error{QStringLiteral("Die Netzwerkbibliothek ließ sich nicht starten")};
 
     Dialogue dialogue(m_settings, m_events);

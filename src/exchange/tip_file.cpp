@@ -19,16 +19,15 @@ QString rowText(const TipGrid& grid, int row)
     return fields.join(u',');
 }
 
-
 } // namespace
 
 QByteArray formatTipFile(const TipGrid& grid, const QString& losNr)
 {
-    QString text;
+    QStringList lines;
     for (int r = 0; r < TipGrid::kRows; ++r)
-        text += rowText(grid, r) + QStringLiteral("\r\n");
-    text += losNr + QStringLiteral("\r\n");
-    return text.toUtf8();
+        lines << rowText(grid, r);
+    lines << losNr;
+    return encodeTextLines(lines, TextEncoding::SystemCodePage);
 }
 
 Status saveTipFile(const QString& path, const TipGrid& grid, const QString& losNr)
@@ -44,14 +43,7 @@ QString proposedTipFileName(DayCount shown, DayCount today)
 
 Result<QStringList> readTipFileLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{
-            QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Error{QStringLiteral("Fehler beim Lesen von \"%1\": %2").arg(path, file.errorString())};
-    return splitLines(decodeLegacyText(bytes));
+    return readLegacyFile(path, TextFormat::TipFile);
 }
 
 std::array<QString, 6> splitTipLine(const QString& line)
@@ -121,11 +113,11 @@ QString handOverFilePath(const QString& home, DayCount aktDatum)
 
 QByteArray formatHandOverFile(const TipGrid& grid, int superzahl)
 {
-    QString text;
+    QStringList lines;
     for (int r = 0; r < TipGrid::kRows; ++r)
         if (grid.rowStarted(r))
-            text += rowText(grid, r) + u',' + QString::number(superzahl) + QStringLiteral("\r\n");
-    return text.toUtf8();
+            lines << rowText(grid, r) + u',' + QString::number(superzahl);
+    return encodeTextLines(lines, TextEncoding::SystemCodePage);
 }
 
 Status writeHandOverFile(const QString& home, DayCount aktDatum, const TipGrid& grid, int superzahl)

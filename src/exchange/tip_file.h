@@ -22,8 +22,9 @@ Status saveTipFile(const QString& path, const TipGrid& grid, const QString& losN
 // (today when `shown` is no draw day), "yyyymmdd.hlt".
 QString proposedTipFileName(DayCount shown, DayCount today);
 
-// Reads the lines of any tip file: CR LF or LF, with or without a BOM,
-// UTF-8 or Windows-1252.
+// Reads the lines of any tip file as a Windows copy or an editor saved it:
+// UTF-8, UTF-16 by its byte-order mark, or Windows-1252; lines end with
+// CR LF, LF or a lone CR (TextFormat::TipFile).
 Result<QStringList> readTipFileLines(const QString& path);
 
 // Puts one line into a row of six field texts, as the loader splits it.

@@ -13,15 +13,15 @@ EvaluationPage EvaluationPage::load(const SettingsStore& store)
     EvaluationPage page;
     if (!store.hasKey(kLottoKey))
         return page;
-    const auto value = const_cast<SettingsStore&>(store).openKey(kLottoKey).value(kValueName);
-    if (value && value->kind == SettingsStore::Kind::String && !value->string.trimmed().isEmpty())
-        page.host = value->string.trimmed();
+    // openKey would create the key; the store is const, so read a copy.
+    SettingsStore copy = store;
+    page.host = settings::valueOrFallback(copy.openKey(kLottoKey), settings::at(kValueName)).toString();
     return page;
 }
 
 void EvaluationPage::save(SettingsStore& store) const
 {
-    store.openKey(kLottoKey).writeString(kValueName, host);
+    settings::write(store.openKey(kLottoKey), kValueName, host);
 }
 
 QString EvaluationPage::address() const

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/settings_store.h"
+#include "core/settings_table.h"
 #include "draws/command_draws.h"
 #include "draws/payout_store.h"
 #include "evaluation/draw_similarity.h"
@@ -110,11 +111,10 @@ int runAnalyseCommand(const QStringList& args, const CommandContext& context)
         if (!isSevenDigits(input.losNr))
             return context.fail(QStringLiteral("--losnr: \"%1\" is not seven digits").arg(input.losNr), 2);
     } else {
-        SettingsStore settings(commandSettingsPath(line));
-        (void)settings.load(); // no settings file: no slip number
-        const auto stored = settings.openKey(kLottoKey).value(QStringLiteral("Losnummer"));
-        if (stored && stored->kind == SettingsStore::Kind::String)
-            input.losNr = stored->string;
+        SettingsStore stored(commandSettingsPath(line));
+        (void)stored.load(); // no settings file: no slip number
+        input.losNr =
+            settings::valueOrFallback(stored.openKey(kLottoKey), settings::at(kSlipNumberValue)).toString();
     }
     const ParameterAnalysisResult result = runParameterAnalysis(input);
     context.out << result.report;

@@ -71,20 +71,20 @@ Status checkParameterValue(const QString& name, int value)
     GeneratorParameters probe;
     if (!assignParameter(probe, name, value))
         return Error{QStringLiteral("\"%1\" is no generator setting (UpDown7, Chekcbox28, ...)").arg(name)};
-    static const QRegularExpression upDown(QStringLiteral("^UpDown(\\d+)$"));
-    if (const auto m = upDown.match(name); m.hasMatch()) {
-        const auto range = upDownRange(m.captured(1).toInt());
-        if (range && (value < range->min || value > range->max))
-            return Error{QStringLiteral("%1 takes %2 to %3, not %4")
-                             .arg(name)
-                             .arg(range->min)
-                             .arg(range->max)
-                             .arg(value)};
+    // The stored value behind the name gives what it takes; the end date is
+    // not stored and takes any day.
+    const settings::Setting* stored = settings::find(name);
+    if (!stored)
+        stored = settings::findByControl(name);
+    if (!stored)
         return {};
-    }
-    if (name.startsWith(QLatin1String("DateTimePicker")))
-        return {};
-    if (value != 0 && value != 1)
+    if (stored->kind == settings::Kind::Integer && (value < stored->minimum || value > stored->maximum))
+        return Error{QStringLiteral("%1 takes %2 to %3, not %4")
+                         .arg(name)
+                         .arg(stored->minimum)
+                         .arg(stored->maximum)
+                         .arg(value)};
+    if (stored->kind == settings::Kind::Bool && value != 0 && value != 1)
         return Error{QStringLiteral("%1 takes 0 or 1, not %2").arg(name).arg(value)};
     return {};
 }
@@ -94,7 +94,7 @@ GeneratorParameters parametersFromSettings(const SettingsStore::Key& key, DayCou
     const StartupSettings stored(key, today);
     GeneratorParameters p;
     for (const auto& f : kBoxes)
-        p.*f.member = stored.checkBox(f.number, p.*f.member);
+        p.*f.member = stored.checkBox(f.number);
     for (const auto& f : kUpDowns)
         p.*f.member = stored.upDown(f.number);
     p.DateTimePicker2 = stored.statisticsStart();

@@ -1,5 +1,6 @@
 #include "tips/value_list.h"
 #include "core/atomic_file.h"
+#include "core/legacy_text.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -8,32 +9,24 @@ namespace tw::tips {
 
 QByteArray encodeValueList(WeightList& list)
 {
-    QByteArray out;
+    QStringList lines;
     for (auto& entry : list) {
-        if (entry.checked) {
-            if (entry.weight.isEmpty())
-                entry.weight = QStringLiteral("1");
-            out += entry.weight.toUtf8();
-        }
-        out += "\r\n";
+        if (entry.checked && entry.weight.isEmpty())
+            entry.weight = QStringLiteral("1");
+        lines << (entry.checked ? entry.weight : QString());
     }
-    return out;
+    return encodeTextLines(lines, TextEncoding::SystemCodePage);
 }
 
 WeightList decodeValueList(const QByteArray& bytes)
 {
-    QList<QByteArray> lines = bytes.split('\n');
-    // A final line break ends the last line; it does not start another.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    const QStringList lines = readLegacyLines(bytes, TextFormat::ValueList);
     WeightList list;
     for (int n = 0; n < 49; ++n) {
-        QByteArray line = n < lines.size() ? lines[n] : QByteArray();
-        if (line.endsWith('\r'))
-            line.chop(1);
+        const QString line = lines.value(n);
         if (!line.isEmpty()) {
             list[n].checked = true;
-            list[n].weight = QString::fromUtf8(line);
+            list[n].weight = line;
         } else {
             list[n].checked = false;
             list[n].weight = QStringLiteral("1");

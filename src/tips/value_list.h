@@ -15,7 +15,8 @@ namespace tw::tips {
 // The bytes of a list. A checked number with an empty weight is written
 // as "1", and the list is left holding that "1", as the form shows it.
 QByteArray encodeValueList(WeightList& list);
-// Reads up to 49 lines (LF or CR LF); missing lines count as empty, lines
+// Reads up to 49 lines (TextFormat::ValueList: CR LF or LF, in UTF-8,
+// UTF-16 with its mark or Windows-1252); missing lines count as empty, lines
 // beyond 49 are ignored. A non-empty line checks its number and becomes its
 // weight as it stands; an empty one unchecks it with the weight "1".
 WeightList decodeValueList(const QByteArray& bytes);

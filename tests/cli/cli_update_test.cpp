@@ -1,5 +1,6 @@
 #include "draws/service_process.h"
 
+#include "core/settings_table.h"
 #include "draws/draw_file.h"
 
 #include <QDir>
@@ -60,5 +61,45 @@ TEST(CliUpdate, FetchesFromTheGivenHostAndPrintsTheStatus)
         } else {
             EXPECT_TRUE(lines.contains(QStringLiteral("404-Not Found")));
         }
+    }
+}
+
+// A stored proxy host without a stored port goes through port 80, as the
+// window's port edit shows it after a start; a stored port that is no number
+// is refused before any request.
+TEST(CliUpdate, StoredProxyPortAsTheWindowShowsIt)
+{
+    test::TempHome home;
+    const QString file = home.file(QStringLiteral("Zahlen08.dat"));
+    draws::DrawRecord last;
+    last.date = dayCount(2019, 10, 5);
+    last.numbers = {1, 2, 3, 4, 5, 6};
+    ASSERT_TRUE(draws::writeDrawFile(file, {last}));
+    const struct
+    {
+        const char* what;
+        const char* port; // nullptr: not stored
+        bool refused;
+    } cases[] = {
+        {"no port stored", nullptr, false},
+        {"a port that is no number", "achtzig", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsStore settings(home.file(QStringLiteral("settings.reg")));
+        SettingsStore::Key& key = settings.openKey(kLottoKey);
+        key.writeString(kProxyHostValue, QStringLiteral("127.0.0.1"));
+        if (c.port)
+            key.writeString(kProxyPortValue, QString::fromLatin1(c.port));
+        ASSERT_TRUE(settings.save());
+        QProcess p;
+        p.start(QDir(test::binDir()).filePath(QStringLiteral("tippwerk-cli")),
+                {QStringLiteral("update"), QStringLiteral("--file"), file, QStringLiteral("--settings"),
+                 settings.path(), QStringLiteral("--host"), QStringLiteral("http://127.0.0.1:9/"),
+                 QStringLiteral("--today"), QStringLiteral("13.10.2019")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        EXPECT_EQ(out.contains(QStringLiteral("keine gültige Portnummer")), c.refused) << out.toStdString();
+        EXPECT_NE(p.exitCode(), 0);
     }
 }

@@ -1,4 +1,5 @@
 #include "core/home.h"
+#include "core/settings_store.h"
 #include "support/test_support.h"
 
 #include <QDateTime>
@@ -108,4 +109,49 @@ TEST(Home, SeededCopiesAreWholeAndLeaveNothingBehind)
     EXPECT_TRUE(QFileInfo(home.file("land/meldungen.txt.de")).isWritable());
     EXPECT_FALSE(QFile::exists(home.file("Tippwerk.pdf.tw-seeding")));
     EXPECT_FALSE(QFile::exists(home.file("land/meldungen.txt.de.tw-seeding")));
+}
+
+// The user's folders: an installed copy (no assets beside the program) keeps
+// its files in $XDG_DATA_HOME/Tippwerk and its settings in
+// $XDG_CONFIG_HOME/Tippwerk, each under the home folder when the variable is
+// not set.
+TEST(Home, UserFoldersFollowTheXdgVariables)
+{
+    test::TempHome user;
+    test::TempHome program; // no assets beside it
+    const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME"),
+                                qgetenv("TIPPWERK_HOME")};
+    qunsetenv("TIPPWERK_HOME");
+    qputenv("HOME", user.path().toUtf8());
+    struct Case
+    {
+        const char* data;   // nullptr: not set
+        const char* config; // nullptr: not set
+        QString home;
+        QString settings;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, user.file(".local/share/Tippwerk"), user.file(".config/Tippwerk/settings.reg")},
+        {"xdg-data", "xdg-config", user.file("xdg-data/Tippwerk"),
+         user.file("xdg-config/Tippwerk/settings.reg")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data ? c.data : "unset");
+        if (c.data) {
+            qputenv("XDG_DATA_HOME", user.file(c.data).toUtf8());
+            qputenv("XDG_CONFIG_HOME", user.file(c.config).toUtf8());
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+        EXPECT_EQ(resolveHome(program.path()), withTrailingSeparator(c.home));
+        EXPECT_TRUE(QFileInfo(c.home).isDir());
+        EXPECT_EQ(SettingsStore::defaultPath(), c.settings);
+    }
+    const char* names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TIPPWERK_HOME"};
+    for (int i = 0; i < 4; ++i)
+        if (saved[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], saved[i]);
 }

@@ -1,6 +1,5 @@
 #include "app/caption_table.h"
 #include "app/language_files.h"
-#include "app/language_text.h"
 #include "app/languages.h"
 #include "support/test_support.h"
 
@@ -22,110 +21,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-QByteArray utf16(const QString& text, bool bigEndian)
-{
-    QByteArray out;
-    for (const QChar c : text) {
-        const char hi = static_cast<char>(c.unicode() >> 8);
-        const char lo = static_cast<char>(c.unicode() & 0xFF);
-        out += bigEndian ? QByteArray{} + hi + lo : QByteArray{} + lo + hi;
-    }
-    return out;
-}
-
 } // namespace
-
-// The byte-order mark decides the encoding; without one, bytes that are not
-// valid UTF-8 come from a Windows editor and are Windows-1252. A wrong choice
-// turns umlauts and the euro sign into garbage in every caption.
-TEST(LanguageText, DecodesEveryEncodingAFileMayCome)
-{
-    const QString text = QStringLiteral("Französisch\r\nGebühr 2 € – „Tipp“\nЛото\r\n");
-    const QString western = QStringLiteral("Französisch\r\nGebühr 2 € – „Tipp“\r\n");
-    const struct
-    {
-        const char* what;
-        QByteArray bytes;
-        QString expected;
-    } cases[] = {
-        {"UTF-8 with BOM", QByteArray("\xEF\xBB\xBF") + text.toUtf8(), text},
-        {"UTF-16 LE with BOM", QByteArray("\xFF\xFE") + utf16(text, false), text},
-        {"UTF-16 BE with BOM", QByteArray("\xFE\xFF") + utf16(text, true), text},
-        {"UTF-8 without BOM", text.toUtf8(), text},
-        {"Windows-1252 without BOM", QByteArray("Franz\xF6sisch\r\nGeb\xFChr 2 \x80 \x96 \x84Tipp\x93\r\n"),
-         western},
-        {"Windows-1252 ending in a UTF-8 lead byte", QByteArray("Stra\xDF"), QStringLiteral("Straß")},
-        // Editors that add a byte-order mark to a file that has one: the
-        // first entry's owner must still read as "Form1".
-        {"UTF-8 with a doubled BOM", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + text.toUtf8(), text},
-        {"UTF-16 LE with a doubled BOM", QByteArray("\xFF\xFE\xFF\xFE") + utf16(text, false), text},
-        {"plain ASCII", QByteArray("Form1\nBitBtn4\n"), QStringLiteral("Form1\nBitBtn4\n")},
-        {"empty", QByteArray(), QString()},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(decodeLanguageText(c.bytes), c.expected) << c.what;
-}
-
-// A line break after the last line must not add an empty entry line, and
-// CR LF must not leave a CR on the caption.
-TEST(LanguageText, SplitsLinesOnCrLfAndLf)
-{
-    const struct
-    {
-        QString text;
-        QStringList lines;
-    } cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\n", {"a"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\r\n\r\nb\n", {"a", "", "b"}},
-        {"\n\n", {"", ""}},
-        {" lead and trail \r\n", {" lead and trail "}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(splitTextLines(c.text), c.lines) << c.text.toStdString();
-}
-
-// The translation template goes to Windows translators: UTF-16 LE with BOM,
-// read back to the same lines; the export table is plain UTF-8.
-TEST(LanguageText, WritesWhatTheReaderReadsBack)
-{
-    test::TempHome home;
-    const QStringList lines{"Tipps &berechnen", "", "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!",
-                            "Übernahme €", " Schein Nr "};
-
-    const QString trans = home.file("bezeich.txt.trans");
-    ASSERT_TRUE(writeTextLines(trans, lines, TextEncoding::Utf16LeWithBom));
-    QFile t(trans);
-    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-    const QByteArray transBytes = t.readAll();
-    EXPECT_TRUE(transBytes.startsWith("\xFF\xFE"));
-    EXPECT_EQ(transBytes.mid(2, 4), QByteArray("T\0i\0", 4));
-
-    const QString plain = home.file("bezeich.txt");
-    ASSERT_TRUE(writeTextLines(plain, lines, TextEncoding::SystemCodePage));
-    QFile p(plain);
-    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
-    EXPECT_EQ(p.readAll(), encodeTextLines(lines, TextEncoding::SystemCodePage));
-    EXPECT_FALSE(encodeTextLines(lines, TextEncoding::SystemCodePage).startsWith("\xEF\xBB\xBF"));
-
-    for (const QString& path : {trans, plain}) {
-        auto back = readLanguageLines(path);
-        ASSERT_TRUE(back) << path;
-        EXPECT_EQ(*back, lines) << path;
-    }
-}
-
-TEST(LanguageText, UnwritableTargetIsAnError)
-{
-    test::TempHome home;
-    const auto status =
-        writeTextLines(home.file("no/such/folder/x.txt"), {"a"}, TextEncoding::SystemCodePage);
-    EXPECT_FALSE(status);
-    EXPECT_FALSE(status.error().message.isEmpty());
-    EXPECT_FALSE(readLanguageLines(home.file("missing.txt")));
-}
 
 // The search looks at the start entry and the ten after it, no further and
 // never before the start; names are compared trimmed.

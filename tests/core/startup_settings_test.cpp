@@ -35,13 +35,13 @@ TEST(StartupSettings, StoredValuesAsTheStartLeavesThem)
              k.writeBool("Chekcbox17", false);
          },
          [](const StartupSettings& s) {
-             EXPECT_TRUE(s.checkBox(16, true));
-             EXPECT_TRUE(s.checkBox(17, true));
+             EXPECT_TRUE(s.checkBox(16));
+             EXPECT_TRUE(s.checkBox(17));
          }},
         {"one day unchecked stays so", [](auto& k) { k.writeBool("Chekcbox17", false); },
          [](const StartupSettings& s) {
-             EXPECT_TRUE(s.checkBox(16, true));
-             EXPECT_FALSE(s.checkBox(17, true));
+             EXPECT_TRUE(s.checkBox(16));
+             EXPECT_FALSE(s.checkBox(17));
          }},
         {"a spinner position outside its range is clamped, a missing one is the fresh position",
          [](auto& k) {
@@ -61,7 +61,7 @@ TEST(StartupSettings, StoredValuesAsTheStartLeavesThem)
          },
          [](const StartupSettings& s) {
              EXPECT_EQ(s.upDown(8), 12);
-             EXPECT_TRUE(s.checkBox(36, true));
+             EXPECT_TRUE(s.checkBox(36));
          }},
         {"a statistics start within the last week is the first draw; two weeks ago is kept",
          [](auto& k) { k.writeDate("DateTimePicker2", kToday - 1); },
@@ -70,15 +70,19 @@ TEST(StartupSettings, StoredValuesAsTheStartLeavesThem)
          [](const StartupSettings& s) { EXPECT_EQ(s.statisticsStart(), kToday - 14); }},
         {"no statistics start", [](auto&) {},
          [](const StartupSettings& s) { EXPECT_EQ(s.statisticsStart(), kFirstDrawDay); }},
+        {"no radio index stored: the group's default", [](auto&) {},
+         [](const StartupSettings& s) {
+             EXPECT_EQ(s.radioIndex("RadioGroup1", 3), 0);
+             EXPECT_EQ(s.radioIndex("RadioGroup2", 5), 3);
+         }},
         {"a radio index outside the items selects nothing",
          [](auto& k) {
              k.writeInteger("RadioGroup1", 3);
              k.writeInteger("RadioGroup2", 4);
          },
          [](const StartupSettings& s) {
-             EXPECT_EQ(s.radioIndex("RadioGroup1", 0, 3), -1);
-             EXPECT_EQ(s.radioIndex("RadioGroup2", 3, 5), 4);
-             EXPECT_EQ(s.radioIndex("Missing", 3, 5), 3);
+             EXPECT_EQ(s.radioIndex("RadioGroup1", 3), -1);
+             EXPECT_EQ(s.radioIndex("RadioGroup2", 5), 4);
          }},
     };
     for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 // previous file must stay as it was, no temporary file may be left behind,
 // and the failure must be reported (the click-script update is silent by
 // design and only keeps its old template).
-#include "app/language_text.h"
+#include "core/legacy_text.h"
 #include "core/program_texts.h"
 #include "core/settings_store.h"
 #include "draws/draw_entry.h"
@@ -199,9 +199,9 @@ std::vector<Writer> writers()
          }},
         {"language export", QStringLiteral("Bezeich.txt"),
          [](const QString& d, int seed) {
-             return app::writeTextLines(QDir(d).filePath(QStringLiteral("Bezeich.txt")),
-                                        {QStringLiteral("Form1"), QStringLiteral("Zeile %1").arg(seed)},
-                                        app::TextEncoding::Utf16LeWithBom);
+             return writeTextLines(QDir(d).filePath(QStringLiteral("Bezeich.txt")),
+                                   {QStringLiteral("Form1"), QStringLiteral("Zeile %1").arg(seed)},
+                                   TextEncoding::Utf16LeWithBom);
          }},
         {"click-script update", QStringLiteral("Script/Tippportal_lotto.vks"),
          [](const QString& d, int seed) {

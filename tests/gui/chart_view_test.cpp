@@ -101,6 +101,27 @@ TEST(ChartView, RendersBarsColoursAndAxis)
 }
 
 // A statistic that counted nothing keeps the title of the chart before it.
+// The labels carry as many decimals as the grid step needs: steps of 0,25
+// read 0,25 / 0,50 / 0,75, not 0,3 / 0,5 / 0,8.
+TEST(ChartView, AxisLabelsWriteTheGridStepExactly)
+{
+    struct Case
+    {
+        double maximum;
+        double step;
+        const char* format;
+    };
+    for (const Case c : {Case{1.3, 0.25, "%.2f"}, Case{1.2, 0.2, "%.1f"}, Case{30, 5, "%.0f"}}) {
+        ChartView view(ChartTarget::Main);
+        ChartData data;
+        data.points = {{1, c.maximum / 2, BarColour::Green}, {2, 0.95, BarColour::Red}};
+        data.valueAxis = {false, 0, c.maximum};
+        view.render(data);
+        EXPECT_DOUBLE_EQ(view.valueAxis()->tickInterval(), c.step) << c.maximum;
+        EXPECT_EQ(view.valueAxis()->labelFormat(), QString::fromLatin1(c.format)) << c.maximum;
+    }
+}
+
 TEST(ChartView, KeepsTitleWhenStatisticLeavesNone)
 {
     ChartView view(ChartTarget::Main);

@@ -2,7 +2,6 @@
 // export of the windows as they are, every language switches captions,
 // hints, radio items and messages, and "Deutsch" brings the design back.
 #include "app/language_files.h"
-#include "app/language_text.h"
 #include "app/languages.h"
 #include "app/ui/language_switch.h"
 #include "app/ui/main_window.h"

@@ -1,10 +1,10 @@
 #include "app/form_fields.h"
 #include "app/language_files.h"
-#include "app/language_text.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/language_menu.h"
 #include "app/ui/language_switch.h"
 #include "app/ui/widgets.h"
+#include "core/legacy_text.h"
 #include "core/messages.h"
 #include "support/test_support.h"
 

@@ -2,9 +2,11 @@
 // main window of a whole program.
 #include "draw_program_fixture.h"
 
+#include "core/home.h"
 #include "evaluation/ui/tip_check.h"
 #include "evaluation/ui/win_sound.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -508,6 +510,7 @@ TEST_F(TipCheckTest, TipListing)
 // shows the class alone, and a row that wins nothing shows nothing.
 TEST_F(TipCheckStart, WinningRowsShowTheirPayouts)
 {
+    seedHome(home.path(), assetDir()); // the language files, for the switch below
     start(true);
     form().f.LosNr = QStringLiteral("1234568");
     auto set = [this](int row, const QStringList& texts) {
@@ -524,6 +527,14 @@ TEST_F(TipCheckStart, WinningRowsShowTheirPayouts)
                                                          "Gewinn 28,30 € bei 3,20 € Einsatz"));
     EXPECT_EQ(form().hitLabel(1)->toolTip(), QStringLiteral("Kl. 7: 23,30 €"));
     EXPECT_EQ(form().hitLabel(3)->toolTip(), QString());
+    // After a switch to English the line is composed in English, without a new check.
+    const int sounds = form().findChild<evaluation::ui::TipCheck*>()->sound().requests();
+    form().findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_TRUE(label("LabelScheinGewinn").contains(QStringLiteral("Cl. 7: 23,30 €")))
+        << label("LabelScheinGewinn");
+    EXPECT_TRUE(label("LabelScheinGewinn").endsWith(QStringLiteral("won 28,30 € for a stake of 3,20 €")));
+    EXPECT_EQ(form().findChild<evaluation::ui::TipCheck*>()->sound().requests(), sounds);
+    form().findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
 
     showDay(2026, 4, 4); // 48 15 18 23 6 28, payouts not published yet
     set(1, {"1", "2", "3", "6", "15", "18"});

@@ -215,7 +215,13 @@ TEST_F(Polish, NoServiceSaysWhatToDo)
     EXPECT_TRUE(panel->toolTip().contains(QString::number(port))) << panel->toolTip();
     for (const QSize size : {QSize(900, 660), QSize(700, 600), QSize(1200, 800)}) {
         form().resize(size);
-        QTest::qWait(20);
+        // The layouts settle over a few events (many on a loaded machine).
+        const auto settled = [&] {
+            return panel->height() >= panel->heightForWidth(panel->width()) &&
+                   panel->geometry().bottom() <= panel->parentWidget()->height() &&
+                   panel->parentWidget()->geometry().bottom() <= form().height();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(settled, 5000)) << "the message fits at " << size.width();
         EXPECT_TRUE(panel->wordWrap());
         EXPECT_GE(panel->height(), panel->heightForWidth(panel->width()))
             << "every line shown at " << size.width();

@@ -8,6 +8,7 @@
 #include "stats/number_stats.h"
 #include "stats/run_stats.h"
 #include "stats_fixture.h"
+#include "support/damaged_history.h"
 
 #include <gtest/gtest.h>
 
@@ -79,28 +80,11 @@ TEST(RunningStatistics, EqualCountingAnewOnTheBundledHistory)
 }
 
 // Repeated numbers, 0, values past 49 and past 63 (no mask holds them), a
-// Zusatzzahl past the counters.
+// Zusatzzahl equal to a number or past the counters.
 TEST(RunningStatistics, EqualCountingAnewOnDamagedRecords)
 {
     DrawSnapshot history = bundled();
-    RandomSource r(5u);
-    for (int i = 0; i < history.size(); i += 5) {
-        auto& rec = history.records[static_cast<std::size_t>(i)];
-        switch (r.below(4)) {
-        case 0:
-            rec.numbers[1] = rec.numbers[0];
-            break;
-        case 1:
-            rec.numbers[r.below(6)] = 0;
-            break;
-        case 2:
-            rec.numbers[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(206));
-            break;
-        default:
-            rec.zusatzzahl = static_cast<std::uint8_t>(r.below(256));
-            break;
-        }
-    }
+    test::damageRecords(history, 5, 5u);
     expectSameAsCountingAnew(history, 2u);
 }
 

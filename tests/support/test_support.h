@@ -37,3 +37,11 @@ inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+
+#include <QVariant>
+
+// A QVariant in test failures: its type and its value as text.
+inline void PrintTo(const QVariant& v, std::ostream* os)
+{
+    *os << (v.isValid() ? v.typeName() : "invalid") << ' ' << v.toString().toStdString();
+}

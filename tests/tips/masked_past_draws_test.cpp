@@ -1,6 +1,7 @@
 #include "tips/masked_past_draws.h"
 
 #include "core/random.h"
+#include "support/damaged_history.h"
 #include "support/popcount_variants.h"
 #include "support/test_support.h"
 #include "tips/reference_hit_test.h"
@@ -154,27 +155,7 @@ TEST_P(MaskedPastDraws_, MatchesThePlainRuleOnBrokenRecords)
 {
     DrawSnapshot history = bundledHistory();
     ASSERT_GT(history.size(), 1000);
-    RandomSource r(99u);
-    for (int i = 0; i < history.size(); i += 3) {
-        auto& rec = history.records[i];
-        switch (r.below(5)) {
-        case 0:
-            rec.numbers[1] = rec.numbers[0];
-            break;
-        case 1:
-            rec.numbers[r.below(6)] = 0;
-            break;
-        case 2:
-            rec.numbers[r.below(6)] = static_cast<std::uint8_t>(50 + r.below(206));
-            break;
-        case 3:
-            rec.zusatzzahl = rec.numbers[2];
-            break;
-        default:
-            rec.zusatzzahl = static_cast<std::uint8_t>(r.below(256));
-            break;
-        }
-    }
+    tw::test::damageRecords(history, 3, 99u);
     expectSameAnswersEveryWay(history, 3000, 7u);
 
     std::swap(history.records[10], history.records[history.size() - 10]);

@@ -2,9 +2,9 @@
 
 #include "app/caption_table.h"
 #include "app/language_files.h"
-#include "app/language_text.h"
 #include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
+#include "core/legacy_text.h"
 #include "core/program_texts.h"
 
 #include <QAbstractSpinBox>

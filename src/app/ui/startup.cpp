@@ -1,32 +1,33 @@
 #include "app/ui/startup.h"
-#include "core/startup_settings.h"
 
 #include "app/ui/dialogs.h"
+#include "app/ui/setting_holders.h"
 #include "app/ui/widgets.h"
 #include "core/messages.h"
+#include "core/startup_settings.h"
 #include "draws/draw_file.h"
 #include "draws/draw_file_writer.h"
 #include "draws/payout_store.h"
-#include "draws/ui/service_host_edits.h"
 #include "print/slip_kind.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QWidget>
+
+#include <functional>
 
 namespace tw::app::ui {
 
 namespace {
 
 using Key = SettingsStore::Key;
+using settings::Group;
+using settings::Setting;
 
 template <class T> T* find(QWidget* root, const QString& name)
 {
@@ -50,85 +51,16 @@ template <class Fn> void guarded(Fn&& body)
     }
 }
 
-void setCheck(QWidget* root, const QString& name, bool on)
-{
-    if (auto* box = find<QAbstractButton>(root, name))
-        box->setChecked(on);
-}
-
 bool isChecked(QWidget* root, const QString& name)
 {
     auto* box = find<QAbstractButton>(root, name);
     return box && box->isChecked();
 }
 
-void setText(QWidget* root, const QString& name, const QString& text)
+void setCheck(QWidget* root, const QString& name, bool on)
 {
-    if (auto* edit = find<QLineEdit>(root, name)) {
-        edit->setText(text);
-    } else if (auto* spin = find<QSpinBox>(root, name)) {
-        bool ok = false;
-        const int v = text.toInt(&ok);
-        if (ok)
-            spin->setValue(v);
-    }
-}
-
-QString text(QWidget* root, const QString& name)
-{
-    if (auto* edit = find<QLineEdit>(root, name))
-        return edit->text();
-    if (auto* spin = find<QSpinBox>(root, name))
-        return spin->text();
-    return {};
-}
-
-void setRadioIndex(QWidget* root, const QString& name, int index)
-{
-    if (auto* group = find<tw::ui::RadioGroup>(root, name))
-        group->setItemIndex(index);
-}
-
-int radioIndex(QWidget* root, const QString& name)
-{
-    auto* group = find<tw::ui::RadioGroup>(root, name);
-    return group ? group->itemIndex() : -1;
-}
-
-int upDownPosition(QWidget* root, int n)
-{
-    auto* ud = tw::ui::UpDown::find(root, QStringLiteral("UpDown%1").arg(n));
-    return ud ? ud->position() : 0;
-}
-
-const QList<int>& checkBoxNumbers()
-{
-    static const QList<int> numbers = [] {
-        QList<int> list;
-        for (int n = 1; n <= 38; ++n)
-            if (n != 21)
-                list << n;
-        return list;
-    }();
-    return numbers;
-}
-
-// The 84 tip-grid fields in ascending number.
-const QList<int>& tipFieldNumbers()
-{
-    static const QList<int> numbers = [] {
-        QList<int> list;
-        auto range = [&](int a, int b) {
-            for (int n = a; n <= b; ++n)
-                list << n;
-        };
-        range(1, 36);
-        range(43, 54);
-        range(56, 79);
-        range(96, 107);
-        return list;
-    }();
-    return numbers;
+    if (auto* box = find<QAbstractButton>(root, name))
+        box->setChecked(on);
 }
 
 QString slipNumberCaption(QWidget* form1, const QString& losNr)
@@ -138,43 +70,43 @@ QString slipNumberCaption(QWidget* form1, const QString& losNr)
     return messageLine(form1, 12) + QStringLiteral(": ") + losNr;
 }
 
-// Style bits of the stored print font: 0 bold, 1 italic, 2 underline, 3 strike-out.
-quint8 fontStyleBits(const QFont& font)
+// Reads one value into its holder: absent leaves the holder as it is, a
+// value of another kind raises KindError.
+void readInto(const Key& key, const Setting& s, SettingHolders& holders)
 {
-    return static_cast<quint8>((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
-                               (font.strikeOut() ? 8 : 0));
+    if (auto value = settings::read(key, s))
+        holders.apply(s, *value);
 }
 
-// Windows RGB colour value: 0x00BBGGRR.
-qint32 toWindowsColor(const QColor& c)
+// Reads the values of a group in table order into their holders, as one
+// guarded group; `after` runs after each value that was read or absent.
+void readGuardedGroup(const Key& key, Group group, SettingHolders& holders,
+                      const std::function<void(const Setting&)>& after = {})
 {
-    return static_cast<qint32>(static_cast<quint32>(c.red()) | (static_cast<quint32>(c.green()) << 8) |
-                               (static_cast<quint32>(c.blue()) << 16));
+    guarded([&] {
+        for (const Setting* s : settings::group(group)) {
+            readInto(key, *s, holders);
+            if (after)
+                after(*s);
+        }
+    });
 }
 
-QColor fromWindowsColor(qint32 v)
+// Reads each value of a group on its own: a value of another kind is skipped.
+void readEachAlone(const Key& key, Group group, SettingHolders& holders)
 {
-    const auto u = static_cast<quint32>(v);
-    return QColor(static_cast<int>(u & 0xff), static_cast<int>((u >> 8) & 0xff),
-                  static_cast<int>((u >> 16) & 0xff));
+    for (const Setting* s : settings::group(group))
+        guarded([&] { readInto(key, *s, holders); });
 }
 
-QWidget* printFontButton(const StartupContext& ctx)
-{
-    return find<QWidget>(ctx.form5, QStringLiteral("SpeedButton1"));
-}
-
-} // namespace
-
-void FormShow(StartupContext& ctx)
+// Steps 1 to 3: formats, the draw display's fonts, the working fields.
+void prepareWindow(StartupContext& ctx)
 {
     QWidget* form = ctx.form1;
     FormFields& f = *ctx.fields;
-
-    // 1. German formats for every conversion (decimal comma, dd.mm.yyyy).
+    // German formats for every conversion (decimal comma, dd.mm.yyyy).
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    // 2. The draw display labels are a little larger than the window font.
+    // The draw display labels are a little larger than the window font.
     for (const char* name : {"Label77", "Label79", "Label13", "Label29", "Label35"}) {
         if (auto* label = find<QLabel>(form, QString::fromLatin1(name))) {
             QFont font = label->font();
@@ -182,8 +114,6 @@ void FormShow(StartupContext& ctx)
             label->setFont(font);
         }
     }
-
-    // 3. Working fields.
     f.Groesse = form->height();
     f.dfb = ctx.today;
     f.Home = ctx.home;
@@ -191,226 +121,186 @@ void FormShow(StartupContext& ctx)
     f.LaufMax = 100000;
     f.sortieren = false;
     f.Berechnunglaeuft = false;
+}
 
-    // 4. The key, created when missing.
-    Key& key = ctx.store->openKey(kLottoKey);
-
-    // 5. Read outside the groups: a wrongly typed value is skipped.
-    guarded([&] {
-        if (key.exists(QStringLiteral("NeuerSchein")))
-            f.neuerSchein = key.readInteger(QStringLiteral("NeuerSchein"));
-    });
-
-    // Offsets never stored fit the chosen slip: the kind's own, as choosing
-    // the kind in the print settings gives them (also when group 1 ends
-    // before them). The custom kind has none of its own.
-    f.TippTop = 39;
-    f.TippLeft = 47;
+// Step 5, outside the groups (a wrongly typed value is skipped). Offsets
+// never stored then fit the chosen slip: the kind's own, as choosing the
+// kind in the print settings gives them (also when the general group ends
+// before them). The custom kind has none of its own.
+void readSlipKind(const Key& key, SettingHolders& holders, FormFields& f)
+{
+    readEachAlone(key, Group::SlipKind, holders);
+    f.TippTop = settings::at(kSlipTopValue).fallback.toInt();
+    f.TippLeft = settings::at(kSlipLeftValue).fallback.toInt();
     if (f.neuerSchein >= 0 && f.neuerSchein < print::kCustomSlipKind) {
         f.TippTop = print::builtInSlipKind(f.neuerSchein).oben;
         f.TippLeft = print::builtInSlipKind(f.neuerSchein).links;
     }
+}
 
-    // 6. Group 1.
-    int height = form->height();
-    int width = form->width();
-    guarded([&] {
-        for (int n : checkBoxNumbers()) {
-            const QString name = QStringLiteral("Chekcbox%1").arg(n);
-            if (key.exists(name))
-                setCheck(form, QStringLiteral("CheckBox%1").arg(n), key.readBool(name));
-            if (n == 17 && !isChecked(form, QStringLiteral("CheckBox16")) &&
-                !isChecked(form, QStringLiteral("CheckBox17"))) {
-                setCheck(form, QStringLiteral("CheckBox16"), true);
-                setCheck(form, QStringLiteral("CheckBox17"), true);
-            }
-        }
-        if (key.exists(QStringLiteral("Spiel77Ja")))
-            f.SPiel77Ja = key.readInteger(QStringLiteral("Spiel77Ja"));
-        if (key.exists(QStringLiteral("Super6Ja")))
-            f.Super6Ja = key.readInteger(QStringLiteral("Super6Ja"));
-        if (key.exists(QStringLiteral("GlueckJa")))
-            f.GlueckJa = key.readInteger(QStringLiteral("GlueckJa"));
-        if (key.exists(QStringLiteral("Lottoportal")))
-            if (auto* portal = find<QComboBox>(form, QStringLiteral("Lottoportal")))
-                portal->setCurrentText(key.readString(QStringLiteral("Lottoportal")));
-        if (key.exists(QStringLiteral("Land")))
-            f.Land = key.readInteger(QStringLiteral("Land"));
-        if (key.exists(QStringLiteral("height")))
-            height = std::max(key.readInteger(QStringLiteral("height")), 556);
-        if (key.exists(QStringLiteral("width")))
-            width = std::max(key.readInteger(QStringLiteral("width")), 580);
-        if (key.exists(QStringLiteral("TippTop")))
-            f.TippTop = key.readInteger(QStringLiteral("TippTop"));
-        if (key.exists(QStringLiteral("TippLeft")))
-            f.TippLeft = key.readInteger(QStringLiteral("TippLeft"));
-    });
-    form->resize(std::max(width, 580), std::max(height, 556));
-
-    // 7. Radio groups, outside the groups.
-    for (const char* name : {"RadioGroup1", "RadioGroup2"}) {
-        guarded([&] {
-            if (key.exists(QString::fromLatin1(name)))
-                setRadioIndex(form, QString::fromLatin1(name), key.readInteger(QString::fromLatin1(name)));
-        });
-    }
-
-    // 8. Group 2: language, up-downs, edits.
-    guarded([&] {
-        if (key.exists(QStringLiteral("Sprache")))
-            f.Sprache = key.readInteger(QStringLiteral("Sprache"));
-        for (const UpDownRange& range : upDownRanges()) {
-            const QString name = QStringLiteral("UpDown%1").arg(range.number);
-            if (key.exists(name))
-                if (auto* ud = tw::ui::UpDown::find(form, name))
-                    ud->setPosition(key.readInteger(name));
-        }
-        for (int n = 1; n <= 107; ++n) {
-            const QString name = QStringLiteral("Edit%1").arg(n);
-            if (key.exists(name))
-                setText(form, name, key.readString(name));
+// Step 6: check boxes, games, portal, country, window size, slip offsets.
+// Once both draw days are read, a pair of unchecked boxes is checked again:
+// a statistic over no draws is never what was meant.
+void readGeneral(const Key& key, SettingHolders& holders, QWidget* form)
+{
+    const QString wednesday = checkBoxValue(17);
+    readGuardedGroup(key, Group::General, holders, [&](const Setting& s) {
+        if (s.name == wednesday && !isChecked(form, QStringLiteral("CheckBox16")) &&
+            !isChecked(form, QStringLiteral("CheckBox17"))) {
+            setCheck(form, QStringLiteral("CheckBox16"), true);
+            setCheck(form, QStringLiteral("CheckBox17"), true);
         }
     });
+    holders.resizeWindow();
+}
 
-    // 9. UI language; an index outside 0..8 switches nothing.
+// Steps 9 and 10: the UI language (an index outside 0..8 switches nothing)
+// and the slip number with its label.
+void switchLanguageAndShowSlipNumber(const Key& key, SettingHolders& holders, StartupContext& ctx)
+{
+    FormFields& f = *ctx.fields;
     if (f.Sprache >= 0 && f.Sprache <= 8 && ctx.ops && ctx.ops->switchLanguage)
         ctx.ops->switchLanguage(f.Sprache);
+    readEachAlone(key, Group::SlipNumber, holders);
+    if (auto* label = find<QLabel>(ctx.form1, QStringLiteral("Losnummer")))
+        label->setText(slipNumberCaption(ctx.form1, f.LosNr));
+}
 
-    // 10. Slip number.
+// Step 11: the positioning window, then the printer, its paper and the
+// orientation, which the print settings choose in this order when they are
+// first needed (the paper list is filled for the printer before the paper
+// is chosen). A value of another kind ends the group before the printer is
+// handed over.
+void readSlipGeometry(const Key& key, SettingHolders& holders)
+{
     guarded([&] {
-        if (key.exists(QStringLiteral("Losnummer")))
-            f.LosNr = key.readString(QStringLiteral("Losnummer"));
+        for (const Setting* s : settings::group(Group::SlipGeometry))
+            readInto(key, *s, holders);
+        holders.restorePrinter();
     });
-    if (auto* label = find<QLabel>(form, QStringLiteral("Losnummer")))
-        label->setText(slipNumberCaption(form, f.LosNr));
+}
 
-    // 11. Group 3: slip geometry and printer.
+// Step 12: the print font, all four values together and only when the style
+// is stored; one of them missing or of another kind leaves the font as it is.
+void readPrintFont(const Key& key, QWidget* form5)
+{
+    if (!key.exists(kPrintFontStyleValue))
+        return;
     guarded([&] {
-        for (int n = 1; n <= 23; ++n) {
-            const QString name = QStringLiteral("Edit%1F8").arg(n);
-            if (key.exists(name))
-                setText(ctx.form8, QStringLiteral("Edit%1").arg(n), key.readString(name));
-        }
-        if (key.exists(QStringLiteral("RadioF8")))
-            setRadioIndex(ctx.form8, QStringLiteral("RadioGroup1"),
-                          key.readInteger(QStringLiteral("RadioF8")));
-        StoredPrinterSettings printer;
-        if (key.exists(QStringLiteral("Drucker")))
-            printer.printer = key.readInteger(QStringLiteral("Drucker"));
-        if (key.exists(QStringLiteral("Drucker_Papier")))
-            printer.paper = key.readString(QStringLiteral("Drucker_Papier"));
-        if (key.exists(QStringLiteral("Drucker_Richtung")))
-            printer.landscape = key.readInteger(QStringLiteral("Drucker_Richtung"));
-        if (ctx.print)
-            ctx.print->restorePrinterSettings(printer);
+        auto need = [&key](const QString& name) {
+            auto value = settings::read(key, settings::at(name));
+            if (!value)
+                throw SettingsStore::KindError(name);
+            return *value;
+        };
+        StoredPrintFont font;
+        font.style = need(kPrintFontStyleValue).toInt();
+        font.color = need(kPrintFontColorValue).toInt();
+        font.size = need(kPrintFontSizeValue).toInt();
+        font.name = need(kPrintFontNameValue).toString();
+        applyPrintFont(find<QWidget>(form5, settings::at(kPrintFontStyleValue).control), font);
     });
+}
 
-    // 12. Print font: all four values together, only when the style exists.
-    if (key.exists(QStringLiteral("DruckSchrift"))) {
-        guarded([&] {
-            const QByteArray style = key.readBinary(QStringLiteral("DruckSchrift"));
-            const QColor color = fromWindowsColor(key.readInteger(QStringLiteral("DruckFontColor")));
-            const int size = key.readInteger(QStringLiteral("DruckFontSize"));
-            const QString name = key.readString(QStringLiteral("DruckFontName"));
-            if (QWidget* button = printFontButton(ctx)) {
-                QFont font(name);
-                if (size > 0)
-                    font.setPointSize(size);
-                const quint8 bits = style.isEmpty() ? 0 : static_cast<quint8>(style[0]);
-                font.setBold(bits & 1);
-                font.setItalic(bits & 2);
-                font.setUnderline(bits & 4);
-                font.setStrikeOut(bits & 8);
-                button->setFont(font);
-                QPalette pal = button->palette();
-                pal.setColor(QPalette::ButtonText, color);
-                button->setPalette(pal);
-            }
-        });
+// Step 14: "Browser" is a DWORD, or an old string whose non-empty value
+// unchecks the box.
+void readLinkPage(const Key& key, SettingHolders& holders)
+{
+    const Setting& s = settings::at(kLinkPageValue);
+    try {
+        readInto(key, s, holders);
+    } catch (const SettingsStore::KindError&) {
+        const auto old = key.value(s.name);
+        if (old && old->kind == SettingsStore::Kind::String && !old->string.isEmpty())
+            holders.apply(s, false);
     }
+}
 
-    // 13. Group 4: fees (the names are crossed on purpose: ZWEIPREIS is the one-draw fee).
-    guarded([&] {
-        if (key.exists(QStringLiteral("ZWEIPREIS")))
-            setText(form, QStringLiteral("Edit81"), key.readString(QStringLiteral("ZWEIPREIS")));
-        if (key.exists(QStringLiteral("EINPREIS")))
-            setText(form, QStringLiteral("Edit82"), key.readString(QStringLiteral("EINPREIS")));
-    });
+// Step 16: the maker's address (its default when absent), the proxy, and
+// the service hosts, each of which keeps its default when of another kind
+// or blank.
+void readAddresses(const Key& key, SettingHolders& holders)
+{
+    const Setting& maker = settings::at(kMakerAddressValue);
+    if (!key.exists(maker.name))
+        holders.apply(maker, maker.fallback);
+    readGuardedGroup(key, Group::Addresses, holders);
+    for (const Setting* s : settings::group(Group::ServiceHosts))
+        holders.apply(*s, settings::valueOrFallback(key, *s));
+}
 
-    // 14. "Browser": a DWORD, or an old string whose non-empty value unchecks the box.
-    if (auto value = key.value(QStringLiteral("Browser"))) {
-        if (value->kind == SettingsStore::Kind::DWord)
-            setCheck(form, QStringLiteral("CheckBox21"), value->dword != 0);
-        else if (value->kind == SettingsStore::Kind::String && !value->string.isEmpty())
-            setCheck(form, QStringLiteral("CheckBox21"), false);
-    }
+// Steps 17 and 18: the statistics start (unreadable or within the last week:
+// the first draw), the run budget, and the proxy port of no proxy.
+void readStatisticsStart(const Key& key, SettingHolders& holders, StartupContext& ctx)
+{
+    const DayCount start = StartupSettings(key, ctx.today).statisticsStart();
+    holders.apply(settings::at(kStatisticsStartValue), double(start));
+    auto* runs = tw::ui::UpDown::find(ctx.form1, QStringLiteral("UpDown7"));
+    ctx.fields->LaufMax = (runs ? runs->position() : 0) * 1000;
+    auto* host = find<QLineEdit>(ctx.form1, QStringLiteral("ProxyHostEdit"));
+    if (host && host->text().isEmpty())
+        holders.apply(settings::at(kProxyPortValue), QStringLiteral("80"));
+}
 
-    // 15.
+// Steps 4 to 18: every stored value into its holder, group by group in the
+// order of the settings table.
+void readSettings(StartupContext& ctx)
+{
+    FormFields& f = *ctx.fields;
+    Key& key = ctx.store->openKey(kLottoKey); // created when missing
+    SettingHolders holders(ctx);
+    readSlipKind(key, holders, f);
+    readGeneral(key, holders, ctx.form1);
+    readEachAlone(key, Group::SuperzahlOption, holders);
+    readEachAlone(key, Group::SlipNumberOption, holders);
+    readGuardedGroup(key, Group::ParametersAndTips, holders);
+    switchLanguageAndShowSlipNumber(key, holders, ctx);
+    readSlipGeometry(key, holders);
+    readPrintFont(key, ctx.form5);
+    readGuardedGroup(key, Group::Fees, holders);
+    readLinkPage(key, holders);
     f.sortieren = true;
+    readAddresses(key, holders);
+    readStatisticsStart(key, holders, ctx);
+}
 
-    // 16. Group 5: addresses and proxy.
-    guarded([&] {
-        setText(form, QStringLiteral("URLEdit"),
-                key.exists(QStringLiteral("URLEdit")) ? key.readString(QStringLiteral("URLEdit"))
-                                                      : kDefaultMakerAddress);
-        if (key.exists(QStringLiteral("ProxyHostEdit")))
-            setText(form, QStringLiteral("ProxyHostEdit"), key.readString(QStringLiteral("ProxyHostEdit")));
-        if (key.exists(QStringLiteral("ProxyPortEdit")))
-            setText(form, QStringLiteral("ProxyPortEdit"), key.readString(QStringLiteral("ProxyPortEdit")));
-    });
-    // The service hosts: a value of the wrong kind keeps its default.
-    draws::ui::showServiceHosts(form, ServiceSettings::load(key));
-
-    // 17. Statistics start date: unreadable or within the last week -> first draw.
-    if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker2"))) {
-        DayCount start = kFirstDrawDay;
-        if (key.exists(QStringLiteral("DateTimePicker2"))) {
-            try {
-                start = wholeDay(key.readDate(QStringLiteral("DateTimePicker2")));
-            } catch (const SettingsStore::KindError&) {
-                start = kFirstDrawDay;
-            }
-        }
-        if (start > ctx.today - 7 || start < kFirstDrawDay)
-            start = kFirstDrawDay;
-        picker->setDate(toQDate(start));
-    }
-
-    // 18.
-    f.LaufMax = upDownPosition(form, 7) * 1000;
-    if (text(form, QStringLiteral("ProxyHostEdit")).isEmpty())
-        setText(form, QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
-
-    // 20. Draw file: convert an old one; a first start gets the bundled history.
+// Step 20: the draw file. A writer killed in the middle of a write leaves
+// its temporary file; an old file is converted; a first start gets the
+// bundled history and the payouts of the bundled archive export (a store
+// that cannot be made is told and the program goes on without payouts). A
+// copy opened read-only beside another one leaves all this to that one.
+void prepareDrawFile(StartupContext& ctx)
+{
+    FormFields& f = *ctx.fields;
     f.ZahlenFile = draws::kDrawFileName;
-    // (A copy opened read-only beside another one leaves all this to that one.)
-    // A writer killed in the middle of a write leaves its temporary file.
-    if (!ctx.readOnly)
-        draws::cleanUpDrawFileFolder(QDir(f.Home).filePath(draws::kDrawFileName));
-    if (!ctx.readOnly)
-        if (auto migrated = draws::migrateOldDrawFile(f.Home); !migrated)
-            ctx.notices << migrated.error().message;
-    if (!ctx.readOnly && !ctx.bundledHistory.isEmpty())
+    if (ctx.readOnly)
+        return;
+    draws::cleanUpDrawFileFolder(QDir(f.Home).filePath(draws::kDrawFileName));
+    if (auto migrated = draws::migrateOldDrawFile(f.Home); !migrated)
+        ctx.notices << migrated.error().message;
+    if (!ctx.bundledHistory.isEmpty())
         if (auto installed = draws::installBundledHistory(f.Home, ctx.bundledHistory); !installed)
             ctx.notices << installed.error().message;
-    // Likewise the payouts of the bundled archive export; a store that cannot
-    // be made is told and the program goes on without payouts.
-    if (!ctx.readOnly && !ctx.bundledPayouts.isEmpty())
+    if (!ctx.bundledPayouts.isEmpty())
         if (auto installed = draws::installBundledPayouts(f.Home, ctx.bundledPayouts); !installed)
             ctx.notices << installed.error().message;
+}
 
-    // 21.
+// Steps 21 to 27: the random source, the working dates, the update, the
+// newest draw and the chart, the command-line print.
+void startWork(StartupContext& ctx)
+{
+    FormFields& f = *ctx.fields;
+    QWidget* form = ctx.form1;
     if (ctx.ops && ctx.ops->seedRandomFromClock)
         ctx.ops->seedRandomFromClock();
-
-    // 22., 23.
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker2")))
         f.aktDatum = dayCount(picker->date());
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker1")))
         picker->setDate(toQDate(ctx.today));
 
-    // 24.–26. The update runs beside the window; the newest draw and the
-    // chart are shown once it has finished, so they show what it added.
+    // The update runs beside the window; the newest draw and the chart are
+    // shown once it has finished, so they show what it added.
     if (!ctx.readOnly && ctx.ops && ctx.ops->TippwerkClick)
         ctx.ops->TippwerkClick();
     if (ctx.ops) {
@@ -427,7 +317,7 @@ void FormShow(StartupContext& ctx)
             showUpdated();
     }
 
-    // 27. "D" + tip file: print that file's tips and close.
+    // "D" + tip file: print that file's tips and close.
     if (!ctx.arguments.isEmpty() && ctx.arguments.first() == QLatin1String("D")) {
         const QString file = ctx.arguments.value(1);
         const bool loaded = !file.isEmpty() && ctx.ops && ctx.ops->Textladen && ctx.ops->Textladen(file);
@@ -437,64 +327,31 @@ void FormShow(StartupContext& ctx)
     }
 }
 
+} // namespace
+
+void FormShow(StartupContext& ctx)
+{
+    prepareWindow(ctx);
+    readSettings(ctx);
+    prepareDrawFile(ctx);
+    startWork(ctx);
+}
+
 void FormClose(StartupContext& ctx, bool normalWindowState)
 {
-    QWidget* form = ctx.form1;
-    FormFields& f = *ctx.fields;
     Key& key = ctx.store->openKey(kLottoKey);
-
-    key.writeInteger(QStringLiteral("NeuerSchein"), f.neuerSchein);
-    key.writeString(QStringLiteral("Losnummer"), f.LosNr);
-    if (auto* portal = find<QComboBox>(form, QStringLiteral("Lottoportal")))
-        key.writeString(QStringLiteral("Lottoportal"), portal->currentText());
-    for (int n : checkBoxNumbers())
-        key.writeBool(QStringLiteral("Chekcbox%1").arg(n),
-                      isChecked(form, QStringLiteral("CheckBox%1").arg(n)));
-    if (normalWindowState) {
-        key.writeInteger(QStringLiteral("height"), form->height());
-        key.writeInteger(QStringLiteral("width"), form->width());
-    }
-    key.writeInteger(QStringLiteral("Sprache"), f.Sprache);
-    key.writeInteger(QStringLiteral("TippTop"), f.TippTop);
-    key.writeInteger(QStringLiteral("TippLeft"), f.TippLeft);
-    key.writeInteger(QStringLiteral("RadioGroup1"), radioIndex(form, QStringLiteral("RadioGroup1")));
-    key.writeInteger(QStringLiteral("RadioGroup2"), radioIndex(form, QStringLiteral("RadioGroup2")));
-    for (const UpDownRange& range : upDownRanges())
-        key.writeInteger(QStringLiteral("UpDown%1").arg(range.number), upDownPosition(form, range.number));
-    for (int n : tipFieldNumbers())
-        key.writeString(QStringLiteral("Edit%1").arg(n), text(form, QStringLiteral("Edit%1").arg(n)));
-    key.writeString(QStringLiteral("ZWEIPREIS"), text(form, QStringLiteral("Edit81")));
-    key.writeString(QStringLiteral("EINPREIS"), text(form, QStringLiteral("Edit82")));
-    key.writeBool(QStringLiteral("Browser"), isChecked(form, QStringLiteral("CheckBox21")));
-    key.writeString(QStringLiteral("URLEdit"), text(form, QStringLiteral("URLEdit")));
-    key.writeString(QStringLiteral("ProxyHostEdit"), text(form, QStringLiteral("ProxyHostEdit")));
-    key.writeString(QStringLiteral("ProxyPortEdit"), text(form, QStringLiteral("ProxyPortEdit")));
-    draws::ui::serviceHostsFromEdits(form).save(key);
-    if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker2")))
-        key.writeDate(QStringLiteral("DateTimePicker2"), dayCount(picker->date()));
-    key.writeInteger(QStringLiteral("Land"), f.Land);
-    key.writeInteger(QStringLiteral("Spiel77Ja"), f.SPiel77Ja);
-    key.writeInteger(QStringLiteral("Super6Ja"), f.Super6Ja);
-    key.writeInteger(QStringLiteral("GlueckJa"), f.GlueckJa);
-    for (int n = 1; n <= 23; ++n)
-        key.writeString(QStringLiteral("Edit%1F8").arg(n), text(ctx.form8, QStringLiteral("Edit%1").arg(n)));
-    key.writeInteger(QStringLiteral("RadioF8"), radioIndex(ctx.form8, QStringLiteral("RadioGroup1")));
-    if (QWidget* button = printFontButton(ctx)) {
-        const QFont font = button->font();
-        key.writeBinary(QStringLiteral("DruckSchrift"),
-                        QByteArray(1, static_cast<char>(fontStyleBits(font))));
-        key.writeInteger(QStringLiteral("DruckFontColor"),
-                         toWindowsColor(button->palette().color(QPalette::ButtonText)));
-        key.writeInteger(QStringLiteral("DruckFontSize"), font.pointSize());
-        key.writeString(QStringLiteral("DruckFontName"), font.family());
-    }
+    const SettingHolders holders(ctx, normalWindowState);
+    for (const Setting& s : settings::table())
+        if (s.keyPath == kLottoKey && s.writtenBy(settings::AtClose))
+            if (const QVariant value = holders.current(s); value.isValid())
+                settings::write(key, s, value);
     // A failed save keeps the previous file; the program closes anyway, but
     // the user hears why this session's settings are lost. A read-only copy
     // leaves the settings to the copy that owns the Home.
     if (ctx.readOnly)
         return;
     if (const Status saved = ctx.store->save(); !saved)
-        tw::ui::showError(form, saved.error().message);
+        tw::ui::showError(ctx.form1, saved.error().message);
 }
 
 } // namespace tw::app::ui

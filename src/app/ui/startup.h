@@ -34,9 +34,6 @@ public:
     virtual void restorePrinterSettings(const StoredPrinterSettings& stored) = 0;
 };
 
-// The maker's web address, the default of the hidden "URLEdit".
-inline const QString kDefaultMakerAddress = QStringLiteral("https://tippwerk.example.org/");
-
 struct StartupContext
 {
     QWidget* form1 = nullptr; // main window (controls found by objectName)
@@ -61,9 +58,11 @@ struct StartupContext
 };
 
 // Loads every persisted setting into the controls and fields and runs the
-// start-up sequence of the main window (first show).
+// start-up sequence of the main window (first show). The values and their
+// order come from the settings table, one reader per group.
 void FormShow(StartupContext& ctx);
-// Writes every setting back (main window closing) and saves the store.
+// Writes every setting of the table that the close writes (main window
+// closing) and saves the store.
 void FormClose(StartupContext& ctx, bool normalWindowState);
 
 } // namespace tw::app::ui

@@ -5,31 +5,13 @@
 
 namespace tw::draws::ui {
 
-namespace {
-
-struct HostEdit
-{
-    const QString& name;
-    QString ServiceSettings::*host;
-};
-
-const HostEdit kEdits[] = {
-    {kNumbersHostEdit, &ServiceSettings::numbersHost},
-    {kLottoHostEdit, &ServiceSettings::lottoHost},
-    {kEvaluationHostEdit, &ServiceSettings::evaluationHost},
-    {kStatisticsHostEdit, &ServiceSettings::statisticsHost},
-    {kArchiveAddressEdit, &ServiceSettings::archiveAddress},
-};
-
-} // namespace
-
 void showServiceHosts(QWidget* form1, const ServiceSettings& hosts)
 {
     if (!form1)
         return;
-    for (const HostEdit& e : kEdits)
-        if (auto* edit = form1->findChild<QLineEdit*>(e.name))
-            edit->setText(hosts.*e.host);
+    for (const ServiceHostField& field : serviceHostFields())
+        if (auto* edit = form1->findChild<QLineEdit*>(settings::at(field.value).control))
+            edit->setText(hosts.*field.host);
 }
 
 ServiceSettings serviceHostsFromEdits(const QWidget* form1)
@@ -37,11 +19,11 @@ ServiceSettings serviceHostsFromEdits(const QWidget* form1)
     ServiceSettings hosts;
     if (!form1)
         return hosts;
-    for (const HostEdit& e : kEdits) {
-        const auto* edit = form1->findChild<QLineEdit*>(e.name);
+    for (const ServiceHostField& field : serviceHostFields()) {
+        const auto* edit = form1->findChild<QLineEdit*>(settings::at(field.value).control);
         const QString text = edit ? edit->text().trimmed() : QString();
         if (!text.isEmpty())
-            hosts.*e.host = text;
+            hosts.*field.host = text;
     }
     return hosts;
 }

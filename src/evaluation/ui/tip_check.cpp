@@ -80,6 +80,8 @@ bool checked(const app::ui::TForm1& form, const char* name)
 TipCheck::TipCheck(app::ui::TForm1& form) : QObject(&form), m_form(form), m_sound(new WinSound(this))
 {
     connect(&form, &app::ui::TForm1::tipCheckRequested, this, &TipCheck::Komplettcheck);
+    // The winnings below the grid are composed here: put them anew in the new language.
+    connect(&form, &app::ui::TForm1::languageSwitched, this, &TipCheck::rewriteWinnings);
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton5")))
         connect(button, &QAbstractButton::clicked, this, &TipCheck::SpeedButton5Click);
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn7")))
@@ -188,9 +190,9 @@ void TipCheck::writeWinnings(const Grid& grid, const FullCheckResult& result)
         label->setText(lines.join(u'\n'));
 }
 
-void TipCheck::Komplettcheck()
+FullCheckInput TipCheck::checkInput() const
 {
-    app::FormFields& f = m_form.f;
+    const app::FormFields& f = m_form.f;
     FullCheckInput input;
     input.grid = readGrid();
     input.draw.zahl = f.Zahl;
@@ -203,7 +205,21 @@ void TipCheck::Komplettcheck()
     input.super6Ja = f.Super6Ja;
     input.sortieren = f.sortieren;
     input.scheinNr = m_form.message(12);
+    return input;
+}
 
+void TipCheck::rewriteWinnings()
+{
+    const FullCheckInput input = checkInput();
+    const FullCheckResult result = komplettcheck(input);
+    if (result.ran)
+        writeWinnings(input.grid, result);
+}
+
+void TipCheck::Komplettcheck()
+{
+    app::FormFields& f = m_form.f;
+    const FullCheckInput input = checkInput();
     const FullCheckResult result = komplettcheck(input);
     f.Statistik = result.statistik;
     if (!result.ran)

@@ -40,6 +40,9 @@ private:
     void writeRow(int row, const RowCheck& check);
     void writeSlipLabel(const SlipLabel& slip);
     void writeWinnings(const Grid& grid, const FullCheckResult& result);
+    // The winnings line in the language now chosen, without a new check.
+    void rewriteWinnings();
+    FullCheckInput checkInput() const;
     SlipPlay slipPlay() const;
     void datePicked();
 

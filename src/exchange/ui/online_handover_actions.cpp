@@ -311,10 +311,8 @@ void OnlineHandOverActions::saveSlipValues(TForm5& d)
     app::FormFields& f = m_form.f;
     if (SettingsStore* settings = store()) {
         SettingsStore::Key& key = settings->openKey(kLottoKey);
-        key.writeString(QStringLiteral("Losnummer"), d.LosNr);
-        key.writeBool(QStringLiteral("Spiel77Ja"), gameChecked(d, "CheckBox3"));
-        key.writeBool(QStringLiteral("Super6Ja"), gameChecked(d, "CheckBox4"));
-        key.writeBool(QStringLiteral("GlueckJa"), gameChecked(d, "CheckBox6"));
+        settings::writeConfirmedSlip(key, {d.LosNr, gameChecked(d, "CheckBox3"), gameChecked(d, "CheckBox4"),
+                                           gameChecked(d, "CheckBox6")});
         if (!settings->path().isEmpty())
             (void)settings->save(); // as a registry write: a failure stops nothing
     }

@@ -3,6 +3,7 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
 #include "core/messages.h"
+#include "core/settings_table.h"
 #include "print/slip_cost.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_page.h"
@@ -179,16 +180,16 @@ SlipPrintOutcome printSlip(app::FormFields& f, const SlipPrintOptions& o, SlipPr
     // 1. Values kept at once, whatever happens to the print.
     if (s.store) {
         SettingsStore::Key& key = s.store->openKey(kLottoKey);
-        key.writeString(QStringLiteral("Losnummer"), form5.LosNr);
-        key.writeBool(QStringLiteral("Spiel77Ja"), box(form5, "CheckBox3")->checkState() == Qt::Checked);
-        key.writeBool(QStringLiteral("Super6Ja"), box(form5, "CheckBox4")->checkState() == Qt::Checked);
-        key.writeBool(QStringLiteral("GlueckJa"), box(form5, "CheckBox6")->checkState() == Qt::Checked);
+        settings::writeConfirmedSlip(key, {form5.LosNr, box(form5, "CheckBox3")->checkState() == Qt::Checked,
+                                           box(form5, "CheckBox4")->checkState() == Qt::Checked,
+                                           box(form5, "CheckBox6")->checkState() == Qt::Checked});
         if (printers) {
-            key.writeInteger(QStringLiteral("Drucker"), printers->currentPrinterIndex());
-            key.writeInteger(QStringLiteral("Drucker_Richtung"), printers->landscape() ? 1 : 0);
+            settings::write(key, kPrinterValue, printers->currentPrinterIndex());
+            settings::write(key, kOrientationValue, printers->landscape() ? 1 : 0);
         }
-        if (auto* paper = form5.findChild<QComboBox*>(QStringLiteral("ComboBox1")))
-            key.writeString(QStringLiteral("Drucker_Papier"), paper->currentText());
+        const settings::Setting& paper = settings::at(kPaperValue);
+        if (auto* list = form5.findChild<QComboBox*>(paper.control))
+            settings::write(key, paper, list->currentText());
         (void)s.store->save(); // a failure to keep the settings does not stop the print
     }
     f.LosNr = form5.LosNr;

@@ -202,7 +202,12 @@ void ChartView::render(const ChartData& content)
         m_valueAxis->tickType() == QValueAxis::TicksDynamic
             ? m_valueAxis->tickInterval()
             : (m_valueAxis->max() - m_valueAxis->min()) / std::max(1, m_valueAxis->tickCount() - 1);
-    const int decimals = tick >= 1 ? 0 : std::clamp(int(std::ceil(-std::log10(tick) - 1e-9)), 1, 6);
+    // As many decimals as the step needs to be written exactly: 0,25 needs two.
+    int decimals = 0;
+    while (decimals < 6 &&
+           std::fabs(tick * std::pow(10.0, decimals) - std::round(tick * std::pow(10.0, decimals))) >
+               1e-6 * std::pow(10.0, decimals))
+        ++decimals;
     m_valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     m_bottomAxis->setTitleText(titleHtml(m_bottomTitle));
     m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
@@ -382,23 +387,33 @@ bool ChartView::saveCsv(const QString& path) const
 
 void ChartView::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
+    offerChartExport(
+        this, event->globalPos(), QStringLiteral("Diagramm"),
+        [this](const QString& path) { return savePng(path); },
+        [this](const QString& path) { return saveCsv(path); });
+}
+
+void offerChartExport(QWidget* parent, const QPoint& globalPos, const QString& baseName,
+                      const std::function<bool(const QString&)>& savePng,
+                      const std::function<bool(const QString&)>& saveCsv)
+{
+    QMenu menu(parent);
     QAction* png = menu.addAction(uiText("chart.save_png"));
     menu.addAction(uiText("chart.save_csv"));
-    QAction* chosen = menu.exec(event->globalPos());
+    QAction* chosen = menu.exec(globalPos);
     if (!chosen)
         return;
     const bool asPng = chosen == png;
-    const QString path = tw::ui::dialogs().saveFileName(
-        this, chosen->text().remove(QStringLiteral(" …")),
-        asPng ? QStringLiteral("Diagramm.png") : QStringLiteral("Diagramm.csv"),
-        asPng ? uiText("chart.png_filter") : uiText("chart.csv_filter"),
-        asPng ? QStringLiteral("png") : QStringLiteral("csv"));
+    const QString path =
+        tw::ui::dialogs().saveFileName(parent, chosen->text().remove(QStringLiteral(" …")),
+                                       baseName + (asPng ? QStringLiteral(".png") : QStringLiteral(".csv")),
+                                       asPng ? uiText("chart.png_filter") : uiText("chart.csv_filter"),
+                                       asPng ? QStringLiteral("png") : QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     const bool ok = asPng ? savePng(path) : saveCsv(path);
     if (!ok)
-        tw::ui::showError(this, uiText("chart.not_written").arg(path));
+        tw::ui::showError(parent, uiText("chart.not_written").arg(path));
 }
 
 } // namespace tw::stats::ui

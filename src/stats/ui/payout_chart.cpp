@@ -58,6 +58,9 @@ PayoutChartView::PayoutChartView(QWidget* parent) : QChartView(parent)
     m_payouts = new QLineSeries(chart);
     m_payouts->setObjectName(QStringLiteral("PayoutSeries"));
     m_payouts->setPointsVisible(false);
+    QPen payoutPen(QColor(0, 128, 0));
+    payoutPen.setWidthF(2.0);
+    m_payouts->setPen(payoutPen);
     m_jackpots = new QScatterSeries(chart);
     m_jackpots->setObjectName(QStringLiteral("JackpotSeries"));
     m_jackpots->setMarkerSize(6);
@@ -65,7 +68,7 @@ PayoutChartView::PayoutChartView(QWidget* parent) : QChartView(parent)
     m_jackpots->setBorderColor(QColor(220, 50, 47));
     m_winners = new QLineSeries(chart);
     m_winners->setObjectName(QStringLiteral("WinnersSeries"));
-    QPen winnersPen(QColor(38, 139, 210));
+    QPen winnersPen(QColor(120, 120, 120));
     winnersPen.setWidthF(1.0);
     winnersPen.setStyle(Qt::DotLine);
     m_winners->setPen(winnersPen);
@@ -141,7 +144,9 @@ void PayoutChartView::render(const PayoutSeries& series)
                          QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last) + 86400000LL));
     }
     m_euros->setRange(0, roundedTop(topEuros));
+    m_euros->applyNiceNumbers();
     m_count->setRange(0, roundedTop(topCount));
+    m_count->applyNiceNumbers();
 }
 
 QString PayoutChartView::toolTipNear(double msecs) const
@@ -180,6 +185,11 @@ PayoutChartActions::PayoutChartActions(app::ui::TForm1& form) : QObject(&form), 
     // a page nobody looks at.
     if (auto* page = form.findChild<QWidget*>(QStringLiteral("TabSheet4")))
         page->installEventFilter(this);
+    // The chart's title, series and axes in the new language.
+    connect(&form, &app::ui::TForm1::languageSwitched, this, [this] {
+        if (m_view && m_view->isVisible())
+            showPayouts();
+    });
 }
 
 bool PayoutChartActions::eventFilter(QObject* watched, QEvent* event)
