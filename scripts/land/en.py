@@ -596,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nThese values differ from the archive; the draw file keeps its own:\n%2",
     "archive.more_disagreements": "… and %1 more",
     "archive.address_placeholder": "https://… (CSV download of the winning numbers and payouts)",
+    "archive.date_out_of_range": "the date %1 lies before the first draw on 09.10.1955 or more than a week after today",
 }

@@ -47,27 +47,27 @@ public:
     explicit ParameterRestorer(GeneratorParameterSource& source) : m_source(source)
     {
         const auto p = source.read();
-        m_checkBox8 = p.CheckBox8;
-        m_upDown4 = p.UpDown4;
-        m_upDown5 = p.UpDown5;
-        m_upDown6 = p.UpDown6;
+        m_forcePair = p.forcePair;
+        m_maxReferenceOverlap = p.maxReferenceOverlap;
+        m_maxPreviousOverlap = p.maxPreviousOverlap;
+        m_windowHitLimit = p.windowHitLimit;
     }
     ~ParameterRestorer()
     {
-        m_source.setCheckBox8(m_checkBox8);
-        m_source.setUpDown4(m_upDown4);
-        m_source.setUpDown5(m_upDown5);
-        m_source.setUpDown6(m_upDown6);
+        m_source.setForcePair(m_forcePair);
+        m_source.setMaxReferenceOverlap(m_maxReferenceOverlap);
+        m_source.setMaxPreviousOverlap(m_maxPreviousOverlap);
+        m_source.setWindowHitLimit(m_windowHitLimit);
     }
     ParameterRestorer(const ParameterRestorer&) = delete;
     ParameterRestorer& operator=(const ParameterRestorer&) = delete;
 
 private:
     GeneratorParameterSource& m_source;
-    bool m_checkBox8 = false;
-    int m_upDown4 = 0;
-    int m_upDown5 = 0;
-    int m_upDown6 = 0;
+    bool m_forcePair = false;
+    int m_maxReferenceOverlap = 0;
+    int m_maxPreviousOverlap = 0;
+    int m_windowHitLimit = 0;
 };
 
 } // namespace
@@ -176,7 +176,7 @@ RowPhase::RowPhase(const RowPhaseInput& input, GeneratorParameterSource& paramet
                    const GeneratorCallbacks& callbacks)
     : m_input(input), m_parameters(parameters), m_rows(rows), m_callbacks(callbacks),
       m_random(input.random ? *input.random : randomSource()), m_pool(poolOrEmpty(input.pool)),
-      m_history(historyOrNone(input.history)), m_budget(parameters.read().UpDown7 * 1000),
+      m_history(historyOrNone(input.history)), m_budget(parameters.read().budgetThousands * 1000),
       m_tipWord(messageAt(input.messages, 24)), m_reportsAttempts(callbacks.status || callbacks.progress),
       m_poolMask(maskOf(m_pool.entries.data(), m_pool.entries.data() + (m_pool.last + 1))),
       m_drawCount(static_cast<std::uint32_t>(m_pool.last + 1))
@@ -240,7 +240,7 @@ Tip RowPhase::computeRow(int r, bool lockedForRun, int rowsDone)
     Tip tip{};
     int filled = 0;
     const GeneratorParameters atRow = m_parameters.read();
-    if (m_counter >= m_budget || rowsDone >= atRow.UpDown8)
+    if (m_counter >= m_budget || rowsDone >= atRow.tipCount)
         return tip;
     m_statusDue = true;
     while (filled < 6 && m_counter < m_budget) {
@@ -295,20 +295,20 @@ void RowPhase::fillLockedPrefix(int r, Tip& tip, int& filled) const
 void RowPhase::relaxNearBudgetEnd(int r)
 {
     if (m_counter == m_budget / 2)
-        m_parameters.setCheckBox8(false);
+        m_parameters.setForcePair(false);
     if (r < 3)
         return;
     if (m_counter == m_budget - 20000)
-        m_parameters.setUpDown6(6);
+        m_parameters.setWindowHitLimit(6);
     if (m_counter == m_budget - 10000) {
-        m_parameters.setUpDown5(2);
+        m_parameters.setMaxPreviousOverlap(2);
         if (r != 8)
-            m_parameters.setUpDown4(1);
+            m_parameters.setMaxReferenceOverlap(1);
     }
     if (m_counter == m_budget - 5000) {
         if (r != 8)
-            m_parameters.setUpDown5(3);
-        m_parameters.setUpDown4(2);
+            m_parameters.setMaxPreviousOverlap(3);
+        m_parameters.setMaxReferenceOverlap(2);
     }
 }
 

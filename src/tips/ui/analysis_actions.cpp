@@ -227,7 +227,7 @@ void AnalysisActions::runParameterAnalysis()
         ParameterAnalysisInput input;
         input.history = &*history;
         input.parameters = WindowParameterSource(m_form).read();
-        input.parameters.DateTimePicker1 = picked;
+        input.parameters.statisticsEnd = picked;
         input.glueckszahl = lucky.seed;
         auto* onlyAfterThree = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox31"));
         input.onlyAfterThree = onlyAfterThree && onlyAfterThree->isChecked();
@@ -335,8 +335,8 @@ void AnalysisActions::similarityAnalysis()
     evaluation::SimilarityInput input;
     input.history = &*history;
     input.picked = picked;
-    input.statisticsStart = settings.DateTimePicker2;
-    input.filter = {settings.CheckBox16, settings.CheckBox17};
+    input.statisticsStart = settings.statisticsStart;
+    input.filter = {settings.saturdayDraws, settings.wednesdayDraws};
     input.threshold = *threshold;
     const QStringList messages = messageTable(m_form);
 
