@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"", "9", "14", "22", "31", "40"},
                    LockedCase::Computed,
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Generator, SecondClickStopsTheRunAfterTheRowInProgress)
 {
@@ -461,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WeightListCase{"OkKeepsThePool", "BitBtn1", {}, true, 26},
                       WeightListCase{"RechnenWithTwoNumbersCannotFillARow", "BitBtn3", {7, 8}, false, 25},
                       WeightListCase{"AbortEndsTheRunSilently", "BitBtn2", {}, false, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Generator, RechnenDrawsOnlyTheCheckedNumbers)
 {
@@ -555,7 +555,7 @@ TEST_P(ChartAfterRun, IsEmptyOnlyAfterHistoryComparisons)
 INSTANTIATE_TEST_SUITE_P(Generator, ChartAfterRun,
                          ::testing::Values(ChartCase{"AfterHistoryComparisons", true, true},
                                            ChartCase{"WithoutThem", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Generator, UnreadableDrawFileEndsTheRunWithItsErrorAndKeepsTheRows)
 {

@@ -262,14 +262,14 @@ TEST_F(PrintWiring, CommandLinePrintsTheFileAndCloses)
     file.write("1,8,15,22,29,49\r\n1,2,3,4,5,6\r\n1,2,3,4,5,6\r\n");
     file.close();
 
-    int dialogs = 0;
+    int printDialogs = 0;
     auto program = start({"D", tips}, [&](TForm5& d) {
-        ++dialogs;
+        ++printDialogs;
         EXPECT_EQ(d.Tipp, 3);
         return clickPrint(d);
     });
     QTest::qWait(20);
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(printDialogs, 1);
     EXPECT_EQ(previews, 1);
     EXPECT_FALSE(program->form().isVisible()) << "the program closes after the print";
 

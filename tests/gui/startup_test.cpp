@@ -1,7 +1,9 @@
 // Start-up and shutdown: every setting survives a restart, the guarded
 // groups end silently on a value of the wrong kind, and a first start on an
 // empty folder is useful at once.
+#include "app/ui/dialogs.h"
 #include "app/ui/widgets.h"
+#include "draw_program_fixture.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "print/ui/print_settings_dialog.h"
@@ -201,6 +203,32 @@ TEST_F(Startup, UnreadableSettingsAreKeptAsideAndNamed)
     ASSERT_TRUE(store.load());
     EXPECT_FALSE(store.unreadable());
     EXPECT_TRUE(store.hasKey(kLottoKey));
+}
+
+// A settings file that cannot be written at close is not a silent loss: the
+// user is told which file failed, and the program still closes.
+TEST_F(Startup, FailedSettingsSaveAtCloseIsReported)
+{
+    // The settings folder's place is taken by a plain file, so neither the
+    // folder nor the file in it can be made (this holds for root as well).
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    test::RecordingDialogs dialogs;
+    ui::setDialogs(&dialogs);
+    {
+        auto program = start();
+        EXPECT_TRUE(dialogs.messages.empty()) << "a missing settings file is no error at start";
+        program->form().close();
+        EXPECT_FALSE(program->form().isVisible());
+    }
+    ui::setDialogs(nullptr);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QDir::toNativeSeparators(settingsPath())))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo(folder).isDir());
 }
 
 // Change a value of every kind, close, start again: everything is back.

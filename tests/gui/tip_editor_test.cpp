@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(TipEditing, EditOneRow,
                                                     {23},
                                                     "BitBtn2",
                                                     {"4", "9", "17", "", "", ""}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(TipEditing, RandomChoiceInTheFormFillsTheRow)
 {
@@ -252,7 +252,7 @@ TEST_P(ClearAll, EmptiesOnlyUnlockedRowsAfterYes)
 INSTANTIATE_TEST_SUITE_P(TipEditing, ClearAll,
                          ::testing::Values(ClearCase{"Yes", QMessageBox::Yes, true},
                                            ClearCase{"No", QMessageBox::No, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 struct LuckyCase
 {
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LuckyCase{"AboveThirtyTwoBits", QStringLiteral("2147483648"), false, std::nullopt},
                       LuckyCase{"Letters", QStringLiteral("abc"), false, std::nullopt},
                       LuckyCase{"Empty", QString(), false, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(TipEditing, SameGlueckszahlRepeatsTheNumberFormsRandomChoice)
 {

@@ -97,9 +97,9 @@ void HistorySearchActions::SpeedButton4Click()
                                    const QString& caption) {
         if (m_form.ops.Komplettcheck)
             m_form.ops.Komplettcheck();
-        const auto answer = tw::ui::dialogs().message(&m_form, QMessageBox::Question, caption, text,
-                                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        return answer == QMessageBox::Yes && !m_cancel;
+        const auto reply = tw::ui::dialogs().message(&m_form, QMessageBox::Question, caption, text,
+                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        return reply == QMessageBox::Yes && !m_cancel;
     };
 
     Progress progress;
