@@ -11,6 +11,7 @@
 #include "exchange/ui/mailer_form.h"
 #include "support/test_support.h"
 #include "tips/historical_analysis.h"
+#include "tips/ui/analysis_actions.h"
 #include "tips/ui/window_parameters.h"
 
 #include <QCheckBox>
@@ -127,8 +128,21 @@ protected:
         for (int c = 1; c <= 6; ++c)
             form().tipField(row, c)->setText(QString::number(numbers[c - 1]));
     }
+    // Clicks an analysis's button and lets the window's events run until the
+    // analysis has ended (it runs in the background).
+    void runAnalysis(const char* name)
+    {
+        button(name)->click();
+        waitForAnalyses();
+    }
+    void waitForAnalyses()
+    {
+        auto* analyses = form().findChild<tips::ui::AnalysisActions*>(QStringLiteral("AnalysisActions"));
+        ASSERT_NE(analyses, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([analyses] { return !analyses->running(); }, 60000));
+    }
     // Clicks `target` from inside the run: the click is queued now and
-    // handled the first time the run lets events through.
+    // handled the first time the window's events run.
     static void clickDuringRun(QPushButton* target)
     {
         QMetaObject::invokeMethod(target, &QPushButton::click, Qt::QueuedConnection);
@@ -177,7 +191,7 @@ TEST_F(Analyses, ParameterAnalysisWritesOpensAndShowsTheCoreReport)
         weightListDuringRun = box(20)->isChecked();
         return std::optional<QString>(QStringLiteral("4711"));
     };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
 
     ASSERT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_EQ(dialogs.inputs[0].title, QStringLiteral("Ihre Glückszahl (1-99999999)?"));
@@ -209,7 +223,7 @@ TEST_F(Analyses, GlueckszahlThatIsNoNumberShowsMessage34AndPutsTheWeightListBack
 {
     box(20)->setChecked(true);
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("abc"); };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
     EXPECT_EQ(dialogs.messages, QStringList{form().message(34)});
     EXPECT_TRUE(box(20)->isChecked());
     EXPECT_FALSE(reportExists("Test.txt"));
@@ -224,7 +238,7 @@ TEST_F(Analyses, CancelledGlueckszahlEndsTheAnalysisUntouched)
     setRow(1, {1, 2, 3, 4, 5, 6});
     const QDate picked = picker()->date();
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::nullopt; };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
     EXPECT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
     EXPECT_FALSE(reportExists("Test.txt"));
@@ -248,7 +262,7 @@ TEST_F(Analyses, ZusatzBoxFollowsTheDrawsOfTheAnalysis)
     const tips::ParameterAnalysisResult expected = coreAnalysis(4711);
     ASSERT_TRUE(tips::ui::WindowParameterSource(form()).read().CheckBox35);
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("4711"); };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
     EXPECT_EQ(report("Test.txt"), expected.report);
     for (int r = 1; r <= 14; ++r)
@@ -276,7 +290,7 @@ TEST_F(Analyses, SecondClickCancelsWithoutReportAndRestoresTheWindow)
                 &form(), [&] { captionDuringRun = button(c.button)->text(); }, Qt::QueuedConnection);
             return std::optional<QString>(asked.proposed.isEmpty() ? QStringLiteral("6") : asked.proposed);
         };
-        button(c.button)->click();
+        runAnalysis(c.button);
 
         EXPECT_EQ(captionDuringRun, form().message(16)) << c.button;
         EXPECT_FALSE(reportExists("Test.txt")) << c.button;
@@ -309,7 +323,7 @@ TEST_F(Analyses, GeneratorStopDuringTheAnalysisEndsOnlyThePass)
             Qt::QueuedConnection);
         return std::optional<QString>(QStringLiteral("99"));
     };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
     EXPECT_EQ(captionWhenClicked, form().message(16));
     EXPECT_TRUE(reportExists("Test.txt"));
     EXPECT_TRUE(report("Test.txt").contains(QStringLiteral("\r\n12 Ziehungen\r\n")));
@@ -330,7 +344,7 @@ TEST_F(Analyses, SimilarityWithThresholdSevenNeverAsksAndWritesTheRichText)
     const QStringList lines = evaluation::similarityReport(expected, defaultMessageTable());
 
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("7"); };
-    button("BitBtn19")->click();
+    runAnalysis("BitBtn19");
 
     ASSERT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_EQ(dialogs.inputs[0].title, form().message(4));
@@ -361,7 +375,7 @@ TEST_F(Analyses, SimilarityNoAtAMatchEndsWithoutReport)
 {
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("0"); };
     dialogs.answer = QMessageBox::No;
-    button("BitBtn19")->click();
+    runAnalysis("BitBtn19");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(form().message(6))) << dialogs.messages[0];
     EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("  ") + form().message(7)))
@@ -386,7 +400,7 @@ TEST_F(Analyses, SimilarityThresholdThatIsNoNumberEndsBeforeAnything)
         dialogs.messages.clear();
         dialogs.answerInput = [&c](const ScriptedDialogs::Input&) { return c.answer; };
         setRow(1, {1, 2, 3, 4, 5, 6});
-        button("BitBtn19")->click();
+        runAnalysis("BitBtn19");
         EXPECT_EQ(dialogs.messages.size(), c.messages);
         EXPECT_FALSE(reportExists("Test.rtf"));
         EXPECT_EQ(rowTexts(1), (std::array<QString, 6>{"1", "2", "3", "4", "5", "6"}));
@@ -410,7 +424,7 @@ TEST_F(Analyses, AReportNoProgramOpensIsShownWithItsPath)
         dialogs.answerInput = [&c](const ScriptedDialogs::Input&) {
             return std::optional<QString>(c.answer);
         };
-        button(c.button)->click();
+        runAnalysis(c.button);
         EXPECT_TRUE(reportExists(c.report)) << "the report stays written";
         ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n');
         EXPECT_TRUE(dialogs.messages[0].contains(QDir::toNativeSeparators(home.file(c.report))))

@@ -7,7 +7,7 @@
 #include "app/ui/program.h"
 #include "draws/draw_file.h"
 #include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
+#include "core/background_job.h"
 #include "exchange/ui/mailer_form.h"
 #include "support/test_support.h"
 

@@ -10,7 +10,7 @@
 #include "draws/draw_update.h"
 #include "draws/service_process.h"
 #include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
+#include "core/background_job.h"
 #include "draws/ui/service_host_edits.h"
 #include "evaluation/draw_search.h"
 #include "stats/ui/chart_actions.h"

@@ -108,6 +108,20 @@ protected:
             form().tipField(row, c + 1)->setText(QString::number(numbers[static_cast<size_t>(c)]));
     }
     QAbstractButton* searchButton() const { return form().ctl<QAbstractButton>("SpeedButton4"); }
+    stats::ui::HistorySearchActions* search() const
+    {
+        return form().findChild<stats::ui::HistorySearchActions*>("HistorySearchActions");
+    }
+    // The search runs in the background: the window's events run until it has ended.
+    void waitForSearch() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !search()->running(); }, 60000));
+    }
+    void runSearch() const
+    {
+        searchButton()->click();
+        waitForSearch();
+    }
     // The draws the search examines: the window with the strict weekday rule.
     std::vector<const draws::DrawRecord*> examined() const
     {
@@ -143,7 +157,7 @@ TEST_F(HistorySearchTest, AHitAsksAndNoEndsTheSearchOnThatDraw)
     dialogs.stopCount = QStringLiteral("6");
     dialogs.answer = QMessageBox::No;
 
-    searchButton()->click();
+    runSearch();
 
     EXPECT_EQ(dialogs.inputTitle, "Bei wievielen Zahlen Übereinstellung stoppen?");
     EXPECT_EQ(dialogs.inputLabel, "Tipp-Test");
@@ -186,7 +200,7 @@ TEST_F(HistorySearchTest, WithoutAHitTheSearchRunsToTheEndAndDrawsTenEmptyBars)
     setRow(2, {last.numbers[0], last.numbers[1], 44, 45, 46, 47});
     dialogs.stopCount = std::nullopt; // a cancelled dialog answers its default "6"
 
-    searchButton()->click();
+    runSearch();
 
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_EQ(fullChecks, 0);
@@ -208,7 +222,7 @@ TEST_F(HistorySearchTest, AStopCountThatIsNoNumberEndsBeforeAnything)
     const auto before = stats::ui::mainChartData(form()).points;
     const DayCount shown = form().f.Datum1;
     dialogs.stopCount = QStringLiteral("sechs");
-    searchButton()->click();
+    runSearch();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains("sechs"));
     EXPECT_EQ(stats::ui::mainChartData(form()).points, before);
@@ -225,21 +239,26 @@ TEST_F(HistorySearchTest, ASecondClickEndsARunningSearch)
         EXPECT_EQ(searchButton()->text(), "Suche beenden");
         searchButton()->click();
     };
-    searchButton()->click();
+    runSearch();
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0);
     EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
     EXPECT_FALSE(stats::ui::chartActions(form()) == nullptr);
-    EXPECT_FALSE(form().findChild<stats::ui::HistorySearchActions*>("HistorySearchActions")->running());
+    EXPECT_FALSE(search()->running());
 }
 
 TEST_F(HistorySearchTest, ASecondClickBetweenDrawsEndsTheSearchWithoutAQuestion)
 {
     dialogs.stopCount = QStringLiteral("7"); // never reached
-    // The click arrives through the event loop the search keeps running.
-    QTimer::singleShot(0, searchButton(), [this] { searchButton()->click(); });
+    // The first click returns with the search running; the second one,
+    // before the window has shown its end, ends it.
     searchButton()->click();
+    ASSERT_TRUE(search()->running());
+    EXPECT_EQ(searchButton()->text(), "Suche beenden");
+    searchButton()->click();
+    waitForSearch();
     EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
     EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0) << "ended early: no bars";
     EXPECT_FALSE(form().progressBar()->isVisible());
 }

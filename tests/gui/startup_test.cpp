@@ -8,7 +8,7 @@
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
+#include "core/background_job.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/printer_layer.h"
 #include "support/test_support.h"

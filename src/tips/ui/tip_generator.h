@@ -39,6 +39,7 @@ public:
 
 private:
     void run(const QString& stopCaption);
+    void requestStop();
     void showChart(const tw::stats::ChartData& chart);
     void showPage(const QString& name);
 
@@ -46,6 +47,7 @@ private:
     TipEditor& m_editor;
     QPointer<QPushButton> m_button;
     bool m_running = false;
+    bool m_stopRequested = false;
     GenerationResult m_last;
 };
 
