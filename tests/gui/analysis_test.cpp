@@ -4,7 +4,10 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/windows.h"
+#include "app/ui/window_job.h"
+#include "core/background_job.h"
 #include "core/messages.h"
+#include "core/random.h"
 #include "core/rich_text.h"
 #include "draws/draw_file.h"
 #include "evaluation/draw_similarity.h"
@@ -25,11 +28,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <semaphore>
 
 using namespace tw;
 using tw::app::ui::TForm1;
@@ -137,9 +142,9 @@ protected:
     }
     void waitForAnalyses()
     {
-        auto* analyses = form().findChild<tips::ui::AnalysisActions*>(QStringLiteral("AnalysisActions"));
-        ASSERT_NE(analyses, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([analyses] { return !analyses->running(); }, 60000));
+        auto* running = analyses();
+        ASSERT_NE(running, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([running] { return !running->running(); }, 60000));
     }
     // Clicks `target` from inside the run: the click is queued now and
     // handled the first time the window's events run.
@@ -148,8 +153,13 @@ protected:
         QMetaObject::invokeMethod(target, &QPushButton::click, Qt::QueuedConnection);
     }
 
+    tips::ui::AnalysisActions* analyses() const
+    {
+        return form().findChild<tips::ui::AnalysisActions*>(QStringLiteral("AnalysisActions"));
+    }
+
     // The parameter analysis the core computes for the window as it stands.
-    tips::ParameterAnalysisResult coreAnalysis(std::int32_t seed) const
+    tips::ParameterAnalysisResult coreAnalysis(std::int32_t seed, RandomSource* random = nullptr) const
     {
         tips::ParameterAnalysisInput in;
         in.history = &history;
@@ -167,6 +177,7 @@ protected:
         static const draws::PayoutTable noPayouts;
         in.payouts = &noPayouts;
         in.losNr = form().f.LosNr;
+        in.random = random;
         return tips::runParameterAnalysis(in);
     }
 
@@ -330,6 +341,69 @@ TEST_F(Analyses, GeneratorStopDuringTheAnalysisEndsOnlyThePass)
     EXPECT_NE(report("Test.txt"), unstopped) << "the first pass checked no generated row";
     EXPECT_EQ(button("BitBtn4")->text(), generatorCaption);
     EXPECT_FALSE(form().f.Berechnunglaeuft);
+}
+
+// The passes draw from a source of their own, seeded with the Glückszahl;
+// when the analysis is over, the program's generator stands where the passes
+// left it, as it did when they drew from it: a generator run after an
+// analysis gives the tips it always gave.
+TEST_F(Analyses, TheProgramsGeneratorGoesOnWhereThePassesLeftIt)
+{
+    RandomSource passes(99u);
+    const tips::ParameterAnalysisResult expected = coreAnalysis(4711, &passes);
+    ASSERT_GT(expected.generatorRuns, 0);
+    randomSource().setSeed(std::uint32_t{12345});
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("4711"); };
+    runAnalysis("BitBtn9");
+    EXPECT_EQ(report("Test.txt"), expected.report);
+    EXPECT_EQ(randomSource().seed(), passes.seed());
+
+    // Started on today's date no pass runs: the generator keeps the seed the
+    // question gave it.
+    picker()->setDate(QDate::currentDate());
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("-17"); };
+    runAnalysis("BitBtn9");
+    EXPECT_EQ(randomSource().seed(), static_cast<std::uint32_t>(-17));
+}
+
+// Both analyses run off the window's thread: held before their first pass,
+// the window handles its events, the button reads "Stoppen"; let go, the
+// analysis ends with its report.
+TEST_F(Analyses, TheWindowStaysResponsiveWhileAnAnalysisRuns)
+{
+    const struct
+    {
+        const char* button;
+        const char* answer;
+        const char* report;
+    } cases[] = {{"BitBtn9", "4711", "Test.txt"}, {"BitBtn19", "7", "Test.rtf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString caption = button(c.button)->text();
+        std::binary_semaphore release{0};
+        BackgroundJob& job = analyses()->job().job();
+        job.setBeforeWork([&release] { (void)release.try_acquire_for(std::chrono::seconds(30)); });
+        dialogs.answerInput = [&c](const ScriptedDialogs::Input&) { return std::optional<QString>(c.answer); };
+
+        button(c.button)->click();
+        ASSERT_TRUE(analyses()->running());
+        EXPECT_EQ(button(c.button)->text(), form().message(16));
+        bool handledWhileRunning = false;
+        QTimer::singleShot(0, &form(), [&] { handledWhileRunning = analyses()->running(); });
+        auto* pages = form().ctl<QTabWidget>("PageControl1");
+        const int otherPage = pages->currentIndex() == 0 ? 1 : 0;
+        QMetaObject::invokeMethod(pages, [pages, otherPage] { pages->setCurrentIndex(otherPage); },
+                                  Qt::QueuedConnection);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return handledWhileRunning && pages->currentIndex() == otherPage; }));
+        EXPECT_TRUE(analyses()->running());
+        EXPECT_FALSE(reportExists(c.report));
+
+        release.release();
+        waitForAnalyses();
+        job.setBeforeWork(nullptr);
+        EXPECT_TRUE(reportExists(c.report));
+        EXPECT_EQ(button(c.button)->text(), caption);
+    }
 }
 
 TEST_F(Analyses, SimilarityWithThresholdSevenNeverAsksAndWritesTheRichText)

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,53 @@ TEST_F(UpdateWindow, UploadSendsEveryDraw)
     EXPECT_EQ(fetch.asked().size(), static_cast<qsizetype>(draws.size()));
     EXPECT_EQ(drawsOnDisk(home.file(QStringLiteral("service.dat"))), draws);
     expectRestored();
+}
+
+// The rebuild and the upload stop like the update: while a request is in
+// flight the window goes on handling its events, the stop button is shown,
+// and a click ends the job before its next request.
+TEST_F(UpdateWindow, StopButtonEndsTheRebuildAndTheUploadBeforeTheNextRequest)
+{
+    struct Case
+    {
+        const char* button;
+        QStringList serviceOptions;
+    };
+    const auto draws = drawsBetween(dayCount(2012, 11, 1), dayCount(2012, 12, 15));
+    ASSERT_GE(draws.size(), 6u);
+    for (const Case& c : {Case{"Button7", {}}, Case{"BitBtn3", {QStringLiteral("--accept-uploads")}}}) {
+        SCOPED_TRACE(c.button);
+        startService(draws, c.serviceOptions);
+        writeLocal(draws);
+        answering.dialogs.yes = true;
+        {
+            QMutexLocker lock(&fetch.mutex);
+            fetch.askedList.clear();
+        }
+        std::atomic<bool> secondInFlight{false};
+        std::binary_semaphore release{0};
+        fetch.beforeAnswer = [&](int n) {
+            if (n != 2)
+                return;
+            secondInFlight = true;
+            (void)release.try_acquire_for(std::chrono::seconds(10));
+        };
+
+        button(c.button)->click();
+        ASSERT_TRUE(waitUntil([&] { return secondInFlight.load(); }));
+        bool handledWhileRunning = false;
+        QTimer::singleShot(0, form, [&] { handledWhileRunning = !idle(); });
+        ASSERT_TRUE(waitUntil([&] { return handledWhileRunning; }));
+        EXPECT_FALSE(button("SpeedButton8")->isHidden());
+        EXPECT_FALSE(button("BitBtn1")->isEnabled());
+        button("SpeedButton8")->click();
+        release.release();
+        ASSERT_TRUE(waitUntil([this] { return idle(); }));
+
+        EXPECT_EQ(fetch.asked().size(), 2) << fetch.asked().join(' ');
+        expectRestored();
+        fetch.beforeAnswer = nullptr;
+    }
 }
 
 // One text file per draw day after the start date up to the draw date, in

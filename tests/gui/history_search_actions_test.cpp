@@ -4,6 +4,8 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
+#include "app/ui/window_job.h"
+#include "core/background_job.h"
 #include "core/messages.h"
 #include "draws/draw_display.h"
 #include "draws/draw_file.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <semaphore>
 #include <set>
 
 using namespace tw;
@@ -156,6 +159,14 @@ TEST_F(HistorySearchTest, AHitAsksAndNoEndsTheSearchOnThatDraw)
     form().ctl<QLabel>(QStringLiteral("Label29"))->setText("before");
     dialogs.stopCount = QStringLiteral("6");
     dialogs.answer = QMessageBox::No;
+    // The walk runs ahead of the window; the question waits until the window
+    // shows the draw and the row it is about.
+    DayCount shownAtQuestion = 0;
+    QString rowLabelAtQuestion;
+    dialogs.whileAsked = [&] {
+        shownAtQuestion = form().f.Datum1;
+        rowLabelAtQuestion = form().hitLabel(3)->text();
+    };
 
     runSearch();
 
@@ -166,6 +177,8 @@ TEST_F(HistorySearchTest, AHitAsksAndNoEndsTheSearchOnThatDraw)
     EXPECT_EQ(dialogs.questions[0], "Ein Treffer gefunden am :" + formatShortDate(hit.day()) + "   Weiter?");
     EXPECT_EQ(dialogs.captions[0], "Ziehung gefunden");
     EXPECT_EQ(fullChecks, 1) << "the full check runs before the question";
+    EXPECT_EQ(shownAtQuestion, hit.day());
+    EXPECT_TRUE(rowLabelAtQuestion.startsWith("6")) << rowLabelAtQuestion;
     // The draw answered with No is the draw on display.
     EXPECT_EQ(form().f.Datum1, hit.day());
     const draws::DrawDisplay display =
@@ -261,6 +274,36 @@ TEST_F(HistorySearchTest, ASecondClickBetweenDrawsEndsTheSearchWithoutAQuestion)
     EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
     EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0) << "ended early: no bars";
     EXPECT_FALSE(form().progressBar()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The search runs off the window's thread: held before it walks, the window
+// draws another statistic meanwhile and the button reads "Suche beenden";
+// let go, the search runs to its end and draws its ten bars.
+TEST_F(HistorySearchTest, TheWindowStaysResponsiveWhileTheSearchRuns)
+{
+    std::binary_semaphore release{0};
+    BackgroundJob& job = search()->job().job();
+    job.setBeforeWork([&release] { (void)release.try_acquire_for(std::chrono::seconds(30)); });
+    setRow(1, {1, 2, 3, 4, 5, 6});
+    dialogs.stopCount = QStringLiteral("7"); // never reached
+
+    searchButton()->click();
+    ASSERT_TRUE(search()->running());
+    EXPECT_EQ(searchButton()->text(), "Suche beenden");
+    QTimer::singleShot(0, &form(), [this] { form().ctl<QAbstractButton>("SpeedButton200")->click(); });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return stats::ui::mainChartData(form()).size() == 49; }));
+    EXPECT_TRUE(search()->running());
+
+    release.release();
+    waitForSearch();
+    job.setBeforeWork(nullptr);
+    EXPECT_EQ(stats::ui::mainChartData(form()).size(), 10);
+    EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
+    EXPECT_EQ(form().f.Datum1, examined().back()->day());
 }
 
 } // namespace
