@@ -23,13 +23,10 @@ const draws::PayoutTable& payouts()
 {
     static const draws::PayoutTable table = [] {
         QFile file(QStringLiteral(TW_ASSET_DIR "/Quoten.csv.bundled"));
-        std::vector<draws::DrawPayouts> paid;
         if (file.open(QIODevice::ReadOnly))
             if (auto archive = draws::parseArchiveExport(file.readAll(), QStringLiteral("Quoten.csv")))
-                for (const auto& d : archive->draws)
-                    if (d.payouts)
-                        paid.push_back(*d.payouts);
-        return draws::PayoutTable(std::move(paid));
+                return draws::PayoutTable(draws::payoutsOf(*archive));
+        return draws::PayoutTable{};
     }();
     return table;
 }
@@ -41,8 +38,8 @@ void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const d
         return;
     tips::ParameterAnalysisInput in;
     in.history = &history;
-    in.parameters.DateTimePicker2 = kFirstDrawDay;
-    in.parameters.DateTimePicker1 = from;
+    in.parameters.statisticsStart = kFirstDrawDay;
+    in.parameters.statisticsEnd = from;
     in.glueckszahl = 4711;
     in.today = dayCount(2100, 1, 1);
     in.messages = defaultMessageTable();
@@ -60,8 +57,8 @@ void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const d
     }
     state.counters["draws"] = draws;
     // Every record from the picked one on is a pass.
-    state.counters["per_pass"] =
-        benchmark::Counter(passes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_pass"] = benchmark::Counter(passes, benchmark::Counter::kIsIterationInvariantRate |
+                                                                benchmark::Counter::kInvert);
 }
 
 // The same analysis with and without the money lines; run with repetitions
@@ -100,8 +97,11 @@ void BM_ParameterAnalysisWholeFile(benchmark::State& state, PopcountVariant vari
     const draws::DrawSnapshot history = bench::firstDraws(all / static_cast<int>(state.range(0)));
     parameterAnalysis(state, variant, history, kFirstDrawDay);
 }
-TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile,
-                            ->Unit(benchmark::kMillisecond)->ArgName("one_in")->Arg(4)->Arg(2)->Arg(1));
+TW_BENCHMARK_BOTH_POPCOUNTS(BM_ParameterAnalysisWholeFile, ->Unit(benchmark::kMillisecond)
+                                                               ->ArgName("one_in")
+                                                               ->Arg(4)
+                                                               ->Arg(2)
+                                                               ->Arg(1));
 
 void similarity(benchmark::State& state, PopcountVariant variant, DayCount from)
 {

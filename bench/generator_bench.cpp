@@ -29,8 +29,8 @@ const tw::draws::DrawSnapshot& history()
 GeneratorParameters defaults()
 {
     GeneratorParameters p;
-    p.DateTimePicker1 = history().records.back().day();
-    p.DateTimePicker2 = tw::kFirstDrawDay;
+    p.statisticsEnd = history().records.back().day();
+    p.statisticsStart = tw::kFirstDrawDay;
     return p;
 }
 
@@ -98,11 +98,11 @@ void defaultRun(benchmark::State& state, bool masked)
     const auto& h = history();
     const GeneratorParameters p = defaults();
     tw::stats::StatsParams sp;
-    sp.start = p.DateTimePicker2;
-    sp.end = p.DateTimePicker1;
+    sp.start = p.statisticsStart;
+    sp.end = p.statisticsEnd;
     sp.messages = tw::defaultMessageTable();
     SnapshotStatistics statistics(h, sp);
-    const ReferenceDraws draws = referenceDrawsFor(h, p.DateTimePicker1, {});
+    const ReferenceDraws draws = referenceDrawsFor(h, p.statisticsEnd, {});
     const CandidatePool pool = buildCandidatePool(p, draws, statistics, sp.messages);
     const PlainPastDraws plain(h);
     long long attempts = 0;
@@ -148,9 +148,9 @@ void fullBudget(benchmark::State& state, MaskedPastDraws::QuadrupleLookup lookup
 {
     const auto& h = history();
     GeneratorParameters p = defaults();
-    p.UpDown2 = 279;
-    p.CheckBox22 = true;
-    p.UpDown10 = 6; // six primes: almost nothing passes the last rule
+    p.crossSumMax = 279;
+    p.requirePrimes = true;
+    p.minPrimes = 6; // six primes: almost nothing passes the last rule
     const CandidatePool pool = [] {
         CandidatePool c;
         for (int n = 1; n <= 49; ++n)
@@ -166,7 +166,7 @@ void fullBudget(benchmark::State& state, MaskedPastDraws::QuadrupleLookup lookup
         tw::RandomSource random(7u);
         RowPhaseInput input;
         input.pool = &pool;
-        input.draws = referenceDrawsFor(h, p.DateTimePicker1, {});
+        input.draws = referenceDrawsFor(h, p.statisticsEnd, {});
         input.history = &fast;
         input.messages = tw::defaultMessageTable();
         input.random = &random;

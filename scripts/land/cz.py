@@ -512,10 +512,7 @@ TEXTS = {
     "popularity.listing_factor": "oblíbenost %1",
     "popularity.no_payouts": "Pro oblíbenost chybí výhry: %1 má %2 tahů s výhrami, potřeba je alespoň %3. Importujte oficiální export archivu („Archiv importieren…“ na „Datenbank“).",
     "popularity.no_spread": "Výherci třídy %1 se v následujících tazích neliší: žádné R².",
-    "popularity.not_written": "Soubor %1 se nepodařilo zapsat.",
     "popularity.row_tool_tip": "Oblíbenost %1: se 4 správnými dělí tato řada výhru s asi %2krát tolika výherci jako průměrná.\nSe 6 správnými: tato kombinace se hraje asi %3krát častěji než průměrná.",
-    "popularity.save_csv": "Uložit hodnoty jako CSV …",
-    "popularity.save_png": "Uložit graf jako PNG …",
     "popularity.too_few_fitted": "Do %1 je jen %2 tahů s výhrami; k přizpůsobení je potřeba alespoň %3.",
     "popularity.too_few_held_out": "Po %1 je jen %2 tahů s výhrami; k ověření je potřeba alespoň %3.",
     'http.too_large': 'Odpověď od %1 je příliš velká (více než %2 bajtů).',
@@ -599,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nTyto hodnoty se liší od archivu; soubor tahů si ponechává své:\n%2",
     "archive.more_disagreements": "… a dalších %1",
     "archive.address_placeholder": "https://… (stažení CSV s čísly a výhrami)",
+    "archive.date_out_of_range": "datum %1 je před prvním tahem 09.10.1955 nebo víc než týden po dnešku",
 }

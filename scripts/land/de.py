@@ -214,10 +214,7 @@ TEXTS = {
     "popularity.listing_factor": "Beliebtheit %1",
     "popularity.no_payouts": "Für die Beliebtheit fehlen Quoten: %1 hat %2 Ziehungen mit Quoten, nötig sind mindestens %3. Importieren Sie den amtlichen Archiv-Export („Archiv importieren…“ auf „Datenbank“).",
     "popularity.no_spread": "Die Gewinner der Klasse %1 streuen in den Ziehungen danach nicht: kein R².",
-    "popularity.not_written": "Die Datei %1 konnte nicht geschrieben werden.",
     "popularity.row_tool_tip": "Beliebtheit %1: mit 4 Richtigen teilt diese Reihe den Gewinn mit etwa %2-mal so vielen Gewinnern wie eine durchschnittliche.\nMit 6 Richtigen: diese Kombination wird etwa %3-mal so oft gespielt wie eine durchschnittliche.",
-    "popularity.save_csv": "Werte als CSV speichern …",
-    "popularity.save_png": "Diagramm als PNG speichern …",
     "popularity.too_few_fitted": "Bis %1 gibt es nur %2 Ziehungen mit Quoten; zum Anpassen sind mindestens %3 nötig.",
     "popularity.too_few_held_out": "Nach %1 gibt es nur %2 Ziehungen mit Quoten; zum Prüfen sind mindestens %3 nötig.",
     # Why a request to a number service failed.
@@ -302,4 +299,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nDiese Werte weichen vom Archiv ab; die Ziehungsdatei behält ihre:\n%2",
     "archive.more_disagreements": "… und %1 weitere",
     "archive.address_placeholder": "https://… (CSV-Download der Gewinnzahlen und Quoten)",
+    "archive.date_out_of_range": "das Datum %1 liegt vor der ersten Ziehung am 09.10.1955 oder mehr als eine Woche nach heute",
 }

@@ -512,10 +512,7 @@ TEXTS = {
     "popularity.listing_factor": "popularity %1",
     "popularity.no_payouts": "The popularity lacks payouts: %1 has %2 draws with payouts, at least %3 are needed. Import the official archive export (\"Archiv importieren…\" on \"Datenbank\").",
     "popularity.no_spread": "The winners of class %1 do not vary in the draws after it: no R².",
-    "popularity.not_written": "The file %1 could not be written.",
     "popularity.row_tool_tip": "Popularity %1: with 4 right this row shares its win with about %2 times as many winners as an average one.\nWith 6 right: this combination is played about %3 times as often as an average one.",
-    "popularity.save_csv": "Save values as CSV …",
-    "popularity.save_png": "Save chart as PNG …",
     "popularity.too_few_fitted": "Up to %1 there are only %2 draws with payouts; at least %3 are needed to fit.",
     "popularity.too_few_held_out": "After %1 there are only %2 draws with payouts; at least %3 are needed to check.",
     'http.too_large': 'The answer from %1 is too large (more than %2 bytes).',
@@ -599,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nThese values differ from the archive; the draw file keeps its own:\n%2",
     "archive.more_disagreements": "… and %1 more",
     "archive.address_placeholder": "https://… (CSV download of the winning numbers and payouts)",
+    "archive.date_out_of_range": "the date %1 lies before the first draw on 09.10.1955 or more than a week after today",
 }

@@ -514,10 +514,7 @@ TEXTS = {
     "popularity.listing_factor": "popularité %1",
     "popularity.no_payouts": "Il manque des gains pour la popularité : %1 contient %2 tirages avec gains, il en faut au moins %3. Importez l'export officiel des archives (« Archiv importieren… » sur « Datenbank »).",
     "popularity.no_spread": "Les gagnants du rang %1 ne varient pas dans les tirages suivants : pas de R².",
-    "popularity.not_written": "Le fichier %1 n'a pas pu être écrit.",
     "popularity.row_tool_tip": "Popularité %1 : avec 4 bons numéros, cette grille partage son gain avec environ %2 fois plus de gagnants qu'une grille moyenne.\nAvec 6 bons numéros : cette combinaison est jouée environ %3 fois plus souvent qu'une combinaison moyenne.",
-    "popularity.save_csv": "Enregistrer les valeurs en CSV …",
-    "popularity.save_png": "Enregistrer le graphique en PNG …",
     "popularity.too_few_fitted": "Jusqu'au %1 il n'y a que %2 tirages avec gains ; il en faut au moins %3 pour l'ajustement.",
     "popularity.too_few_held_out": "Après le %1 il n'y a que %2 tirages avec gains ; il en faut au moins %3 pour le contrôle.",
     'http.too_large': 'La réponse de %1 est trop grande (plus de %2 octets).',
@@ -601,4 +598,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nCes valeurs diffèrent de l'archive ; le fichier des tirages garde les siennes :\n%2",
     "archive.more_disagreements": "… et %1 de plus",
     "archive.address_placeholder": "https://… (téléchargement CSV des numéros et des gains)",
+    "archive.date_out_of_range": "la date %1 est antérieure au premier tirage du 09.10.1955 ou postérieure de plus d'une semaine à aujourd'hui",
 }

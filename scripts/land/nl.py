@@ -514,10 +514,7 @@ TEXTS = {
     "popularity.listing_factor": "populariteit %1",
     "popularity.no_payouts": "Voor de populariteit ontbreken uitkeringen: %1 heeft %2 trekkingen met uitkeringen, er zijn er minstens %3 nodig. Importeer de officiële archiefexport („Archiv importieren…” op „Datenbank”).",
     "popularity.no_spread": "De winnaars van klasse %1 variëren niet in de trekkingen daarna: geen R².",
-    "popularity.not_written": "Het bestand %1 kon niet worden geschreven.",
     "popularity.row_tool_tip": "Populariteit %1: met 4 goed deelt deze rij de winst met ongeveer %2 keer zoveel winnaars als een gemiddelde.\nMet 6 goed: deze combinatie wordt ongeveer %3 keer zo vaak gespeeld als een gemiddelde.",
-    "popularity.save_csv": "Waarden als CSV opslaan …",
-    "popularity.save_png": "Grafiek als PNG opslaan …",
     "popularity.too_few_fitted": "Tot %1 zijn er maar %2 trekkingen met uitkeringen; voor het aanpassen zijn er minstens %3 nodig.",
     "popularity.too_few_held_out": "Na %1 zijn er maar %2 trekkingen met uitkeringen; voor de controle zijn er minstens %3 nodig.",
     'http.too_large': 'Het antwoord van %1 is te groot (meer dan %2 bytes).',
@@ -601,4 +598,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nDeze waarden wijken af van het archief; het trekkingenbestand houdt de zijne:\n%2",
     "archive.more_disagreements": "… en nog %1",
     "archive.address_placeholder": "https://… (CSV-download van getallen en uitkeringen)",
+    "archive.date_out_of_range": "de datum %1 ligt vóór de eerste trekking op 09.10.1955 of meer dan een week na vandaag",
 }

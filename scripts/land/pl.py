@@ -512,10 +512,7 @@ TEXTS = {
     "popularity.listing_factor": "popularność %1",
     "popularity.no_payouts": "Brakuje wygranych dla popularności: %1 ma %2 losowań z wygranymi, potrzeba co najmniej %3. Zaimportuj oficjalny eksport archiwum („Archiv importieren…” na „Datenbank”).",
     "popularity.no_spread": "Zwycięzcy klasy %1 nie różnią się w kolejnych losowaniach: brak R².",
-    "popularity.not_written": "Nie udało się zapisać pliku %1.",
     "popularity.row_tool_tip": "Popularność %1: przy 4 trafieniach ten zakład dzieli wygraną z około %2 razy większą liczbą zwycięzców niż przeciętny.\nPrzy 6 trafieniach: ta kombinacja jest grana około %3 razy częściej niż przeciętna.",
-    "popularity.save_csv": "Zapisz wartości jako CSV …",
-    "popularity.save_png": "Zapisz wykres jako PNG …",
     "popularity.too_few_fitted": "Do %1 jest tylko %2 losowań z wygranymi; do dopasowania potrzeba co najmniej %3.",
     "popularity.too_few_held_out": "Po %1 jest tylko %2 losowań z wygranymi; do sprawdzenia potrzeba co najmniej %3.",
     'http.too_large': 'Odpowiedź z %1 jest za duża (ponad %2 bajtów).',
@@ -599,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nTe wartości różnią się od archiwum; plik losowań zachowuje swoje:\n%2",
     "archive.more_disagreements": "… i %1 więcej",
     "archive.address_placeholder": "https://… (pobranie CSV z liczbami i wygranymi)",
+    "archive.date_out_of_range": "data %1 jest wcześniejsza niż pierwsze losowanie 09.10.1955 lub późniejsza o ponad tydzień od dziś",
 }

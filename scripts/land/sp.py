@@ -514,10 +514,7 @@ TEXTS = {
     "popularity.listing_factor": "popularidad %1",
     "popularity.no_payouts": "Faltan premios para la popularidad: %1 tiene %2 sorteos con premios, se necesitan al menos %3. Importe la exportación oficial del archivo («Archiv importieren…» en «Datenbank»).",
     "popularity.no_spread": "Los ganadores de la categoría %1 no varían en los sorteos posteriores: no hay R².",
-    "popularity.not_written": "No se pudo escribir el archivo %1.",
     "popularity.row_tool_tip": "Popularidad %1: con 4 aciertos esta apuesta reparte su premio con unas %2 veces tantos ganadores como una apuesta media.\nCon 6 aciertos: esta combinación se juega unas %3 veces más que una media.",
-    "popularity.save_csv": "Guardar valores como CSV …",
-    "popularity.save_png": "Guardar gráfico como PNG …",
     "popularity.too_few_fitted": "Hasta el %1 solo hay %2 sorteos con premios; para ajustar se necesitan al menos %3.",
     "popularity.too_few_held_out": "Después del %1 solo hay %2 sorteos con premios; para comprobar se necesitan al menos %3.",
     'http.too_large': 'La respuesta de %1 es demasiado grande (más de %2 bytes).',
@@ -601,4 +598,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nEstos valores difieren del archivo; el archivo de sorteos conserva los suyos:\n%2",
     "archive.more_disagreements": "… y %1 más",
     "archive.address_placeholder": "https://… (descarga CSV de números y cuotas)",
+    "archive.date_out_of_range": "la fecha %1 es anterior al primer sorteo del 09.10.1955 o posterior en más de una semana a hoy",
 }

@@ -512,10 +512,7 @@ TEXTS = {
     "popularity.listing_factor": "popülerlik %1",
     "popularity.no_payouts": "Popülerlik için ikramiye eksik: %1 içinde ikramiyeli %2 çekiliş var, en az %3 gerekli. Resmî arşiv dışa aktarımını içe aktarın (\"Datenbank\" sekmesinde \"Archiv importieren…\").",
     "popularity.no_spread": "%1. kategorinin kazananları sonraki çekilişlerde değişmiyor: R² yok.",
-    "popularity.not_written": "%1 dosyası yazılamadı.",
     "popularity.row_tool_tip": "Popülerlik %1: 4 bilenle bu sıra kazancını ortalama bir sıranın yaklaşık %2 katı kazananla paylaşır.\n6 bilenle: bu kombinasyon ortalama bir kombinasyondan yaklaşık %3 kat daha sık oynanır.",
-    "popularity.save_csv": "Değerleri CSV olarak kaydet …",
-    "popularity.save_png": "Grafiği PNG olarak kaydet …",
     "popularity.too_few_fitted": "%1 tarihine kadar yalnızca ikramiyeli %2 çekiliş var; uyarlamak için en az %3 gerekli.",
     "popularity.too_few_held_out": "%1 tarihinden sonra yalnızca ikramiyeli %2 çekiliş var; sınamak için en az %3 gerekli.",
     'http.too_large': '%1 yanıtı çok büyük (%2 bayttan fazla).',
@@ -599,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nBu değerler arşivden farklı; çekiliş dosyası kendi değerlerini korur:\n%2",
     "archive.more_disagreements": "… ve %1 tane daha",
     "archive.address_placeholder": "https://… (kazanan sayılar ve ikramiyelerin CSV indirmesi)",
+    "archive.date_out_of_range": "%1 tarihi 09.10.1955'teki ilk çekilişten önce ya da bugünden bir haftadan fazla sonra",
 }

@@ -215,6 +215,13 @@ QCommandLineOption drawFile(const QString& use)
         QStringLiteral("PATH"));
 }
 
+QCommandLineOption unreadDrawFile(const QString& reason)
+{
+    return QCommandLineOption(QStringLiteral("file"),
+                              QStringLiteral("accepted as by every command; ") + reason,
+                              QStringLiteral("PATH"));
+}
+
 QCommandLineOption settings()
 {
     return QCommandLineOption(QStringLiteral("settings"),

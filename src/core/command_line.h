@@ -87,6 +87,9 @@ QCommandLineOption help();
 // with the bundled history as the program's first start does); `use` says
 // what the command reads it for, when that is not plain.
 QCommandLineOption drawFile(const QString& use = {});
+// --file where a command reads no draw file: taken and not used, so one
+// command line serves every command; `reason` says why it is not read.
+QCommandLineOption unreadDrawFile(const QString& reason);
 // The settings file (default: the user's settings of the program).
 QCommandLineOption settings();
 QCommandLineOption tips();

@@ -63,55 +63,64 @@ int mergeFetchedDays(std::vector<DrawRecord>& records, const std::vector<Pending
     return added;
 }
 
-} // namespace
-
-UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
+// Writes the fetched days in batches: a catch-up of hundreds of days would
+// otherwise rewrite the whole file once per day. A batch goes in after a
+// second or 100 draws, and whatever ends the update writes what was fetched
+// before it. A batch is written while the next one is fetched, so its write
+// (and the sync to disk) adds next to nothing to the update's time. One write
+// at a time: while one is under way the next batch grows, and goes in as soon
+// as the disk is done with the one before.
+class BatchWriter
 {
-    auto status = [&](int panel, const QString& text) {
-        if (hooks.status)
-            hooks.status(panel, text);
-    };
-    UpdateOutcome outcome;
-    outcome.pickerDay = params.pickerDay;
-
-    if (auto st = ensureDrawFile(params.drawFile); !st) {
-        outcome.end = UpdateEnd::FileError;
-        outcome.message = st.error().message;
-        return outcome;
+public:
+    BatchWriter(QString path, UpdateOutcome& outcome) : m_path(std::move(path)), m_outcome(outcome)
+    {
+        m_sinceCommit.start();
     }
-    auto snapshot = readDrawFile(params.drawFile);
-    if (!snapshot) {
-        outcome.end = UpdateEnd::FileError;
-        outcome.message = snapshot.error().message;
-        return outcome;
+
+    void add(PendingDay day)
+    {
+        m_pendingDraws += static_cast<int>(day.records.size());
+        m_pending.push_back(std::move(day));
     }
-    DayCount day = params.pickerDay;
-    if (!snapshot->empty())
-        day = snapshot->records.back().day();
-    day = nextUpdateDay(day);
-    outcome.pickerDay = day;
-    outcome.aktDatum = day;
 
-    // New draws are collected and written in batches: a catch-up of
-    // hundreds of days would otherwise rewrite the whole file once per day.
-    // A batch goes in after a second or 100 draws, and whatever ends the
-    // update writes what was fetched before it.
-    std::vector<PendingDay> pending;
-    int pendingDraws = 0;
-    QElapsedTimer sinceCommit;
-    sinceCommit.start();
+    // A batch is due and the disk is free for it.
+    bool readyToWrite() const
+    {
+        const bool due = m_pendingDraws >= kDrawsPerWrite || m_sinceCommit.elapsed() >= kMsPerWrite;
+        const bool free =
+            !m_writing.valid() || m_writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return due && free;
+    }
 
-    // A batch is written while the next one is fetched, so its write (and
-    // the sync to disk) adds next to nothing to the update's time. One
-    // write at a time: while one is under way the next batch grows, and
-    // goes in as soon as the disk is done with the one before.
+    // Waits for the write under way and starts the next batch; with `wait`
+    // that batch is written before it returns. False when a write failed
+    // (the outcome then says why).
+    bool commit(bool wait)
+    {
+        m_sinceCommit.restart();
+        if (!settle())
+            return false;
+        if (m_pending.empty())
+            return true;
+        std::vector<PendingDay> batch;
+        batch.swap(m_pending);
+        m_pendingDraws = 0;
+        m_writing =
+            std::async(wait ? std::launch::deferred : std::launch::async, write, m_path, std::move(batch));
+        return !wait || settle();
+    }
+
+private:
     struct Written
     {
         Status status;
         int added = 0;
         DayCount lastDay = 0;
     };
-    auto write = [path = params.drawFile](std::vector<PendingDay> days) {
+
+    static Written write(const QString& path, const std::vector<PendingDay>& days)
+    {
         Written w;
         w.lastDay = days.back().day;
         w.status = editDrawFile(path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
@@ -119,41 +128,138 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
             return w.added > 0;
         });
         return w;
-    };
-    std::future<Written> writing;
-    auto settle = [&]() -> bool {
-        if (!writing.valid())
+    }
+
+    bool settle()
+    {
+        if (!m_writing.valid())
             return true;
-        const Written w = writing.get();
+        const Written w = m_writing.get();
         if (!w.status) {
-            outcome.end = UpdateEnd::FileError;
-            outcome.message = w.status.error().message;
+            m_outcome.end = UpdateEnd::FileError;
+            m_outcome.message = w.status.error().message;
             return false;
         }
-        outcome.recordsAdded += w.added;
-        outcome.aktDatum = w.lastDay;
+        m_outcome.recordsAdded += w.added;
+        m_outcome.aktDatum = w.lastDay;
         return true;
+    }
+
+    QString m_path;
+    UpdateOutcome& m_outcome;
+    std::vector<PendingDay> m_pending;
+    int m_pendingDraws = 0;
+    QElapsedTimer m_sinceCommit;
+    std::future<Written> m_writing;
+};
+
+// What one day's request gave: its records, and why the update stops there.
+struct DayAnswer
+{
+    std::vector<DrawRecord> records;
+    std::optional<UpdateEnd> stop;
+    QString message;
+};
+
+DayAnswer stopWith(UpdateEnd how, const QString& message)
+{
+    return {{}, how, message};
+}
+
+// Asks the service for one draw day and reads its answer lines.
+DayAnswer fetchDay(const UpdateParams& params, const UpdateHooks& hooks, const QString& url, DayCount day,
+                   UpdateOutcome& outcome)
+{
+    auto status = [&](int panel, const QString& text) {
+        if (hooks.status)
+            hooks.status(panel, text);
     };
-    auto commit = [&](bool wait) -> bool {
-        sinceCommit.restart();
-        if (!settle())
-            return false;
-        if (pending.empty())
-            return true;
-        std::vector<PendingDay> batch;
-        batch.swap(pending);
-        pendingDraws = 0;
-        writing = std::async(wait ? std::launch::deferred : std::launch::async, write, std::move(batch));
-        return !wait || settle();
-    };
-    auto writerFree = [&] {
-        return !writing.valid() || writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
+    auto proxy = proxyFromEdits(params.proxyHost, params.proxyPortText);
+    if (!proxy) {
+        status(1, proxy.error().message);
+        return stopWith(UpdateEnd::BadProxyPort, proxy.error().message);
+    }
+    status(0, uiText("update.loading"));
+    HttpRequest request;
+    request.url = url;
+    request.query = {{QStringLiteral("Programm"), QStringLiteral("ZivazUZ")},
+                     {QStringLiteral("Datum"), formatCompactDate(day)}};
+    request.proxy = *proxy;
+    request.connectTimeoutMs = params.connectTimeoutMs;
+    request.readTimeoutMs = params.readTimeoutMs;
+    request.totalTimeoutMs = params.totalTimeoutMs;
+    ++outcome.requests;
+    const Result<HttpResponse> answer = hooks.fetch(request);
+    if (!answer) {
+        status(1, answer.error().message);
+        outcome.noAnswer = true;
+        return stopWith(UpdateEnd::RequestFailed, answer.error().message);
+    }
+    if (answer->status >= 400) {
+        const QString text = QString::number(answer->status) + QLatin1Char('-') + answer->statusText;
+        status(1, text);
+        return stopWith(UpdateEnd::RequestFailed, text);
+    }
+    status(0, uiText("update.received").arg(answer->body.size()));
+    status(1, uiText("update.no_warranty"));
+    if (answer->status != 200) {
+        status(0, uiText("update.failed").arg(answer->status).arg(answer->statusText));
+        return {};
+    }
+    DayAnswer read;
+    for (const QString& line : answerLines(answer->body)) {
+        auto record = parseAnswerLine(line, day);
+        if (!record) {
+            // Lines before a notice are kept, as they would be when
+            // written one after another.
+            read.stop = UpdateEnd::Unparsable;
+            read.message = QString::fromUtf8(answer->body);
+            break;
+        }
+        // The second line of a day is its draw B. What the service does
+        // not give, or gives where none existed, is stored as unknown.
+        read.records.push_back(withUnknownsMarked(*record, !read.records.empty()));
+    }
+    return read;
+}
+
+// The first day to ask for: the one after the newest stored draw, or after
+// the picked day when the file holds none.
+std::optional<DayCount> firstUpdateDay(const UpdateParams& params, UpdateOutcome& outcome)
+{
+    if (auto st = ensureDrawFile(params.drawFile); !st) {
+        outcome.end = UpdateEnd::FileError;
+        outcome.message = st.error().message;
+        return std::nullopt;
+    }
+    auto snapshot = readDrawFile(params.drawFile);
+    if (!snapshot) {
+        outcome.end = UpdateEnd::FileError;
+        outcome.message = snapshot.error().message;
+        return std::nullopt;
+    }
+    return nextUpdateDay(snapshot->empty() ? params.pickerDay : snapshot->records.back().day());
+}
+
+} // namespace
+
+UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
+{
+    UpdateOutcome outcome;
+    outcome.pickerDay = params.pickerDay;
+    const auto first = firstUpdateDay(params, outcome);
+    if (!first)
+        return outcome;
+    DayCount day = *first;
+    outcome.pickerDay = day;
+    outcome.aktDatum = day;
+
+    BatchWriter writer(params.drawFile, outcome);
     auto end = [&](UpdateEnd how, const QString& message = {}) {
         outcome.end = how;
         outcome.message = message;
         // A failure to write outranks the reason the update stopped.
-        commit(true);
+        writer.commit(true);
         return outcome;
     };
 
@@ -165,64 +271,16 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
     while (day <= params.today) {
         if (hooks.progress.cancelled())
             return end(UpdateEnd::Stopped);
-        auto proxy = proxyFromEdits(params.proxyHost, params.proxyPortText);
-        if (!proxy) {
-            status(1, proxy.error().message);
-            return end(UpdateEnd::BadProxyPort, proxy.error().message);
-        }
-        status(0, uiText("update.loading"));
-        HttpRequest request;
-        request.url = url;
-        request.query = {{QStringLiteral("Programm"), QStringLiteral("ZivazUZ")},
-                         {QStringLiteral("Datum"), formatCompactDate(day)}};
-        request.proxy = *proxy;
-        request.connectTimeoutMs = params.connectTimeoutMs;
-        request.readTimeoutMs = params.readTimeoutMs;
-        request.totalTimeoutMs = params.totalTimeoutMs;
-        ++outcome.requests;
-        const Result<HttpResponse> answer = hooks.fetch(request);
-        if (!answer) {
-            status(1, answer.error().message);
-            outcome.noAnswer = true;
-            return end(UpdateEnd::RequestFailed, answer.error().message);
-        }
-        if (answer->status >= 400) {
-            const QString text = QString::number(answer->status) + QLatin1Char('-') + answer->statusText;
-            status(1, text);
-            return end(UpdateEnd::RequestFailed, text);
-        }
-        status(0, uiText("update.received").arg(answer->body.size()));
-        status(1, uiText("update.no_warranty"));
-        if (answer->status != 200) {
-            status(0, uiText("update.failed").arg(answer->status).arg(answer->statusText));
-        } else {
-            std::vector<DrawRecord> records;
-            bool unparsable = false;
-            for (const QString& line : answerLines(answer->body)) {
-                auto record = parseAnswerLine(line, day);
-                if (!record) {
-                    unparsable = true;
-                    break;
-                }
-                // The second line of a day is its draw B. What the service
-                // does not give, or gives where none existed, is stored as unknown.
-                records.push_back(withUnknownsMarked(*record, !records.empty()));
-            }
-            if (!records.empty()) {
-                // Lines before a notice are kept, as they would be when
-                // written one after another.
-                pendingDraws += static_cast<int>(records.size());
-                pending.push_back({day, std::move(records)});
-            }
-            if (unparsable)
-                return end(UpdateEnd::Unparsable, QString::fromUtf8(answer->body));
-        }
+        DayAnswer answer = fetchDay(params, hooks, url, day, outcome);
+        if (!answer.records.empty())
+            writer.add({day, std::move(answer.records)});
+        if (answer.stop)
+            return end(*answer.stop, answer.message);
         day = nextUpdateDay(day);
         outcome.pickerDay = day;
         hooks.progress.report(++done, total);
-        const bool due = pendingDraws >= kDrawsPerWrite || sinceCommit.elapsed() >= kMsPerWrite;
-        if (due && writerFree() && !commit(false)) {
-            commit(true);
+        if (writer.readyToWrite() && !writer.commit(false)) {
+            writer.commit(true);
             return outcome;
         }
     }

@@ -49,6 +49,106 @@ struct MaskedDraws
     bool sorted = true;
 };
 
+int hitsAt(const MaskedDraws& prepared, const MaskedTip& tip, int index)
+{
+    return std::clamp(quickHits(prepared.draws[static_cast<std::size_t>(index)], tip, HitOptions{}).gewinn, 0,
+                      6);
+}
+
+// Every draw in file order, each one tested for the window: for a file out
+// of date order, or a draw the masks cannot hold.
+template <typename Match>
+bool compareWithEveryDraw(const MaskedDraws& prepared, const MaskedTip& tip, DayCount windowStart,
+                          DayCount analysed, HitCounters& counts, const Match& match)
+{
+    for (std::size_t i = 0; i < prepared.days.size(); ++i) {
+        const DayCount day = prepared.days[i];
+        if (day < windowStart || day >= analysed)
+            continue;
+        const int hits = hitsAt(prepared, tip, static_cast<int>(i));
+        ++counts[static_cast<std::size_t>(hits)];
+        if (match(static_cast<int>(i), hits))
+            return true;
+    }
+    return false;
+}
+
+// Counts the hits of the tip on the earlier draws from windowStart up to the
+// analysed draw's date; true when `match` ends the analysis at one of them.
+// In a file in date order those draws are a slice of the file, counted with
+// the mask kernel up to the next draw the masks cannot hold.
+template <typename Match>
+bool compareWithEarlierDraws(const MaskedDraws& prepared, const MaskedTip& tip, DayCount windowStart,
+                             DayCount analysed, int threshold, HitCounters& counts, const Match& match)
+{
+    if (!prepared.sorted || !tip.exact)
+        return compareWithEveryDraw(prepared, tip, windowStart, analysed, counts, match);
+    const auto dayAt = prepared.days.begin();
+    const auto lo =
+        static_cast<std::size_t>(std::lower_bound(dayAt, prepared.days.end(), windowStart) - dayAt);
+    const auto hi = static_cast<std::size_t>(std::lower_bound(dayAt, prepared.days.end(), analysed) - dayAt);
+    auto inexact = std::lower_bound(prepared.inexact.begin(), prepared.inexact.end(), lo);
+    std::size_t i = lo;
+    while (i < hi) {
+        const std::size_t segmentEnd = inexact != prepared.inexact.end() && *inexact < hi ? *inexact : hi;
+        while (i < segmentEnd) {
+            const std::size_t reached =
+                countSharedBitsUntil(prepared.masks.data(), i, segmentEnd, tip.bits, threshold, counts);
+            if (reached < segmentEnd &&
+                match(static_cast<int>(reached), std::min(popcount64(prepared.masks[reached] & tip.bits), 6)))
+                return true;
+            i = reached + 1;
+        }
+        if (segmentEnd < hi) {
+            // A draw the masks cannot hold goes through the hit test.
+            const int hits = hitsAt(prepared, tip, static_cast<int>(segmentEnd));
+            ++counts[static_cast<std::size_t>(hits)];
+            if (match(static_cast<int>(segmentEnd), hits))
+                return true;
+            i = segmentEnd + 1;
+            ++inexact;
+        }
+    }
+    return false;
+}
+
+// The next three draws the stepping shows. Each counts only when the step
+// really moved on to a later date: at the end of the file the step stays
+// where it is, and counting that would count a draw that does not exist;
+// the second draw of the same date is no next draw. Returns the record the
+// first step reached, -1 when it reached no other one: the analysis itself
+// goes on as long as a step reaches another record, so the second draw of a
+// date is analysed in its turn.
+int countNextDraws(const draws::DrawSnapshot& history, int position, const draws::DrawKindFilter& filter,
+                   const MaskedDraws& prepared, const MaskedTip& tip, SimilarityResult& out)
+{
+    const auto& records = history.records;
+    const draws::StepResult first = draws::stepNext(history, position, filter);
+    if (first.position <= position)
+        return -1;
+    if (records[first.position].day() > records[position].day()) {
+        ++out.next[hitsAt(prepared, tip, first.position)];
+        const draws::StepResult second = draws::stepNext(history, first.position, filter);
+        if (records[second.position].day() > records[first.position].day()) {
+            ++out.secondNext[hitsAt(prepared, tip, second.position)];
+            const draws::StepResult third = draws::stepNext(history, second.position, filter);
+            if (records[third.position].day() > records[second.position].day())
+                ++out.thirdNext[hitsAt(prepared, tip, third.position)];
+        }
+    }
+    return first.position;
+}
+
+long long drawsToAnalyse(const draws::DrawSnapshot& history, int position,
+                         const draws::DrawKindFilter& filter)
+{
+    long long total = 1;
+    for (int i = position + 1; i < history.size(); ++i)
+        if (filter.accepts(history.records[i].day()))
+            ++total;
+    return total;
+}
+
 } // namespace
 
 SimilarityResult
@@ -66,16 +166,7 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
     // Every draw as masks once; each comparison is then a popcount, and the
     // comparisons with the earlier draws run through the mask kernel.
     const MaskedDraws prepared(history);
-    const HitOptions options;
-    const auto hitsOf = [&](const MaskedTip& tip, int index) {
-        return std::clamp(quickHits(prepared.draws[static_cast<std::size_t>(index)], tip, options).gewinn, 0,
-                          6);
-    };
-
-    long long total = 1;
-    for (int i = position + 1; i < history.size(); ++i)
-        if (input.filter.accepts(records[i].day()))
-            ++total;
+    const long long total = drawsToAnalyse(history, position, input.filter);
     long long done = 0;
     progress.report(0, total);
 
@@ -100,47 +191,8 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
         const auto match = [&](int i, int hits) {
             return hits >= input.threshold && !(ask && ask({analysed, records[i].day(), hits}));
         };
-        bool stop = false;
-        if (prepared.sorted && tip.exact) {
-            // The earlier draws of the window are a slice of the file.
-            const auto dayAt = prepared.days.begin();
-            const auto lo =
-                static_cast<std::size_t>(std::lower_bound(dayAt, prepared.days.end(), windowStart) - dayAt);
-            const auto hi =
-                static_cast<std::size_t>(std::lower_bound(dayAt, prepared.days.end(), analysed) - dayAt);
-            auto inexact = std::lower_bound(prepared.inexact.begin(), prepared.inexact.end(), lo);
-            std::size_t i = lo;
-            while (i < hi && !stop) {
-                const std::size_t segmentEnd =
-                    inexact != prepared.inexact.end() && *inexact < hi ? *inexact : hi;
-                while (i < segmentEnd && !stop) {
-                    const std::size_t reached = countSharedBitsUntil(prepared.masks.data(), i, segmentEnd,
-                                                                     tip.bits, input.threshold, out.history);
-                    if (reached < segmentEnd)
-                        stop = match(static_cast<int>(reached),
-                                     std::min(popcount64(prepared.masks[reached] & tip.bits), 6));
-                    i = reached + 1;
-                }
-                if (!stop && segmentEnd < hi) {
-                    // A draw the masks cannot hold goes through the hit test.
-                    const int hits = hitsOf(tip, static_cast<int>(segmentEnd));
-                    ++out.history[static_cast<std::size_t>(hits)];
-                    stop = match(static_cast<int>(segmentEnd), hits);
-                    i = segmentEnd + 1;
-                    ++inexact;
-                }
-            }
-        } else {
-            for (int i = 0; i < history.size() && !stop; ++i) {
-                const DayCount day = prepared.days[static_cast<std::size_t>(i)];
-                if (day < windowStart || day >= analysed)
-                    continue;
-                const int hits = hitsOf(tip, i);
-                ++out.history[static_cast<std::size_t>(hits)];
-                stop = match(i, hits);
-            }
-        }
-        if (stop) {
+        if (compareWithEarlierDraws(prepared, tip, windowStart, analysed, input.threshold, out.history,
+                                    match)) {
             // The display stays on the draw being compared.
             out.stopped = true;
             out.position = position;
@@ -149,26 +201,10 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
         }
         bound = lastDay;
 
-        // The next three draws the stepping shows. Each counts only when the
-        // step really moved on to a later date: at the end of the file the
-        // step stays where it is, and counting that would count a draw that
-        // does not exist; the second draw of the same date is no next draw.
-        // The analysis itself goes on as long as a step reaches another
-        // record, so the second draw of a date is analysed in its turn.
-        const draws::StepResult first = draws::stepNext(history, position, input.filter);
-        if (first.position <= position)
+        const int next = countNextDraws(history, position, input.filter, prepared, tip, out);
+        if (next < 0)
             break;
-        if (records[first.position].day() > analysed) {
-            ++out.next[hitsOf(tip, first.position)];
-            const draws::StepResult second = draws::stepNext(history, first.position, input.filter);
-            if (records[second.position].day() > records[first.position].day()) {
-                ++out.secondNext[hitsOf(tip, second.position)];
-                const draws::StepResult third = draws::stepNext(history, second.position, input.filter);
-                if (records[third.position].day() > records[second.position].day())
-                    ++out.thirdNext[hitsOf(tip, third.position)];
-            }
-        }
-        position = first.position;
+        position = next;
         windowStart = input.statisticsStart;
         progress.report(++done, std::max(total, done));
     }

@@ -255,187 +255,205 @@ NumberService::NumberService(ServiceOptions options)
 
 void NumberService::install(httplib::Server& server)
 {
-    server.Get("/zahlen/lotto_neu.asp", [this](const httplib::Request& req, httplib::Response& res) {
-        if (param(req, "Programm").isEmpty())
-            return reply(res, 400, QStringLiteral("Programm fehlt"));
-        const auto day = compactDate(param(req, "Datum"));
-        if (!day)
-            return reply(res, 400, QStringLiteral("Datum fehlt oder ist kein Datum (yyyymmdd)"));
-        if (!m_options.notice.isEmpty())
-            return reply(res, 200, m_options.notice);
-        const auto snapshot = m_store.records();
-        const auto& records = *snapshot;
-        QString body;
-        for (int i = 0; i < static_cast<int>(records.size()); ++i)
-            if (records[static_cast<size_t>(i)].day() == *day)
-                body += draws::formatAnswerLine(records[static_cast<size_t>(i)],
-                                                draws::isSecondDrawOfDate(records, i)) +
-                        QStringLiteral("\r\n");
-        if (body.isEmpty() && m_options.pendingStatus != 200 &&
-            (records.empty() || *day > records.back().day()))
-            return reply(
-                res, m_options.pendingStatus,
-                QStringLiteral("Die Zahlen vom %1 liegen noch nicht vor.").arg(formatShortDate(*day)));
-        reply(res, 200, body);
-    });
+    const auto route = [this](void (NumberService::*handler)(const httplib::Request&, httplib::Response&)) {
+        return [this, handler](const httplib::Request& req, httplib::Response& res) {
+            (this->*handler)(req, res);
+        };
+    };
+    server.Get("/zahlen/lotto_neu.asp", route(&NumberService::answerDraws));
+    server.Get("/zahlen/ZivazUZ_eintragen.asp", route(&NumberService::storeUpload));
+    server.Get("/zahlen/checkgluecks.asp", route(&NumberService::checkGluecksspirale));
+    server.Get("/lotto/lotto.asp", route(&NumberService::answerBrokerLink));
+    server.Get(R"(/scripts/([^/]+)\.txt)", route(&NumberService::serveScript));
+    server.Get("/auswerten.asp", route(&NumberService::evaluateTips));
+    server.Get("/layer.php", route(&NumberService::answerStatisticsPage));
+}
 
-    server.Get("/zahlen/ZivazUZ_eintragen.asp", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!m_options.acceptUploads)
-            return reply(res, 403, QStringLiteral("Eintragen ist bei diesem Dienst abgeschaltet"));
-        const auto day = compactDate(param(req, "Datum"));
-        if (!day)
-            return reply(res, 400, QStringLiteral("Datum fehlt oder ist kein Datum (yyyymmdd)"));
-        DrawRecord r;
-        r.date = *day;
-        for (int i = 0; i < 6; ++i) {
-            const auto n = intParam(req, QStringLiteral("Zahl%1").arg(i + 1).toLatin1().constData(), 0, 255);
-            if (!n)
-                return reply(res, 400, uploadRule(draws::DrawField::Numbers));
-            r.numbers[static_cast<size_t>(i)] = static_cast<std::uint8_t>(*n);
-        }
-        // An empty value is a value the sender does not know.
-        const auto zusatz = optionalByteParam(req, "Zusatz");
-        if (!zusatz)
-            return reply(res, 400, uploadRule(draws::DrawField::Zusatzzahl));
-        const auto super = optionalByteParam(req, "Super");
-        if (!super)
-            return reply(res, 400, uploadRule(draws::DrawField::Superzahl));
-        const auto spiel77 = digitParam<7>(req, "Spiel77");
-        if (!spiel77)
-            return reply(res, 400, uploadRule(draws::DrawField::Spiel77));
-        const auto super6 = digitParam<6>(req, "Super6");
-        if (!super6)
-            return reply(res, 400, uploadRule(draws::DrawField::Super6));
-        r.zusatzzahl = *zusatz;
-        r.superzahl = *super;
-        r.spiel77 = *spiel77;
-        r.super6 = *super6;
-        const auto answer = m_store.add(r, dayCount(QDate::currentDate()));
-        reply(res, answer.status, answer.text);
-    });
+void NumberService::answerDraws(const httplib::Request& req, httplib::Response& res)
+{
+    if (param(req, "Programm").isEmpty())
+        return reply(res, 400, QStringLiteral("Programm fehlt"));
+    const auto day = compactDate(param(req, "Datum"));
+    if (!day)
+        return reply(res, 400, QStringLiteral("Datum fehlt oder ist kein Datum (yyyymmdd)"));
+    if (!m_options.notice.isEmpty())
+        return reply(res, 200, m_options.notice);
+    const auto snapshot = m_store.records();
+    const auto& records = *snapshot;
+    QString body;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i)
+        if (records[static_cast<size_t>(i)].day() == *day)
+            body += draws::formatAnswerLine(records[static_cast<size_t>(i)],
+                                            draws::isSecondDrawOfDate(records, i)) +
+                    QStringLiteral("\r\n");
+    if (body.isEmpty() && m_options.pendingStatus != 200 && (records.empty() || *day > records.back().day()))
+        return reply(res, m_options.pendingStatus,
+                     QStringLiteral("Die Zahlen vom %1 liegen noch nicht vor.").arg(formatShortDate(*day)));
+    reply(res, 200, body);
+}
 
-    server.Get("/zahlen/checkgluecks.asp", [this](const httplib::Request& req, httplib::Response& res) {
-        QString slip;
-        for (int i = 1; i <= 7; ++i) {
-            const auto d = intParam(req, QStringLiteral("Z%1").arg(i).toLatin1().constData(), 0, 9);
-            if (!d)
-                return reply(res, 400, QStringLiteral("Z%1 fehlt oder ist keine Ziffer").arg(i));
-            slip += QString::number(*d);
-        }
-        const auto depth = intParam(req, "Test", 0, 4);
-        if (!depth)
-            return reply(res, 400, QStringLiteral("Test fehlt oder liegt nicht in 0..4"));
-        // Depth 1 compares the whole number, 2..4 its last 6..4 digits; 0 checks nothing.
-        const int digits = *depth == 0 ? 0 : (*depth == 1 ? 7 : 8 - *depth);
-        QFile file(m_options.gluecksFile);
-        if (digits == 0 || m_options.gluecksFile.isEmpty() || !file.open(QIODevice::ReadOnly))
-            return reply(res, 200, QStringLiteral("OK"));
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QString number = in.readLine().trimmed();
-            if (number.size() == 7 && number.right(digits) == slip.right(digits))
-                return reply(res, 200, QStringLiteral("Gezogen: %1").arg(number));
-        }
-        reply(res, 200, QStringLiteral("OK"));
-    });
+void NumberService::storeUpload(const httplib::Request& req, httplib::Response& res)
+{
+    if (!m_options.acceptUploads)
+        return reply(res, 403, QStringLiteral("Eintragen ist bei diesem Dienst abgeschaltet"));
+    const auto day = compactDate(param(req, "Datum"));
+    if (!day)
+        return reply(res, 400, QStringLiteral("Datum fehlt oder ist kein Datum (yyyymmdd)"));
+    DrawRecord r;
+    r.date = *day;
+    for (int i = 0; i < 6; ++i) {
+        const auto n = intParam(req, QStringLiteral("Zahl%1").arg(i + 1).toLatin1().constData(), 0, 255);
+        if (!n)
+            return reply(res, 400, uploadRule(draws::DrawField::Numbers));
+        r.numbers[static_cast<size_t>(i)] = static_cast<std::uint8_t>(*n);
+    }
+    // An empty value is a value the sender does not know.
+    const auto zusatz = optionalByteParam(req, "Zusatz");
+    if (!zusatz)
+        return reply(res, 400, uploadRule(draws::DrawField::Zusatzzahl));
+    const auto super = optionalByteParam(req, "Super");
+    if (!super)
+        return reply(res, 400, uploadRule(draws::DrawField::Superzahl));
+    const auto spiel77 = digitParam<7>(req, "Spiel77");
+    if (!spiel77)
+        return reply(res, 400, uploadRule(draws::DrawField::Spiel77));
+    const auto super6 = digitParam<6>(req, "Super6");
+    if (!super6)
+        return reply(res, 400, uploadRule(draws::DrawField::Super6));
+    r.zusatzzahl = *zusatz;
+    r.superzahl = *super;
+    r.spiel77 = *spiel77;
+    r.super6 = *super6;
+    const auto answer = m_store.add(r, dayCount(QDate::currentDate()));
+    reply(res, answer.status, answer.text);
+}
 
-    server.Get("/lotto/lotto.asp", [this](const httplib::Request& req, httplib::Response& res) {
-        if (param(req, "Spiel").isEmpty() || param(req, "Wo").isEmpty() || !intParam(req, "Tipps", 0, 99))
-            return reply(res, 400, QStringLiteral("Spiel, Wo oder Tipps fehlt"));
-        if (m_options.baseLink.isEmpty())
-            return reply(
-                res, 404,
-                QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Mitteilung</title>"
-                               "</head><body><h1>Mitteilung</h1><p>Für %1 ist bei diesem Dienst keine "
-                               "Abgabe eingerichtet.</p></body></html>\n")
-                    .arg(escapeHtml(param(req, "Wo"))),
-                kHtml);
-        reply(res, 200, m_options.baseLink);
-    });
+void NumberService::checkGluecksspirale(const httplib::Request& req, httplib::Response& res)
+{
+    QString slip;
+    for (int i = 1; i <= 7; ++i) {
+        const auto d = intParam(req, QStringLiteral("Z%1").arg(i).toLatin1().constData(), 0, 9);
+        if (!d)
+            return reply(res, 400, QStringLiteral("Z%1 fehlt oder ist keine Ziffer").arg(i));
+        slip += QString::number(*d);
+    }
+    const auto depth = intParam(req, "Test", 0, 4);
+    if (!depth)
+        return reply(res, 400, QStringLiteral("Test fehlt oder liegt nicht in 0..4"));
+    // Depth 1 compares the whole number, 2..4 its last 6..4 digits; 0 checks nothing.
+    const int digits = *depth == 0 ? 0 : (*depth == 1 ? 7 : 8 - *depth);
+    QFile file(m_options.gluecksFile);
+    if (digits == 0 || m_options.gluecksFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return reply(res, 200, QStringLiteral("OK"));
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString number = in.readLine().trimmed();
+        if (number.size() == 7 && number.right(digits) == slip.right(digits))
+            return reply(res, 200, QStringLiteral("Gezogen: %1").arg(number));
+    }
+    reply(res, 200, QStringLiteral("OK"));
+}
 
-    server.Get(R"(/scripts/([^/]+)\.txt)", [this](const httplib::Request& req, httplib::Response& res) {
-        const QString name = QString::fromStdString(req.matches[1]);
-        // The name is decoded from the path: "%00" or another control
-        // character would cut or bend the file name it names.
-        const bool control = std::any_of(name.begin(), name.end(),
-                                         [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-        if (m_options.scriptsDir.isEmpty() || name.startsWith(QLatin1Char('.')) ||
-            name.contains(QLatin1Char('\\')) || control)
-            return reply(res, 404, QStringLiteral("Kein solches Skript"));
-        const QString path = QDir(m_options.scriptsDir).filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return reply(res, 404, QStringLiteral("Kein solches Skript"));
-        res.set_header("Last-Modified", httpDate(QFileInfo(path).lastModified()).toStdString());
-        res.status = 200;
-        const QByteArray bytes = file.readAll();
-        res.set_content(bytes.toStdString(), "text/plain");
-    });
+void NumberService::answerBrokerLink(const httplib::Request& req, httplib::Response& res)
+{
+    if (param(req, "Spiel").isEmpty() || param(req, "Wo").isEmpty() || !intParam(req, "Tipps", 0, 99))
+        return reply(res, 400, QStringLiteral("Spiel, Wo oder Tipps fehlt"));
+    if (m_options.baseLink.isEmpty())
+        return reply(
+            res, 404,
+            QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Mitteilung</title>"
+                           "</head><body><h1>Mitteilung</h1><p>Für %1 ist bei diesem Dienst keine "
+                           "Abgabe eingerichtet.</p></body></html>\n")
+                .arg(escapeHtml(param(req, "Wo"))),
+            kHtml);
+    reply(res, 200, m_options.baseLink);
+}
 
-    server.Get("/auswerten.asp", [this](const httplib::Request& req, httplib::Response& res) {
-        const auto snapshot = m_store.records();
-        const auto& records = *snapshot;
-        std::map<int, std::array<int, 6>> rows;
-        for (const auto& [key, value] : req.params) {
-            const QString k = QString::fromStdString(key);
-            const QStringList rc = k.mid(1).split(QLatin1Char('_'));
-            if (!k.startsWith(QLatin1Char('Z')) || rc.size() != 2)
+void NumberService::serveScript(const httplib::Request& req, httplib::Response& res)
+{
+    const QString name = QString::fromStdString(req.matches[1]);
+    // The name is decoded from the path: "%00" or another control
+    // character would cut or bend the file name it names.
+    const bool control = std::any_of(name.begin(), name.end(),
+                                     [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    if (m_options.scriptsDir.isEmpty() || name.startsWith(QLatin1Char('.')) ||
+        name.contains(QLatin1Char('\\')) || control)
+        return reply(res, 404, QStringLiteral("Kein solches Skript"));
+    const QString path = QDir(m_options.scriptsDir).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return reply(res, 404, QStringLiteral("Kein solches Skript"));
+    res.set_header("Last-Modified", httpDate(QFileInfo(path).lastModified()).toStdString());
+    res.status = 200;
+    const QByteArray bytes = file.readAll();
+    res.set_content(bytes.toStdString(), "text/plain");
+}
+
+void NumberService::evaluateTips(const httplib::Request& req, httplib::Response& res)
+{
+    const auto snapshot = m_store.records();
+    const auto& records = *snapshot;
+    std::map<int, std::array<int, 6>> rows;
+    for (const auto& [key, value] : req.params) {
+        const QString k = QString::fromStdString(key);
+        const QStringList rc = k.mid(1).split(QLatin1Char('_'));
+        if (!k.startsWith(QLatin1Char('Z')) || rc.size() != 2)
+            continue;
+        const auto row = draws::parseWholeNumber(rc[0]);
+        const auto col = draws::parseWholeNumber(rc[1]);
+        const auto n = draws::parseWholeNumber(QString::fromStdString(value));
+        if (!row || !col || !n || *row < 1 || *row > 14 || *col < 1 || *col > 6 || *n < 1 || *n > 49)
+            return reply(res, 400, QStringLiteral("%1 ist kein gültiges Tippfeld").arg(k));
+        rows[static_cast<int>(*row)][static_cast<size_t>(*col - 1)] = static_cast<int>(*n);
+    }
+    if (rows.empty())
+        return reply(res, 400, QStringLiteral("Keine Tipps (Z1_1 ... Z14_6) angegeben"));
+    if (records.empty())
+        return reply(res, 404, QStringLiteral("Keine Ziehung vorhanden"));
+    const DrawRecord& draw = records.back();
+    const auto zusatzzahl = draws::knownZusatzzahl(draw);
+    const auto superzahl = draws::knownSuperzahlAt(records, static_cast<int>(records.size()) - 1);
+    QString html =
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Auswertung</title>"
+                       "</head><body>\n<h1>Auswertung zur Ziehung vom %1</h1>\n<p>Gewinnzahlen:")
+            .arg(formatShortDate(draw.day()));
+    for (auto n : draw.numbers)
+        html += QStringLiteral(" %1").arg(n);
+    if (zusatzzahl)
+        html += QStringLiteral(" Zusatzzahl: %1").arg(*zusatzzahl);
+    if (superzahl)
+        html += QStringLiteral(" Superzahl: %1").arg(*superzahl);
+    html += QStringLiteral("</p>\n<table>\n");
+    for (const auto& [row, tip] : rows) {
+        int hits = 0;
+        bool zusatz = false;
+        QString numbers;
+        for (int n : tip) {
+            if (n == 0)
                 continue;
-            const auto row = draws::parseWholeNumber(rc[0]);
-            const auto col = draws::parseWholeNumber(rc[1]);
-            const auto n = draws::parseWholeNumber(QString::fromStdString(value));
-            if (!row || !col || !n || *row < 1 || *row > 14 || *col < 1 || *col > 6 || *n < 1 || *n > 49)
-                return reply(res, 400, QStringLiteral("%1 ist kein gültiges Tippfeld").arg(k));
-            rows[static_cast<int>(*row)][static_cast<size_t>(*col - 1)] = static_cast<int>(*n);
+            numbers += QStringLiteral(" %1").arg(n);
+            if (std::find(draw.numbers.begin(), draw.numbers.end(), n) != draw.numbers.end())
+                ++hits;
+            else if (zusatzzahl && n == *zusatzzahl)
+                zusatz = true;
         }
-        if (rows.empty())
-            return reply(res, 400, QStringLiteral("Keine Tipps (Z1_1 ... Z14_6) angegeben"));
-        if (records.empty())
-            return reply(res, 404, QStringLiteral("Keine Ziehung vorhanden"));
-        const DrawRecord& draw = records.back();
-        const auto zusatzzahl = draws::knownZusatzzahl(draw);
-        const auto superzahl = draws::knownSuperzahlAt(records, static_cast<int>(records.size()) - 1);
-        QString html =
-            QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Auswertung</title>"
-                           "</head><body>\n<h1>Auswertung zur Ziehung vom %1</h1>\n<p>Gewinnzahlen:")
-                .arg(formatShortDate(draw.day()));
-        for (auto n : draw.numbers)
-            html += QStringLiteral(" %1").arg(n);
-        if (zusatzzahl)
-            html += QStringLiteral(" Zusatzzahl: %1").arg(*zusatzzahl);
-        if (superzahl)
-            html += QStringLiteral(" Superzahl: %1").arg(*superzahl);
-        html += QStringLiteral("</p>\n<table>\n");
-        for (const auto& [row, tip] : rows) {
-            int hits = 0;
-            bool zusatz = false;
-            QString numbers;
-            for (int n : tip) {
-                if (n == 0)
-                    continue;
-                numbers += QStringLiteral(" %1").arg(n);
-                if (std::find(draw.numbers.begin(), draw.numbers.end(), n) != draw.numbers.end())
-                    ++hits;
-                else if (zusatzzahl && n == *zusatzzahl)
-                    zusatz = true;
-            }
-            html += QStringLiteral("<tr><td>Tipp %1</td><td>%2</td><td>%3 Richtige%4</td></tr>\n")
-                        .arg(row)
-                        .arg(numbers.trimmed())
-                        .arg(hits)
-                        .arg(zusatz ? QStringLiteral(" mit Zusatzzahl") : QString());
-        }
-        reply(res, 200, html + QStringLiteral("</table>\n</body></html>\n"), kHtml);
-    });
+        html += QStringLiteral("<tr><td>Tipp %1</td><td>%2</td><td>%3 Richtige%4</td></tr>\n")
+                    .arg(row)
+                    .arg(numbers.trimmed())
+                    .arg(hits)
+                    .arg(zusatz ? QStringLiteral(" mit Zusatzzahl") : QString());
+    }
+    reply(res, 200, html + QStringLiteral("</table>\n</body></html>\n"), kHtml);
+}
 
-    server.Get("/layer.php", [this](const httplib::Request& req, httplib::Response& res) {
-        if (param(req, "content") != QLatin1String("statistik/gwz_lotto.php"))
-            return reply(res, 404, QStringLiteral("Unbekannte Seite"));
-        const auto nr = intParam(req, "nr", 1, 1000000);
-        if (!nr)
-            return reply(res, 400, QStringLiteral("nr fehlt oder ist keine Zahl ab 1"));
-        reply(res, 200, statisticsPageHtml(*m_store.records(), *nr), kHtml);
-    });
+void NumberService::answerStatisticsPage(const httplib::Request& req, httplib::Response& res)
+{
+    if (param(req, "content") != QLatin1String("statistik/gwz_lotto.php"))
+        return reply(res, 404, QStringLiteral("Unbekannte Seite"));
+    const auto nr = intParam(req, "nr", 1, 1000000);
+    if (!nr)
+        return reply(res, 400, QStringLiteral("nr fehlt oder ist keine Zahl ab 1"));
+    reply(res, 200, statisticsPageHtml(*m_store.records(), *nr), kHtml);
 }
 
 } // namespace tw::service

@@ -13,7 +13,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 
 namespace tw::service {
 
@@ -74,6 +76,15 @@ public:
     void install(httplib::Server& server);
 
 private:
+    // One handler per path, in the order install() lists them.
+    void answerDraws(const httplib::Request& req, httplib::Response& res);
+    void storeUpload(const httplib::Request& req, httplib::Response& res);
+    void checkGluecksspirale(const httplib::Request& req, httplib::Response& res);
+    void answerBrokerLink(const httplib::Request& req, httplib::Response& res);
+    void serveScript(const httplib::Request& req, httplib::Response& res);
+    void evaluateTips(const httplib::Request& req, httplib::Response& res);
+    void answerStatisticsPage(const httplib::Request& req, httplib::Response& res);
+
     ServiceOptions m_options;
     DrawStore m_store;
 };

@@ -106,7 +106,7 @@ int runPayoutsCommand(const QStringList& args, const CommandContext& context)
          QCommandLineOption(QStringLiteral("csv"),
                             QStringLiteral("print date;outcome;winners;payout lines for other tools "
                                            "(default: a readable table)")),
-         options::payoutStore()});
+         options::payoutStore(), options::unreadDrawFile(QStringLiteral("the payouts come from the store"))});
     if (const auto exit = parseCommand(line, args, context))
         return *exit;
     const auto prizeClass = line.optionalNumber(QStringLiteral("class"), 1, draws::kPrizeClasses);

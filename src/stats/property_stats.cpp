@@ -7,7 +7,7 @@
 
 namespace tw::stats {
 
-int primzahlen(const std::array<int, 6>& numbers)
+int primeCount(const std::array<int, 6>& numbers)
 {
     return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), isPrime));
 }
@@ -16,7 +16,7 @@ int propertyCount(NumberProperty property, const std::array<int, 6>& numbers)
 {
     switch (property) {
     case NumberProperty::Prime:
-        return primzahlen(numbers);
+        return primeCount(numbers);
     case NumberProperty::Odd:
         return static_cast<int>(
             std::count_if(numbers.begin(), numbers.end(), [](int n) { return n % 2 != 0; }));

@@ -12,7 +12,7 @@ enum class NumberProperty { Prime, Odd, Even };
 
 // How many of the six winning numbers (Zahl[1..6]) are primes; the
 // generator's prime rule counts the same way.
-int primzahlen(const std::array<int, 6>& numbers);
+int primeCount(const std::array<int, 6>& numbers);
 int propertyCount(NumberProperty property, const std::array<int, 6>& numbers);
 
 // Per-draw property chart: for k = 0..6, in how many draws exactly k of the

@@ -23,7 +23,7 @@ int hitsWith(const Tip& tip, const DrawNumbers& draw, int n)
 
 WeekdayFilter weekdays(const GeneratorParameters& p)
 {
-    return {p.CheckBox16, p.CheckBox17};
+    return {p.saturdayDraws, p.wednesdayDraws};
 }
 
 // Rule 1: the overlap bounds with every row of the run so far, and how often
@@ -45,34 +45,35 @@ bool failsRunRows(const Tip& tip, const GeneratorParameters& p, const Acceptance
                 ++overlap;
         smallest = std::min(smallest, overlap);
         largest = std::max(largest, overlap);
-        if (overlap > p.UpDown3 || overlap < p.UpDown9)
+        if (overlap > p.maxOverlap || overlap < p.minOverlap)
             marked = true;
         for (auto v : row)
             ++occurrences[v];
     }
     for (auto v : tip)
         ++occurrences[v];
-    if (p.CheckBox37)
+    if (p.limitOccurrences)
         for (int n = 1; n <= 49; ++n)
-            if (occurrences[n] > p.UpDown23)
+            if (occurrences[n] > p.maxOccurrences)
                 marked = true;
-    return (smallest > p.UpDown3 && p.CheckBox3) || (largest < p.UpDown9 && p.CheckBox24) || marked;
+    return (smallest > p.maxOverlap && p.limitMaxOverlap) || (largest < p.minOverlap && p.limitMinOverlap) ||
+           marked;
 }
 
 } // namespace
 
-int primzahlen(const Tip& tip)
+int primeCount(const Tip& tip)
 {
     return static_cast<int>(std::count_if(tip.begin(), tip.end(), [](auto v) { return isPrime(v); }));
 }
 
-bool Secheroderfuenfer(const Tip& tip, const GeneratorParameters& p, const PastDraws& history)
+bool noWindowDrawReaches(const Tip& tip, const GeneratorParameters& p, const PastDraws& history)
 {
     PastDrawQuery q;
-    q.start = p.DateTimePicker2;
-    q.end = p.DateTimePicker1;
-    q.threshold = p.UpDown6;
-    q.countZusatz = p.CheckBox35;
+    q.start = p.statisticsStart;
+    q.end = p.statisticsEnd;
+    q.threshold = p.windowHitLimit;
+    q.countZusatz = p.countZusatzzahl;
     q.weekdays = weekdays(p);
     return history.noDrawReaches(tip, q);
 }
@@ -84,15 +85,15 @@ double popularityFactor(const Tip& tip, const popularity::PopularityModel& model
     return model.factor(tip, popularity::kShownClass);
 }
 
-bool dreierodervierer(const Tip& tip, int Gewinner, int Ziehzahl, const GeneratorParameters& p,
-                      const PastDraws& history)
+bool noRecentDrawReaches(const Tip& tip, int hitLimit, int drawCount, const GeneratorParameters& p,
+                         const PastDraws& history)
 {
     PastDrawQuery q;
-    q.end = p.DateTimePicker1;
+    q.end = p.statisticsEnd;
     // Real division: 3 draws are 10.5 days.
-    q.start = q.end - Ziehzahl / 2.0 * 7.0;
-    q.threshold = Gewinner;
-    q.countZusatz = p.CheckBox35;
+    q.start = q.end - drawCount / 2.0 * 7.0;
+    q.threshold = hitLimit;
+    q.countZusatz = p.countZusatzzahl;
     q.weekdays = weekdays(p);
     return history.noDrawReaches(tip, q);
 }
@@ -101,7 +102,7 @@ AcceptanceVerdict acceptTip(const Tip& tip, int crossSum, const GeneratorParamet
                             const AcceptanceContext& c)
 {
     AcceptanceVerdict v;
-    const int n = p.CheckBox35 ? 7 : 6;
+    const int n = p.countZusatzzahl ? 7 : 6;
     auto reject = [&v](int rule) {
         v.rejectedBy = rule;
         return v;
@@ -109,44 +110,48 @@ AcceptanceVerdict acceptTip(const Tip& tip, int crossSum, const GeneratorParamet
 
     if (failsRunRows(tip, p, c))
         return reject(1);
-    if (p.CheckBox8) {
+    if (p.forcePair) {
         bool pair = false;
         for (int k = 0; k < 5; ++k)
             pair = pair || tip[k] + 1 == tip[k + 1];
         if (!pair)
             return reject(2);
     }
-    if (p.CheckBox18)
+    if (p.noThreeInARow)
         for (int k = 0; k < 4; ++k)
             if (tip[k] + 1 == tip[k + 1] && tip[k + 1] + 1 == tip[k + 2])
                 return reject(3);
-    if (crossSum < p.UpDown1 || crossSum > p.UpDown2)
+    if (crossSum < p.crossSumMin || crossSum > p.crossSumMax)
         return reject(4);
-    if (p.CheckBox4 && p.UpDown4 > 0 && hitsWith(tip, c.draws.reference, n) > p.UpDown4)
+    if (p.limitReferenceOverlap && p.maxReferenceOverlap > 0 &&
+        hitsWith(tip, c.draws.reference, n) > p.maxReferenceOverlap)
         return reject(5);
-    if (p.CheckBox5 && p.UpDown5 > 0 && hitsWith(tip, c.draws.previous, n) > p.UpDown5)
+    if (p.limitPreviousOverlap && p.maxPreviousOverlap > 0 &&
+        hitsWith(tip, c.draws.previous, n) > p.maxPreviousOverlap)
         return reject(6);
-    if (p.CheckBox23 && p.UpDown11 > 0 && hitsWith(tip, c.draws.secondPrevious, n) > p.UpDown11)
+    if (p.limitSecondPreviousOverlap && p.maxSecondPreviousOverlap > 0 &&
+        hitsWith(tip, c.draws.secondPrevious, n) > p.maxSecondPreviousOverlap)
         return reject(7);
     const int even =
         static_cast<int>(std::count_if(tip.begin(), tip.end(), [](auto t) { return t % 2 == 0; }));
-    if (p.CheckBox25 && even < p.UpDown15)
+    if (p.requireEven && even < p.minEven)
         return reject(8);
-    if (p.CheckBox26 && 6 - even < p.UpDown16)
+    if (p.requireOdd && 6 - even < p.minOdd)
         return reject(9);
-    if (p.CheckBox28) {
+    if (p.avoidRecentHits) {
         v.comparedWithHistory = true;
-        if (!dreierodervierer(tip, p.UpDown17, p.UpDown18, p, c.history))
+        if (!noRecentDrawReaches(tip, p.recentHitLimit, p.recentDraws, p, c.history))
             return reject(10);
-        if (p.CheckBox34 && !dreierodervierer(tip, p.UpDown20, p.UpDown21, p, c.history))
+        if (p.avoidLongerRecentHits &&
+            !noRecentDrawReaches(tip, p.longerRecentHitLimit, p.longerRecentDraws, p, c.history))
             return reject(11);
-        if (p.CheckBox9 && tip[0] != 0 && !Secheroderfuenfer(tip, p, c.history))
+        if (p.avoidWindowHits && tip[0] != 0 && !noWindowDrawReaches(tip, p, c.history))
             return reject(12);
-        if (p.CheckBox22 && tip[0] != 0 && primzahlen(tip) < p.UpDown10)
+        if (p.requirePrimes && tip[0] != 0 && primeCount(tip) < p.minPrimes)
             return reject(13);
     }
-    if (p.CheckBox38 && c.popularity && c.popularity->isFitted() &&
-        popularityFactor(tip, *c.popularity) * 100.0 > p.UpDown24)
+    if (p.avoidPopular && c.popularity && c.popularity->isFitted() &&
+        popularityFactor(tip, *c.popularity) * 100.0 > p.popularityLimitPercent)
         return reject(14);
     return v;
 }

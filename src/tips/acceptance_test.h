@@ -28,7 +28,7 @@ struct AcceptanceVerdict
     //  1 overlap with the run's rows / occurrences, 2 forced pair, 3 three in a
     //  row, 4 cross sum, 5-7 reference draws, 8 even, 9 odd, 10 and 11 the
     //  recent draws, 12 the statistics window, 13 primes, 14 a combination
-    //  more popular than UpDown24 / 100 allows.
+    //  more popular than popularityLimitPercent / 100 allows.
     int rejectedBy = 0;
     // The recent-draw comparisons ran (they leave the main chart empty).
     bool comparedWithHistory = false;
@@ -43,18 +43,18 @@ AcceptanceVerdict acceptTip(const Tip& tip, int crossSum, const GeneratorParamet
                             const AcceptanceContext& context);
 
 // How many of the six are primes.
-int primzahlen(const Tip& tip);
+int primeCount(const Tip& tip);
 
-// No draw of the statistics window (after DateTimePicker2, up to
-// DateTimePicker1) reaches UpDown6 hits.
-bool Secheroderfuenfer(const Tip& tip, const GeneratorParameters& parameters, const PastDraws& history);
+// No draw of the statistics window (after its start, up to its end)
+// reaches windowHitLimit hits.
+bool noWindowDrawReaches(const Tip& tip, const GeneratorParameters& parameters, const PastDraws& history);
 
-// No draw of the last `Ziehzahl` draws (the Ziehzahl / 2 weeks before
-// DateTimePicker1) reaches `Gewinner` hits.
 // The popularity factor the generator limits: 4 right (class 6).
 double popularityFactor(const Tip& tip, const popularity::PopularityModel& model);
 
-bool dreierodervierer(const Tip& tip, int Gewinner, int Ziehzahl, const GeneratorParameters& parameters,
-                      const PastDraws& history);
+// No draw of the last `drawCount` draws (the drawCount / 2 weeks before the
+// end of the statistics window) reaches `hitLimit` hits.
+bool noRecentDrawReaches(const Tip& tip, int hitLimit, int drawCount, const GeneratorParameters& parameters,
+                         const PastDraws& history);
 
 } // namespace tw::tips

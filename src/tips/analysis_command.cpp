@@ -91,7 +91,7 @@ int runAnalyseCommand(const QStringList& args, const CommandContext& context)
     input.parameters = start.stored;
     for (const auto& [name, x] : *overrides)
         assignParameter(input.parameters, name, x);
-    input.parameters.DateTimePicker1 = start.from;
+    input.parameters.statisticsEnd = start.from;
     input.glueckszahl = **seed;
     input.onlyAfterThree = line.isSet(QStringLiteral("only-after-three"));
     input.today = context.today;
@@ -147,8 +147,8 @@ int runSimilarityCommand(const QStringList& args, const CommandContext& context)
     evaluation::SimilarityInput input;
     input.history = &start.history;
     input.picked = start.from;
-    input.statisticsStart = start.stored.DateTimePicker2;
-    input.filter = {start.stored.CheckBox16, start.stored.CheckBox17};
+    input.statisticsStart = start.stored.statisticsStart;
+    input.filter = {start.stored.saturdayDraws, start.stored.wednesdayDraws};
     input.threshold = *threshold;
     QTextStream& err = context.err;
     const auto listMatch = [&err](const evaluation::SimilarityMatch& m) {

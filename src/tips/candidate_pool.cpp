@@ -203,37 +203,37 @@ private:
     {
         const auto& p = m_p;
         ChartReadback chart;
-        if (p.CheckBox1) {
+        if (p.preferFrequentPairs) {
             chart = run(Kind::Pairs, 18);
             frequentRuns(chart, 48, 2);
         }
-        if (p.CheckBox11) {
-            if (!p.CheckBox1)
+        if (p.preferRarePairs) {
+            if (!p.preferFrequentPairs)
                 chart = run(Kind::Pairs, 18);
             rareRuns(chart, 48, 2, false);
         }
-        if (p.CheckBox6) {
+        if (p.preferFrequentTriples) {
             chart = run(Kind::Triples, 19);
             frequentRuns(chart, 47, 3);
         }
-        if (p.CheckBox12) {
-            if (!p.CheckBox6)
+        if (p.preferRareTriples) {
+            if (!p.preferFrequentTriples)
                 chart = run(Kind::Triples, 19);
             rareRuns(chart, 47, 3, false);
         }
-        if (p.CheckBox7) {
+        if (p.preferFrequentQuadruples) {
             chart = run(Kind::Quadruples, 20);
             frequentRuns(chart, 46, 4);
         }
-        if (p.CheckBox13) {
-            if (!p.CheckBox7)
+        if (p.preferRareQuadruples) {
+            if (!p.preferFrequentQuadruples)
                 chart = run(Kind::Quadruples, 20);
             rareRuns(chart, 46, 4, true);
         }
-        if (p.CheckBox2) {
+        if (p.preferFrequent) {
             chart = run(Kind::Numbers, 0);
             const double range = chart.axisMaximum - chart.axisMinimum;
-            const double x = p.UpDown12;
+            const double x = p.frequentPercent;
             int lo = roundHalfEven(chart.axisMaximum - x / 100.0 * range);
             const int hi = roundHalfEven(chart.axisMaximum);
             bounds(lo, hi);
@@ -242,11 +242,11 @@ private:
             bounds(lo, hi);
             numbersBetween(chart, lo, hi, 1);
         }
-        if (p.CheckBox14) {
-            if (!p.CheckBox2)
+        if (p.preferRare) {
+            if (!p.preferFrequent)
                 chart = run(Kind::Numbers, 0);
             const double range = chart.axisMaximum - chart.axisMinimum;
-            const double x = p.UpDown14;
+            const double x = p.rarePercent;
             const int lo = roundHalfEven(chart.axisMinimum);
             int hi = roundHalfEven(chart.axisMinimum + x / 100.0 * range);
             bounds(lo, hi);
@@ -255,9 +255,9 @@ private:
             bounds(lo, hi);
             numbersBetween(chart, lo, hi, 1);
         }
-        if (p.CheckBox10) {
+        if (p.preferOverdue) {
             chart = run(Kind::Overdue, 21);
-            int lo = p.UpDown13;
+            int lo = p.overdueDraws;
             const int hi = roundHalfEven(chart.axisMaximum);
             bounds(lo, hi, true);
             numbersBetween(chart, lo, hi, 2);
@@ -265,7 +265,7 @@ private:
             bounds(lo, hi);
             numbersBetween(chart, lo, hi, 1);
         }
-        if (p.CheckBox19) {
+        if (p.preferNeighbours) {
             status([&] { return message(17) + QLatin1Char(' ') + message(22); });
             for (int k = 0; k < 8; ++k) {
                 const int v = m_draws.reference[k];
@@ -279,7 +279,7 @@ private:
 
     void baseEntries()
     {
-        if (!m_p.CheckBox15) {
+        if (!m_p.onlyPreferredNumbers) {
             m_writer.skip();
             for (int n = 1; n <= 49; ++n)
                 m_writer.append(n);
@@ -302,17 +302,17 @@ private:
     {
         const auto& p = m_p;
         auto& e = m_pool.entries;
-        if (p.UpDown4 == 0 && p.CheckBox4)
+        if (p.maxReferenceOverlap == 0 && p.limitReferenceOverlap)
             clearEqual(m_draws.reference);
-        if (p.UpDown5 == 0 && p.CheckBox5)
+        if (p.maxPreviousOverlap == 0 && p.limitPreviousOverlap)
             clearEqual(m_draws.previous);
-        if (p.UpDown11 == 0 && p.CheckBox23)
+        if (p.maxSecondPreviousOverlap == 0 && p.limitSecondPreviousOverlap)
             clearEqual(m_draws.secondPrevious);
-        if (p.CheckBox29)
+        if (p.avoidMonthNumbers)
             for (int i = 0; i <= m_pool.last; ++i)
                 if (e[i] < 13)
                     e[i] = 0;
-        if (p.CheckBox30)
+        if (p.lowerDateNumbers)
             for (int v = 1; v <= 31; ++v)
                 for (int i = 0; i <= m_pool.last; ++i)
                     if (e[i] == v) {

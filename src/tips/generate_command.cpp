@@ -80,7 +80,7 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
         return context.fail(stored.error().message);
     GeneratorParameters p = *stored;
     // As in the window, the run ends at the draw the search shows for the date.
-    p.DateTimePicker1 =
+    p.statisticsEnd =
         *date ? shownDrawDay(*history, **date) : (history->empty() ? 0 : history->records.back().day());
     for (const auto& [name, x] : *overrides)
         assignParameter(p, name, x);
@@ -88,7 +88,7 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
     // "beliebte Kombinationen vermeiden" rejects rows by the popularity
     // fitted on every draw with payouts; a run asked for it needs them.
     std::optional<popularity::PopularityModel> popular;
-    if (p.CheckBox38) {
+    if (p.avoidPopular) {
         const auto file = commandDrawFile(line, context);
         if (!file)
             return context.fail(file.error().message);
@@ -103,10 +103,10 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
 
     const QStringList messages = defaultMessageTable();
     stats::StatsParams sp;
-    sp.start = p.DateTimePicker2;
-    sp.end = p.DateTimePicker1;
-    sp.saturday = p.CheckBox16;
-    sp.wednesday = p.CheckBox17;
+    sp.start = p.statisticsStart;
+    sp.end = p.statisticsEnd;
+    sp.saturday = p.saturdayDraws;
+    sp.wednesday = p.wednesdayDraws;
     sp.messages = messages;
     SnapshotStatistics statistics(*history, sp);
     RandomSource random;

@@ -14,7 +14,8 @@ namespace tw::tips {
 
 // The generator's parameters as a command starts from them: the settings
 // store's values as a start of the program leaves them in the controls
-// (parametersFromSettings). DateTimePicker1 is left to the command.
+// (parametersFromSettings). The end of the statistics window is left to the
+// command.
 Result<GeneratorParameters> storedGeneratorParameters(const QString& settingsPath, DayCount today);
 
 // One "--set NAME=X": a generator setting by its control or settings name

@@ -5,76 +5,78 @@
 
 namespace tw::tips {
 
-// Every control of the main window that the tip generator reads, by the
-// control's name. Check boxes are bools, spinners the up-down's position.
-// Defaults are those of a fresh installation.
+// What the tip generator is told to do: the rules of the pool, the
+// conditions a row must meet and the window of past draws it compares
+// with. A flag switches a rule on, the number beside it is the rule's value.
+// Defaults are those of a fresh installation; the main window's controls
+// for each field are named in tips/parameter_names.cpp.
 struct GeneratorParameters
 {
-    // "Allgemein"
-    int UpDown7 = 50;        // run budget in thousands
-    bool CheckBox15 = false; // only preferred numbers
-    bool CheckBox20 = false; // show / edit the weight list first
+    // General
+    int budgetThousands = 50;          // attempts of one run (all rows), in thousands
+    bool onlyPreferredNumbers = false; // the pool holds only what the preference rules put in
+    bool showWeightList = false;       // show the pool's weights for editing before the rows
 
-    // "Statistisch"
-    bool CheckBox2 = false; // frequent numbers, X = UpDown12
-    int UpDown12 = 30;
-    bool CheckBox14 = true; // rare numbers, X = UpDown14
-    int UpDown14 = 20;
-    bool CheckBox10 = true; // overdue numbers, X = UpDown13 draws
-    int UpDown13 = 30;
-    bool CheckBox1 = false;  // frequent pairs
-    bool CheckBox11 = false; // rare pairs
-    bool CheckBox6 = false;  // frequent triples
-    bool CheckBox12 = false; // rare triples
-    bool CheckBox7 = false;  // frequent quadruples
-    bool CheckBox13 = false; // rare quadruples
-    bool CheckBox19 = false; // neighbours of the reference draw
-    bool CheckBox29 = false; // avoid 1..12
-    bool CheckBox30 = false; // lower the weight of 1..31
+    // Preference rules: each adds entries to the candidate pool.
+    bool preferFrequent = false; // numbers in the top frequentPercent of the count range
+    int frequentPercent = 30;
+    bool preferRare = true; // numbers in the bottom rarePercent of the count range
+    int rarePercent = 20;
+    bool preferOverdue = true; // numbers outstanding for at least overdueDraws draws
+    int overdueDraws = 30;
+    bool preferFrequentPairs = false; // runs of two consecutive numbers, often drawn
+    bool preferRarePairs = false;
+    bool preferFrequentTriples = false;
+    bool preferRareTriples = false;
+    bool preferFrequentQuadruples = false;
+    bool preferRareQuadruples = false;
+    bool preferNeighbours = false;  // the neighbours of the reference draw's values
+    bool avoidMonthNumbers = false; // no number 1..12 (often played as a date's month)
+    bool lowerDateNumbers = false;  // one entry less for each number 1..31 (a day of the month)
 
-    // "Mathematisch"
-    int UpDown1 = 50;        // cross sum from
-    int UpDown2 = 250;       // cross sum to
-    bool CheckBox22 = false; // minimum primes UpDown10
-    int UpDown10 = 2;
-    bool CheckBox25 = false; // minimum even UpDown15
-    int UpDown15 = 2;
-    bool CheckBox26 = false; // minimum odd UpDown16
-    int UpDown16 = 2;
-    bool CheckBox8 = false; // force a pair
-    bool CheckBox18 = true; // no three in a row
+    // Conditions on the row itself
+    int crossSumMin = 50; // the sum of the six, both bounds included
+    int crossSumMax = 250;
+    bool requirePrimes = false; // at least minPrimes primes
+    int minPrimes = 2;
+    bool requireEven = false; // at least minEven even numbers
+    int minEven = 2;
+    bool requireOdd = false; // at least minOdd odd numbers
+    int minOdd = 2;
+    bool forcePair = false;    // at least one pair of consecutive numbers
+    bool noThreeInARow = true; // no three consecutive numbers
 
-    // "Schein Optimierung"
-    bool CheckBox3 = true; // maximum overlap UpDown3
-    int UpDown3 = 3;
-    bool CheckBox24 = true; // minimum overlap UpDown9
-    int UpDown9 = 0;
-    bool CheckBox37 = true; // occurrence limit UpDown23
-    int UpDown23 = 10;
-    bool CheckBox9 = true; // no UpDown6 hits with the history window
-    int UpDown6 = 5;
-    bool CheckBox28 = true; // no UpDown17 hits in the last UpDown18 draws
-    int UpDown17 = 3;
-    int UpDown18 = 10;
-    bool CheckBox34 = true; // no UpDown20 hits in the last UpDown21 draws
-    int UpDown20 = 4;
-    int UpDown21 = 100;
-    bool CheckBox4 = true; // at most UpDown4 numbers of the reference draw
-    int UpDown4 = 1;
-    bool CheckBox5 = true; // at most UpDown5 numbers of the previous draw
-    int UpDown5 = 1;
-    bool CheckBox23 = true; // at most UpDown11 numbers of the second previous draw
-    int UpDown11 = 2;
-    bool CheckBox35 = false; // the Zusatzzahl counts as a hit
-    bool CheckBox38 = false; // avoid popular combinations: factor at most UpDown24 / 100
-    int UpDown24 = 110;
+    // Conditions against the run's other rows and against past draws
+    bool limitMaxOverlap = true; // at most maxOverlap numbers shared with each row of the run
+    int maxOverlap = 3;
+    bool limitMinOverlap = true; // at least minOverlap numbers shared with each row of the run
+    int minOverlap = 0;
+    bool limitOccurrences = true; // no number in more than maxOccurrences rows
+    int maxOccurrences = 10;
+    bool avoidWindowHits = true; // no draw of the statistics window reaches windowHitLimit hits
+    int windowHitLimit = 5;
+    bool avoidRecentHits = true; // no draw of the last recentDraws reaches recentHitLimit hits
+    int recentHitLimit = 3;
+    int recentDraws = 10;
+    bool avoidLongerRecentHits = true; // the same rule a second time, over more draws
+    int longerRecentHitLimit = 4;
+    int longerRecentDraws = 100;
+    bool limitReferenceOverlap = true; // at most maxReferenceOverlap numbers of the reference draw
+    int maxReferenceOverlap = 1;
+    bool limitPreviousOverlap = true; // the same for the draw before it
+    int maxPreviousOverlap = 1;
+    bool limitSecondPreviousOverlap = true; // and for the draw before that
+    int maxSecondPreviousOverlap = 2;
+    bool countZusatzzahl = false; // the Zusatzzahl counts in the comparisons with draws
+    bool avoidPopular = false;    // no combination more popular than popularityLimitPercent / 100
+    int popularityLimitPercent = 110;
 
-    // Outside the "Berechnung" tab
-    int UpDown8 = 12;        // number of tips
-    bool CheckBox16 = true;  // Saturday draws
-    bool CheckBox17 = true;  // Wednesday draws
-    int DateTimePicker2 = 0; // start of the statistics window (day count)
-    int DateTimePicker1 = 0; // end of the statistics window (day count)
+    // Outside the generator's own tab
+    int tipCount = 12;         // rows 1..tipCount are generated
+    bool saturdayDraws = true; // the weekday filter of the statistics window
+    bool wednesdayDraws = true;
+    int statisticsStart = 0; // start of the statistics window (day count)
+    int statisticsEnd = 0;   // end of the statistics window (day count); selects the reference draw
 };
 
 // Where the generator gets its parameters. The main window implements it
@@ -88,17 +90,18 @@ class GeneratorParameterSource
 public:
     virtual ~GeneratorParameterSource() = default;
     virtual GeneratorParameters read() const = 0;
-    virtual void setCheckBox8(bool checked) = 0;
-    virtual void setUpDown4(int position) = 0;
-    virtual void setUpDown5(int position) = 0;
-    virtual void setUpDown6(int position) = 0;
-    // A draw was shown and check box 35 follows the date it is compared with.
+    virtual void setForcePair(bool on) = 0;
+    virtual void setMaxReferenceOverlap(int value) = 0;
+    virtual void setMaxPreviousOverlap(int value) = 0;
+    virtual void setWindowHitLimit(int value) = 0;
+    // A draw was shown: the Zusatzzahl choice is offered only while the
+    // date it is compared with had a Zusatzzahl.
     virtual void followZusatzBox(DayCount comparedDate) = 0;
 };
 
-// A source over a plain struct: the command line and the tests. CheckBox35
-// of the struct is the box's check mark; read() gives it only while the box
-// is shown.
+// A source over a plain struct: the command line and the tests.
+// countZusatzzahl of the struct is the choice as made; read() gives it only
+// while the choice is offered.
 class FixedParameterSource : public GeneratorParameterSource
 {
 public:
@@ -107,13 +110,13 @@ public:
     GeneratorParameters read() const override
     {
         GeneratorParameters p = m_parameters;
-        p.CheckBox35 = zusatzBox().counts();
+        p.countZusatzzahl = zusatzBox().counts();
         return p;
     }
-    void setCheckBox8(bool checked) override { m_parameters.CheckBox8 = checked; }
-    void setUpDown4(int position) override { m_parameters.UpDown4 = position; }
-    void setUpDown5(int position) override { m_parameters.UpDown5 = position; }
-    void setUpDown6(int position) override { m_parameters.UpDown6 = position; }
+    void setForcePair(bool on) override { m_parameters.forcePair = on; }
+    void setMaxReferenceOverlap(int value) override { m_parameters.maxReferenceOverlap = value; }
+    void setMaxPreviousOverlap(int value) override { m_parameters.maxPreviousOverlap = value; }
+    void setWindowHitLimit(int value) override { m_parameters.windowHitLimit = value; }
     void followZusatzBox(DayCount comparedDate) override
     {
         draws::ZusatzBox box = zusatzBox();
@@ -122,10 +125,10 @@ public:
     }
 
     GeneratorParameters& parameters() { return m_parameters; }
-    draws::ZusatzBox zusatzBox() const { return {m_parameters.CheckBox35, m_zusatzVisible}; }
+    draws::ZusatzBox zusatzBox() const { return {m_parameters.countZusatzzahl, m_zusatzVisible}; }
     void setZusatzBox(const draws::ZusatzBox& box)
     {
-        m_parameters.CheckBox35 = box.checked;
+        m_parameters.countZusatzzahl = box.checked;
         m_zusatzVisible = box.visible;
     }
 

@@ -47,27 +47,27 @@ public:
     explicit ParameterRestorer(GeneratorParameterSource& source) : m_source(source)
     {
         const auto p = source.read();
-        m_checkBox8 = p.CheckBox8;
-        m_upDown4 = p.UpDown4;
-        m_upDown5 = p.UpDown5;
-        m_upDown6 = p.UpDown6;
+        m_forcePair = p.forcePair;
+        m_maxReferenceOverlap = p.maxReferenceOverlap;
+        m_maxPreviousOverlap = p.maxPreviousOverlap;
+        m_windowHitLimit = p.windowHitLimit;
     }
     ~ParameterRestorer()
     {
-        m_source.setCheckBox8(m_checkBox8);
-        m_source.setUpDown4(m_upDown4);
-        m_source.setUpDown5(m_upDown5);
-        m_source.setUpDown6(m_upDown6);
+        m_source.setForcePair(m_forcePair);
+        m_source.setMaxReferenceOverlap(m_maxReferenceOverlap);
+        m_source.setMaxPreviousOverlap(m_maxPreviousOverlap);
+        m_source.setWindowHitLimit(m_windowHitLimit);
     }
     ParameterRestorer(const ParameterRestorer&) = delete;
     ParameterRestorer& operator=(const ParameterRestorer&) = delete;
 
 private:
     GeneratorParameterSource& m_source;
-    bool m_checkBox8 = false;
-    int m_upDown4 = 0;
-    int m_upDown5 = 0;
-    int m_upDown6 = 0;
+    bool m_forcePair = false;
+    int m_maxReferenceOverlap = 0;
+    int m_maxPreviousOverlap = 0;
+    int m_windowHitLimit = 0;
 };
 
 } // namespace
@@ -105,163 +105,250 @@ QString attemptStatusLine(int row, const Tip& t, int crossSum, const QString& ti
         .arg(crossSum);
 }
 
-GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSource& parameters, TipRows& rows,
-                             const GeneratorCallbacks& cb)
+namespace {
+
+// One run of the row phase: the budget, the counter and the store are shared
+// by every row, so they live here rather than in a long function's locals.
+class RowPhase
 {
-    GenerationResult result;
-    RandomSource& random = input.random ? *input.random : randomSource();
+public:
+    RowPhase(const RowPhaseInput& input, GeneratorParameterSource& parameters, TipRows& rows,
+             const GeneratorCallbacks& callbacks);
+
+    GenerationResult run();
+
+private:
+    void status(const QString& text) const
+    {
+        if (m_callbacks.status)
+            m_callbacks.status(text);
+    }
+    // The tip row r ends with: kept whole, or computed within the budget.
+    Tip rowTip(int r, int rowsDone);
+    Tip computeRow(int r, bool lockedForRun, int rowsDone);
+    // The first three fields of a locked row as they read now, each one only
+    // while the fields before it are taken too.
+    void fillLockedPrefix(int r, Tip& tip, int& filled) const;
+    // Near the end of the budget the run lowers its demands (from row 3 on;
+    // row 8 keeps its own set).
+    void relaxNearBudgetEnd(int r);
+    // Completes the tip with different numbers from the pool; false when the
+    // pool cannot give them.
+    bool drawRemainingNumbers(Tip& tip, int& filled);
+    void reportAttempt(int r, const Tip& sortedTip, int crossSum);
+
+    const RowPhaseInput& m_input;
+    GeneratorParameterSource& m_parameters;
+    TipRows& m_rows;
+    const GeneratorCallbacks& m_callbacks;
+    RandomSource& m_random;
+    const CandidatePool& m_pool;
+    const PastDraws& m_history;
+    const int m_budget;
+    const QString m_tipWord;
+    // Nobody reads the per-attempt line without a listener (the parameter
+    // analysis): it is then not made at all.
+    const bool m_reportsAttempts;
+    const std::uint64_t m_poolMask;
+    const std::uint32_t m_drawCount;
+    QElapsedTimer m_sinceStatus;
+    bool m_statusDue = true;
+    int m_counter = 0;
+    GenerationResult m_result;
+};
+
+const CandidatePool& poolOrEmpty(const CandidatePool* pool)
+{
     static const CandidatePool kEmptyPool;
-    const CandidatePool& pool = input.pool ? *input.pool : kEmptyPool;
+    return pool ? *pool : kEmptyPool;
+}
+
+const PastDraws& historyOrNone(const PastDraws* history)
+{
     static const struct NoHistory : PastDraws
     {
         bool noDrawReaches(const Tip&, const PastDrawQuery&) const override { return true; }
     } kNoHistory;
-    const PastDraws& history = input.history ? *input.history : kNoHistory;
+    return history ? *history : kNoHistory;
+}
 
-    const int laufMax = parameters.read().UpDown7 * 1000;
-    result.budget = laufMax;
-    ParameterRestorer restorer(parameters);
+RowPhase::RowPhase(const RowPhaseInput& input, GeneratorParameterSource& parameters, TipRows& rows,
+                   const GeneratorCallbacks& callbacks)
+    : m_input(input), m_parameters(parameters), m_rows(rows), m_callbacks(callbacks),
+      m_random(input.random ? *input.random : randomSource()), m_pool(poolOrEmpty(input.pool)),
+      m_history(historyOrNone(input.history)), m_budget(parameters.read().budgetThousands * 1000),
+      m_tipWord(messageAt(input.messages, 24)), m_reportsAttempts(callbacks.status || callbacks.progress),
+      m_poolMask(maskOf(m_pool.entries.data(), m_pool.entries.data() + (m_pool.last + 1))),
+      m_drawCount(static_cast<std::uint32_t>(m_pool.last + 1))
+{
+    m_result.budget = m_budget;
+}
 
-    auto status = [&](const QString& text) {
-        if (cb.status)
-            cb.status(text);
-    };
-    if (cb.status)
-        status(messageAt(input.messages, 23));
-    const QString tipWord = messageAt(input.messages, 24);
-    // Nobody reads the per-attempt line without a listener (the parameter
-    // analysis): it is then not made at all.
-    const bool reportsAttempts = cb.status || cb.progress;
+GenerationResult RowPhase::run()
+{
+    ParameterRestorer restorer(m_parameters);
+    if (m_callbacks.status)
+        status(messageAt(m_input.messages, 23));
+    m_sinceStatus.start();
 
-    const std::uint64_t poolMask = maskOf(pool.entries.data(), pool.entries.data() + (pool.last + 1));
-    const auto drawCount = static_cast<std::uint32_t>(pool.last + 1);
-    QElapsedTimer sinceStatus;
-    sinceStatus.start();
-    bool statusDue = true;
-
-    int counter = 0;
     int rowsDone = 0;
-    RunStore& store = result.store;
-
     for (int r = 1; r <= kRowCount; ++r) {
-        Tip tip{};
-        int filled = 0;
-        const TipRowInput start = rows.row(r);
-        std::array<std::optional<int>, 6> fields;
-        bool allFilled = true;
-        for (int i = 0; i < 6; ++i) {
-            fields[i] = fieldNumber(start.fields[i]);
-            allFilled = allFilled && fields[i].has_value();
-        }
-        // A locked row with its fifth field filled is kept as it stands; one
-        // that also has a gap cannot be read as six numbers, so this run
-        // treats it as unlocked.
-        const bool keepWhole = start.locked && fields[4] && allFilled;
-        const bool lockedForRun = start.locked && !(fields[4] && !allFilled);
-
-        if (keepWhole) {
-            for (int i = 0; i < 6; ++i)
-                tip[i] = static_cast<std::uint8_t>(*fields[i]);
-        } else {
-            const GeneratorParameters atRow = parameters.read();
-            if (counter < laufMax && rowsDone < atRow.UpDown8) {
-                statusDue = true;
-                while (filled < 6 && counter < laufMax) {
-                    if (cb.stopRequested && cb.stopRequested())
-                        break;
-                    if (cb.processEvents)
-                        cb.processEvents();
-
-                    if (lockedForRun) {
-                        const TipRowInput now = rows.row(r);
-                        const auto f1 = fieldNumber(now.fields[0]);
-                        if (now.locked && f1) {
-                            const auto f2 = fieldNumber(now.fields[1]);
-                            const auto f3 = fieldNumber(now.fields[2]);
-                            if (filled == 0 && f1)
-                                tip[filled++] = static_cast<std::uint8_t>(*f1);
-                            if (filled == 1 && f2)
-                                tip[filled++] = static_cast<std::uint8_t>(*f2);
-                            if (filled == 2 && f3)
-                                tip[filled++] = static_cast<std::uint8_t>(*f3);
-                        }
-                    }
-
-                    ++counter;
-                    if (counter == laufMax / 2)
-                        parameters.setCheckBox8(false);
-                    if (r >= 3) {
-                        if (counter == laufMax - 20000)
-                            parameters.setUpDown6(6);
-                        if (counter == laufMax - 10000) {
-                            parameters.setUpDown5(2);
-                            if (r != 8)
-                                parameters.setUpDown4(1);
-                        }
-                        if (counter == laufMax - 5000) {
-                            if (r != 8)
-                                parameters.setUpDown5(3);
-                            parameters.setUpDown4(2);
-                        }
-                    }
-
-                    // The fill only ends with six different numbers; a pool
-                    // that cannot give them ends the run as a used-up budget.
-                    const std::uint64_t kept = maskOf(tip.data(), tip.data() + filled);
-                    if (std::popcount(poolMask & ~kept) < 6 - filled) {
-                        result.poolTooSmall = true;
-                        counter = laufMax;
-                        tip = {};
-                        break;
-                    }
-                    while (tip[5] == 0) {
-                        const std::uint8_t v = pool.entries[random.below(drawCount)];
-                        tip[filled] = v;
-                        for (int k = 0; k < filled; ++k)
-                            if (tip[k] == v)
-                                tip[filled] = 0;
-                        if (tip[filled] != 0)
-                            ++filled;
-                    }
-
-                    const int crossSum = crossSumOf(tip);
-                    std::sort(tip.begin(), tip.end());
-                    if (reportsAttempts && (statusDue || input.statusIntervalMs <= 0 ||
-                                            sinceStatus.elapsed() >= input.statusIntervalMs)) {
-                        status(attemptStatusLine(r, tip, crossSum, tipWord));
-                        if (cb.progress)
-                            cb.progress(counter, laufMax);
-                        sinceStatus.restart();
-                        statusDue = false;
-                    }
-
-                    const GeneratorParameters p = parameters.read();
-                    const AcceptanceContext context{store, rowsDone, input.draws, history, input.popularity};
-                    const AcceptanceVerdict verdict = acceptTip(tip, crossSum, p, context);
-                    result.comparedWithHistory = result.comparedWithHistory || verdict.comparedWithHistory;
-                    if (!verdict.accepted()) {
-                        tip = {};
-                        filled = 0;
-                    }
-                }
-            }
-            if (counter >= laufMax)
-                tip = {};
-            std::sort(tip.begin(), tip.end());
-            rows.setCrossSum(r, crossSumOf(tip));
-        }
-        rows.writeRow(r, tip);
+        const Tip tip = rowTip(r, rowsDone);
+        m_rows.writeRow(r, tip);
         rowsDone = r;
-        store[r - 1] = tip;
+        m_result.store[r - 1] = tip;
     }
 
-    result.attempts = counter;
-    result.budgetUsedUp = counter >= laufMax;
-    result.finalMessage = messageAt(input.messages, result.budgetUsedUp ? 25 : 26);
-    if (cb.progress)
-        cb.progress(counter, laufMax);
-    status(result.finalMessage);
-    return result;
+    m_result.attempts = m_counter;
+    m_result.budgetUsedUp = m_counter >= m_budget;
+    m_result.finalMessage = messageAt(m_input.messages, m_result.budgetUsedUp ? 25 : 26);
+    if (m_callbacks.progress)
+        m_callbacks.progress(m_counter, m_budget);
+    status(m_result.finalMessage);
+    return std::move(m_result);
+}
+
+Tip RowPhase::rowTip(int r, int rowsDone)
+{
+    const TipRowInput start = m_rows.row(r);
+    std::array<std::optional<int>, 6> fields;
+    bool allFilled = true;
+    for (int i = 0; i < 6; ++i) {
+        fields[i] = fieldNumber(start.fields[i]);
+        allFilled = allFilled && fields[i].has_value();
+    }
+    // A locked row with its fifth field filled is kept as it stands; one
+    // that also has a gap cannot be read as six numbers, so this run
+    // treats it as unlocked.
+    if (start.locked && fields[4] && allFilled) {
+        Tip tip{};
+        for (int i = 0; i < 6; ++i)
+            tip[i] = static_cast<std::uint8_t>(*fields[i]);
+        return tip;
+    }
+    const bool lockedForRun = start.locked && !(fields[4] && !allFilled);
+    Tip tip = computeRow(r, lockedForRun, rowsDone);
+    if (m_counter >= m_budget)
+        tip = {};
+    std::sort(tip.begin(), tip.end());
+    m_rows.setCrossSum(r, crossSumOf(tip));
+    return tip;
+}
+
+Tip RowPhase::computeRow(int r, bool lockedForRun, int rowsDone)
+{
+    Tip tip{};
+    int filled = 0;
+    const GeneratorParameters atRow = m_parameters.read();
+    if (m_counter >= m_budget || rowsDone >= atRow.tipCount)
+        return tip;
+    m_statusDue = true;
+    while (filled < 6 && m_counter < m_budget) {
+        if (m_callbacks.stopRequested && m_callbacks.stopRequested())
+            break;
+        if (m_callbacks.processEvents)
+            m_callbacks.processEvents();
+        if (lockedForRun)
+            fillLockedPrefix(r, tip, filled);
+
+        ++m_counter;
+        relaxNearBudgetEnd(r);
+        if (!drawRemainingNumbers(tip, filled)) {
+            m_result.poolTooSmall = true;
+            m_counter = m_budget;
+            return {};
+        }
+
+        const int crossSum = crossSumOf(tip);
+        std::sort(tip.begin(), tip.end());
+        reportAttempt(r, tip, crossSum);
+
+        const GeneratorParameters p = m_parameters.read();
+        const AcceptanceContext context{m_result.store, rowsDone, m_input.draws, m_history,
+                                        m_input.popularity};
+        const AcceptanceVerdict verdict = acceptTip(tip, crossSum, p, context);
+        m_result.comparedWithHistory = m_result.comparedWithHistory || verdict.comparedWithHistory;
+        if (!verdict.accepted()) {
+            tip = {};
+            filled = 0;
+        }
+    }
+    return tip;
+}
+
+void RowPhase::fillLockedPrefix(int r, Tip& tip, int& filled) const
+{
+    const TipRowInput now = m_rows.row(r);
+    const auto f1 = fieldNumber(now.fields[0]);
+    if (!now.locked || !f1)
+        return;
+    const auto f2 = fieldNumber(now.fields[1]);
+    const auto f3 = fieldNumber(now.fields[2]);
+    if (filled == 0)
+        tip[filled++] = static_cast<std::uint8_t>(*f1);
+    if (filled == 1 && f2)
+        tip[filled++] = static_cast<std::uint8_t>(*f2);
+    if (filled == 2 && f3)
+        tip[filled++] = static_cast<std::uint8_t>(*f3);
+}
+
+void RowPhase::relaxNearBudgetEnd(int r)
+{
+    if (m_counter == m_budget / 2)
+        m_parameters.setForcePair(false);
+    if (r < 3)
+        return;
+    if (m_counter == m_budget - 20000)
+        m_parameters.setWindowHitLimit(6);
+    if (m_counter == m_budget - 10000) {
+        m_parameters.setMaxPreviousOverlap(2);
+        if (r != 8)
+            m_parameters.setMaxReferenceOverlap(1);
+    }
+    if (m_counter == m_budget - 5000) {
+        if (r != 8)
+            m_parameters.setMaxPreviousOverlap(3);
+        m_parameters.setMaxReferenceOverlap(2);
+    }
+}
+
+bool RowPhase::drawRemainingNumbers(Tip& tip, int& filled)
+{
+    // The fill only ends with six different numbers; a pool that cannot
+    // give them ends the run as a used-up budget.
+    const std::uint64_t kept = maskOf(tip.data(), tip.data() + filled);
+    if (std::popcount(m_poolMask & ~kept) < 6 - filled)
+        return false;
+    while (tip[5] == 0) {
+        const std::uint8_t v = m_pool.entries[m_random.below(m_drawCount)];
+        tip[filled] = v;
+        for (int k = 0; k < filled; ++k)
+            if (tip[k] == v)
+                tip[filled] = 0;
+        if (tip[filled] != 0)
+            ++filled;
+    }
+    return true;
+}
+
+void RowPhase::reportAttempt(int r, const Tip& sortedTip, int crossSum)
+{
+    if (!m_reportsAttempts || !(m_statusDue || m_input.statusIntervalMs <= 0 ||
+                                m_sinceStatus.elapsed() >= m_input.statusIntervalMs))
+        return;
+    status(attemptStatusLine(r, sortedTip, crossSum, m_tipWord));
+    if (m_callbacks.progress)
+        m_callbacks.progress(m_counter, m_budget);
+    m_sinceStatus.restart();
+    m_statusDue = false;
+}
+
+} // namespace
+
+GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSource& parameters, TipRows& rows,
+                             const GeneratorCallbacks& callbacks)
+{
+    return RowPhase(input, parameters, rows, callbacks).run();
 }
 
 } // namespace tw::tips

@@ -69,7 +69,7 @@ struct RowPhaseInput
     const CandidatePool* pool = nullptr;
     ReferenceDraws draws;
     const PastDraws* history = nullptr;
-    // For "beliebte Kombinationen vermeiden" (CheckBox38); none: the rule is off.
+    // For "beliebte Kombinationen vermeiden" (avoidPopular); none: the rule is off.
     const popularity::PopularityModel* popularity = nullptr;
     QStringList messages;
     RandomSource* random = nullptr; // the process-wide source when empty
@@ -93,7 +93,7 @@ struct GenerationResult
 
 // The row phase of a run: rows 1 to 14 in order, locked rows kept or
 // completed, one budget for all rows, the relaxations near its end, the final
-// message. CheckBox8 and UpDown4/5/6 are put back as they were at the start,
+// message. forcePair and the three relaxed limits are put back as they were at the start,
 // also when a callback throws.
 GenerationResult runRowPhase(const RowPhaseInput& input, GeneratorParameterSource& parameters, TipRows& rows,
                              const GeneratorCallbacks& callbacks = {});

@@ -16,6 +16,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 
 namespace tw::tips {
 
@@ -78,145 +79,208 @@ long long passesToDo(const draws::DrawSnapshot& history, int position, const dra
     return n;
 }
 
+// The window's start and weekday filter, counted on to each pass's end date.
+stats::StatsParams passStatistics(const GeneratorParameters& settings, DayCount end,
+                                  const QStringList& messages)
+{
+    stats::StatsParams params;
+    params.start = settings.statisticsStart;
+    params.end = end;
+    params.saturday = settings.saturdayDraws;
+    params.wednesday = settings.wednesdayDraws;
+    params.messages = messages;
+    return params;
+}
+
+// One parameter analysis: the passes share the history's preparation, the
+// running statistics, the grid and check box 35, so they live here.
+class ParameterAnalysis
+{
+public:
+    ParameterAnalysis(const ParameterAnalysisInput& input, const AnalysisHooks& hooks);
+    ParameterAnalysisResult run();
+
+private:
+    bool cancelled() const { return m_hooks.progress.cancelled(); }
+    // The generator run of one pass, on the draw shown at m_picker.
+    void generatePass();
+    // Steps to the next draw and checks the tips against it; false when
+    // the step reached no other record.
+    bool checkNextDraw(DayCount previous);
+    // Adds a checked draw to the sums and sets m_gewinn for the next pass.
+    void countCheckedDraw(const evaluation::FullCheckResult& checked, DayCount previous);
+    // In a file in date order the record each run shows for its end date is
+    // known without a search: the first of the date of the record reached.
+    int firstOfDate(int at) const;
+
+    const ParameterAnalysisInput& m_input;
+    const AnalysisHooks& m_hooks;
+    const draws::DrawSnapshot& m_history;
+    GeneratorParameters m_settings;
+    draws::DrawKindFilter m_filter;
+    RandomSource m_ownRandom;
+    RandomSource& m_random;
+    // One preparation of the history serves every pass's comparisons.
+    const MaskedPastDraws m_past;
+    const bool m_ascending;
+    ParameterAnalysisResult m_out;
+    draws::ZusatzBox m_zusatzBox;
+    int m_position = -1;
+    DayCount m_picker = 0;
+    // Gewinn starts above 0 so that the first pass always generates.
+    int m_gewinn = 4;
+    std::optional<RunningPoolStatistics> m_statistics;
+    GeneratorCallbacks m_callbacks;
+};
+
+const draws::DrawSnapshot& historyOrEmpty(const draws::DrawSnapshot* history)
+{
+    static const draws::DrawSnapshot kNoDraws;
+    return history ? *history : kNoDraws;
+}
+
+ParameterAnalysis::ParameterAnalysis(const ParameterAnalysisInput& input, const AnalysisHooks& hooks)
+    : m_input(input), m_hooks(hooks), m_history(historyOrEmpty(input.history)),
+      m_settings(input.parameters), m_filter{m_settings.saturdayDraws, m_settings.wednesdayDraws},
+      m_random(input.random ? *input.random : m_ownRandom), m_past(m_history),
+      m_ascending(std::is_sorted(m_history.records.begin(), m_history.records.end(),
+                                 [](const auto& a, const auto& b) { return a.day() < b.day(); })),
+      // Check box 35 follows every draw the analysis shows, as in the window.
+      m_zusatzBox{m_settings.countZusatzzahl, true}
+{
+    // The weight list would stop every pass for the user.
+    m_settings.showWeightList = false;
+    m_out.grid.rows = input.grid;
+
+    // The draw shown for the picked date.
+    m_picker = input.parameters.statisticsEnd;
+    m_position = drawPositionFor(m_history, m_picker);
+    if (m_position >= 0)
+        m_picker = m_history.records[m_position].day();
+
+    // The statistics count on from pass to pass.
+    m_statistics.emplace(m_history, passStatistics(m_settings, m_picker, input.messages));
+
+    m_callbacks.stopRequested = [this] {
+        return cancelled() || (m_hooks.generatorStopRequested && m_hooks.generatorStopRequested());
+    };
+    m_callbacks.processEvents = hooks.keepAlive;
+}
+
+ParameterAnalysisResult ParameterAnalysis::run()
+{
+    const long long total = passesToDo(m_history, m_position, m_filter);
+    long long done = 0;
+    m_hooks.progress.report(0, total);
+    // Started on today's date there is nothing to replay. Otherwise the
+    // passes go on as long as a step reaches another record: both draws of a
+    // date are passes of their own, so the history is replayed to its end.
+    bool anotherRecord = m_input.parameters.statisticsEnd != m_input.today;
+    while (anotherRecord) {
+        if (cancelled()) {
+            m_out.cancelled = true;
+            return std::move(m_out);
+        }
+        const DayCount previous = m_picker;
+        m_random.setSeed(m_input.glueckszahl);
+        if (m_hooks.passStarted)
+            m_hooks.passStarted(m_picker);
+
+        if (!m_input.onlyAfterThree || m_gewinn > 0) {
+            generatePass();
+            if (cancelled()) {
+                m_out.cancelled = true;
+                return std::move(m_out);
+            }
+        }
+        anotherRecord = checkNextDraw(previous);
+        m_hooks.progress.report(++done, std::max(total, done));
+    }
+
+    m_out.zusatzBox = m_zusatzBox;
+    m_out.position = m_position;
+    m_out.shownDay = m_picker;
+    m_out.report =
+        parameterAnalysisReport(m_out.saturday, m_out.wednesday, m_out.drawCount, m_input.messages);
+    if (m_input.payouts)
+        m_out.report += moneyReport(m_out.money);
+    return std::move(m_out);
+}
+
+void ParameterAnalysis::generatePass()
+{
+    GeneratorParameters p = m_settings;
+    p.statisticsEnd = m_picker;
+    m_statistics->setEnd(m_picker);
+    FixedParameterSource source(p);
+    source.setZusatzBox(m_zusatzBox);
+    TipGenerationRequest request;
+    request.history = &m_history;
+    request.statistics = &*m_statistics;
+    request.messages = m_input.messages;
+    request.random = &m_random;
+    request.pastDraws = &m_past;
+    request.endPosition = firstOfDate(m_position);
+    generateTips(request, source, m_out.grid, m_callbacks);
+    m_zusatzBox = source.zusatzBox();
+    ++m_out.generatorRuns;
+    // The run shows the first draw of its end date again; the analysis goes
+    // on from the record it has reached, or the second draw of a date would
+    // lead back to itself.
+}
+
+bool ParameterAnalysis::checkNextDraw(DayCount previous)
+{
+    const draws::StepResult step = draws::stepNext(m_history, m_position, m_filter);
+    const bool another = step.shown && step.position != m_position;
+    if (!step.shown)
+        return another;
+    m_position = step.position;
+    m_picker = m_history.records[m_position].day();
+    m_zusatzBox.follow(m_picker);
+    const evaluation::FullCheckResult checked = checkGrid(m_out.grid, m_history, m_position, m_input.losNr);
+    countCheckedDraw(checked, previous);
+    return another;
+}
+
+void ParameterAnalysis::countCheckedDraw(const evaluation::FullCheckResult& checked, DayCount previous)
+{
+    // Gewinn holds the hits of the last complete row the check tested.
+    for (int r = kRowCount - 1; r >= 0; --r)
+        if (checked.rows[r].complete) {
+            m_gewinn = checked.rows[r].hits.gewinn;
+            break;
+        }
+    // The second draw of a date adds nothing: the draws of one date count once.
+    if (m_picker <= previous)
+        return;
+    ++m_out.drawCount;
+    m_gewinn = 0;
+    evaluation::Statistik& counters = isSaturdayDraw(m_picker) ? m_out.saturday : m_out.wednesday;
+    for (int k = 0; k <= 6; ++k) {
+        counters[k][0] += checked.statistik[k][0];
+        counters[k][1] += checked.statistik[k][1];
+    }
+    for (int k = 3; k <= 6; ++k)
+        m_gewinn += checked.statistik[k][0] + checked.statistik[k][1];
+    if (const draws::DrawPayouts* paid = m_input.payouts ? m_input.payouts->find(m_picker) : nullptr)
+        addMoney(m_out.money, checked, m_picker, *paid);
+}
+
+int ParameterAnalysis::firstOfDate(int at) const
+{
+    if (!m_ascending || at < 0)
+        return -1;
+    while (at > 0 && m_history.records[at - 1].day() == m_history.records[at].day())
+        --at;
+    return at;
+}
+
 } // namespace
 
 ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input, const AnalysisHooks& hooks)
 {
-    static const draws::DrawSnapshot kNoDraws;
-    const draws::DrawSnapshot& history = input.history ? *input.history : kNoDraws;
-    GeneratorParameters settings = input.parameters;
-    // The weight list would stop every pass for the user.
-    settings.CheckBox20 = false;
-    const draws::DrawKindFilter filter{settings.CheckBox16, settings.CheckBox17};
-    RandomSource own;
-    RandomSource& random = input.random ? *input.random : own;
-    // One preparation of the history serves every pass's comparisons.
-    const MaskedPastDraws past(history);
-
-    ParameterAnalysisResult out;
-    out.grid.rows = input.grid;
-    // Check box 35 follows every draw the analysis shows, as in the window.
-    draws::ZusatzBox zusatzBox{settings.CheckBox35, true};
-
-    // The draw shown for the picked date.
-    DayCount picker = input.parameters.DateTimePicker1;
-    int position = drawPositionFor(history, picker);
-    if (position >= 0)
-        picker = history.records[position].day();
-
-    // Gewinn starts above 0 so that the first pass always generates.
-    int gewinn = 4;
-    const long long total = passesToDo(history, position, filter);
-    long long done = 0;
-    const auto cancelled = [&hooks] { return hooks.progress.cancelled(); };
-
-    GeneratorCallbacks callbacks;
-    callbacks.stopRequested = [&hooks, &cancelled] {
-        return cancelled() || (hooks.generatorStopRequested && hooks.generatorStopRequested());
-    };
-    callbacks.processEvents = hooks.keepAlive;
-
-    // The statistics count on from pass to pass; the window's start and
-    // weekday filter stay.
-    stats::StatsParams statsParams;
-    statsParams.start = settings.DateTimePicker2;
-    statsParams.end = picker;
-    statsParams.saturday = settings.CheckBox16;
-    statsParams.wednesday = settings.CheckBox17;
-    statsParams.messages = input.messages;
-    RunningPoolStatistics statistics(history, statsParams);
-    // In a file in date order the record each run shows for its end date
-    // is known without a search: the first of the date of the record reached.
-    const bool ascending = std::is_sorted(history.records.begin(), history.records.end(),
-                                          [](const auto& a, const auto& b) { return a.day() < b.day(); });
-    const auto firstOfDate = [&history, ascending](int at) {
-        if (!ascending || at < 0)
-            return -1;
-        while (at > 0 && history.records[at - 1].day() == history.records[at].day())
-            --at;
-        return at;
-    };
-
-    hooks.progress.report(0, total);
-    // Started on today's date there is nothing to replay. Otherwise the
-    // passes go on as long as a step reaches another record: both draws of a
-    // date are passes of their own, so the history is replayed to its end.
-    bool anotherRecord = input.parameters.DateTimePicker1 != input.today;
-    while (anotherRecord) {
-        if (cancelled()) {
-            out.cancelled = true;
-            return out;
-        }
-        const DayCount previous = picker;
-        random.setSeed(input.glueckszahl);
-        if (hooks.passStarted)
-            hooks.passStarted(picker);
-
-        if (!input.onlyAfterThree || gewinn > 0) {
-            GeneratorParameters p = settings;
-            p.DateTimePicker1 = picker;
-            statistics.setEnd(picker);
-            FixedParameterSource source(p);
-            source.setZusatzBox(zusatzBox);
-            TipGenerationRequest request;
-            request.history = &history;
-            request.statistics = &statistics;
-            request.messages = input.messages;
-            request.random = &random;
-            request.pastDraws = &past;
-            request.endPosition = firstOfDate(position);
-            generateTips(request, source, out.grid, callbacks);
-            zusatzBox = source.zusatzBox();
-            ++out.generatorRuns;
-            if (cancelled()) {
-                out.cancelled = true;
-                return out;
-            }
-            // The run shows the first draw of its end date again; the
-            // analysis goes on from the record it has reached, or the
-            // second draw of a date would lead back to itself.
-        }
-
-        // The next draw, checked against the tips.
-        const draws::StepResult step = draws::stepNext(history, position, filter);
-        anotherRecord = step.shown && step.position != position;
-        if (step.shown) {
-            position = step.position;
-            picker = history.records[position].day();
-            zusatzBox.follow(picker);
-            const evaluation::FullCheckResult checked = checkGrid(out.grid, history, position, input.losNr);
-            // Gewinn holds the hits of the last complete row the check tested.
-            for (int r = kRowCount - 1; r >= 0; --r)
-                if (checked.rows[r].complete) {
-                    gewinn = checked.rows[r].hits.gewinn;
-                    break;
-                }
-            // The second draw of a date adds nothing: the draws of one date
-            // count once.
-            if (picker > previous) {
-                ++out.drawCount;
-                gewinn = 0;
-                evaluation::Statistik& counters = isSaturdayDraw(picker) ? out.saturday : out.wednesday;
-                for (int k = 0; k <= 6; ++k) {
-                    counters[k][0] += checked.statistik[k][0];
-                    counters[k][1] += checked.statistik[k][1];
-                }
-                for (int k = 3; k <= 6; ++k)
-                    gewinn += checked.statistik[k][0] + checked.statistik[k][1];
-                if (const draws::DrawPayouts* paid = input.payouts ? input.payouts->find(picker) : nullptr)
-                    addMoney(out.money, checked, picker, *paid);
-            }
-        }
-        hooks.progress.report(++done, std::max(total, done));
-    }
-
-    out.zusatzBox = zusatzBox;
-    out.position = position;
-    out.shownDay = picker;
-    out.report = parameterAnalysisReport(out.saturday, out.wednesday, out.drawCount, input.messages);
-    if (input.payouts)
-        out.report += moneyReport(out.money);
-    return out;
+    return ParameterAnalysis(input, hooks).run();
 }
 
 QString parameterAnalysisReport(const evaluation::Statistik& saturday, const evaluation::Statistik& wednesday,

@@ -27,13 +27,13 @@ inline const QString kParameterReportFileName = QStringLiteral("Test.txt");
 struct ParameterAnalysisInput
 {
     const draws::DrawSnapshot* history = nullptr;
-    // The settings at the start. DateTimePicker1 is the picked date;
-    // CheckBox20 (the weight list) is set aside for the whole analysis;
-    // CheckBox35 is the box as shown at the start, which the draws shown on
-    // the way may hide and uncheck.
+    // The settings at the start. statisticsEnd is the picked date;
+    // showWeightList is set aside for the whole analysis; countZusatzzahl is
+    // the choice as offered at the start, which the draws shown on the way
+    // may withdraw and clear.
     GeneratorParameters parameters;
     std::int32_t glueckszahl = 0; // the seed of every pass
-    bool onlyAfterThree = false;  // CheckBox31: new tips only after a pass with a 3 or more
+    bool onlyAfterThree = false;  // new tips only after a pass with a 3 or more
     DayCount today = 0;
     std::array<TipRowInput, kRowCount> grid; // locked rows are kept or completed by every pass
     QStringList messages;

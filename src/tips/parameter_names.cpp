@@ -11,23 +11,68 @@ namespace {
 
 using P = GeneratorParameters;
 
+// The main window's check boxes ("CheckBox" N) and spinners ("UpDown" N)
+// that the generator reads. The numbers are the controls' names and, through
+// them, the stored settings' and the command line's names: they never change.
+// Kept in the order of the numbers, the order every listing of them uses.
 const CheckBoxParameter kBoxes[] = {
-    {1, &P::CheckBox1},   {2, &P::CheckBox2},   {3, &P::CheckBox3},   {4, &P::CheckBox4},
-    {5, &P::CheckBox5},   {6, &P::CheckBox6},   {7, &P::CheckBox7},   {8, &P::CheckBox8},
-    {9, &P::CheckBox9},   {10, &P::CheckBox10}, {11, &P::CheckBox11}, {12, &P::CheckBox12},
-    {13, &P::CheckBox13}, {14, &P::CheckBox14}, {15, &P::CheckBox15}, {16, &P::CheckBox16},
-    {17, &P::CheckBox17}, {18, &P::CheckBox18}, {19, &P::CheckBox19}, {20, &P::CheckBox20},
-    {22, &P::CheckBox22}, {23, &P::CheckBox23}, {24, &P::CheckBox24}, {25, &P::CheckBox25},
-    {26, &P::CheckBox26}, {28, &P::CheckBox28}, {29, &P::CheckBox29}, {30, &P::CheckBox30},
-    {34, &P::CheckBox34}, {35, &P::CheckBox35}, {37, &P::CheckBox37}, {38, &P::CheckBox38},
+    {1, &P::preferFrequentPairs},
+    {2, &P::preferFrequent},
+    {3, &P::limitMaxOverlap},
+    {4, &P::limitReferenceOverlap},
+    {5, &P::limitPreviousOverlap},
+    {6, &P::preferFrequentTriples},
+    {7, &P::preferFrequentQuadruples},
+    {8, &P::forcePair},
+    {9, &P::avoidWindowHits},
+    {10, &P::preferOverdue},
+    {11, &P::preferRarePairs},
+    {12, &P::preferRareTriples},
+    {13, &P::preferRareQuadruples},
+    {14, &P::preferRare},
+    {15, &P::onlyPreferredNumbers},
+    {16, &P::saturdayDraws},
+    {17, &P::wednesdayDraws},
+    {18, &P::noThreeInARow},
+    {19, &P::preferNeighbours},
+    {20, &P::showWeightList},
+    {22, &P::requirePrimes},
+    {23, &P::limitSecondPreviousOverlap},
+    {24, &P::limitMinOverlap},
+    {25, &P::requireEven},
+    {26, &P::requireOdd},
+    {28, &P::avoidRecentHits},
+    {29, &P::avoidMonthNumbers},
+    {30, &P::lowerDateNumbers},
+    {34, &P::avoidLongerRecentHits},
+    {35, &P::countZusatzzahl},
+    {37, &P::limitOccurrences},
+    {38, &P::avoidPopular},
 };
 
 const UpDownParameter kUpDowns[] = {
-    {1, &P::UpDown1},   {2, &P::UpDown2},   {3, &P::UpDown3},   {4, &P::UpDown4},   {5, &P::UpDown5},
-    {6, &P::UpDown6},   {7, &P::UpDown7},   {8, &P::UpDown8},   {9, &P::UpDown9},   {10, &P::UpDown10},
-    {11, &P::UpDown11}, {12, &P::UpDown12}, {13, &P::UpDown13}, {14, &P::UpDown14}, {15, &P::UpDown15},
-    {16, &P::UpDown16}, {17, &P::UpDown17}, {18, &P::UpDown18}, {20, &P::UpDown20}, {21, &P::UpDown21},
-    {23, &P::UpDown23}, {24, &P::UpDown24},
+    {1, &P::crossSumMin},
+    {2, &P::crossSumMax},
+    {3, &P::maxOverlap},
+    {4, &P::maxReferenceOverlap},
+    {5, &P::maxPreviousOverlap},
+    {6, &P::windowHitLimit},
+    {7, &P::budgetThousands},
+    {8, &P::tipCount},
+    {9, &P::minOverlap},
+    {10, &P::minPrimes},
+    {11, &P::maxSecondPreviousOverlap},
+    {12, &P::frequentPercent},
+    {13, &P::overdueDraws},
+    {14, &P::rarePercent},
+    {15, &P::minEven},
+    {16, &P::minOdd},
+    {17, &P::recentHitLimit},
+    {18, &P::recentDraws},
+    {20, &P::longerRecentHitLimit},
+    {21, &P::longerRecentDraws},
+    {23, &P::maxOccurrences},
+    {24, &P::popularityLimitPercent},
 };
 
 } // namespace
@@ -60,9 +105,9 @@ bool assignParameter(GeneratorParameters& p, const QString& name, int value)
         return false;
     }
     if (name == QLatin1String("DateTimePicker1"))
-        return p.DateTimePicker1 = value, true;
+        return p.statisticsEnd = value, true;
     if (name == QLatin1String("DateTimePicker2"))
-        return p.DateTimePicker2 = value, true;
+        return p.statisticsStart = value, true;
     return false;
 }
 
@@ -97,7 +142,7 @@ GeneratorParameters parametersFromSettings(const SettingsStore::Key& key, DayCou
         p.*f.member = stored.checkBox(f.number);
     for (const auto& f : kUpDowns)
         p.*f.member = stored.upDown(f.number);
-    p.DateTimePicker2 = stored.statisticsStart();
+    p.statisticsStart = stored.statisticsStart();
     return p;
 }
 

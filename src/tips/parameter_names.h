@@ -40,8 +40,8 @@ Status checkParameterValue(const QString& name, int value);
 // controls (StartupSettings: spinners clamped into their ranges, both draw
 // days when neither is stored, the statistics start's rule for `today`);
 // values that are missing or of another kind keep their defaults.
-// DateTimePicker1 is not stored (it follows the shown draw) and is left as
-// it is.
+// The end of the statistics window is not stored (it follows the shown
+// draw) and is left as it is.
 GeneratorParameters parametersFromSettings(const SettingsStore::Key& key, DayCount today);
 
 } // namespace tw::tips

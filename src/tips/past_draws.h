@@ -12,8 +12,8 @@ namespace tw::tips {
 // its kind is selected, or when both kinds are (then every weekday passes).
 struct WeekdayFilter
 {
-    bool saturday = true;  // CheckBox16: Saturday and Sunday draws
-    bool wednesday = true; // CheckBox17
+    bool saturday = true;  // Saturday and Sunday draws
+    bool wednesday = true; // Wednesday draws
     bool passes(DayCount day) const;
 };
 

@@ -61,8 +61,7 @@ ReferenceDraws referenceDrawsAt(const draws::DrawSnapshot& history, int position
 void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
                                GeneratorParameterSource& parameters)
 {
-    followZusatzBoxOfRunStart(history, drawPositionFor(history, atStart.DateTimePicker1), atStart,
-                              parameters);
+    followZusatzBoxOfRunStart(history, drawPositionFor(history, atStart.statisticsEnd), atStart, parameters);
 }
 
 void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown,
@@ -72,7 +71,7 @@ void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown,
         return;
     // Stepping back to the two earlier draws compares with the statistics
     // start, showing the end date's draw again with that draw.
-    parameters.followZusatzBox(atStart.DateTimePicker2);
+    parameters.followZusatzBox(atStart.statisticsStart);
     parameters.followZusatzBox(history.records[shown].day());
 }
 
@@ -82,7 +81,7 @@ candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws&
                     const WeightListEditor& weightList, const PoolObserver& observer)
 {
     CandidatePool pool = buildCandidatePool(parameters, draws, statistics, messages, observer);
-    if (!parameters.CheckBox20 || !weightList)
+    if (!parameters.showWeightList || !weightList)
         return std::optional(pool);
     const WeightListAnswer answer = weightList(weightListFor(pool));
     switch (answer.kind) {
@@ -107,8 +106,9 @@ GenerationResult generateTips(const TipGenerationRequest& request, GeneratorPara
     const draws::DrawSnapshot& history = request.history ? *request.history : kNoDraws;
     const GeneratorParameters atStart = parameters.read();
     const int shown =
-        request.endPosition >= 0 ? request.endPosition : drawPositionFor(history, atStart.DateTimePicker1);
-    const ReferenceDraws draws = referenceDrawsAt(history, shown, {atStart.CheckBox16, atStart.CheckBox17});
+        request.endPosition >= 0 ? request.endPosition : drawPositionFor(history, atStart.statisticsEnd);
+    const ReferenceDraws draws =
+        referenceDrawsAt(history, shown, {atStart.saturdayDraws, atStart.wednesdayDraws});
     followZusatzBoxOfRunStart(history, shown, atStart, parameters);
     emptyUnlockedRows(rows);
 

@@ -14,7 +14,7 @@ namespace tw::tips {
 // last; -1 for an empty history.
 int drawPositionFor(const draws::DrawSnapshot& history, DayCount day);
 // The date of that record, the end date a run works to: before its run the
-// draw search sets DateTimePicker1 to the draw it shows, so the statistics
+// draw search sets the end date to the draw it shows, so the statistics
 // and the history checks end at a draw, whatever date was typed. An empty
 // history leaves the date as it is.
 DayCount shownDrawDay(const draws::DrawSnapshot& history, DayCount day);
@@ -51,21 +51,21 @@ struct TipGenerationRequest
     PoolStatistics* statistics = nullptr;
     QStringList messages;
     RandomSource* random = nullptr; // the process-wide source when empty
-    WeightListEditor weightList;    // needed only with CheckBox20
+    WeightListEditor weightList;    // needed only with showWeightList
     PoolObserver poolObserver;
     int statusIntervalMs = 100;
     // The history prepared for the comparisons; built from `history` when
     // empty. Callers running many passes over one snapshot prepare it once.
     const PastDraws* pastDraws = nullptr;
-    // The record shown for DateTimePicker1 (drawPositionFor), when the
+    // The record shown for the end date (drawPositionFor), when the
     // caller knows it already; -1 looks it up in the history.
     int endPosition = -1;
-    // The fitted popularity for CheckBox38; without one that rule is off.
+    // The fitted popularity for avoidPopular; without one that rule is off.
     const popularity::PopularityModel* popularity = nullptr;
 };
 
-// A whole run without a window: reference draws for DateTimePicker1, unlocked
-// rows emptied, the pool, the weight list when CheckBox20 asks for it, then
+// A whole run without a window: reference draws for the end date, unlocked
+// rows emptied, the pool, the weight list when showWeightList asks for it, then
 // the row phase over the history read once. The command line, the benchmark
 // and the tests run it; the main window runs the same steps with its own
 // draw display in between.

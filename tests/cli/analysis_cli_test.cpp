@@ -77,9 +77,9 @@ TEST_F(AnalysisCli, AnalysePrintsTheReport)
         ASSERT_EQ(run.exitCode, 0) << run.err;
         tips::ParameterAnalysisInput in;
         in.history = &history;
-        in.parameters.DateTimePicker2 = kFirstDrawDay;
-        in.parameters.DateTimePicker1 = from;
-        in.parameters.UpDown8 = c.tips;
+        in.parameters.statisticsStart = kFirstDrawDay;
+        in.parameters.statisticsEnd = from;
+        in.parameters.tipCount = c.tips;
         in.glueckszahl = -815;
         in.onlyAfterThree = c.onlyAfterThree;
         in.today = dayCount(QDate::currentDate());
@@ -102,8 +102,8 @@ TEST_F(AnalysisCli, AnalyseAddsTheMoneyLines)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     tips::ParameterAnalysisInput in;
     in.history = &history;
-    in.parameters.DateTimePicker2 = kFirstDrawDay;
-    in.parameters.DateTimePicker1 = from;
+    in.parameters.statisticsStart = kFirstDrawDay;
+    in.parameters.statisticsEnd = from;
     in.glueckszahl = 4711;
     in.today = dayCount(QDate::currentDate());
     in.messages = defaultMessageTable();

@@ -89,12 +89,14 @@ protected:
             {"draws"},
             {"export-csv", home.file(QStringLiteral("out.csv"))},
             {"update", "--today", "01.01.2000"},
-            {"import-archive", QDir(test::assetDir()).filePath(QStringLiteral("Quoten.csv.bundled")), "--store",
-             home.file(QStringLiteral("q.sqlite"))},
+            {"import-archive", QDir(test::assetDir()).filePath(QStringLiteral("Quoten.csv.bundled")),
+             "--store", home.file(QStringLiteral("q.sqlite"))},
             {"generate", "--seed", "1", "--set", "UpDown7=1"},
             {"analyse", "--from", "03.10.2026", "--seed", "1", "--set", "UpDown7=1"},
             {"similarity", "--from", "03.10.2026"},
             {"stats", "frequency"},
+            {"popularity", "--numbers", "--store", home.file(QStringLiteral("q.sqlite"))},
+            {"payouts", "--class", "9", "--store", home.file(QStringLiteral("q.sqlite"))},
             {"check", "--tips", tipFile(), "--date", "03.10.2026"},
             {"print", "--tips", tipFile(), "--kind", "0", "--pdf", pdf()},
             {"handover-link", "--tips", tipFile(), "--base", base},
@@ -118,7 +120,8 @@ TEST_F(Grammar, FileIsAcceptedByEveryCommand)
         EXPECT_EQ(run.code, 0) << run.err;
         const QString absent = home.file(args.first() + QStringLiteral("-none.dat"));
         const ToolRun missing = cli(args + QStringList{QStringLiteral("--file"), absent});
-        if (args.first() == QLatin1String("print")) {
+        if (args.first() == QLatin1String("print") || args.first() == QLatin1String("payouts")) {
+            // They read no draw file.
             EXPECT_EQ(missing.code, 0) << missing.err;
             continue;
         }

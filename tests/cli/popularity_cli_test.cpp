@@ -1,9 +1,6 @@
-#include "support/test_support.h"
+#include "support/cli_run.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -12,27 +9,13 @@ using namespace tw;
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
 // tippwerk-cli on a Home of its own: a first use there installs the bundled
 // history and the bundled payouts of 2018-2026.
 CliRun cli(const QStringList& args, const test::TempHome& home)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TIPPWERK_HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.file("config"));
-    p.setProcessEnvironment(env);
-    p.start(QDir(test::binDir()).filePath("tippwerk-cli"), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runCliInHome(args, home);
 }
 
 void writeTips(const QString& path, const QStringList& rows)
@@ -126,7 +109,9 @@ TEST(PopularityCli, RefusesWhatItCannotDo)
         {{"popularity", "--numbers", "--fit-until", "31.13.2023"}, 2, "fit-until"},
         {{"popularity", "--numbers", "--all-classes"}, 2, "--all-classes goes with --tips"},
         {{"popularity", "--evaluate", "--fit-until", "01.01.2018"}, 1, "nur 0 Ziehungen mit Quoten"},
-        {{"popularity", "--evaluate", "--fit-until", "15.03.2026"}, 1, "Nach 15.03.2026 gibt es nur 5 Ziehungen"},
+        {{"popularity", "--evaluate", "--fit-until", "15.03.2026"},
+         1,
+         "Nach 15.03.2026 gibt es nur 5 Ziehungen"},
         {{"popularity", "--tips", home.file("t.hlt"), "--store", home.file("leer.sqlite")},
          1,
          "fehlen Quoten"},

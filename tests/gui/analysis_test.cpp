@@ -164,7 +164,7 @@ protected:
         tips::ParameterAnalysisInput in;
         in.history = &history;
         in.parameters = tips::ui::WindowParameterSource(form()).read();
-        in.parameters.DateTimePicker1 = dayCount(picker()->date());
+        in.parameters.statisticsEnd = dayCount(picker()->date());
         in.glueckszahl = seed;
         in.onlyAfterThree = box(31)->isChecked();
         in.today = dayCount(QDate::currentDate());
@@ -271,7 +271,7 @@ TEST_F(Analyses, ZusatzBoxFollowsTheDrawsOfTheAnalysis)
     box(35)->setVisible(true);
     box(35)->setChecked(true);
     const tips::ParameterAnalysisResult expected = coreAnalysis(4711);
-    ASSERT_TRUE(tips::ui::WindowParameterSource(form()).read().CheckBox35);
+    ASSERT_TRUE(tips::ui::WindowParameterSource(form()).read().countZusatzzahl);
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("4711"); };
     runAnalysis("BitBtn9");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');

@@ -154,10 +154,10 @@ protected:
         tips::FixedParameterSource source(tips::ui::WindowParameterSource(form()).read());
         const auto p = source.read();
         stats::StatsParams sp;
-        sp.start = p.DateTimePicker2;
-        sp.end = p.DateTimePicker1;
-        sp.saturday = p.CheckBox16;
-        sp.wednesday = p.CheckBox17;
+        sp.start = p.statisticsStart;
+        sp.end = p.statisticsEnd;
+        sp.saturday = p.saturdayDraws;
+        sp.wednesday = p.wednesdayDraws;
         sp.messages = defaultMessageTable();
         tips::SnapshotStatistics statistics(*history, sp);
         RandomSource random(static_cast<std::uint32_t>(seed));
@@ -601,9 +601,9 @@ TEST_F(Generator, HiddenZusatzzahlBoxDoesNotCount)
     QCheckBox* zusatz = box(35);
     zusatz->setChecked(true);
     zusatz->setVisible(false);
-    EXPECT_FALSE(tips::ui::WindowParameterSource(form()).read().CheckBox35);
+    EXPECT_FALSE(tips::ui::WindowParameterSource(form()).read().countZusatzzahl);
     zusatz->setVisible(true);
-    EXPECT_TRUE(tips::ui::WindowParameterSource(form()).read().CheckBox35);
+    EXPECT_TRUE(tips::ui::WindowParameterSource(form()).read().countZusatzzahl);
 }
 
 // The run's own steps back to the earlier draws compare the Zusatzzahl box
@@ -638,15 +638,15 @@ TEST_F(Generator, ParametersComeFromTheControlsAndGoBackIntoThem)
 {
     tips::ui::WindowParameterSource source(form());
     upDown(12)->setPosition(55);
-    EXPECT_EQ(source.read().UpDown12, 55);
+    EXPECT_EQ(source.read().frequentPercent, 55);
     box(19)->setChecked(true);
-    EXPECT_TRUE(source.read().CheckBox19);
+    EXPECT_TRUE(source.read().preferNeighbours);
     form().ctl<QDateEdit>("DateTimePicker2")->setDate(QDate(2001, 2, 3));
-    EXPECT_EQ(source.read().DateTimePicker2, dayCount(2001, 2, 3));
-    EXPECT_EQ(source.read().DateTimePicker1, newestDraw);
-    source.setUpDown5(3);
+    EXPECT_EQ(source.read().statisticsStart, dayCount(2001, 2, 3));
+    EXPECT_EQ(source.read().statisticsEnd, newestDraw);
+    source.setMaxPreviousOverlap(3);
     EXPECT_EQ(upDown(5)->position(), 3);
-    source.setCheckBox8(true);
+    source.setForcePair(true);
     EXPECT_TRUE(box(8)->isChecked());
 }
 

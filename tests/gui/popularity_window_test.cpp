@@ -1,11 +1,14 @@
 #include "draw_program_fixture.h"
 
 #include "app/ui/widgets.h"
+#include "core/home.h"
+#include "draws/payout_store.h"
 #include "popularity/popularity_text.h"
 #include "popularity/ui/popularity_check_dialog.h"
 #include "popularity/ui/popularity_feature.h"
 #include "stats/ui/chart_actions.h"
 
+#include <QAction>
 #include <QChartView>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,6 +26,7 @@ protected:
     // The bundled history and payouts, and the fit after start-up awaited.
     void startWithPayouts()
     {
+        tw::seedHome(home.path(), assetDir()); // the language files, for a switch
         start(true);
         feature = popularity::ui::popularityFeature(form());
         ASSERT_TRUE(feature);
@@ -40,7 +44,8 @@ protected:
 };
 
 // Each complete row says in its tool tip how popular it is; an incomplete
-// row says nothing, and a row that changes gets its own factor at once.
+// row says nothing, a row that changes gets its own factor at once, and a
+// language switch says it in the new language.
 TEST_F(PopularityWindow, RowsShowTheirFactorInTheToolTip)
 {
     startWithPayouts();
@@ -51,7 +56,11 @@ TEST_F(PopularityWindow, RowsShowTheirFactorInTheToolTip)
     EXPECT_EQ(rowTip(1, 6), rowTip(1));
     EXPECT_EQ(form().crossSumLabel(1)->toolTip(), rowTip(1));
     EXPECT_TRUE(rowTip(2).isEmpty()) << rowTip(2).toStdString();
+    form().findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_TRUE(rowTip(1).startsWith(QStringLiteral("Popularity ×1,"))) << rowTip(1).toStdString();
+    form().findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
     const QString before = rowTip(1);
+    EXPECT_TRUE(before.startsWith(QStringLiteral("Beliebtheit ×1,")));
     form().tipField(1, 6)->setText(QStringLiteral("47"));
     EXPECT_NE(rowTip(1), before);
     EXPECT_TRUE(rowTip(1).startsWith(QStringLiteral("Beliebtheit ×")));
@@ -83,6 +92,27 @@ TEST_F(PopularityWindow, WithoutPayoutsNothingPretends)
         EXPECT_TRUE(form().tipField(1, c)->text().isEmpty()) << "no row computed";
 }
 
+// Payouts that arrive later (an import) are fitted at the next check of the
+// grid, in the background, and the rows' tool tips follow.
+TEST_F(PopularityWindow, PayoutsImportedLaterAreFittedAtTheNextCheck)
+{
+    ASSERT_TRUE(QFile::copy(QDir(assetDir()).filePath("Zahlen08.dat.bundled"), drawFile()));
+    start();
+    feature = popularity::ui::popularityFeature(form());
+    ASSERT_TRUE(feature->waitForFit(20000));
+    setRow(1, {"1", "2", "3", "4", "5", "6"});
+    ASSERT_FALSE(feature->readyModel());
+    ASSERT_TRUE(rowTip(1).isEmpty());
+    const auto installed =
+        draws::installBundledPayouts(home.path(), QDir(assetDir()).filePath("Quoten.csv.bundled"));
+    ASSERT_TRUE(installed.ok() && *installed);
+    form().ops.Komplettcheck();
+    ASSERT_TRUE(feature->waitForFit(20000));
+    ASSERT_TRUE(feature->readyModel()) << feature->lastError().toStdString();
+    EXPECT_EQ(feature->readyModel()->fittedDraws(), 861);
+    EXPECT_TRUE(rowTip(1).startsWith(QStringLiteral("Beliebtheit ×"))) << rowTip(1).toStdString();
+}
+
 // The numbers' popularity on "Diagramm" (from either button), and the check
 // of the model: three classes of the held-out draws beside the line of
 // agreement, their points saved as CSV.
@@ -102,6 +132,12 @@ TEST_F(PopularityWindow, ChartAndCheck)
         << chart.titleLines.value(1).toStdString();
     for (const auto& p : chart.points)
         EXPECT_EQ(p.colour, p.y > 1.0 ? stats::BarColour::Red : stats::BarColour::Green) << p.x;
+    // A language switch draws the same chart in the new words.
+    form().findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    ASSERT_EQ(stats::ui::mainChartData(form()).size(), 49);
+    EXPECT_TRUE(
+        stats::ui::mainChartData(form()).titleLines.value(0).startsWith(QStringLiteral("Popularity of")));
+    form().findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
 
     click("SpeedButton42");
     auto* check = form().findChild<popularity::ui::PopularityCheckDialog*>(QStringLiteral("PopularityCheck"));

@@ -120,7 +120,7 @@ inline QStringList storedSettingsState(app::ui::Program& program, DayCount today
         out << QStringLiteral("Generator.CheckBox%1=%2").arg(b.number).arg(p.*b.member);
     for (const auto& u : tips::upDownParameters())
         out << QStringLiteral("Generator.UpDown%1=%2").arg(u.number).arg(p.*u.member);
-    out << QStringLiteral("Generator.DateTimePicker2=%1").arg(p.DateTimePicker2);
+    out << QStringLiteral("Generator.DateTimePicker2=%1").arg(p.statisticsStart);
     const exchange::HandOverRules rules = exchange::HandOverRules::load(key, today);
     out << QStringLiteral("HandOverRules=%1 %2 %3 %4 %5 %6 %7 %8 %9")
                .arg(rules.superzahlOption)

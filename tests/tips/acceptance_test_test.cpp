@@ -34,16 +34,16 @@ DrawRecord draw(DayCount day, std::array<std::uint8_t, 6> numbers, std::uint8_t 
 GeneratorParameters permissive()
 {
     GeneratorParameters p;
-    p.UpDown1 = 21;
-    p.UpDown2 = 279;
-    p.CheckBox18 = false;
-    p.CheckBox37 = false;
-    p.UpDown3 = 6;
-    p.UpDown9 = 0;
-    p.CheckBox4 = p.CheckBox5 = p.CheckBox23 = false;
-    p.CheckBox28 = p.CheckBox34 = p.CheckBox9 = false;
-    p.DateTimePicker1 = kEnd;
-    p.DateTimePicker2 = kStart;
+    p.crossSumMin = 21;
+    p.crossSumMax = 279;
+    p.noThreeInARow = false;
+    p.limitOccurrences = false;
+    p.maxOverlap = 6;
+    p.minOverlap = 0;
+    p.limitReferenceOverlap = p.limitPreviousOverlap = p.limitSecondPreviousOverlap = false;
+    p.avoidRecentHits = p.avoidLongerRecentHits = p.avoidWindowHits = false;
+    p.statisticsEnd = kEnd;
+    p.statisticsStart = kStart;
     return p;
 }
 
@@ -111,146 +111,146 @@ TEST_P(AcceptanceRules, EachRuleInTurn)
         // rule 1
         {"overlap 4 above the maximum 3",
          {1, 2, 3, 4, 38, 49},
-         [](auto& p) { p.UpDown3 = 3; },
+         [](auto& p) { p.maxOverlap = 3; },
          {{1, 2, 3, 4, 5, 6}},
          1},
         {"overlap 3 at the maximum 3",
          {1, 2, 3, 33, 38, 49},
-         [](auto& p) { p.UpDown3 = 3; },
+         [](auto& p) { p.maxOverlap = 3; },
          {{1, 2, 3, 4, 5, 6}},
          0},
         {"maximum overlap applies with CheckBox3 off",
          {1, 2, 3, 4, 38, 49},
          [](auto& p) {
-             p.UpDown3 = 3;
-             p.CheckBox3 = false;
+             p.maxOverlap = 3;
+             p.limitMaxOverlap = false;
          },
          {{1, 2, 3, 4, 5, 6}},
          1},
         {"minimum overlap 1 applies with CheckBox24 off",
          plain,
          [](auto& p) {
-             p.UpDown9 = 1;
-             p.CheckBox24 = false;
+             p.minOverlap = 1;
+             p.limitMinOverlap = false;
          },
          {{8, 10, 11, 12, 13, 14}, {1, 2, 3, 4, 5, 6}},
          1},
         {"minimum overlap 1 met by every row",
          plain,
-         [](auto& p) { p.UpDown9 = 1; },
+         [](auto& p) { p.minOverlap = 1; },
          {{8, 10, 11, 12, 13, 14}, {1, 2, 3, 4, 5, 49}},
          0},
-        {"an empty row has overlap 0", plain, [](auto& p) { p.UpDown9 = 1; }, {Tip{}}, 1},
+        {"an empty row has overlap 0", plain, [](auto& p) { p.minOverlap = 1; }, {Tip{}}, 1},
         {"occurrence limit 0 does not apply to the first row",
          plain,
          [](auto& p) {
-             p.CheckBox37 = true;
-             p.UpDown23 = 0;
+             p.limitOccurrences = true;
+             p.maxOccurrences = 0;
          },
          {},
          0},
         {"occurrence limit 0 rejects every later row",
          plain,
          [](auto& p) {
-             p.CheckBox37 = true;
-             p.UpDown23 = 0;
+             p.limitOccurrences = true;
+             p.maxOccurrences = 0;
          },
          {{1, 2, 3, 4, 5, 6}},
          1},
         {"a number in two rows with limit 1",
          plain,
          [](auto& p) {
-             p.CheckBox37 = true;
-             p.UpDown23 = 1;
+             p.limitOccurrences = true;
+             p.maxOccurrences = 1;
          },
          {{1, 2, 3, 4, 5, 8}},
          1},
         {"a number in two rows with limit 2",
          plain,
          [](auto& p) {
-             p.CheckBox37 = true;
-             p.UpDown23 = 2;
+             p.limitOccurrences = true;
+             p.maxOccurrences = 2;
          },
          {{1, 2, 3, 4, 5, 8}},
          0},
         // rules 2 and 3
-        {"forced pair missing", plain, [](auto& p) { p.CheckBox8 = true; }, {}, 2},
-        {"forced pair at the end", {8, 17, 27, 33, 48, 49}, [](auto& p) { p.CheckBox8 = true; }, {}, 0},
-        {"a pair is no run of three", {3, 7, 8, 15, 22, 40}, [](auto& p) { p.CheckBox18 = true; }, {}, 0},
-        {"three in a row", {3, 7, 8, 9, 22, 40}, [](auto& p) { p.CheckBox18 = true; }, {}, 3},
-        {"three in a row at the end", {3, 7, 20, 47, 48, 49}, [](auto& p) { p.CheckBox18 = true; }, {}, 3},
+        {"forced pair missing", plain, [](auto& p) { p.forcePair = true; }, {}, 2},
+        {"forced pair at the end", {8, 17, 27, 33, 48, 49}, [](auto& p) { p.forcePair = true; }, {}, 0},
+        {"a pair is no run of three", {3, 7, 8, 15, 22, 40}, [](auto& p) { p.noThreeInARow = true; }, {}, 0},
+        {"three in a row", {3, 7, 8, 9, 22, 40}, [](auto& p) { p.noThreeInARow = true; }, {}, 3},
+        {"three in a row at the end", {3, 7, 20, 47, 48, 49}, [](auto& p) { p.noThreeInARow = true; }, {}, 3},
         // rule 4
         {"cross sum at both bounds",
          plain,
-         [](auto& p) { p.UpDown1 = p.UpDown2 = 8 + 17 + 27 + 33 + 38 + 49; },
+         [](auto& p) { p.crossSumMin = p.crossSumMax = 8 + 17 + 27 + 33 + 38 + 49; },
          {},
          0},
-        {"cross sum below the lower bound", plain, [](auto& p) { p.UpDown1 = 173; }, {}, 4},
-        {"cross sum above the upper bound", plain, [](auto& p) { p.UpDown2 = 171; }, {}, 4},
+        {"cross sum below the lower bound", plain, [](auto& p) { p.crossSumMin = 173; }, {}, 4},
+        {"cross sum above the upper bound", plain, [](auto& p) { p.crossSumMax = 171; }, {}, 4},
         // rules 5 to 7
         {"two of the reference draw, at most one",
          {1, 2, 27, 33, 38, 49},
          [](auto& p) {
-             p.CheckBox4 = true;
-             p.UpDown4 = 1;
+             p.limitReferenceOverlap = true;
+             p.maxReferenceOverlap = 1;
          },
          {},
          5},
         {"reference limit 0 is not tested here",
          {1, 2, 27, 33, 38, 49},
          [](auto& p) {
-             p.CheckBox4 = true;
-             p.UpDown4 = 0;
+             p.limitReferenceOverlap = true;
+             p.maxReferenceOverlap = 0;
          },
          {},
          0},
         {"the Zusatzzahl counts with CheckBox35",
          {1, 10, 27, 33, 38, 49},
          [](auto& p) {
-             p.CheckBox4 = true;
-             p.UpDown4 = 1;
-             p.CheckBox35 = true;
+             p.limitReferenceOverlap = true;
+             p.maxReferenceOverlap = 1;
+             p.countZusatzzahl = true;
          },
          {},
          5},
         {"the Zusatzzahl does not count without it",
          {1, 10, 27, 33, 38, 49},
          [](auto& p) {
-             p.CheckBox4 = true;
-             p.UpDown4 = 1;
+             p.limitReferenceOverlap = true;
+             p.maxReferenceOverlap = 1;
          },
          {},
          0},
         {"the Superzahl never counts",
          {1, 7, 27, 33, 38, 49},
          [](auto& p) {
-             p.CheckBox4 = true;
-             p.UpDown4 = 1;
-             p.CheckBox35 = true;
+             p.limitReferenceOverlap = true;
+             p.maxReferenceOverlap = 1;
+             p.countZusatzzahl = true;
          },
          {},
          0},
         {"two of the previous draw",
          {11, 12, 27, 33, 38, 49},
          [](auto& p) {
-             p.CheckBox5 = true;
-             p.UpDown5 = 1;
+             p.limitPreviousOverlap = true;
+             p.maxPreviousOverlap = 1;
          },
          {},
          6},
         {"three of the second previous draw, at most two",
          {21, 22, 23, 33, 38, 49},
          [](auto& p) {
-             p.CheckBox23 = true;
-             p.UpDown11 = 2;
+             p.limitSecondPreviousOverlap = true;
+             p.maxSecondPreviousOverlap = 2;
          },
          {},
          7},
         {"two of the second previous draw, at most two",
          {21, 22, 27, 33, 38, 49},
          [](auto& p) {
-             p.CheckBox23 = true;
-             p.UpDown11 = 2;
+             p.limitSecondPreviousOverlap = true;
+             p.maxSecondPreviousOverlap = 2;
          },
          {},
          0},
@@ -258,88 +258,88 @@ TEST_P(AcceptanceRules, EachRuleInTurn)
         {"two even, at least three",
          plain,
          [](auto& p) {
-             p.CheckBox25 = true;
-             p.UpDown15 = 3;
+             p.requireEven = true;
+             p.minEven = 3;
          },
          {},
          8},
         {"two even, at least two",
          plain,
          [](auto& p) {
-             p.CheckBox25 = true;
-             p.UpDown15 = 2;
+             p.requireEven = true;
+             p.minEven = 2;
          },
          {},
          0},
         {"four odd, at least five",
          plain,
          [](auto& p) {
-             p.CheckBox26 = true;
-             p.UpDown16 = 5;
+             p.requireOdd = true;
+             p.minOdd = 5;
          },
          {},
          9},
         // rules 10 to 13
         {"three hits 7 days ago, last 10 draws",
          {30, 31, 32, 1, 2, 3},
-         [](auto& p) { p.CheckBox28 = true; },
+         [](auto& p) { p.avoidRecentHits = true; },
          {},
          10},
         {"three hits 7 days ago, last 2 draws (7 days, start excluded)",
          {1, 2, 3, 30, 31, 32},
          [](auto& p) {
-             p.CheckBox28 = true;
-             p.UpDown18 = 2;
+             p.avoidRecentHits = true;
+             p.recentDraws = 2;
          },
          {},
          0},
         {"three hits 7 days ago, last 3 draws (10.5 days)",
          {1, 2, 3, 30, 31, 32},
          [](auto& p) {
-             p.CheckBox28 = true;
-             p.UpDown18 = 3;
+             p.avoidRecentHits = true;
+             p.recentDraws = 3;
          },
          {},
          10},
         {"a Saturday draw is ignored with only Wednesdays",
          {1, 2, 3, 30, 31, 32},
          [](auto& p) {
-             p.CheckBox28 = true;
-             p.CheckBox16 = false;
+             p.avoidRecentHits = true;
+             p.saturdayDraws = false;
          },
          {},
          0},
         {"four hits 300 days ago, last 100 draws",
          {1, 2, 20, 21, 22, 23},
          [](auto& p) {
-             p.CheckBox28 = true;
-             p.CheckBox34 = true;
+             p.avoidRecentHits = true;
+             p.avoidLongerRecentHits = true;
          },
          {},
          11},
         {"five hits two years ago, statistics window",
          {10, 11, 12, 13, 14, 49},
          [](auto& p) {
-             p.CheckBox28 = true;
-             p.CheckBox9 = true;
+             p.avoidRecentHits = true;
+             p.avoidWindowHits = true;
          },
          {},
          12},
         {"six hits on the start day: the start is excluded",
          {1, 2, 3, 4, 5, 6},
          [](auto& p) {
-             p.CheckBox28 = true;
-             p.CheckBox9 = true;
-             p.UpDown6 = 5;
+             p.avoidRecentHits = true;
+             p.avoidWindowHits = true;
+             p.windowHitLimit = 5;
          },
          {},
          0},
         {"five primes, at least six",
          {2, 3, 5, 7, 11, 12},
          [](auto& p) {
-             p.CheckBox28 = true;
-             p.CheckBox22 = true;
-             p.UpDown10 = 6;
+             p.avoidRecentHits = true;
+             p.requirePrimes = true;
+             p.minPrimes = 6;
          },
          {},
          13},
@@ -347,45 +347,49 @@ TEST_P(AcceptanceRules, EachRuleInTurn)
         {"popular tip, at most 0,90",
          {1, 3, 7, 9, 11, 13},
          [](auto& p) {
-             p.CheckBox38 = true;
-             p.UpDown24 = 90;
+             p.avoidPopular = true;
+             p.popularityLimitPercent = 90;
          },
          {},
          14},
         {"popular tip, at most 0,90, recent draws compared",
          {1, 3, 7, 9, 11, 13},
          [](auto& p) {
-             p.CheckBox38 = true;
-             p.UpDown24 = 90;
-             p.CheckBox28 = true;
+             p.avoidPopular = true;
+             p.popularityLimitPercent = 90;
+             p.avoidRecentHits = true;
          },
          {},
          14},
         {"popular tip, at most 2,00",
          {1, 3, 7, 9, 11, 13},
          [](auto& p) {
-             p.CheckBox38 = true;
-             p.UpDown24 = 200;
+             p.avoidPopular = true;
+             p.popularityLimitPercent = 200;
          },
          {},
          0},
-        {"popular tip, the rule off", {1, 3, 7, 9, 11, 13}, [](auto& p) { p.UpDown24 = 90; }, {}, 0},
+        {"popular tip, the rule off",
+         {1, 3, 7, 9, 11, 13},
+         [](auto& p) { p.popularityLimitPercent = 90; },
+         {},
+         0},
         {"popular tip with a cross sum below the minimum: that rule first",
          {1, 3, 7, 9, 11, 13},
          [](auto& p) {
-             p.CheckBox38 = true;
-             p.UpDown24 = 90;
-             p.UpDown1 = 50;
+             p.avoidPopular = true;
+             p.popularityLimitPercent = 90;
+             p.crossSumMin = 50;
          },
          {},
          4},
         {"CheckBox28 off: the prime rule is not applied",
          {2, 3, 5, 7, 11, 12},
          [](auto& p) {
-             p.CheckBox22 = true;
-             p.UpDown10 = 6;
-             p.CheckBox9 = true;
-             p.CheckBox34 = true;
+             p.requirePrimes = true;
+             p.minPrimes = 6;
+             p.avoidWindowHits = true;
+             p.avoidLongerRecentHits = true;
          },
          {},
          0},
@@ -402,11 +406,11 @@ TEST_P(AcceptanceRules, ReportsTheHistoryComparisons)
 {
     RuleCase c{"", {8, 17, 27, 33, 38, 49}, nullptr, {}, 0};
     EXPECT_FALSE(check(c).comparedWithHistory);
-    c.setUp = [](auto& p) { p.CheckBox28 = true; };
+    c.setUp = [](auto& p) { p.avoidRecentHits = true; };
     EXPECT_TRUE(check(c).comparedWithHistory);
     c.setUp = [](auto& p) {
-        p.CheckBox28 = true;
-        p.UpDown1 = 279;
+        p.avoidRecentHits = true;
+        p.crossSumMin = 279;
     };
     EXPECT_FALSE(check(c).comparedWithHistory) << "rejected before it got there";
 }
@@ -421,7 +425,7 @@ TEST(AcceptanceRules, Primes)
                                          {{17, 19, 23, 29, 31, 37}, 6},
                                          {{41, 43, 47, 45, 39, 1}, 3}};
     for (const auto& [tip, n] : cases)
-        EXPECT_EQ(primzahlen(tip), n);
+        EXPECT_EQ(primeCount(tip), n);
 }
 
 } // namespace

@@ -22,9 +22,9 @@ using test::ramp;
 GeneratorParameters nothingOn()
 {
     GeneratorParameters p;
-    p.CheckBox14 = false;
-    p.CheckBox10 = false;
-    p.CheckBox15 = true;
+    p.preferRare = false;
+    p.preferOverdue = false;
+    p.onlyPreferredNumbers = true;
     return p;
 }
 
@@ -60,7 +60,7 @@ TEST(CandidatePool, ExactContentsAndOrder)
     FixedStatistics s;
     {
         GeneratorParameters p = nothingOn();
-        p.CheckBox15 = false;
+        p.onlyPreferredNumbers = false;
         std::vector<int> expected(50);
         std::iota(expected.begin(), expected.end(), 0);
         const auto pool = build(p, s);
@@ -69,7 +69,7 @@ TEST(CandidatePool, ExactContentsAndOrder)
     }
     {
         GeneratorParameters p = nothingOn();
-        p.CheckBox19 = true;
+        p.preferNeighbours = true;
         ReferenceDraws d;
         d.reference = {10, 20, 30, 40, 48, 49, 0, 0};
         std::vector<int> expected;
@@ -84,8 +84,8 @@ TEST(CandidatePool, ExactContentsAndOrder)
     // Exclusions leave holes that the last entries fill, from the back.
     {
         GeneratorParameters p = nothingOn();
-        p.CheckBox15 = false;
-        p.CheckBox29 = true;
+        p.onlyPreferredNumbers = false;
+        p.avoidMonthNumbers = true;
         const auto pool = build(p, s);
         // The final 1 is cleared too, so holes 0..12 take 49, 48 ... 37.
         std::vector<int> expected;
@@ -124,8 +124,8 @@ TEST(CandidatePool, PreferenceRules)
     const PreferenceCase cases[] = {
         {"frequent numbers X=75: top 75% twice, top 37.5% thrice",
          [](GeneratorParameters& p, FixedStatistics& s) {
-             p.CheckBox2 = true;
-             p.UpDown12 = 75;
+             p.preferFrequent = true;
+             p.frequentPercent = 75;
              s.distribution = ramp(49, 48); // number n drawn n-1 times, range 0..48
          },
          [] {
@@ -139,8 +139,8 @@ TEST(CandidatePool, PreferenceRules)
          }},
         {"rare numbers X=20 over 10..58",
          [](GeneratorParameters& p, FixedStatistics& s) {
-             p.CheckBox14 = true;
-             p.UpDown14 = 20;
+             p.preferRare = true;
+             p.rarePercent = 20;
              std::vector<double> v(49);
              for (int i = 0; i < 49; ++i)
                  v[i] = 10 + i;
@@ -157,8 +157,8 @@ TEST(CandidatePool, PreferenceRules)
          }},
         {"overdue X=5, largest 20: second pass from 5 + 15/2 = 12",
          [](GeneratorParameters& p, FixedStatistics& s) {
-             p.CheckBox10 = true;
-             p.UpDown13 = 5;
+             p.preferOverdue = true;
+             p.overdueDraws = 5;
              s.overdue = ramp(49, 20);
          },
          [] {
@@ -172,14 +172,14 @@ TEST(CandidatePool, PreferenceRules)
          }},
         {"overdue X=30 with a largest value of 20 prefers nothing",
          [](GeneratorParameters& p, FixedStatistics& s) {
-             p.CheckBox10 = true;
-             p.UpDown13 = 30;
+             p.preferOverdue = true;
+             p.overdueDraws = 30;
              s.overdue = ramp(49, 20);
          },
          [] { return std::array<int, 50>{}; }},
         {"frequent pairs: lo < y is strict",
          [](GeneratorParameters& p, FixedStatistics& s) {
-             p.CheckBox1 = true;
+             p.preferFrequentPairs = true;
              std::vector<double> v(48, 0.0);
              v[4] = 10; // run 5-6
              v[20] = 7; // lo = Round(10 - 3) = 7: not above it
@@ -196,7 +196,7 @@ TEST(CandidatePool, PreferenceRules)
          }},
         {"rare pairs: drawn at least once, hi = Round(1 + 5 * 0.3) rounds 2.5 to 2",
          [](GeneratorParameters& p, FixedStatistics& s) {
-             p.CheckBox11 = true;
+             p.preferRarePairs = true;
              std::vector<double> v(48, 6.0);
              v[0] = 1;  // run 1-2: in
              v[9] = 2;  // run 10-11: in
@@ -214,7 +214,7 @@ TEST(CandidatePool, PreferenceRules)
          }},
         {"rare quadruples: only runs starting at 1..46 count",
          [](GeneratorParameters& p, FixedStatistics& s) {
-             p.CheckBox13 = true;
+             p.preferRareQuadruples = true;
              std::vector<double> v(49, 10.0);
              v[45] = 1; // run 46-49: in
              v[46] = 1; // run 47-50 cannot exist: never read
@@ -229,7 +229,7 @@ TEST(CandidatePool, PreferenceRules)
          }},
         {"frequent triples append each run's three numbers",
          [](GeneratorParameters& p, FixedStatistics& s) {
-             p.CheckBox6 = true;
+             p.preferFrequentTriples = true;
              std::vector<double> v(47, 0.0);
              v[46] = 9; // run 47-49
              v[0] = 9;  // run 1-3
@@ -271,37 +271,37 @@ TEST(CandidatePool, Exclusions)
     };
     const Case cases[] = {
         {"UpDown4 = 0 with CheckBox4: numbers and Zusatzzahl of the reference draw",
-         [](GeneratorParameters& p) { p.UpDown4 = 0; },
+         [](GeneratorParameters& p) { p.maxReferenceOverlap = 0; },
          {3, 14, 15, 26, 35, 48, 9},
          {5, 1, 20}},
         {"UpDown4 = 0 without CheckBox4 removes nothing",
          [](GeneratorParameters& p) {
-             p.UpDown4 = 0;
-             p.CheckBox4 = false;
+             p.maxReferenceOverlap = 0;
+             p.limitReferenceOverlap = false;
          },
          {},
          {3, 14, 9}},
         {"UpDown5 = 0: the previous draw",
-         [](GeneratorParameters& p) { p.UpDown5 = 0; },
+         [](GeneratorParameters& p) { p.maxPreviousOverlap = 0; },
          {1, 2, 4, 6, 7, 8, 10},
          {3, 5}},
         {"UpDown11 = 0: the second previous draw",
-         [](GeneratorParameters& p) { p.UpDown11 = 0; },
+         [](GeneratorParameters& p) { p.maxSecondPreviousOverlap = 0; },
          {20, 21, 22, 23, 24, 25, 27},
          {26}},
         {"CheckBox29: nothing below 13",
-         [](GeneratorParameters& p) { p.CheckBox29 = true; },
+         [](GeneratorParameters& p) { p.avoidMonthNumbers = true; },
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
          {13, 49}},
         {"CheckBox30: 2..31 lose their only entry, 1 keeps one of two",
-         [](GeneratorParameters& p) { p.CheckBox30 = true; },
+         [](GeneratorParameters& p) { p.lowerDateNumbers = true; },
          {2, 3, 17, 31},
          {1, 32, 49}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GeneratorParameters p = nothingOn();
-        p.CheckBox15 = false;
+        p.onlyPreferredNumbers = false;
         c.setUp(p);
         const auto pool = build(p, s, d);
         for (int n : c.gone)
@@ -312,8 +312,8 @@ TEST(CandidatePool, Exclusions)
             ASSERT_EQ(pool.entries[i], 0) << "nothing beyond the last index";
     }
     GeneratorParameters p = nothingOn();
-    p.CheckBox15 = false;
-    p.CheckBox30 = true;
+    p.onlyPreferredNumbers = false;
+    p.lowerDateNumbers = true;
     EXPECT_EQ(build(p, s, d).weight(1), 1);
 }
 
@@ -325,10 +325,10 @@ TEST(CandidatePool, StatisticsRunOnceAndStatusTexts)
     s.pairChart = chart(std::vector<double>(48, 4.0));
     s.overdue = ramp(49, 20);
     GeneratorParameters p = nothingOn();
-    p.CheckBox1 = true;
-    p.CheckBox11 = true;
-    p.CheckBox10 = true;
-    p.UpDown13 = 30;
+    p.preferFrequentPairs = true;
+    p.preferRarePairs = true;
+    p.preferOverdue = true;
+    p.overdueDraws = 30;
     QStringList lines;
     build(p, s, {}, &lines);
     EXPECT_EQ(s.pairRuns, 1);
@@ -352,9 +352,10 @@ TEST(CandidatePool, StopsAtCapacity)
     s.tripleChart = chart(std::vector<double>(47, 10.0));
     s.quadrupleChart = chart(std::vector<double>(49, 10.0));
     GeneratorParameters p;
-    p.CheckBox1 = p.CheckBox11 = p.CheckBox6 = p.CheckBox12 = p.CheckBox7 = p.CheckBox13 = true;
-    p.CheckBox2 = p.CheckBox14 = p.CheckBox10 = p.CheckBox19 = true;
-    p.UpDown13 = 5;
+    p.preferFrequentPairs = p.preferRarePairs = p.preferFrequentTriples = p.preferRareTriples =
+        p.preferFrequentQuadruples = p.preferRareQuadruples = true;
+    p.preferFrequent = p.preferRare = p.preferOverdue = p.preferNeighbours = true;
+    p.overdueDraws = 5;
     QStringList lines;
     const auto pool = build(p, s, {}, &lines);
     EXPECT_TRUE(pool.truncated);
@@ -364,7 +365,7 @@ TEST(CandidatePool, StopsAtCapacity)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), poolCapacityMessage());
 
-    p.CheckBox15 = true;
+    p.onlyPreferredNumbers = true;
     const auto onlyPreferred = build(p, s);
     EXPECT_EQ(onlyPreferred.last, CandidatePool::kCapacity - 1);
 }
@@ -375,7 +376,7 @@ TEST(CandidatePool, WeightList)
 {
     FixedStatistics s;
     GeneratorParameters p = nothingOn();
-    p.CheckBox15 = false;
+    p.onlyPreferredNumbers = false;
     const auto list = weightListFor(build(p, s));
     EXPECT_TRUE(list[0].checked);
     EXPECT_EQ(list[0].weight, QStringLiteral("1"));

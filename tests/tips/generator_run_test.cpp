@@ -50,21 +50,21 @@ public:
             duringRun(p, lastProgress);
         return p;
     }
-    void setCheckBox8(bool c) override
+    void setForcePair(bool c) override
     {
-        note(QStringLiteral("CheckBox8=%1").arg(c)), FixedParameterSource::setCheckBox8(c);
+        note(QStringLiteral("CheckBox8=%1").arg(c)), FixedParameterSource::setForcePair(c);
     }
-    void setUpDown4(int v) override
+    void setMaxReferenceOverlap(int v) override
     {
-        note(QStringLiteral("UpDown4=%1").arg(v)), FixedParameterSource::setUpDown4(v);
+        note(QStringLiteral("UpDown4=%1").arg(v)), FixedParameterSource::setMaxReferenceOverlap(v);
     }
-    void setUpDown5(int v) override
+    void setMaxPreviousOverlap(int v) override
     {
-        note(QStringLiteral("UpDown5=%1").arg(v)), FixedParameterSource::setUpDown5(v);
+        note(QStringLiteral("UpDown5=%1").arg(v)), FixedParameterSource::setMaxPreviousOverlap(v);
     }
-    void setUpDown6(int v) override
+    void setWindowHitLimit(int v) override
     {
-        note(QStringLiteral("UpDown6=%1").arg(v)), FixedParameterSource::setUpDown6(v);
+        note(QStringLiteral("UpDown6=%1").arg(v)), FixedParameterSource::setWindowHitLimit(v);
     }
 
 private:
@@ -90,8 +90,8 @@ struct GenRun
     {
         GeneratorParameters& p = source.parameters();
         const auto& h = history();
-        p.DateTimePicker1 = h.records.back().day();
-        p.DateTimePicker2 = h.records.back().day() - 3650;
+        p.statisticsEnd = h.records.back().day();
+        p.statisticsStart = h.records.back().day() - 3650;
         statistics.distribution = test::ramp(49, 48);
         statistics.overdue = test::ramp(49, 40);
         callbacks.progress = [this](int used, int) { source.lastProgress = used; };
@@ -164,7 +164,7 @@ TEST(GeneratorRun, DeterministicAndWithinTheDefaults)
     EXPECT_TRUE(differs) << "another seed gives other tips";
 
     const GeneratorParameters p = a.source.parameters();
-    const auto refs = referenceDrawsFor(history(), p.DateTimePicker1, {});
+    const auto refs = referenceDrawsFor(history(), p.statisticsEnd, {});
     const PlainPastDraws plain(history(), test::referenceHitTest);
     std::array<int, 50> occurrences{};
     for (int r = 1; r <= kRowCount; ++r) {
@@ -195,9 +195,9 @@ TEST(GeneratorRun, DeterministicAndWithinTheDefaults)
         EXPECT_LE(overlap(tip, ref6), 1);
         EXPECT_LE(overlap(tip, prev6), 1);
         EXPECT_LE(overlap(tip, second6), 2);
-        EXPECT_TRUE(Secheroderfuenfer(tip, p, plain));
-        EXPECT_TRUE(dreierodervierer(tip, 3, 10, p, plain));
-        EXPECT_TRUE(dreierodervierer(tip, 4, 100, p, plain));
+        EXPECT_TRUE(noWindowDrawReaches(tip, p, plain));
+        EXPECT_TRUE(noRecentDrawReaches(tip, 3, 10, p, plain));
+        EXPECT_TRUE(noRecentDrawReaches(tip, 4, 100, p, plain));
     }
     for (int n = 1; n <= 49; ++n)
         EXPECT_LE(occurrences[n], 10);
@@ -211,7 +211,7 @@ TEST(GeneratorRun, DeterministicAndWithinTheDefaults)
 TEST(GeneratorRun, LockedRows)
 {
     GenRun run;
-    run.source.parameters().UpDown8 = 3;
+    run.source.parameters().tipCount = 3;
     run.lock(2, {"5", "9", "", "30", "", ""});
     run.lock(9, {"17", "3", "45", "8", "22", "1"});
     run.lock(10, {"4", "11", "19", "", "", ""});
@@ -269,11 +269,11 @@ TEST(GeneratorRun, BudgetExhaustion)
         SCOPED_TRACE(c.name);
         GenRun run;
         GeneratorParameters& p = run.source.parameters();
-        p.UpDown7 = c.thousands;
-        p.CheckBox8 = true;
+        p.budgetThousands = c.thousands;
+        p.forcePair = true;
         // Six even and six odd numbers at once: no tip can pass.
-        p.CheckBox25 = p.CheckBox26 = true;
-        p.UpDown15 = p.UpDown16 = 6;
+        p.requireEven = p.requireOdd = true;
+        p.minEven = p.minOdd = 6;
         const char* rowsOfLocked[7][6] = {
             {"1", "2", "3", "4", "5", "6"},       {"7", "8", "9", "10", "11", "12"},
             {"13", "14", "15", "16", "17", "18"}, {"19", "20", "21", "22", "23", "24"},
@@ -306,10 +306,10 @@ TEST(GeneratorRun, BudgetExhaustion)
             EXPECT_EQ(during[i].second, QString::fromLatin1(c.writes[i].second)) << i;
         }
         const GeneratorParameters after = run.source.parameters();
-        EXPECT_TRUE(after.CheckBox8);
-        EXPECT_EQ(after.UpDown4, 1);
-        EXPECT_EQ(after.UpDown5, 1);
-        EXPECT_EQ(after.UpDown6, 5);
+        EXPECT_TRUE(after.forcePair);
+        EXPECT_EQ(after.maxReferenceOverlap, 1);
+        EXPECT_EQ(after.maxPreviousOverlap, 1);
+        EXPECT_EQ(after.windowHitLimit, 5);
     }
 }
 
@@ -337,8 +337,8 @@ TEST(GeneratorRun, PoolTooSmallEndsTheRun)
 {
     GenRun run;
     GeneratorParameters& p = run.source.parameters();
-    p.CheckBox15 = true;
-    p.CheckBox14 = p.CheckBox10 = false;
+    p.onlyPreferredNumbers = true;
+    p.preferRare = p.preferOverdue = false;
     const auto result = run.go();
     EXPECT_TRUE(result.poolTooSmall);
     EXPECT_TRUE(result.budgetUsedUp);
@@ -348,10 +348,10 @@ TEST(GeneratorRun, PoolTooSmallEndsTheRun)
 
     // Five numbers in the pool are enough when a locked row keeps one more.
     GenRun five;
-    five.source.parameters().CheckBox15 = true;
-    five.source.parameters().CheckBox14 = five.source.parameters().CheckBox10 = false;
-    five.source.parameters().UpDown8 = 1;
-    five.source.parameters().CheckBox28 = false;
+    five.source.parameters().onlyPreferredNumbers = true;
+    five.source.parameters().preferRare = five.source.parameters().preferOverdue = false;
+    five.source.parameters().tipCount = 1;
+    five.source.parameters().avoidRecentHits = false;
     five.weightList = [](const WeightList&) {
         WeightListAnswer a;
         a.kind = WeightListAnswer::Kind::Rechnen;
@@ -359,7 +359,7 @@ TEST(GeneratorRun, PoolTooSmallEndsTheRun)
             a.list[n - 1] = {true, QStringLiteral("1")};
         return a;
     };
-    five.source.parameters().CheckBox20 = true;
+    five.source.parameters().showWeightList = true;
     five.lock(1, {"2", "", "", "", "", ""});
     const auto r5 = five.go();
     EXPECT_FALSE(r5.poolTooSmall);
@@ -371,11 +371,11 @@ TEST(GeneratorRun, PoolTooSmallEndsTheRun)
 TEST(GeneratorRun, ParameterChangeTakesEffectAtTheNextAttempt)
 {
     GenRun run;
-    run.source.parameters().UpDown8 = 1;
+    run.source.parameters().tipCount = 1;
     run.source.duringRun = [](GeneratorParameters& p, int attempt) {
         if (attempt < 40) {
-            p.CheckBox25 = p.CheckBox26 = true;
-            p.UpDown15 = p.UpDown16 = 6;
+            p.requireEven = p.requireOdd = true;
+            p.minEven = p.minOdd = 6;
         }
     };
     const auto result = run.go();
@@ -387,7 +387,7 @@ TEST(GeneratorRun, ParameterChangeTakesEffectAtTheNextAttempt)
 TEST(GeneratorRun, CancelledWeightList)
 {
     GenRun run;
-    run.source.parameters().CheckBox20 = true;
+    run.source.parameters().showWeightList = true;
     run.rows.rows[0].fields = texts({"1", "2", "3", "4", "5", "6"});
     WeightList shown;
     run.weightList = [&](const WeightList& list) {
@@ -406,17 +406,17 @@ TEST(GeneratorRun, RestoresParametersWhenACallbackThrows)
 {
     GenRun run;
     GeneratorParameters& p = run.source.parameters();
-    p.UpDown7 = 1;
-    p.CheckBox8 = true;
-    p.CheckBox25 = p.CheckBox26 = true;
-    p.UpDown15 = p.UpDown16 = 6;
+    p.budgetThousands = 1;
+    p.forcePair = true;
+    p.requireEven = p.requireOdd = true;
+    p.minEven = p.minOdd = 6;
     int calls = 0;
     run.callbacks.processEvents = [&] {
         if (++calls == 700)
             throw std::runtime_error("window gone");
     };
     EXPECT_THROW(run.go(), std::runtime_error);
-    EXPECT_TRUE(run.source.parameters().CheckBox8);
+    EXPECT_TRUE(run.source.parameters().forcePair);
 }
 
 // Check box 35 follows the draws a run shows on its way: the steps back to
@@ -437,25 +437,27 @@ TEST(GeneratorRun, ZusatzBoxFollowsTheDrawsTheRunShows)
                          Case{"end draw after it", tw::kFirstDrawDay, after, false, false}}) {
         GenRun run;
         GeneratorParameters& p = run.source.parameters();
-        p.DateTimePicker2 = c.start;
-        p.DateTimePicker1 = c.end;
-        p.CheckBox35 = true;
-        p.UpDown8 = 1;
+        p.statisticsStart = c.start;
+        p.statisticsEnd = c.end;
+        p.countZusatzzahl = true;
+        p.tipCount = 1;
         bool countedDuringRun = false;
-        run.source.duringRun = [&](GeneratorParameters& read, int) { countedDuringRun = read.CheckBox35; };
+        run.source.duringRun = [&](GeneratorParameters& read, int) {
+            countedDuringRun = read.countZusatzzahl;
+        };
         run.go();
         EXPECT_EQ(run.source.zusatzBox().checked, c.checked) << c.name;
         EXPECT_EQ(run.source.zusatzBox().visible, c.visible) << c.name;
-        EXPECT_EQ(run.source.read().CheckBox35, c.checked && c.visible) << c.name;
+        EXPECT_EQ(run.source.read().countZusatzzahl, c.checked && c.visible) << c.name;
         EXPECT_EQ(countedDuringRun, c.checked && c.visible) << c.name;
     }
 
     // An empty history shows no draw: the box stays as it was.
     FixedParameterSource source;
-    source.parameters().CheckBox35 = true;
-    source.parameters().DateTimePicker1 = tw::dayCount(2020, 1, 1);
+    source.parameters().countZusatzzahl = true;
+    source.parameters().statisticsEnd = tw::dayCount(2020, 1, 1);
     followZusatzBoxOfRunStart(DrawSnapshot{}, source.read(), source);
-    EXPECT_TRUE(source.read().CheckBox35);
+    EXPECT_TRUE(source.read().countZusatzzahl);
 }
 
 // The status line of an attempt, with its blank variants.
@@ -472,7 +474,7 @@ TEST(GeneratorRun, StatusLine)
         EXPECT_EQ(attemptStatusLine(row, t, 95, tipp), QString::fromLatin1(text));
 
     GenRun run;
-    run.source.parameters().UpDown8 = 14;
+    run.source.parameters().tipCount = 14;
     run.go();
     EXPECT_EQ(run.statusLines.first(), QStringLiteral("Beginn der Tippberechnung"));
     EXPECT_TRUE(std::any_of(run.statusLines.begin(), run.statusLines.end(),
@@ -490,8 +492,8 @@ TEST(GeneratorRun, PopularityRuleOffChangesNothingOnBoundsEveryRow)
     GenRun plain, offWithModel, on;
     offWithModel.popularity = &model;
     on.popularity = &model;
-    on.source.parameters().CheckBox38 = true;
-    on.source.parameters().UpDown24 = 100;
+    on.source.parameters().avoidPopular = true;
+    on.source.parameters().popularityLimitPercent = 100;
     const auto rPlain = plain.go();
     const auto rOff = offWithModel.go();
     const auto rOn = on.go();

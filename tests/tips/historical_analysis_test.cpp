@@ -56,8 +56,8 @@ ParameterAnalysisInput inputOn(const DrawSnapshot& history, DayCount picked, std
 {
     ParameterAnalysisInput in;
     in.history = &history;
-    in.parameters.DateTimePicker2 = kFirstDrawDay;
-    in.parameters.DateTimePicker1 = picked;
+    in.parameters.statisticsStart = kFirstDrawDay;
+    in.parameters.statisticsEnd = picked;
     in.glueckszahl = seed;
     in.today = dayCount(2100, 1, 1);
     in.messages = defaultMessageTable();
@@ -114,7 +114,7 @@ TEST(ParameterAnalysis, StartedOnTheLastDrawRunsTheGeneratorOnceAndCountsNothing
 TEST(ParameterAnalysis, StartedOnTodayRunsNoPass)
 {
     ParameterAnalysisInput in = inputOn(bundled(), drawBeforeEnd(5));
-    in.today = in.parameters.DateTimePicker1;
+    in.today = in.parameters.statisticsEnd;
     const ParameterAnalysisResult r = runParameterAnalysis(in);
     EXPECT_EQ(r.generatorRuns, 0);
     EXPECT_EQ(r.report, kZeroReport);
@@ -152,8 +152,8 @@ TEST(ParameterAnalysis, LastPassIsASingleRunWithTheGlueckszahl)
 
     GeneratorParameters p = inputOn(bundled(), drawBeforeEnd(0)).parameters;
     stats::StatsParams sp;
-    sp.start = p.DateTimePicker2;
-    sp.end = p.DateTimePicker1;
+    sp.start = p.statisticsStart;
+    sp.end = p.statisticsEnd;
     sp.messages = defaultMessageTable();
     SnapshotStatistics statistics(bundled(), sp);
     RandomSource random;
@@ -196,7 +196,7 @@ protected:
             draw(tuesday, {40, 41, 42, 43, 44, 45}),    // no hit
         };
         in = inputOn(history, start);
-        in.parameters.UpDown8 = 0;
+        in.parameters.tipCount = 0;
         in.grid[0].locked = true;
         in.grid[0].fields = texts({1, 2, 3, 4, 5, 6});
     }
@@ -248,7 +248,7 @@ TEST_F(KnownDraws, OnlyAfterThreeKeepsTheTipsOtherwise)
 // still checks its draw, with the unlocked rows left empty.
 TEST_F(KnownDraws, GeneratorStopEndsThePassNotTheAnalysis)
 {
-    in.parameters.UpDown8 = 12;
+    in.parameters.tipCount = 12;
     AnalysisHooks hooks;
     int asked = 0;
     hooks.generatorStopRequested = [&asked] { return ++asked, true; };
@@ -269,7 +269,7 @@ TEST(ParameterAnalysis, ReplaysTheBundledHistoryToItsEnd)
     const DrawSnapshot& history = bundled();
     ASSERT_FALSE(history.empty());
     ParameterAnalysisInput in = inputOn(history, dayCount(1966, 10, 7));
-    const int first = drawPositionFor(history, in.parameters.DateTimePicker1);
+    const int first = drawPositionFor(history, in.parameters.statisticsEnd);
     std::set<DayCount> laterDays;
     for (const auto& r : history.records)
         if (r.day() > history.records[first].day())
@@ -300,7 +300,7 @@ TEST(ParameterAnalysis, SecondDrawOfADateIsAPassThatAddsNothing)
         draw(wednesday + 7, {1, 2, 20, 21, 22, 23}),  // Wednesday: 2 hits
     };
     ParameterAnalysisInput in = inputOn(history, saturday);
-    in.parameters.UpDown8 = 0;
+    in.parameters.tipCount = 0;
     in.grid[0].locked = true;
     in.grid[0].fields = texts({1, 2, 3, 4, 5, 6});
     std::vector<DayCount> passes;
@@ -334,7 +334,7 @@ TEST(ParameterAnalysis, ZusatzBoxGoesOffFromTheRuleChangeOn)
     };
     const auto lastGrid = [](const DrawSnapshot& history, DayCount from, bool zusatz) {
         ParameterAnalysisInput in = inputOn(history, from);
-        in.parameters.CheckBox35 = zusatz;
+        in.parameters.countZusatzzahl = zusatz;
         return runParameterAnalysis(in);
     };
     const DayCount from = all.records[firstWithout - 3].day();
@@ -436,14 +436,10 @@ TEST(ParameterAnalysisMoney, StakeWonAndReturnOnRealDraws)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     auto archive = draws::parseArchiveExport(file.readAll(), QStringLiteral("Quoten.csv"));
     ASSERT_TRUE(archive.ok());
-    std::vector<draws::DrawPayouts> paid;
-    for (const auto& d : archive->draws)
-        if (d.payouts)
-            paid.push_back(*d.payouts);
-    const draws::PayoutTable payouts(paid);
+    const draws::PayoutTable payouts(draws::payoutsOf(*archive));
 
     ParameterAnalysisInput in = inputOn(history, dayCount(2017, 12, 30));
-    in.parameters.UpDown8 = 0;
+    in.parameters.tipCount = 0;
     const std::array<std::array<int, 6>, 3> rows{
         {{1, 2, 3, 10, 15, 31}, {1, 2, 3, 4, 10, 15}, {1, 2, 3, 4, 5, 6}}};
     for (size_t r = 0; r < rows.size(); ++r) {

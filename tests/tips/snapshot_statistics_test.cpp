@@ -50,7 +50,7 @@ TEST(SnapshotStatistics, FeedsThePoolFromTheBundledHistory)
     EXPECT_EQ(shown, 5);
 
     GeneratorParameters p;
-    p.CheckBox1 = p.CheckBox2 = p.CheckBox6 = p.CheckBox7 = true;
+    p.preferFrequentPairs = p.preferFrequent = p.preferFrequentTriples = p.preferFrequentQuadruples = true;
     const auto pool = buildCandidatePool(p, {}, s, tw::defaultMessageTable());
     EXPECT_GT(pool.last, 49);
     EXPECT_LT(pool.last, CandidatePool::kCapacity);

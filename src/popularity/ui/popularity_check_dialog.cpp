@@ -1,18 +1,16 @@
 #include "popularity/ui/popularity_check_dialog.h"
 
-#include "app/ui/dialogs.h"
 #include "core/atomic_file.h"
 #include "core/program_texts.h"
 #include "popularity/combination.h"
 #include "popularity/popularity_chart.h"
+#include "stats/ui/chart_view.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QLineSeries>
 #include <QLocale>
-#include <QMenu>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -111,22 +109,10 @@ bool PopularityCheckDialog::saveCsv(const QString& path) const
 
 void PopularityCheckDialog::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    QAction* png = menu.addAction(uiText("popularity.save_png"));
-    menu.addAction(uiText("popularity.save_csv"));
-    QAction* chosen = menu.exec(event->globalPos());
-    if (!chosen)
-        return;
-    const bool asPng = chosen == png;
-    const QString path = tw::ui::dialogs().saveFileName(
-        this, chosen->text().remove(QStringLiteral(" …")),
-        asPng ? QStringLiteral("Beliebtheit.png") : QStringLiteral("Beliebtheit.csv"),
-        asPng ? QStringLiteral("PNG (*.png)") : QStringLiteral("CSV (*.csv)"),
-        asPng ? QStringLiteral("png") : QStringLiteral("csv"));
-    if (path.isEmpty())
-        return;
-    if (!(asPng ? savePng(path) : saveCsv(path)))
-        tw::ui::showError(this, uiText("popularity.not_written").arg(QDir::toNativeSeparators(path)));
+    stats::ui::offerChartExport(
+        this, event->globalPos(), QStringLiteral("Beliebtheit"),
+        [this](const QString& path) { return savePng(path); },
+        [this](const QString& path) { return saveCsv(path); });
 }
 
 } // namespace tw::popularity::ui

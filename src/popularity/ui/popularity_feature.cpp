@@ -68,6 +68,8 @@ PopularityFeature::PopularityFeature(app::ui::TForm1& form) : QObject(&form), m_
     // After the start-up of the first show (it installs the bundled payouts).
     connect(&form, &app::ui::TForm1::firstShown, this,
             [this] { QTimer::singleShot(0, this, [this] { refitIfStale(); }); });
+    // The tool tips are composed here: a switch of the language writes them anew.
+    connect(&form, &app::ui::TForm1::languageSwitched, this, &PopularityFeature::refreshToolTips);
     const auto button = [&form](const char* name) {
         return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     };
@@ -203,7 +205,11 @@ void PopularityFeature::showNumberChart()
         return;
     }
     if (auto* charts = stats::ui::chartActions(m_form)) {
-        charts->show(numberPopularityChart(*fitted));
+        // Drawn again in the words of a new language from the model then ready.
+        charts->showComputed([this] {
+            const PopularityModel* now = readyModel();
+            return now ? numberPopularityChart(*now) : stats::ChartData{};
+        });
         charts->showDiagramTab();
     }
 }
@@ -244,6 +250,13 @@ PopularityFeature* popularityFeature(const app::ui::TForm1& form)
 void installPopularity(app::ui::TForm1& form)
 {
     auto* feature = new PopularityFeature(form);
+    // Every check of the grid follows an update, an import or a new draw:
+    // then the model is fitted anew when the payouts or draws changed.
+    if (auto check = form.ops.Komplettcheck)
+        form.ops.Komplettcheck = [check, feature] {
+            check();
+            feature->refitIfStale();
+        };
     form.ops.popularityModel = [feature] { return feature->model(); };
     form.ops.popularityError = [feature] { return feature->lastError(); };
 }

@@ -42,6 +42,9 @@ public:
 
     // The tool tips of the grid's rows from the model as far as it is ready.
     void refreshToolTips();
+    // Starts a fit in the background when the payout store or the draw file
+    // changed since the model was made; the tool tips follow when it is done.
+    void refitIfStale();
     // "Beliebtheit": the numbers' popularity on "Diagramm".
     void showNumberChart();
     // "Prüfung": the model fitted up to three years before the newest draw
@@ -59,8 +62,6 @@ private:
 
     Stamp stamp() const;
     QString storePath() const;
-    // Starts a fit when the files changed since the model (or the running fit) was made.
-    void refitIfStale();
     void startFit(const Stamp& stamp);
     // Takes the result of the fit in the background, waiting for it.
     void collect();

@@ -62,9 +62,7 @@ CommandLine printCommandLine()
                             QStringLiteral("folder of the slip pictures (default: the program's asset "
                                            "folder)"),
                             QStringLiteral("DIR")),
-         QCommandLineOption(QStringLiteral("file"),
-                            QStringLiteral("accepted as by every command; printing reads no draw file"),
-                            QStringLiteral("PATH"))});
+         options::unreadDrawFile(QStringLiteral("printing reads no draw file"))});
     return line;
 }
 

@@ -287,6 +287,15 @@ void ChartActions::Button11Click()
         showDiagramTab();
 }
 
+void ChartActions::showComputed(std::function<ChartData()> compute)
+{
+    const Compute again = [compute](const auto&, const StatsParams&) { return compute(); };
+    const ChartData data = compute();
+    m_shown[static_cast<size_t>(data.target)] = Shown{again, readParams(), false};
+    m_lastTarget = data.target;
+    show(data);
+}
+
 void ChartActions::Button6Click()
 {
     const WaitCursor wait;

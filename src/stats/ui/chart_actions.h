@@ -78,6 +78,9 @@ public:
     void show(const ChartData& data);
     // Makes "Diagramm" the current main tab.
     void showDiagramTab();
+    // Shows a chart another feature computes without the draw file (the
+    // popularity of the numbers); a language switch computes it again.
+    void showComputed(std::function<ChartData()> compute);
 
     // The position last charted on "Super6" (1..6, 7 all) and "Spiel 77"
     // (1..7, 8 all); a tab that has shown no chart yet opens with it.

@@ -387,23 +387,33 @@ bool ChartView::saveCsv(const QString& path) const
 
 void ChartView::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
+    offerChartExport(
+        this, event->globalPos(), QStringLiteral("Diagramm"),
+        [this](const QString& path) { return savePng(path); },
+        [this](const QString& path) { return saveCsv(path); });
+}
+
+void offerChartExport(QWidget* parent, const QPoint& globalPos, const QString& baseName,
+                      const std::function<bool(const QString&)>& savePng,
+                      const std::function<bool(const QString&)>& saveCsv)
+{
+    QMenu menu(parent);
     QAction* png = menu.addAction(uiText("chart.save_png"));
     menu.addAction(uiText("chart.save_csv"));
-    QAction* chosen = menu.exec(event->globalPos());
+    QAction* chosen = menu.exec(globalPos);
     if (!chosen)
         return;
     const bool asPng = chosen == png;
-    const QString path = tw::ui::dialogs().saveFileName(
-        this, chosen->text().remove(QStringLiteral(" …")),
-        asPng ? QStringLiteral("Diagramm.png") : QStringLiteral("Diagramm.csv"),
-        asPng ? uiText("chart.png_filter") : uiText("chart.csv_filter"),
-        asPng ? QStringLiteral("png") : QStringLiteral("csv"));
+    const QString path =
+        tw::ui::dialogs().saveFileName(parent, chosen->text().remove(QStringLiteral(" …")),
+                                       baseName + (asPng ? QStringLiteral(".png") : QStringLiteral(".csv")),
+                                       asPng ? uiText("chart.png_filter") : uiText("chart.csv_filter"),
+                                       asPng ? QStringLiteral("png") : QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     const bool ok = asPng ? savePng(path) : saveCsv(path);
     if (!ok)
-        tw::ui::showError(this, uiText("chart.not_written").arg(path));
+        tw::ui::showError(parent, uiText("chart.not_written").arg(path));
 }
 
 } // namespace tw::stats::ui

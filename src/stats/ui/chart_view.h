@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 class QBarCategoryAxis;
 class QBarSet;
 class QStackedBarSeries;
@@ -90,5 +92,11 @@ private:
     double m_fittedWidth = -1; // plot width the fonts were last fitted to
     int m_labelStep = 0;       // see labelStep(); 0 before the first fit
 };
+
+// The context menu of a chart: save the picture as PNG or the values as CSV
+// (file names proposed as baseName.png / .csv), a failure reported.
+void offerChartExport(QWidget* parent, const QPoint& globalPos, const QString& baseName,
+                      const std::function<bool(const QString&)>& savePng,
+                      const std::function<bool(const QString&)>& saveCsv);
 
 } // namespace tw::stats::ui

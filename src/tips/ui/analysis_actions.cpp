@@ -219,7 +219,7 @@ void AnalysisActions::runParameterAnalysis()
     const auto history = std::make_shared<const draws::DrawSnapshot>(std::move(*read));
     ParameterAnalysisInput input;
     input.parameters = WindowParameterSource(m_form).read();
-    input.parameters.DateTimePicker1 = picked;
+    input.parameters.statisticsEnd = picked;
     input.glueckszahl = lucky.seed;
     auto* onlyAfterThree = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox31"));
     input.onlyAfterThree = onlyAfterThree && onlyAfterThree->isChecked();
@@ -353,8 +353,8 @@ void AnalysisActions::runSimilarityAnalysis()
     const GeneratorParameters settings = WindowParameterSource(m_form).read();
     evaluation::SimilarityInput input;
     input.picked = picked;
-    input.statisticsStart = settings.DateTimePicker2;
-    input.filter = {settings.CheckBox16, settings.CheckBox17};
+    input.statisticsStart = settings.statisticsStart;
+    input.filter = {settings.saturdayDraws, settings.wednesdayDraws};
     input.threshold = *threshold;
     const QStringList messages = messageTable(m_form);
 

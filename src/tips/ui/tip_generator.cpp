@@ -151,7 +151,7 @@ void TipGenerator::run(const QString& stopCaption)
     m_form.f.sortieren = false;
     WindowParameterSource parameters(m_form);
     const GeneratorParameters atStart = parameters.read();
-    m_form.f.LaufMax = atStart.UpDown7 * 1000;
+    m_form.f.LaufMax = atStart.budgetThousands * 1000;
     state.setCursor(Qt::WaitCursor);
 
     // The draw file is read once; the statistics, the reference draws and
@@ -166,7 +166,7 @@ void TipGenerator::run(const QString& stopCaption)
     // "beliebte Kombinationen vermeiden" needs the model of the payouts; a
     // run that was asked for it does not go without it.
     const popularity::PopularityModel* popular = nullptr;
-    if (m_form.ops.popularityModel && atStart.CheckBox38) {
+    if (m_form.ops.popularityModel && atStart.avoidPopular) {
         popular = m_form.ops.popularityModel();
         if (!popular) {
             state.normalCursor();
@@ -178,7 +178,7 @@ void TipGenerator::run(const QString& stopCaption)
     }
 
     const ReferenceDraws reference =
-        referenceDrawsFor(*history, atStart.DateTimePicker1, {atStart.CheckBox16, atStart.CheckBox17});
+        referenceDrawsFor(*history, atStart.statisticsEnd, {atStart.saturdayDraws, atStart.wednesdayDraws});
     followZusatzBoxOfRunStart(*history, atStart, parameters);
     if (m_form.ops.SpeedButton5Click)
         m_form.ops.SpeedButton5Click();
@@ -191,10 +191,10 @@ void TipGenerator::run(const QString& stopCaption)
     const GeneratorParameters atSearch = parameters.read();
     const QStringList messages = messageTable(m_form);
     stats::StatsParams statsParams;
-    statsParams.start = atSearch.DateTimePicker2;
-    statsParams.end = atSearch.DateTimePicker1;
-    statsParams.saturday = atSearch.CheckBox16;
-    statsParams.wednesday = atSearch.CheckBox17;
+    statsParams.start = atSearch.statisticsStart;
+    statsParams.end = atSearch.statisticsEnd;
+    statsParams.saturday = atSearch.saturdayDraws;
+    statsParams.wednesday = atSearch.wednesdayDraws;
     statsParams.messages = messages;
     SnapshotStatistics statistics(*history, statsParams,
                                   [this](const stats::ChartData& chart) { showChart(chart); });

@@ -17,24 +17,24 @@ WindowParameterSource::WindowParameterSource(const tw::app::ui::TForm1& form)
         const QString name = QStringLiteral("CheckBox%1").arg(p.number);
         auto* box = form.findChild<QAbstractButton*>(name);
         Q_ASSERT_X(box, "WindowParameterSource", qPrintable(name));
-        if (p.member == &GeneratorParameters::CheckBox35)
+        if (p.member == &GeneratorParameters::countZusatzzahl)
             m_zusatz = box;
         else
             m_boxes.push_back({p.member, box});
-        if (p.member == &GeneratorParameters::CheckBox8)
-            m_checkBox8 = box;
+        if (p.member == &GeneratorParameters::forcePair)
+            m_forcePair = box;
     }
     for (const UpDownParameter& p : upDownParameters()) {
         const QString name = QStringLiteral("UpDown%1").arg(p.number);
         tw::ui::UpDown* spinner = tw::ui::UpDown::find(&form, name);
         Q_ASSERT_X(spinner, "WindowParameterSource", qPrintable(name));
         m_spinners.push_back({p.member, spinner});
-        if (p.member == &GeneratorParameters::UpDown4)
-            m_upDown4 = spinner;
-        else if (p.member == &GeneratorParameters::UpDown5)
-            m_upDown5 = spinner;
-        else if (p.member == &GeneratorParameters::UpDown6)
-            m_upDown6 = spinner;
+        if (p.member == &GeneratorParameters::maxReferenceOverlap)
+            m_maxReferenceOverlap = spinner;
+        else if (p.member == &GeneratorParameters::maxPreviousOverlap)
+            m_maxPreviousOverlap = spinner;
+        else if (p.member == &GeneratorParameters::windowHitLimit)
+            m_windowHitLimit = spinner;
     }
     m_end = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
     m_start = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"));
@@ -51,36 +51,36 @@ GeneratorParameters WindowParameterSource::read() const
             p.*s.member = s.control->position();
     // The Zusatzzahl box is offered only while the draw on display had one;
     // hidden, its check mark is left over from an older draw.
-    p.CheckBox35 = m_zusatz && m_zusatz->isChecked() && !m_zusatz->isHidden();
+    p.countZusatzzahl = m_zusatz && m_zusatz->isChecked() && !m_zusatz->isHidden();
     if (m_end)
-        p.DateTimePicker1 = dayCount(m_end->date());
+        p.statisticsEnd = dayCount(m_end->date());
     if (m_start)
-        p.DateTimePicker2 = dayCount(m_start->date());
+        p.statisticsStart = dayCount(m_start->date());
     return p;
 }
 
-void WindowParameterSource::setCheckBox8(bool checked)
+void WindowParameterSource::setForcePair(bool checked)
 {
-    if (m_checkBox8)
-        m_checkBox8->setChecked(checked);
+    if (m_forcePair)
+        m_forcePair->setChecked(checked);
 }
 
-void WindowParameterSource::setUpDown4(int position)
+void WindowParameterSource::setMaxReferenceOverlap(int position)
 {
-    if (m_upDown4)
-        m_upDown4->setPosition(position);
+    if (m_maxReferenceOverlap)
+        m_maxReferenceOverlap->setPosition(position);
 }
 
-void WindowParameterSource::setUpDown5(int position)
+void WindowParameterSource::setMaxPreviousOverlap(int position)
 {
-    if (m_upDown5)
-        m_upDown5->setPosition(position);
+    if (m_maxPreviousOverlap)
+        m_maxPreviousOverlap->setPosition(position);
 }
 
-void WindowParameterSource::setUpDown6(int position)
+void WindowParameterSource::setWindowHitLimit(int position)
 {
-    if (m_upDown6)
-        m_upDown6->setPosition(position);
+    if (m_windowHitLimit)
+        m_windowHitLimit->setPosition(position);
 }
 
 void WindowParameterSource::followZusatzBox(DayCount comparedDate)

@@ -27,10 +27,10 @@ public:
     explicit WindowParameterSource(const tw::app::ui::TForm1& form);
 
     GeneratorParameters read() const override;
-    void setCheckBox8(bool checked) override;
-    void setUpDown4(int position) override;
-    void setUpDown5(int position) override;
-    void setUpDown6(int position) override;
+    void setForcePair(bool checked) override;
+    void setMaxReferenceOverlap(int position) override;
+    void setMaxPreviousOverlap(int position) override;
+    void setWindowHitLimit(int position) override;
     void followZusatzBox(DayCount comparedDate) override;
 
 private:
@@ -46,11 +46,11 @@ private:
     };
     std::vector<Box> m_boxes;
     std::vector<Spinner> m_spinners;
-    QPointer<QAbstractButton> m_checkBox8;
+    QPointer<QAbstractButton> m_forcePair;
     QPointer<QAbstractButton> m_zusatz; // CheckBox35: counts only while shown
-    QPointer<tw::ui::UpDown> m_upDown4;
-    QPointer<tw::ui::UpDown> m_upDown5;
-    QPointer<tw::ui::UpDown> m_upDown6;
+    QPointer<tw::ui::UpDown> m_maxReferenceOverlap;
+    QPointer<tw::ui::UpDown> m_maxPreviousOverlap;
+    QPointer<tw::ui::UpDown> m_windowHitLimit;
     QPointer<QDateEdit> m_end;   // DateTimePicker1
     QPointer<QDateEdit> m_start; // DateTimePicker2
 };
