@@ -3,8 +3,8 @@
 // list box put back, the questions, the cancel by a second click.
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
-#include "app/ui/windows.h"
 #include "app/ui/window_job.h"
+#include "app/ui/windows.h"
 #include "core/background_job.h"
 #include "core/messages.h"
 #include "core/random.h"
@@ -383,7 +383,9 @@ TEST_F(Analyses, TheWindowStaysResponsiveWhileAnAnalysisRuns)
         std::binary_semaphore release{0};
         BackgroundJob& job = analyses()->job().job();
         job.setBeforeWork([&release] { (void)release.try_acquire_for(std::chrono::seconds(30)); });
-        dialogs.answerInput = [&c](const ScriptedDialogs::Input&) { return std::optional<QString>(c.answer); };
+        dialogs.answerInput = [&c](const ScriptedDialogs::Input&) {
+            return std::optional<QString>(c.answer);
+        };
 
         button(c.button)->click();
         ASSERT_TRUE(analyses()->running());
@@ -392,9 +394,10 @@ TEST_F(Analyses, TheWindowStaysResponsiveWhileAnAnalysisRuns)
         QTimer::singleShot(0, &form(), [&] { handledWhileRunning = analyses()->running(); });
         auto* pages = form().ctl<QTabWidget>("PageControl1");
         const int otherPage = pages->currentIndex() == 0 ? 1 : 0;
-        QMetaObject::invokeMethod(pages, [pages, otherPage] { pages->setCurrentIndex(otherPage); },
-                                  Qt::QueuedConnection);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return handledWhileRunning && pages->currentIndex() == otherPage; }));
+        QMetaObject::invokeMethod(
+            pages, [pages, otherPage] { pages->setCurrentIndex(otherPage); }, Qt::QueuedConnection);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return handledWhileRunning && pages->currentIndex() == otherPage; }));
         EXPECT_TRUE(analyses()->running());
         EXPECT_FALSE(reportExists(c.report));
 

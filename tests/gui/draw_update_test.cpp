@@ -6,11 +6,11 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
+#include "core/background_job.h"
 #include "draws/draw_rebuild.h"
 #include "draws/draw_update.h"
 #include "draws/service_process.h"
 #include "draws/ui/draw_database_actions.h"
-#include "core/background_job.h"
 #include "draws/ui/service_host_edits.h"
 #include "evaluation/draw_search.h"
 #include "stats/ui/chart_actions.h"
@@ -97,6 +97,22 @@ protected:
     }
     bool idle() const { return !actions->job().running(); }
 
+    // Holds the request number `n` in flight until `released` is given.
+    struct HeldRequest
+    {
+        std::atomic<bool> inFlight{false};
+        std::binary_semaphore released{0};
+    };
+    void holdRequest(HeldRequest& held, int n)
+    {
+        fetch.beforeAnswer = [&held, n](int asked) {
+            if (asked != n)
+                return;
+            held.inFlight = true;
+            (void)held.released.try_acquire_for(std::chrono::seconds(10));
+        };
+    }
+
     // Runs a handler and waits for its job to end.
     void run(const std::function<void()>& trigger)
     {
@@ -172,17 +188,11 @@ TEST_F(UpdateWindow, StopButtonEndsTheUpdateBeforeTheNextRequest)
 {
     startService(bundledDraws());
     writeLocal(drawsUpTo(dayCount(2019, 6, 1)));
-    std::atomic<bool> secondInFlight{false};
-    std::binary_semaphore release{0};
-    fetch.beforeAnswer = [&](int n) {
-        if (n != 2)
-            return;
-        secondInFlight = true;
-        (void)release.try_acquire_for(std::chrono::seconds(10));
-    };
+    HeldRequest second;
+    holdRequest(second, 2);
 
     button("BitBtn1")->click();
-    ASSERT_TRUE(waitUntil([&] { return secondInFlight.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return second.inFlight.load(); }));
     EXPECT_FALSE(button("SpeedButton8")->isHidden()) << "the stop button is shown";
     EXPECT_FALSE(button("BitBtn1")->isEnabled());
     EXPECT_FALSE(button("BitBtn8")->isEnabled()) << "entry would write the file under the update";
@@ -190,7 +200,7 @@ TEST_F(UpdateWindow, StopButtonEndsTheUpdateBeforeTheNextRequest)
     EXPECT_TRUE(waitUntil([&] { return form->progressBar()->isVisible(); }));
     button("SpeedButton8")->click();
     EXPECT_TRUE(button("SpeedButton8")->isHidden());
-    release.release();
+    second.released.release();
     ASSERT_TRUE(waitUntil([this] { return idle(); }));
 
     EXPECT_EQ(fetch.asked(), (QStringList{"20190605", "20190608"}));
@@ -383,24 +393,18 @@ TEST_F(UpdateWindow, StopButtonEndsTheRebuildAndTheUploadBeforeTheNextRequest)
             QMutexLocker lock(&fetch.mutex);
             fetch.askedList.clear();
         }
-        std::atomic<bool> secondInFlight{false};
-        std::binary_semaphore release{0};
-        fetch.beforeAnswer = [&](int n) {
-            if (n != 2)
-                return;
-            secondInFlight = true;
-            (void)release.try_acquire_for(std::chrono::seconds(10));
-        };
+        HeldRequest second;
+        holdRequest(second, 2);
 
         button(c.button)->click();
-        ASSERT_TRUE(waitUntil([&] { return secondInFlight.load(); }));
+        ASSERT_TRUE(waitUntil([&] { return second.inFlight.load(); }));
         bool handledWhileRunning = false;
         QTimer::singleShot(0, form, [&] { handledWhileRunning = !idle(); });
         ASSERT_TRUE(waitUntil([&] { return handledWhileRunning; }));
         EXPECT_FALSE(button("SpeedButton8")->isHidden());
         EXPECT_FALSE(button("BitBtn1")->isEnabled());
         button("SpeedButton8")->click();
-        release.release();
+        second.released.release();
         ASSERT_TRUE(waitUntil([this] { return idle(); }));
 
         EXPECT_EQ(fetch.asked().size(), 2) << fetch.asked().join(' ');

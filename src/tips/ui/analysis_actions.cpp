@@ -152,12 +152,20 @@ void AnalysisActions::showDraw(int day)
         m_form.ops.Komplettcheck();
 }
 
-void AnalysisActions::restoreAfterCancel(int pickedDay)
+bool AnalysisActions::endedEarly(const QString& failure, bool cancelled, int pickedDay)
 {
+    // A stop asked for before the result is shown (while a match of the
+    // similarity analysis was open, which it then answers "No" unasked) is a
+    // cancel all the same.
+    if (failure.isEmpty() && !cancelled && !m_job->stopRequested())
+        return false;
     // Nothing of the passes reaches the window.
     if (QDateEdit* picker = endPicker(m_form))
         picker->setDate(toQDate(pickedDay));
     m_form.setStatusPanel(1, QString());
+    if (!failure.isEmpty())
+        tw::ui::showError(&m_form, failure);
+    return true;
 }
 
 void AnalysisActions::writeReport(const QString& fileName, const QByteArray& bytes,
@@ -281,16 +289,8 @@ void AnalysisActions::runParameterAnalysis()
             // one generator: it goes on from where they left theirs, so a
             // generator run after the analysis gives the tips it always gave.
             tw::randomSource().setSeed(run.randomState);
-            if (!run.failure.isEmpty()) {
-                restoreAfterCancel(picked);
-                tw::ui::showError(&m_form, run.failure);
-                return;
-            }
-            if (run.result.cancelled || m_job->stopRequested()) {
-                restoreAfterCancel(picked);
-                return;
-            }
-            finishParameterAnalysis(run);
+            if (!endedEarly(run.failure, run.result.cancelled, picked))
+                finishParameterAnalysis(run);
         });
 }
 
@@ -384,18 +384,8 @@ void AnalysisActions::runSimilarityAnalysis()
         },
         [this, picked, messages](SimilarityAnalysisRun& run) {
             m_running = Running::None;
-            if (!run.failure.isEmpty()) {
-                restoreAfterCancel(picked);
-                tw::ui::showError(&m_form, run.failure);
-                return;
-            }
-            // A stop asked for while a match was open answers it "No" unasked:
-            // it is a cancel all the same.
-            if (run.result.cancelled || m_job->stopRequested()) {
-                restoreAfterCancel(picked);
-                return;
-            }
-            finishSimilarityAnalysis(run, messages);
+            if (!endedEarly(run.failure, run.result.cancelled, picked))
+                finishSimilarityAnalysis(run, messages);
         });
 }
 

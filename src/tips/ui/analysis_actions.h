@@ -58,7 +58,9 @@ private:
     bool askAtMatch(const QString& text, const QString& caption);
     void stopGeneration();
     void showDraw(int day);
-    void restoreAfterCancel(int pickedDay);
+    // After a failed or cancelled run: the picker back, the error shown; false
+    // when the run is to be shown.
+    bool endedEarly(const QString& failure, bool cancelled, int pickedDay);
     void writeReport(const QString& fileName, const QByteArray& bytes, const QString& failureMessage);
 
     tw::app::ui::TForm1& m_form;
