@@ -14,8 +14,10 @@ SECONDS_PER_TARGET=${1:-20}
 shift || true
 BUILD_DIR=${BUILD_DIR:-build-fuzz}
 JOBS=${JOBS:-1}
+WERROR=OFF
+if [ "${CI:-}" = "true" ]; then WERROR=ON; fi
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIPPWERK_WERROR=$WERROR \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTIPPWERK_FUZZ=ON -DBUILD_TESTING=OFF -DTIPPWERK_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target tippwerk_fuzzers -j"$(nproc)"

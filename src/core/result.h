@@ -14,8 +14,11 @@ struct Error
 };
 
 // The outcome of an operation that can fail: a value or an error, never both.
+// A caller that drops it has not looked whether the operation failed, so the
+// compiler says so; where a failure truly does not matter, write
+// `(void)call(); // why` beside it.
 template <class T>
-class Result
+class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_value(std::move(value)) {}
@@ -35,8 +38,9 @@ private:
     Error m_error;
 };
 
-// The outcome of an operation that returns nothing but can fail.
-class Status
+// The outcome of an operation that returns nothing but can fail; dropping it
+// is flagged for the same reason as Result.
+class [[nodiscard]] Status
 {
 public:
     Status() = default;

@@ -85,8 +85,8 @@ int runPopularityCommand(const QStringList& args, const CommandContext& context)
         auto evaluation = evaluatePopularity(*payoutDraws, **until);
         if (!evaluation)
             return context.fail(evaluation.error().message);
-        for (const QString& line : formatEvaluation(*evaluation))
-            out << line << '\n';
+        for (const QString& row : formatEvaluation(*evaluation))
+            out << row << '\n';
         out.flush();
         return 0;
     }

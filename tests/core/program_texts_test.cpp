@@ -73,4 +73,4 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"MissingEquals", QByteArray("a=1\nkaputt\n"), false, {}, {}, "Zeile 2"},
         ParseCase{"DuplicateKey", QByteArray("a=1\na=2\n"), false, {}, {}, "Zeile 2"},
         ParseCase{"NotUtf8", QByteArray("a=\xE4\n"), false, {}, {}, "UTF-8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         KnowledgeCase{"NoZusatzzahlAfterRuleChange", 2013, 5, 4, 5, 8, false, std::nullopt, 8},
         KnowledgeCase{"ZusatzzahlZeroIsUnknown", 1960, 1, 3, 0, 0, false, std::nullopt, std::nullopt},
         KnowledgeCase{"ZusatzzahlOutOfRange", 1960, 1, 3, 50, 0, false, std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Digit groups: all zero is the older files' unknown, any byte above 9 ours.
 TEST(DrawKnowledge, DigitGroups)

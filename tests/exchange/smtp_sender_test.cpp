@@ -208,8 +208,8 @@ TEST(SmtpEightBitTest, DeclaredWhenOfferedQuotedPrintableOtherwise)
         const QStringList options = mail.mailOptions();
         EXPECT_EQ(options.contains(QStringLiteral("BODY=8BITMIME")), c.offered)
             << options.join(' ').toStdString();
-        EXPECT_TRUE(std::any_of(options.begin(), options.end(), [](const QString& o) {
-            return o.startsWith(QStringLiteral("SIZE="));
+        EXPECT_TRUE(std::any_of(options.begin(), options.end(), [](const QString& option) {
+            return option.startsWith(QStringLiteral("SIZE="));
         })) << "the server offers SIZE";
         const bool eightBitOnTheWire = std::any_of(
             mail.raw.begin(), mail.raw.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });

@@ -355,13 +355,13 @@ protected:
             if (where.contains(QLatin1String("Form5/ComboBox1")))
                 continue;
             const QString plain = normal(text);
-            const QString words = wordsOf(plain);
-            if (!hasWords(words) || isName(plain))
+            const QString shownWords = wordsOf(plain);
+            if (!hasWords(shownWords) || isName(plain))
                 continue;
             if (code != QLatin1String("de")) {
                 const auto g = german.find(where);
-                if (g != german.end() && skeleton(wordsOf(normal(g->second))) == skeleton(words) &&
-                    foreignWordIn(words))
+                if (g != german.end() && skeleton(wordsOf(normal(g->second))) == skeleton(shownWords) &&
+                    foreignWordIn(shownWords))
                     ADD_FAILURE() << when << ' ' << where << ": \"" << text << "\" is the German text";
             }
             static const QRegularExpression wordPattern(QStringLiteral("[\\p{L}\\p{N}.:-]+"));

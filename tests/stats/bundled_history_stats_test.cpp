@@ -39,14 +39,14 @@ const std::vector<SourceRow>& sourceRows()
         const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
         // date,weekday,draw,n1..n6,zusatzzahl,superzahl,spiel77,super6,note
         for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QStringList f = lines[i].trimmed().split(u',');
+            const QStringList fields = lines[i].trimmed().split(u',');
             SourceRow r;
-            r.weekday = f.value(1);
+            r.weekday = fields.value(1);
             for (int k = 0; k < 6; ++k)
-                r.numbers[static_cast<size_t>(k)] = f.value(3 + k).toInt();
-            r.zusatzzahl = f.value(9);
-            r.superzahl = f.value(10);
-            r.spiel77 = f.value(11);
+                r.numbers[static_cast<size_t>(k)] = fields.value(3 + k).toInt();
+            r.zusatzzahl = fields.value(9);
+            r.superzahl = fields.value(10);
+            r.spiel77 = fields.value(11);
             out.push_back(r);
         }
         return out;

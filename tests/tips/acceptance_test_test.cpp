@@ -416,7 +416,7 @@ TEST_P(AcceptanceRules, ReportsTheHistoryComparisons)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothComparisons, AcceptanceRules, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Masked" : "Plain"; });
+                         [](const auto& instance) { return instance.param ? "Masked" : "Plain"; });
 
 TEST(AcceptanceRules, Primes)
 {

@@ -91,7 +91,6 @@ ControlSpec keepOnSwitch(ControlSpec s)
 }
 
 constexpr const char* kLotto = "TabSheet1";
-constexpr const char* kCalc = "TabSheet6";
 constexpr const char* kStat = "TabSheet7";
 constexpr const char* kSlipOpt = "TabSheet8";
 constexpr const char* kMath = "TabSheet9";

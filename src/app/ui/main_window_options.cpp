@@ -81,11 +81,11 @@ QWidget* TForm1::buildInternetOptionen()
 
     auto* linkBox = new QGroupBox(QStringLiteral("Im Internet"));
     linkBox->setObjectName(QStringLiteral("GroupImInternet"));
-    auto* links = new QFormLayout(linkBox);
-    links->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    links->addRow(make<QLabel>(QStringLiteral("Label55")), link(make<QLabel>(QStringLiteral("Label52"))));
-    links->addRow(make<QLabel>(QStringLiteral("Label51")), link(make<QLabel>(QStringLiteral("Label53"))));
-    links->addRow(make<QLabel>(QStringLiteral("Label60")), link(make<QLabel>(QStringLiteral("Label54"))));
+    auto* linkRows = new QFormLayout(linkBox);
+    linkRows->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    linkRows->addRow(make<QLabel>(QStringLiteral("Label55")), link(make<QLabel>(QStringLiteral("Label52"))));
+    linkRows->addRow(make<QLabel>(QStringLiteral("Label51")), link(make<QLabel>(QStringLiteral("Label53"))));
+    linkRows->addRow(make<QLabel>(QStringLiteral("Label60")), link(make<QLabel>(QStringLiteral("Label54"))));
     layout->addWidget(linkBox);
 
     // Kept and written back, not offered to the user.
@@ -98,7 +98,7 @@ QWidget* TForm1::buildInternetOptionen()
     layout->addStretch(1);
     // Somewhat closer rows than the style's: the whole page then fits the
     // smallest window without a scroll bar.
-    for (QFormLayout* form : {proxy, service, fees, links})
+    for (QFormLayout* form : {proxy, service, fees, linkRows})
         form->setVerticalSpacing(std::min(form->verticalSpacing(), 4));
     return page;
 }

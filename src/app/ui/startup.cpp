@@ -1,5 +1,6 @@
 #include "app/ui/startup.h"
 
+#include "app/ui/dialogs.h"
 #include "app/ui/setting_holders.h"
 #include "app/ui/widgets.h"
 #include "core/messages.h"
@@ -344,10 +345,13 @@ void FormClose(StartupContext& ctx, bool normalWindowState)
         if (s.keyPath == kLottoKey && s.writtenBy(settings::AtClose))
             if (const QVariant value = holders.current(s); value.isValid())
                 settings::write(key, s, value);
-    // A failed save keeps the previous file; the program closes anyway. A
-    // read-only copy leaves the settings to the copy that owns the Home.
-    if (!ctx.readOnly)
-        ctx.store->save();
+    // A failed save keeps the previous file; the program closes anyway, but
+    // the user hears why this session's settings are lost. A read-only copy
+    // leaves the settings to the copy that owns the Home.
+    if (ctx.readOnly)
+        return;
+    if (const Status saved = ctx.store->save(); !saved)
+        tw::ui::showError(ctx.form1, saved.error().message);
 }
 
 } // namespace tw::app::ui

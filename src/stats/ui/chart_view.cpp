@@ -160,19 +160,19 @@ QString ChartView::titleHtml(const QString& text)
     return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
 }
 
-void ChartView::render(const ChartData& data)
+void ChartView::render(const ChartData& content)
 {
     const QString keptTitle = m_bottomTitle;
-    m_shown = data;
+    m_shown = content;
     m_shown.target = m_target;
-    if (data.bottomTitle)
-        m_bottomTitle = *data.bottomTitle;
+    if (content.bottomTitle)
+        m_bottomTitle = *content.bottomTitle;
     else
         m_shown.bottomTitle = keptTitle;
 
     QList<qreal> values[3];
     double lo = 0, hi = 0;
-    for (const auto& p : data.points) {
+    for (const auto& p : content.points) {
         for (int i = 0; i < 3; ++i)
             values[i] << (kColours[i] == p.colour ? p.y : 0.0);
         lo = std::min(lo, p.y);
@@ -186,7 +186,7 @@ void ChartView::render(const ChartData& data)
 
     chart()->setLocalizeNumbers(true);
     chart()->setLocale(programLocale());
-    if (const std::optional<DrawnValueAxis> axis = drawnValueAxis(data)) {
+    if (const std::optional<DrawnValueAxis> axis = drawnValueAxis(content)) {
         m_valueAxis->setRange(axis->minimum, axis->maximum);
         m_valueAxis->setTickType(QValueAxis::TicksDynamic);
         m_valueAxis->setTickAnchor(0);
@@ -213,7 +213,7 @@ void ChartView::render(const ChartData& data)
     m_bottomAxis->setTitleVisible(!m_bottomTitle.isEmpty());
 
     // The digit charts always carry their fixed title; the main chart shows none.
-    m_titleLines = data.titleLines;
+    m_titleLines = content.titleLines;
     if (m_target != ChartTarget::Main)
         m_titleLines = digitChartTitle();
     QStringList lines;

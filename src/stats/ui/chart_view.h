@@ -32,7 +32,7 @@ public:
     explicit ChartView(ChartTarget target, QWidget* parent = nullptr);
 
     // Replaces the chart's content; a statistic without a bottom title keeps the old one.
-    void render(const ChartData& data);
+    void render(const ChartData& content);
 
     // What the chart shows now: the last data with the title as shown.
     const ChartData& shown() const { return m_shown; }
