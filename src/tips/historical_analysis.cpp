@@ -154,7 +154,6 @@ ParameterAnalysis::ParameterAnalysis(const ParameterAnalysisInput& input, const 
     m_callbacks.stopRequested = [this] {
         return cancelled() || (m_hooks.generatorStopRequested && m_hooks.generatorStopRequested());
     };
-    m_callbacks.processEvents = hooks.keepAlive;
 }
 
 ParameterAnalysisResult ParameterAnalysis::run()

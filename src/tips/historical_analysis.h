@@ -58,9 +58,6 @@ struct AnalysisHooks
     // Draws done of draws to do, once per pass; the cancel flag ends the
     // analysis at the next attempt of the generator and writes no report.
     Progress progress;
-    // Called at every attempt of the generator (the caller keeps its window
-    // alive; it decides itself how often that costs anything).
-    std::function<void()> keepAlive;
     // "Stoppen" of the generator: ends the current pass's generation only.
     std::function<bool()> generatorStopRequested;
     // The date of the draw a pass generates for, before the pass.

@@ -1,12 +1,16 @@
 // The historical analyses in the real main window over the bundled history:
 // the reports the core computes, written into Home and opened, the weight
 // list box put back, the questions, the cancel by a second click.
+#include "app/ui/window_job.h"
+#include "core/background_job.h"
 #include "core/messages.h"
+#include "core/random.h"
 #include "core/rich_text.h"
 #include "draws/draw_file.h"
 #include "evaluation/draw_similarity.h"
 #include "program_fixture.h"
 #include "tips/historical_analysis.h"
+#include "tips/ui/analysis_actions.h"
 #include "tips/ui/window_parameters.h"
 
 #include <QCheckBox>
@@ -20,11 +24,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <semaphore>
 
 using namespace tw;
 using tw::app::ui::TForm1;
@@ -104,15 +110,33 @@ protected:
         for (int c = 1; c <= 6; ++c)
             form().tipField(row, c)->setText(QString::number(numbers[c - 1]));
     }
+    // Clicks an analysis's button and lets the window's events run until the
+    // analysis has ended (it runs in the background).
+    void runAnalysis(const char* name)
+    {
+        button(name)->click();
+        waitForAnalyses();
+    }
+    void waitForAnalyses()
+    {
+        auto* running = analyses();
+        ASSERT_NE(running, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([running] { return !running->running(); }, 60000));
+    }
     // Clicks `target` from inside the run: the click is queued now and
-    // handled the first time the run lets events through.
+    // handled the first time the window's events run.
     static void clickDuringRun(QPushButton* target)
     {
         QMetaObject::invokeMethod(target, &QPushButton::click, Qt::QueuedConnection);
     }
 
+    tips::ui::AnalysisActions* analyses() const
+    {
+        return form().findChild<tips::ui::AnalysisActions*>(QStringLiteral("AnalysisActions"));
+    }
+
     // The parameter analysis the core computes for the window as it stands.
-    tips::ParameterAnalysisResult coreAnalysis(std::int32_t seed) const
+    tips::ParameterAnalysisResult coreAnalysis(std::int32_t seed, RandomSource* random = nullptr) const
     {
         tips::ParameterAnalysisInput in;
         in.history = &history;
@@ -130,6 +154,7 @@ protected:
         static const draws::PayoutTable noPayouts;
         in.payouts = &noPayouts;
         in.losNr = form().f.LosNr;
+        in.random = random;
         return tips::runParameterAnalysis(in);
     }
 
@@ -152,7 +177,7 @@ TEST_F(Analyses, ParameterAnalysisWritesOpensAndShowsTheCoreReport)
         weightListDuringRun = box(20)->isChecked();
         return std::optional<QString>(QStringLiteral("4711"));
     };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
 
     ASSERT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_EQ(dialogs.inputs[0].title, QStringLiteral("Ihre Glückszahl (1-99999999)?"));
@@ -184,7 +209,7 @@ TEST_F(Analyses, GlueckszahlThatIsNoNumberShowsMessage34AndPutsTheWeightListBack
 {
     box(20)->setChecked(true);
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("abc"); };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
     EXPECT_EQ(dialogs.messages, QStringList{form().message(34)});
     EXPECT_TRUE(box(20)->isChecked());
     EXPECT_FALSE(reportExists("Test.txt"));
@@ -199,7 +224,7 @@ TEST_F(Analyses, CancelledGlueckszahlEndsTheAnalysisUntouched)
     setRow(1, {1, 2, 3, 4, 5, 6});
     const QDate picked = picker()->date();
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::nullopt; };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
     EXPECT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
     EXPECT_FALSE(reportExists("Test.txt"));
@@ -223,7 +248,7 @@ TEST_F(Analyses, ZusatzBoxFollowsTheDrawsOfTheAnalysis)
     const tips::ParameterAnalysisResult expected = coreAnalysis(4711);
     ASSERT_TRUE(tips::ui::WindowParameterSource(form()).read().countZusatzzahl);
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("4711"); };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n');
     EXPECT_EQ(report("Test.txt"), expected.report);
     for (int r = 1; r <= 14; ++r)
@@ -251,7 +276,7 @@ TEST_F(Analyses, SecondClickCancelsWithoutReportAndRestoresTheWindow)
                 &form(), [&] { captionDuringRun = button(c.button)->text(); }, Qt::QueuedConnection);
             return std::optional<QString>(asked.proposed.isEmpty() ? QStringLiteral("6") : asked.proposed);
         };
-        button(c.button)->click();
+        runAnalysis(c.button);
 
         EXPECT_EQ(captionDuringRun, form().message(16)) << c.button;
         EXPECT_FALSE(reportExists("Test.txt")) << c.button;
@@ -284,13 +309,79 @@ TEST_F(Analyses, GeneratorStopDuringTheAnalysisEndsOnlyThePass)
             Qt::QueuedConnection);
         return std::optional<QString>(QStringLiteral("99"));
     };
-    button("BitBtn9")->click();
+    runAnalysis("BitBtn9");
     EXPECT_EQ(captionWhenClicked, form().message(16));
     EXPECT_TRUE(reportExists("Test.txt"));
     EXPECT_TRUE(report("Test.txt").contains(QStringLiteral("\r\n12 Ziehungen\r\n")));
     EXPECT_NE(report("Test.txt"), unstopped) << "the first pass checked no generated row";
     EXPECT_EQ(button("BitBtn4")->text(), generatorCaption);
     EXPECT_FALSE(form().f.Berechnunglaeuft);
+}
+
+// The passes draw from a source of their own, seeded with the Glückszahl;
+// when the analysis is over, the program's generator stands where the passes
+// left it, as it did when they drew from it: a generator run after an
+// analysis gives the tips it always gave.
+TEST_F(Analyses, TheProgramsGeneratorGoesOnWhereThePassesLeftIt)
+{
+    RandomSource passes(99u);
+    const tips::ParameterAnalysisResult expected = coreAnalysis(4711, &passes);
+    ASSERT_GT(expected.generatorRuns, 0);
+    randomSource().setSeed(std::uint32_t{12345});
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("4711"); };
+    runAnalysis("BitBtn9");
+    EXPECT_EQ(report("Test.txt"), expected.report);
+    EXPECT_EQ(randomSource().seed(), passes.seed());
+
+    // Started on today's date no pass runs: the generator keeps the seed the
+    // question gave it.
+    picker()->setDate(QDate::currentDate());
+    dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("-17"); };
+    runAnalysis("BitBtn9");
+    EXPECT_EQ(randomSource().seed(), static_cast<std::uint32_t>(-17));
+}
+
+// Both analyses run off the window's thread: held before their first pass,
+// the window handles its events, the button reads "Stoppen"; let go, the
+// analysis ends with its report.
+TEST_F(Analyses, TheWindowStaysResponsiveWhileAnAnalysisRuns)
+{
+    const struct
+    {
+        const char* button;
+        const char* answer;
+        const char* report;
+    } cases[] = {{"BitBtn9", "4711", "Test.txt"}, {"BitBtn19", "7", "Test.rtf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString caption = button(c.button)->text();
+        std::binary_semaphore release{0};
+        BackgroundJob& job = analyses()->job().job();
+        job.setBeforeWork([&release] { (void)release.try_acquire_for(std::chrono::seconds(30)); });
+        dialogs.answerInput = [&c](const ScriptedDialogs::Input&) {
+            return std::optional<QString>(c.answer);
+        };
+
+        button(c.button)->click();
+        ASSERT_TRUE(analyses()->running());
+        EXPECT_EQ(button(c.button)->text(), form().message(16));
+        bool handledWhileRunning = false;
+        QTimer::singleShot(0, &form(), [&] { handledWhileRunning = analyses()->running(); });
+        auto* pages = form().ctl<QTabWidget>("PageControl1");
+        const int otherPage = pages->currentIndex() == 0 ? 1 : 0;
+        QMetaObject::invokeMethod(
+            pages, [pages, otherPage] { pages->setCurrentIndex(otherPage); }, Qt::QueuedConnection);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return handledWhileRunning && pages->currentIndex() == otherPage; }));
+        EXPECT_TRUE(analyses()->running());
+        EXPECT_FALSE(reportExists(c.report));
+
+        release.release();
+        waitForAnalyses();
+        job.setBeforeWork(nullptr);
+        EXPECT_TRUE(reportExists(c.report));
+        EXPECT_EQ(button(c.button)->text(), caption);
+    }
 }
 
 TEST_F(Analyses, SimilarityWithThresholdSevenNeverAsksAndWritesTheRichText)
@@ -305,7 +396,7 @@ TEST_F(Analyses, SimilarityWithThresholdSevenNeverAsksAndWritesTheRichText)
     const QStringList lines = evaluation::similarityReport(expected, defaultMessageTable());
 
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("7"); };
-    button("BitBtn19")->click();
+    runAnalysis("BitBtn19");
 
     ASSERT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_EQ(dialogs.inputs[0].title, form().message(4));
@@ -336,7 +427,7 @@ TEST_F(Analyses, SimilarityNoAtAMatchEndsWithoutReport)
 {
     dialogs.answerInput = [](const ScriptedDialogs::Input&) { return std::optional<QString>("0"); };
     dialogs.answer = QMessageBox::No;
-    button("BitBtn19")->click();
+    runAnalysis("BitBtn19");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(form().message(6))) << dialogs.messages[0];
     EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("  ") + form().message(7)))
@@ -361,7 +452,7 @@ TEST_F(Analyses, SimilarityThresholdThatIsNoNumberEndsBeforeAnything)
         dialogs.messages.clear();
         dialogs.answerInput = [&c](const ScriptedDialogs::Input&) { return c.answer; };
         setRow(1, {1, 2, 3, 4, 5, 6});
-        button("BitBtn19")->click();
+        runAnalysis("BitBtn19");
         EXPECT_EQ(dialogs.messages.size(), c.messages);
         EXPECT_FALSE(reportExists("Test.rtf"));
         EXPECT_EQ(rowTexts(1), (std::array<QString, 6>{"1", "2", "3", "4", "5", "6"}));
@@ -385,7 +476,7 @@ TEST_F(Analyses, AReportNoProgramOpensIsShownWithItsPath)
         dialogs.answerInput = [&c](const ScriptedDialogs::Input&) {
             return std::optional<QString>(c.answer);
         };
-        button(c.button)->click();
+        runAnalysis(c.button);
         EXPECT_TRUE(reportExists(c.report)) << "the report stays written";
         ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n');
         EXPECT_TRUE(dialogs.messages[0].contains(QDir::toNativeSeparators(home.file(c.report))))

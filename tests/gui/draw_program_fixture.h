@@ -4,7 +4,6 @@
 // and dialogs that answer themselves and remember what they were asked.
 #include "draws/draw_file.h"
 #include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
 #include "program_fixture.h"
 
 #include <QAbstractButton>

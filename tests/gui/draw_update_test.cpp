@@ -4,11 +4,11 @@
 #include "gui/draw_window_support.h"
 
 #include "app/ui/windows.h"
+#include "core/background_job.h"
 #include "draws/draw_rebuild.h"
 #include "draws/draw_update.h"
 #include "draws/service_process.h"
 #include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
 #include "draws/ui/service_host_edits.h"
 #include "evaluation/draw_search.h"
 #include "gui/program_fixture.h"
@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,22 @@ protected:
         return dayCount(form->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->date());
     }
     bool idle() const { return !actions->job().running(); }
+
+    // Holds the request number `n` in flight until `released` is given.
+    struct HeldRequest
+    {
+        std::atomic<bool> inFlight{false};
+        std::binary_semaphore released{0};
+    };
+    void holdRequest(HeldRequest& held, int n)
+    {
+        fetch.beforeAnswer = [&held, n](int asked) {
+            if (asked != n)
+                return;
+            held.inFlight = true;
+            (void)held.released.try_acquire_for(std::chrono::seconds(10));
+        };
+    }
 
     // Runs a handler and waits for its job to end.
     void run(const std::function<void()>& trigger)
@@ -170,17 +187,11 @@ TEST_F(UpdateWindow, StopButtonEndsTheUpdateBeforeTheNextRequest)
 {
     startService(bundledDraws());
     writeLocal(drawsUpTo(dayCount(2019, 6, 1)));
-    std::atomic<bool> secondInFlight{false};
-    std::binary_semaphore release{0};
-    fetch.beforeAnswer = [&](int n) {
-        if (n != 2)
-            return;
-        secondInFlight = true;
-        (void)release.try_acquire_for(std::chrono::seconds(10));
-    };
+    HeldRequest second;
+    holdRequest(second, 2);
 
     button("BitBtn1")->click();
-    ASSERT_TRUE(waitUntil([&] { return secondInFlight.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return second.inFlight.load(); }));
     EXPECT_FALSE(button("SpeedButton8")->isHidden()) << "the stop button is shown";
     EXPECT_FALSE(button("BitBtn1")->isEnabled());
     EXPECT_FALSE(button("BitBtn8")->isEnabled()) << "entry would write the file under the update";
@@ -188,7 +199,7 @@ TEST_F(UpdateWindow, StopButtonEndsTheUpdateBeforeTheNextRequest)
     EXPECT_TRUE(waitUntil([&] { return form->progressBar()->isVisible(); }));
     button("SpeedButton8")->click();
     EXPECT_TRUE(button("SpeedButton8")->isHidden());
-    release.release();
+    second.released.release();
     ASSERT_TRUE(waitUntil([this] { return idle(); }));
 
     EXPECT_EQ(fetch.asked(), (QStringList{"20190605", "20190608"}));
@@ -358,6 +369,47 @@ TEST_F(UpdateWindow, UploadSendsEveryDraw)
     EXPECT_EQ(fetch.asked().size(), static_cast<qsizetype>(draws.size()));
     EXPECT_EQ(drawsOnDisk(home.file(QStringLiteral("service.dat"))), draws);
     expectRestored();
+}
+
+// The rebuild and the upload stop like the update: while a request is in
+// flight the window goes on handling its events, the stop button is shown,
+// and a click ends the job before its next request.
+TEST_F(UpdateWindow, StopButtonEndsTheRebuildAndTheUploadBeforeTheNextRequest)
+{
+    struct Case
+    {
+        const char* button;
+        QStringList serviceOptions;
+    };
+    const auto draws = drawsBetween(dayCount(2012, 11, 1), dayCount(2012, 12, 15));
+    ASSERT_GE(draws.size(), 6u);
+    for (const Case& c : {Case{"Button7", {}}, Case{"BitBtn3", {QStringLiteral("--accept-uploads")}}}) {
+        SCOPED_TRACE(c.button);
+        startService(draws, c.serviceOptions);
+        writeLocal(draws);
+        answering.dialogs.yes = true;
+        {
+            QMutexLocker lock(&fetch.mutex);
+            fetch.askedList.clear();
+        }
+        HeldRequest second;
+        holdRequest(second, 2);
+
+        button(c.button)->click();
+        ASSERT_TRUE(waitUntil([&] { return second.inFlight.load(); }));
+        bool handledWhileRunning = false;
+        QTimer::singleShot(0, form, [&] { handledWhileRunning = !idle(); });
+        ASSERT_TRUE(waitUntil([&] { return handledWhileRunning; }));
+        EXPECT_FALSE(button("SpeedButton8")->isHidden());
+        EXPECT_FALSE(button("BitBtn1")->isEnabled());
+        button("SpeedButton8")->click();
+        second.released.release();
+        ASSERT_TRUE(waitUntil([this] { return idle(); }));
+
+        EXPECT_EQ(fetch.asked().size(), 2) << fetch.asked().join(' ');
+        expectRestored();
+        fetch.beforeAnswer = nullptr;
+    }
 }
 
 // One text file per draw day after the start date up to the draw date, in

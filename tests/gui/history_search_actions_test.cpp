@@ -1,6 +1,8 @@
 // "Tipps in DB suchen" in the running program: the stop count from the input
 // dialog, the draws shown on the way, the question on a hit and its No, the
 // run to the end of the window, and ending the search by a second click.
+#include "app/ui/window_job.h"
+#include "core/background_job.h"
 #include "core/messages.h"
 #include "draws/draw_display.h"
 #include "draws/draw_file.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <semaphore>
 #include <set>
 
 using namespace tw;
@@ -86,6 +89,20 @@ protected:
             form().tipField(row, c + 1)->setText(QString::number(numbers[static_cast<size_t>(c)]));
     }
     QAbstractButton* searchButton() const { return form().ctl<QAbstractButton>("SpeedButton4"); }
+    stats::ui::HistorySearchActions* search() const
+    {
+        return form().findChild<stats::ui::HistorySearchActions*>("HistorySearchActions");
+    }
+    // The search runs in the background: the window's events run until it has ended.
+    void waitForSearch() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !search()->running(); }, 60000));
+    }
+    void runSearch() const
+    {
+        searchButton()->click();
+        waitForSearch();
+    }
     // The draws the search examines: the window with the strict weekday rule.
     std::vector<const draws::DrawRecord*> examined() const
     {
@@ -118,8 +135,16 @@ TEST_F(HistorySearchTest, AHitAsksAndNoEndsTheSearchOnThatDraw)
     form().ctl<QLabel>(QStringLiteral("Label29"))->setText("before");
     dialogs.stopCount = QStringLiteral("6");
     dialogs.answer = QMessageBox::No;
+    // The walk runs ahead of the window; the question waits until the window
+    // shows the draw and the row it is about.
+    DayCount shownAtQuestion = 0;
+    QString rowLabelAtQuestion;
+    dialogs.whileAsked = [&] {
+        shownAtQuestion = form().f.Datum1;
+        rowLabelAtQuestion = form().hitLabel(3)->text();
+    };
 
-    searchButton()->click();
+    runSearch();
 
     EXPECT_EQ(dialogs.inputTitle, "Bei wievielen Zahlen Übereinstellung stoppen?");
     EXPECT_EQ(dialogs.inputLabel, "Tipp-Test");
@@ -128,6 +153,8 @@ TEST_F(HistorySearchTest, AHitAsksAndNoEndsTheSearchOnThatDraw)
     EXPECT_EQ(dialogs.questions[0], "Ein Treffer gefunden am :" + formatShortDate(hit.day()) + "   Weiter?");
     EXPECT_EQ(dialogs.captions[0], "Ziehung gefunden");
     EXPECT_EQ(fullChecks, 1) << "the full check runs before the question";
+    EXPECT_EQ(shownAtQuestion, hit.day());
+    EXPECT_TRUE(rowLabelAtQuestion.startsWith("6")) << rowLabelAtQuestion;
     // The draw answered with No is the draw on display.
     EXPECT_EQ(form().f.Datum1, hit.day());
     const draws::DrawDisplay display =
@@ -162,7 +189,7 @@ TEST_F(HistorySearchTest, WithoutAHitTheSearchRunsToTheEndAndDrawsTenEmptyBars)
     setRow(2, {last.numbers[0], last.numbers[1], 44, 45, 46, 47});
     dialogs.stopCount = std::nullopt; // a cancelled dialog answers its default "6"
 
-    searchButton()->click();
+    runSearch();
 
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_EQ(fullChecks, 0);
@@ -184,7 +211,7 @@ TEST_F(HistorySearchTest, AStopCountThatIsNoNumberEndsBeforeAnything)
     const auto before = stats::ui::mainChartData(form()).points;
     const DayCount shown = form().f.Datum1;
     dialogs.stopCount = QStringLiteral("sechs");
-    searchButton()->click();
+    runSearch();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains("sechs"));
     EXPECT_EQ(stats::ui::mainChartData(form()).points, before);
@@ -201,23 +228,58 @@ TEST_F(HistorySearchTest, ASecondClickEndsARunningSearch)
         EXPECT_EQ(searchButton()->text(), "Suche beenden");
         searchButton()->click();
     };
-    searchButton()->click();
+    runSearch();
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0);
     EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
     EXPECT_FALSE(stats::ui::chartActions(form()) == nullptr);
-    EXPECT_FALSE(form().findChild<stats::ui::HistorySearchActions*>("HistorySearchActions")->running());
+    EXPECT_FALSE(search()->running());
 }
 
 TEST_F(HistorySearchTest, ASecondClickBetweenDrawsEndsTheSearchWithoutAQuestion)
 {
     dialogs.stopCount = QStringLiteral("7"); // never reached
-    // The click arrives through the event loop the search keeps running.
-    QTimer::singleShot(0, searchButton(), [this] { searchButton()->click(); });
+    // The first click returns with the search running; the second one,
+    // before the window has shown its end, ends it.
     searchButton()->click();
+    ASSERT_TRUE(search()->running());
+    EXPECT_EQ(searchButton()->text(), "Suche beenden");
+    searchButton()->click();
+    waitForSearch();
     EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
     EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0) << "ended early: no bars";
     EXPECT_FALSE(form().progressBar()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The search runs off the window's thread: held before it walks, the window
+// draws another statistic meanwhile and the button reads "Suche beenden";
+// let go, the search runs to its end and draws its ten bars.
+TEST_F(HistorySearchTest, TheWindowStaysResponsiveWhileTheSearchRuns)
+{
+    std::binary_semaphore release{0};
+    BackgroundJob& job = search()->job().job();
+    job.setBeforeWork([&release] { (void)release.try_acquire_for(std::chrono::seconds(30)); });
+    setRow(1, {1, 2, 3, 4, 5, 6});
+    dialogs.stopCount = QStringLiteral("7"); // never reached
+
+    searchButton()->click();
+    ASSERT_TRUE(search()->running());
+    EXPECT_EQ(searchButton()->text(), "Suche beenden");
+    QTimer::singleShot(0, &form(), [this] { form().ctl<QAbstractButton>("SpeedButton200")->click(); });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return stats::ui::mainChartData(form()).size() == 49; }));
+    EXPECT_TRUE(search()->running());
+
+    release.release();
+    waitForSearch();
+    job.setBeforeWork(nullptr);
+    EXPECT_EQ(stats::ui::mainChartData(form()).size(), 10);
+    EXPECT_EQ(searchButton()->text(), "Tipps in DB suchen");
+    EXPECT_EQ(form().f.Datum1, examined().back()->day());
 }
 
 } // namespace

@@ -373,18 +373,21 @@ TEST(ParameterAnalysis, CancelEndsWithoutReport)
     struct Case
     {
         const char* name;
-        int cancelAtKeepAlive; // 0: before the first pass
+        int cancelAtAttempt; // 0: before the first pass
     };
     for (const Case c : {Case{"before the start", 0}, Case{"during the first generation", 1},
                          Case{"in a later pass", 200}}) {
-        std::atomic<bool> cancel{c.cancelAtKeepAlive == 0};
+        std::atomic<bool> cancel{c.cancelAtAttempt == 0};
         int calls = 0;
         int passes = 0;
         AnalysisHooks hooks;
         hooks.progress.cancelFlag = &cancel;
-        hooks.keepAlive = [&] {
-            if (++calls == c.cancelAtKeepAlive)
+        // Asked at every attempt of the generator: the cancel raised there
+        // ends the analysis at the next one.
+        hooks.generatorStopRequested = [&] {
+            if (++calls == c.cancelAtAttempt)
                 cancel = true;
+            return false;
         };
         hooks.passStarted = [&passes](DayCount) { ++passes; };
         const ParameterAnalysisResult r = runParameterAnalysis(inputOn(bundled(), drawBeforeEnd(20)), hooks);

@@ -5,10 +5,10 @@
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_translations.h"
+#include "core/background_job.h"
 #include "core/home.h"
 #include "core/program_texts.h"
 #include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
 #include "exchange/ui/online_handover_actions.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_positioning.h"
@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tw::app::ui {
 
@@ -106,9 +108,12 @@ Program::~Program() = default;
 
 bool Program::waitForBackgroundWork(int timeoutMs)
 {
-    auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
+    const auto anyRunning = [this] {
+        const QList<BackgroundJob*> jobs = form().findChildren<BackgroundJob*>();
+        return std::any_of(jobs.begin(), jobs.end(), [](const BackgroundJob* job) { return job->running(); });
+    };
     QDeadlineTimer deadline(timeoutMs);
-    while (update && update->job().running()) {
+    while (anyRunning()) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -134,7 +139,7 @@ void Program::onFirstShown()
         auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
         if (update && update->job().running())
             QObject::connect(
-                &update->job(), &draws::ui::DrawJob::finished, &form(),
+                &update->job(), &BackgroundJob::finished, &form(),
                 [this] {
                     if (form().statusPanel(1) != m_settingsNotice)
                         form().prefixStatusPanel(m_settingsNotice);

@@ -33,8 +33,9 @@ public:
         bool readOnly = false;
     };
 
-    // True once the work that start-up set going in the background (the
-    // update from the number service) has ended, waiting at most timeoutMs.
+    // True once every job of the main window running in the background (the
+    // start-up's update from the number service, an analysis, a search) has
+    // ended, waiting at most timeoutMs.
     bool waitForBackgroundWork(int timeoutMs);
 
     explicit Program(Options options);

@@ -6,7 +6,6 @@
 #include "core/service_settings.h"
 #include "draws/payout_store.h"
 #include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
 #include "draws/ui/service_host_edits.h"
 
 #include <QAbstractButton>
@@ -79,19 +78,18 @@ void ArchiveImportActions::start(const QString& source, bool web)
     request.payoutStore = m_form.f.Home + kPayoutStoreFileName;
     request.sourceName = shown;
     m_form.setStatusPanel(1, uiText("archive.importing").arg(shown));
-    m_database.startWriterJob(
-        [this, request, source, web, proxy, fetch = m_database.fetch()](JobSink&) -> std::function<void()> {
-            auto report = std::make_shared<Result<ArchiveImportReport>>(Error{});
-            Result<QByteArray> bytes = web ? downloadArchive(source, proxy, fetch) : readArchiveFile(source);
-            if (!bytes) {
-                *report = bytes.error();
-            } else {
-                ArchiveImportRequest withBytes = request;
-                withBytes.bytes = std::move(bytes).value();
-                *report = importArchive(withBytes);
-            }
-            return [this, report] { finish(*report); };
-        });
+    m_database.startWriterJob([this, request, source, web, proxy, fetch = m_database.fetch()](JobContext&) {
+        auto report = std::make_shared<Result<ArchiveImportReport>>(Error{});
+        Result<QByteArray> bytes = web ? downloadArchive(source, proxy, fetch) : readArchiveFile(source);
+        if (!bytes) {
+            *report = bytes.error();
+        } else {
+            ArchiveImportRequest withBytes = request;
+            withBytes.bytes = std::move(bytes).value();
+            *report = importArchive(withBytes);
+        }
+        return [this, report] { finish(*report); };
+    });
 }
 
 void ArchiveImportActions::finish(const Result<ArchiveImportReport>& report)

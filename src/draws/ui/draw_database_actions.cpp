@@ -2,6 +2,7 @@
 
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
+#include "app/ui/window_job.h"
 #include "app/ui/windows.h"
 #include "core/program_texts.h"
 #include "core/service_settings.h"
@@ -12,7 +13,6 @@
 #include "draws/draw_rebuild.h"
 #include "draws/draw_update.h"
 #include "draws/ui/draw_entry_dialog.h"
-#include "draws/ui/draw_job.h"
 #include "draws/ui/service_host_edits.h"
 
 #include <QAbstractButton>
@@ -43,8 +43,8 @@ DrawDatabaseActions::DrawDatabaseActions(app::ui::TForm1& form)
       m_today([] { return dayCount(QDate::currentDate()); })
 {
     setObjectName(QStringLiteral("DrawDatabaseActions"));
-    m_job = new DrawJob([this](int panel, const QString& text) { m_form.setStatusPanel(panel, text); },
-                        [this](long long done, long long total) { m_form.showProgress(done, total); }, this);
+    m_job = new app::ui::WindowJob(form, QStringLiteral("DrawDatabaseJob"), this);
+    m_job->setStopButton(m_form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton8")));
 
     auto click = [this](const char* name, void (DrawDatabaseActions::*handler)()) {
         if (auto* button = m_form.findChild<QAbstractButton*>(QString::fromLatin1(name)))
@@ -52,7 +52,6 @@ DrawDatabaseActions::DrawDatabaseActions(app::ui::TForm1& form)
     };
     click("BitBtn1", &DrawDatabaseActions::TippwerkClick);
     click("SpeedButton10", &DrawDatabaseActions::TippwerkClick);
-    click("SpeedButton8", &DrawDatabaseActions::SpeedButton8Click);
     click("BitBtn2", &DrawDatabaseActions::BitBtn2Click);
     click("Button7", &DrawDatabaseActions::Button7Click);
     click("BitBtn3", &DrawDatabaseActions::BitBtn3Click);
@@ -64,6 +63,11 @@ DrawDatabaseActions::DrawDatabaseActions(app::ui::TForm1& form)
 }
 
 DrawDatabaseActions::~DrawDatabaseActions() = default;
+
+BackgroundJob& DrawDatabaseActions::job() const
+{
+    return m_job->job();
+}
 
 QString DrawDatabaseActions::hostOf(const QString& editName) const
 {
@@ -99,10 +103,6 @@ void DrawDatabaseActions::setBusy(bool busy)
     for (const char* name : kJobMenuItems)
         if (auto* menu = m_form.findChild<QAction*>(QString::fromLatin1(name)))
             menu->setEnabled(!busy && !m_readOnly);
-    if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
-        stop->setVisible(busy);
-    if (!busy)
-        m_form.hideProgress();
 }
 
 void DrawDatabaseActions::runDrawSearch()
@@ -145,11 +145,11 @@ void DrawDatabaseActions::startUpdate(bool newDatabase)
         return;
     const UpdateParams params = updateParams();
     setBusy(true);
-    m_job->start([this, params, newDatabase, fetch = m_fetch](JobSink& sink) -> DrawJob::Finish {
+    m_job->start([this, params, newDatabase, fetch = m_fetch](JobContext& job) -> BackgroundJob::Finish {
         UpdateHooks hooks;
         hooks.fetch = fetch;
-        hooks.status = [&sink](int panel, const QString& text) { sink.status(panel, text); };
-        hooks.progress = sink.progressHooks();
+        hooks.status = [&job](int panel, const QString& text) { job.status(panel, text); };
+        hooks.progress = job.progressHooks();
         auto outcome = std::make_shared<UpdateOutcome>(newDatabase ? runNewDatabase(params, hooks)
                                                                    : runUpdate(params, hooks));
         return [this, outcome] { finishUpdate(*outcome); };
@@ -203,16 +203,16 @@ void DrawDatabaseActions::afterJob(std::function<void()> step)
         return;
     }
     // After the job's own finish (the draw search), once.
-    connect(m_job, &DrawJob::finished, this, std::move(step), Qt::SingleShotConnection);
+    connect(&m_job->job(), &BackgroundJob::finished, this, std::move(step), Qt::SingleShotConnection);
 }
 
-bool DrawDatabaseActions::startWriterJob(std::function<std::function<void()>(JobSink& sink)> work)
+bool DrawDatabaseActions::startWriterJob(BackgroundJob::Work work)
 {
     if (m_job->running() || m_readOnly)
         return false;
     setBusy(true);
-    return m_job->start([this, work = std::move(work)](JobSink& sink) -> DrawJob::Finish {
-        std::function<void()> done = work(sink);
+    return m_job->start([this, work = std::move(work)](JobContext& job) -> BackgroundJob::Finish {
+        BackgroundJob::Finish done = work(job);
         return [this, done] {
             setBusy(false);
             if (done)
@@ -248,8 +248,8 @@ void DrawDatabaseActions::Button7Click()
     params.proxy = *proxy;
     setBusy(true);
     m_form.setStatusPanel(1, QString());
-    m_job->start([this, params, fetch = m_fetch](JobSink& sink) -> DrawJob::Finish {
-        auto outcome = std::make_shared<RebuildOutcome>(runRebuild(params, fetch, sink.progressHooks()));
+    m_job->start([this, params, fetch = m_fetch](JobContext& job) -> BackgroundJob::Finish {
+        auto outcome = std::make_shared<RebuildOutcome>(runRebuild(params, fetch, job.progressHooks()));
         return [this, outcome] {
             if (outcome->last) {
                 const DrawRecord& last = *outcome->last;
@@ -285,9 +285,9 @@ void DrawDatabaseActions::BitBtn3Click()
     const QString host = hostOf(kNumbersHostEdit);
     setBusy(true);
     m_job->start([this, snapshot = std::move(*snapshot), host, proxy = *proxy,
-                  fetch = m_fetch](JobSink& sink) -> DrawJob::Finish {
+                  fetch = m_fetch](JobContext& job) -> BackgroundJob::Finish {
         // The service only collects: its answers are not looked at.
-        uploadAllDraws(snapshot, host, proxy, fetch, sink.progressHooks());
+        uploadAllDraws(snapshot, host, proxy, fetch, job.progressHooks());
         return [this] { setBusy(false); };
     });
 }

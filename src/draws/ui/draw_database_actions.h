@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_job.h"
 #include "core/date.h"
 #include "core/http_client.h"
 
@@ -9,7 +10,8 @@
 
 namespace tw::app::ui {
 class TForm1;
-}
+class WindowJob;
+} // namespace tw::app::ui
 
 namespace tw::draws {
 struct UpdateOutcome;
@@ -18,13 +20,10 @@ struct UpdateParams;
 
 namespace tw::draws::ui {
 
-class DrawJob;
-class JobSink;
-
 // The window side of the draw database on the "Datenbank" tab and the draw
 // bar: the update from the number service and its stop button, the new
 // database, manual entry and deletion, and the hidden maintenance buttons.
-// The long operations run as a DrawJob; while one runs, every button that
+// The long operations run as a background job; while one runs, every button that
 // writes the draw file or asks the service is disabled (other features
 // only read the file, which is always replaced whole, so they may go on).
 class DrawDatabaseActions : public QObject
@@ -58,7 +57,7 @@ public:
     // as the job of these actions, with the same buttons disabled while it
     // runs; what the work returns runs on the window thread afterwards.
     // False when a job runs already or the draw file may not be written.
-    bool startWriterJob(std::function<std::function<void()>(JobSink& sink)> work);
+    bool startWriterJob(BackgroundJob::Work work);
 
     // Seams for tests: the HTTP fetch (the real client by default) and the clock.
     void setFetch(HttpFetch fetch) { m_fetch = std::move(fetch); }
@@ -67,7 +66,7 @@ public:
     void setReadOnly(bool readOnly);
     bool readOnly() const { return m_readOnly; }
     void setClock(std::function<DayCount()> today) { m_today = std::move(today); }
-    DrawJob& job() const { return *m_job; }
+    BackgroundJob& job() const;
 
 private:
     UpdateParams updateParams() const;
@@ -80,7 +79,7 @@ private:
     void setPickerDay(DayCount day);
 
     app::ui::TForm1& m_form;
-    DrawJob* m_job = nullptr;
+    app::ui::WindowJob* m_job = nullptr;
     HttpFetch m_fetch;
     bool m_readOnly = false;
     std::function<DayCount()> m_today;

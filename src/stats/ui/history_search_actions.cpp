@@ -2,6 +2,7 @@
 
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
+#include "app/ui/window_job.h"
 #include "core/messages.h"
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
@@ -12,11 +13,29 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
+
+#include <array>
+#include <memory>
+#include <optional>
 
 namespace tw::stats::ui {
 
+struct SearchRun
+{
+    evaluation::HistorySearchResult result;
+};
+
 namespace {
+
+// What the search shows of its walk: the draw it examines and the rows' hit
+// labels as the walk left them.
+struct SearchView
+{
+    std::optional<draws::DrawDisplay> display;
+    std::array<std::optional<evaluation::RowHitLabel>, 14> labels;
+};
+
+constexpr int kViewKey = 0;
 
 const QColor kHitRed(255, 0, 0);
 
@@ -33,9 +52,10 @@ HistorySearchActions::HistorySearchActions(app::ui::TForm1& form, ChartActions& 
     : QObject(&form), m_form(form), m_charts(charts)
 {
     setObjectName(QStringLiteral("HistorySearchActions"));
+    m_job = new app::ui::WindowJob(form, QStringLiteral("HistorySearchJob"), this);
     m_button = form.ctl<QAbstractButton>(QStringLiteral("SpeedButton4"));
     connect(m_button, &QAbstractButton::clicked, this, [this] {
-        if (m_running)
+        if (running())
             cancel(); // the second click ends a running search
         else
             SpeedButton4Click();
@@ -43,9 +63,43 @@ HistorySearchActions::HistorySearchActions(app::ui::TForm1& form, ChartActions& 
     connect(&form, &app::ui::TForm1::closing, this, [this] { cancel(); });
 }
 
+bool HistorySearchActions::running() const
+{
+    return m_job->running();
+}
+
+void HistorySearchActions::cancel()
+{
+    m_job->stop();
+}
+
+namespace {
+
+void showView(app::ui::TForm1& form, const SearchView& view)
+{
+    if (view.display) {
+        const draws::DrawDisplay& display = *view.display;
+        form.f.Datum1 = display.datum1;
+        form.f.Zahl = display.zahl;
+        form.ctl<QLabel>(QStringLiteral("Label29"))->setText(display.label29);
+        form.ctl<QLabel>(QStringLiteral("Label35"))->setText(display.label29);
+        form.ctl<QLabel>(QStringLiteral("Label13"))->setText(display.label13);
+    }
+    for (int row = 0; row < 14; ++row) {
+        const auto& label = view.labels[static_cast<size_t>(row)];
+        if (!label)
+            continue;
+        QLabel* hit = form.hitLabel(row + 1);
+        hit->setText(label->text);
+        setFontColour(hit, label->red ? kHitRed : QColor(Qt::black));
+    }
+}
+
+} // namespace
+
 void HistorySearchActions::SpeedButton4Click()
 {
-    if (m_running)
+    if (running())
         return;
     const QString answer = tw::ui::dialogs()
                                .inputText(&m_form, m_form.message(4), m_form.message(5), QStringLiteral("6"))
@@ -55,11 +109,12 @@ void HistorySearchActions::SpeedButton4Click()
         tw::ui::showError(&m_form, stopAt.error().message);
         return;
     }
-    auto history = draws::readDrawFile(m_form.f.drawFilePath());
-    if (!history) {
-        tw::ui::showError(&m_form, history.error().message);
+    auto read = draws::readDrawFile(m_form.f.drawFilePath());
+    if (!read) {
+        tw::ui::showError(&m_form, read.error().message);
         return;
     }
+    const auto history = std::make_shared<const draws::DrawSnapshot>(std::move(*read));
 
     const StatsParams window = m_charts.readParams();
     evaluation::HistorySearchParams params;
@@ -79,46 +134,53 @@ void HistorySearchActions::SpeedButton4Click()
     ChartData cleared;
     m_charts.show(cleared);
 
-    evaluation::HistorySearchCallbacks callbacks;
-    callbacks.showDraw = [this](const draws::DrawRecord&, const draws::DrawDisplay& display) {
-        auto& f = m_form.f;
-        f.Datum1 = display.datum1;
-        f.Zahl = display.zahl;
-        m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(display.label29);
-        m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(display.label29);
-        m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(display.label13);
-    };
-    callbacks.setRowLabel = [this](int row, const evaluation::RowHitLabel& label) {
-        QLabel* hit = m_form.hitLabel(row + 1);
-        hit->setText(label.text);
-        setFontColour(hit, label.red ? kHitRed : QColor(Qt::black));
-    };
-    callbacks.askContinue = [this](const draws::DrawRecord&, int, const QString& text,
-                                   const QString& caption) {
-        if (m_form.ops.Komplettcheck)
-            m_form.ops.Komplettcheck();
-        const auto reply = tw::ui::dialogs().message(&m_form, QMessageBox::Question, caption, text,
-                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        return reply == QMessageBox::Yes && !m_cancel;
-    };
+    m_job->showStopCaption(m_button, [] { return uiText("search.stop"); });
+    m_job->run<SearchRun>(
+        [this, history, params](JobContext& job) {
+            SearchView view;
+            // The walk is faster than any eye: the window shows the latest
+            // state when it gets to it, and always the one a question is about.
+            const auto show = [this, &job, &view] {
+                job.showLatest(kViewKey, [this, view] { showView(m_form, view); });
+            };
+            evaluation::HistorySearchCallbacks callbacks;
+            callbacks.showDraw = [&view](const draws::DrawRecord&, const draws::DrawDisplay& display) {
+                view.display = display;
+            };
+            callbacks.setRowLabel = [&view, &show](int row, const evaluation::RowHitLabel& label) {
+                view.labels[static_cast<size_t>(row)] = label;
+                if (row == 13)
+                    show();
+            };
+            callbacks.askContinue = [this, &job, &show](const draws::DrawRecord&, int, const QString& text,
+                                                        const QString& caption) {
+                show();
+                return job.ask<bool>([this, text, caption] { return askAtHit(text, caption); })
+                    .value_or(false);
+            };
+            SearchRun run;
+            run.result = evaluation::historySearch(*history, params, callbacks, job.progressHooks());
+            show();
+            return run;
+        },
+        [this](SearchRun& run) { finish(run); });
+}
 
-    Progress progress;
-    m_cancel = false;
-    progress.cancelFlag = &m_cancel;
-    progress.onProgress = [this](long long done, long long total) {
-        m_form.showProgress(done, total);
-        QCoreApplication::processEvents();
-    };
+bool HistorySearchActions::askAtHit(const QString& text, const QString& caption)
+{
+    if (m_form.ops.Komplettcheck)
+        m_form.ops.Komplettcheck();
+    const auto answer = tw::ui::dialogs().message(&m_form, QMessageBox::Question, caption, text,
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    // A second click while the question was open ends the search all the same.
+    return answer == QMessageBox::Yes && !m_job->stopRequested();
+}
 
-    const QScopedValueRollback running(m_running, true);
-    const QString caption = m_button->text();
-    m_button->setText(uiText("search.stop"));
-    const evaluation::HistorySearchResult result =
-        evaluation::historySearch(*history, params, callbacks, progress);
-    m_button->setText(caption);
-    m_form.hideProgress();
-    if (!result.endedByUser)
-        m_charts.show(result.chart);
+void HistorySearchActions::finish(SearchRun& run)
+{
+    // Ended early, by a No or a stop, the chart stays empty.
+    if (!run.result.endedByUser && !m_job->stopRequested())
+        m_charts.show(run.result.chart);
 }
 
 HistorySearchActions* installHistorySearch(app::ui::TForm1& form, ChartActions& charts)

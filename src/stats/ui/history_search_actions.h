@@ -2,23 +2,26 @@
 
 #include <QObject>
 
-#include <atomic>
-
 class QAbstractButton;
 
 namespace tw::app::ui {
 class TForm1;
-}
+class WindowJob;
+} // namespace tw::app::ui
 
 namespace tw::stats::ui {
 
 class ChartActions;
 
+struct SearchRun;
+
 // "Tipps in DB suchen" (SpeedButton4): walks the draws of the statistics
 // window and tests every tip row against each; a row with enough hits is
-// shown with the full check and a Yes/No question. While it runs the window
-// stays usable, the button reads "Suche beenden" and a second click (or
-// closing the window) ends the search.
+// shown with the full check and a Yes/No question. The walk runs as a
+// background job over the draw file read once; the draw it examines is shown
+// as often as the window can follow, and at a hit it waits for the answer
+// asked on the window's thread. While it runs the button reads "Suche
+// beenden" and a second click (or closing the window) ends the search.
 class HistorySearchActions : public QObject
 {
     Q_OBJECT
@@ -27,15 +30,18 @@ public:
 
     void SpeedButton4Click();
 
-    bool running() const { return m_running; }
-    void cancel() { m_cancel = true; }
+    bool running() const;
+    void cancel();
+    app::ui::WindowJob& job() const { return *m_job; }
 
 private:
+    bool askAtHit(const QString& text, const QString& caption);
+    void finish(SearchRun& run);
+
     app::ui::TForm1& m_form;
     ChartActions& m_charts;
     QAbstractButton* m_button = nullptr;
-    bool m_running = false;
-    std::atomic<bool> m_cancel = false;
+    app::ui::WindowJob* m_job = nullptr;
 };
 
 HistorySearchActions* installHistorySearch(app::ui::TForm1& form, ChartActions& charts);

@@ -2,6 +2,7 @@
 
 #include "app/ui/dialogs.h"
 #include "app/ui/main_window.h"
+#include "app/ui/window_job.h"
 #include "core/date.h"
 #include "core/program_texts.h"
 #include "core/random.h"
@@ -12,12 +13,12 @@
 #include "tips/historical_analysis.h"
 #include "tips/tip_editing.h"
 #include "tips/ui/form_messages.h"
+#include "tips/ui/tip_generator.h"
 #include "tips/ui/window_parameters.h"
 #include "tips/ui/window_tip_rows.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,71 +32,43 @@
 
 namespace tw::tips::ui {
 
-namespace {
-
-// How long the window may go without handling its events during a run.
-constexpr int kEventIntervalMs = 40;
-
-// What every analysis changes in the window while it runs, put back however
-// it ends: its own button's caption, the generator button's caption, the
-// cursor, the progress bar, the running mark.
-class RunState
+// What a run of the parameter analysis hands back to the window.
+struct ParameterAnalysisRun
 {
-public:
-    RunState(tw::app::ui::TForm1& form, QPushButton* button, QPushButton* generatorButton,
-             QPushButton*& running)
-        : m_form(form), m_button(button), m_generatorButton(generatorButton), m_running(running)
-    {
-        const QString stop = form.message(16);
-        m_running = button;
-        m_caption = button->text();
-        button->setText(stop);
-        if (m_generatorButton) {
-            m_generatorCaption = m_generatorButton->text();
-            m_generatorButton->setText(stop);
-        }
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    }
-    ~RunState()
-    {
-        QApplication::restoreOverrideCursor();
-        m_form.hideProgress();
-        if (m_button)
-            m_button->setText(m_caption);
-        if (m_generatorButton)
-            m_generatorButton->setText(m_generatorCaption);
-        m_running = nullptr;
-    }
-    RunState(const RunState&) = delete;
-    RunState& operator=(const RunState&) = delete;
-
-    // A question in the middle of a run shows the normal cursor.
-    template <class F> auto withNormalCursor(F&& ask)
-    {
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        const auto back = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        return ask();
-    }
-
-private:
-    tw::app::ui::TForm1& m_form;
-    QPointer<QPushButton> m_button;
-    QPointer<QPushButton> m_generatorButton;
-    QPushButton*& m_running;
-    QString m_caption;
-    QString m_generatorCaption;
+    ParameterAnalysisResult result;
+    // Where the passes left their random source.
+    std::uint32_t randomState = 0;
+    QString failure; // message 34 and the cause when the passes failed
 };
+
+struct SimilarityAnalysisRun
+{
+    evaluation::SimilarityResult result;
+    QString failure;
+};
+
+namespace {
 
 QDateEdit* endPicker(const tw::app::ui::TForm1& form)
 {
     return form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
 }
 
+QString exceptionText(const std::exception& e)
+{
+    return QString::fromLocal8Bit(e.what());
+}
+
 } // namespace
 
-AnalysisActions::AnalysisActions(tw::app::ui::TForm1& form) : QObject(&form), m_form(form)
+AnalysisActions::AnalysisActions(tw::app::ui::TForm1& form)
+    : QObject(&form), m_form(form), m_generatorStop(std::make_shared<std::atomic<bool>>(false))
 {
     setObjectName(QStringLiteral("AnalysisActions"));
+    m_job = new tw::app::ui::WindowJob(form, QStringLiteral("AnalysisJob"), this);
+    m_job->setBusyCursor(true);
+    // Backstop: however a job ends, no analysis counts as running after it.
+    connect(&m_job->job(), &BackgroundJob::finished, this, [this] { m_running = Running::None; });
     m_parameterButton = form.findChild<QPushButton*>(QStringLiteral("BitBtn9"));
     m_similarityButton = form.findChild<QPushButton*>(QStringLiteral("BitBtn19"));
     m_generatorButton = form.findChild<QPushButton*>(QStringLiteral("BitBtn4"));
@@ -110,56 +83,63 @@ AnalysisActions::AnalysisActions(tw::app::ui::TForm1& form) : QObject(&form), m_
     if (auto* item = form.findChild<QAction*>(QStringLiteral("Berechnen1")))
         connect(item, &QAction::triggered, this, &AnalysisActions::stopGeneration);
     // Closing the window cancels a running analysis at its next step.
-    connect(&form, &tw::app::ui::TForm1::closing, this, [this] { m_cancel = true; });
+    connect(&form, &tw::app::ui::TForm1::closing, this, [this] { m_job->stop(); });
+}
+
+// The job goes first (it is a child): it waits for its work, which may still read m_generatorStop.
+AnalysisActions::~AnalysisActions()
+{
+    delete m_job;
+}
+
+bool AnalysisActions::running() const
+{
+    return m_job->running();
+}
+
+bool AnalysisActions::mayStart() const
+{
+    if (m_job->running())
+        return false;
+    // A generator run of its own is going on.
+    const auto* generator = m_form.findChild<TipGenerator*>(QStringLiteral("TipGenerator"));
+    return !m_form.f.Berechnunglaeuft && !(generator && generator->running());
 }
 
 void AnalysisActions::BitBtn9Click()
 {
-    if (m_running) {
-        if (m_running == m_parameterButton)
-            m_cancel = true;
+    if (m_running == Running::Parameters) {
+        m_job->stop();
         return;
     }
-    // A generator run of its own is going on (its caption reads "Stoppen").
-    if (m_form.f.Berechnunglaeuft || (m_generatorButton && m_generatorButton->text() == m_form.message(16)))
+    if (!mayStart())
         return;
-    runParameterAnalysis();
+    try {
+        runParameterAnalysis();
+    } catch (const std::exception& e) {
+        tw::ui::showError(&m_form, m_form.message(34) + QLatin1Char('\n') + exceptionText(e));
+    }
 }
 
 void AnalysisActions::BitBtn19Click()
 {
-    if (m_running) {
-        if (m_running == m_similarityButton)
-            m_cancel = true;
+    if (m_running == Running::Similarity) {
+        m_job->stop();
         return;
     }
-    if (m_form.f.Berechnunglaeuft || (m_generatorButton && m_generatorButton->text() == m_form.message(16)))
+    if (!mayStart())
         return;
-    runSimilarityAnalysis();
-}
-
-void AnalysisActions::keepAlive()
-{
-    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventIntervalMs)
-        return;
-    QCoreApplication::processEvents();
-    m_sinceEvents.start();
+    try {
+        runSimilarityAnalysis();
+    } catch (const std::exception& e) {
+        tw::ui::showError(&m_form, exceptionText(e));
+    }
 }
 
 void AnalysisActions::stopGeneration()
 {
-    if (!m_running || m_running != m_parameterButton)
-        return;
-    m_generatorStop = true;
-    // The generator's own handler takes the click as its stop request and
-    // empties the caption; it must read "Stoppen" again for the next pass.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_running && m_generatorButton)
-                m_generatorButton->setText(m_form.message(16));
-        },
-        Qt::QueuedConnection);
+    if (m_running == Running::Parameters)
+        m_generatorStop->store(true);
 }
 
 void AnalysisActions::showDraw(int day)
@@ -170,6 +150,22 @@ void AnalysisActions::showDraw(int day)
         m_form.ops.SpeedButton5Click();
     else if (m_form.ops.Komplettcheck)
         m_form.ops.Komplettcheck();
+}
+
+bool AnalysisActions::endedEarly(const QString& failure, bool cancelled, int pickedDay)
+{
+    // A stop asked for before the result is shown (while a match of the
+    // similarity analysis was open, which it then answers "No" unasked) is a
+    // cancel all the same.
+    if (failure.isEmpty() && !cancelled && !m_job->stopRequested())
+        return false;
+    // Nothing of the passes reaches the window.
+    if (QDateEdit* picker = endPicker(m_form))
+        picker->setDate(toQDate(pickedDay));
+    m_form.setStatusPanel(1, QString());
+    if (!failure.isEmpty())
+        tw::ui::showError(&m_form, failure);
+    return true;
 }
 
 void AnalysisActions::writeReport(const QString& fileName, const QByteArray& bytes,
@@ -185,77 +181,54 @@ void AnalysisActions::writeReport(const QString& fileName, const QByteArray& byt
     tw::ui::showWrittenFile(&m_form, *written);
 }
 
+// ---------------------------------------------------------------- parameter analysis
+
 void AnalysisActions::runParameterAnalysis()
 {
     // The weight list would stop every pass; it comes back however the
     // analysis ends.
     auto* weights = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox20"));
     const bool weightList = weights && weights->isChecked();
-    const auto restoreWeights = qScopeGuard([weights = QPointer<QAbstractButton>(weights), weightList] {
+    const auto restoreWeights = [weights = QPointer<QAbstractButton>(weights), weightList] {
         if (weights)
             weights->setChecked(weightList);
-    });
+    };
+    auto restoreOnReturn = qScopeGuard(restoreWeights);
     if (weights)
         weights->setChecked(false);
     QDateEdit* picker = endPicker(m_form);
     const DayCount picked = picker ? dayCount(picker->date()) : 0;
     const QString failed = m_form.message(34);
 
-    try {
-        if (m_form.ops.SpeedButton5Click)
-            m_form.ops.SpeedButton5Click();
-        const QStringList messages = messageTable(m_form);
-        const auto ask = [this](const QString& title, const QString& prompt, const QString& proposal) {
-            return tw::ui::dialogs().inputText(&m_form, title, prompt, proposal);
-        };
-        const GlueckszahlOutcome lucky =
-            setGlueckszahl(tw::randomSource(), messages, ask, GlueckszahlCancel::Abandon);
-        // Cancelled, the analysis ends before it has changed anything.
-        if (lucky.cancelled)
-            return;
-        if (!lucky.seeded) {
-            tw::ui::showError(&m_form, failed);
-            return;
-        }
-        m_form.setStatusPanel(1, m_form.message(31) + QLatin1Char(' ') + QString::number(lucky.seed));
-
-        const auto history = draws::readDrawFile(m_form.f.drawFilePath());
-        if (!history) {
-            tw::ui::showError(&m_form, failed + QLatin1Char('\n') + history.error().message);
-            return;
-        }
-        ParameterAnalysisInput input = parameterAnalysisInput(*history, picked, lucky.seed, messages);
-        // The backtest in money: the stored payouts and the slip's Superzahl.
-        // A store that cannot be read is told; the analysis runs without it.
-        const auto payouts = draws::readPayoutStore(m_form.f.Home + draws::kPayoutStoreFileName);
-        if (payouts)
-            input.payouts = &*payouts;
-        else
-            m_form.setStatusPanel(1, payouts.error().message);
-
-        const ParameterAnalysisResult result = replayParameters(input);
-        if (result.cancelled) {
-            // Nothing of the passes reaches the window.
-            if (picker)
-                picker->setDate(toQDate(picked));
-            m_form.setStatusPanel(1, QString());
-            return;
-        }
-        showParameterAnalysis(result, failed);
-    } catch (const std::exception& e) {
-        tw::ui::showError(&m_form, failed + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()));
+    if (m_form.ops.SpeedButton5Click)
+        m_form.ops.SpeedButton5Click();
+    const QStringList messages = messageTable(m_form);
+    const auto ask = [this](const QString& title, const QString& prompt, const QString& proposal) {
+        return tw::ui::dialogs().inputText(&m_form, title, prompt, proposal);
+    };
+    // The question is the one of "Glückszahl setzen": its proposal comes
+    // from, and its answer seeds, the program's generator.
+    const GlueckszahlOutcome lucky =
+        setGlueckszahl(tw::randomSource(), messages, ask, GlueckszahlCancel::Abandon);
+    // Cancelled, the analysis ends before it has changed anything.
+    if (lucky.cancelled)
+        return;
+    if (!lucky.seeded) {
+        tw::ui::showError(&m_form, failed);
+        return;
     }
-}
+    m_form.setStatusPanel(1, m_form.message(31) + QLatin1Char(' ') + QString::number(lucky.seed));
 
-ParameterAnalysisInput AnalysisActions::parameterAnalysisInput(const draws::DrawSnapshot& history,
-                                                               DayCount picked, std::int32_t seed,
-                                                               const QStringList& messages)
-{
+    auto read = draws::readDrawFile(m_form.f.drawFilePath());
+    if (!read) {
+        tw::ui::showError(&m_form, failed + QLatin1Char('\n') + read.error().message);
+        return;
+    }
+    const auto history = std::make_shared<const draws::DrawSnapshot>(std::move(*read));
     ParameterAnalysisInput input;
-    input.history = &history;
     input.parameters = WindowParameterSource(m_form).read();
     input.parameters.statisticsEnd = picked;
-    input.glueckszahl = seed;
+    input.glueckszahl = lucky.seed;
     auto* onlyAfterThree = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox31"));
     input.onlyAfterThree = onlyAfterThree && onlyAfterThree->isChecked();
     input.today = dayCount(QDate::currentDate());
@@ -263,34 +236,67 @@ ParameterAnalysisInput AnalysisActions::parameterAnalysisInput(const draws::Draw
     for (int r = 1; r <= kRowCount; ++r)
         input.grid[r - 1] = gridRows.row(r);
     input.messages = messages;
-    input.random = &tw::randomSource();
+    // The backtest in money: the stored payouts and the slip's Superzahl.
+    // A store that cannot be read is told; the analysis runs without it.
+    std::shared_ptr<const draws::PayoutTable> payouts;
+    if (auto stored = draws::readPayoutStore(m_form.f.Home + draws::kPayoutStoreFileName))
+        payouts = std::make_shared<const draws::PayoutTable>(std::move(*stored));
+    else
+        m_form.setStatusPanel(1, stored.error().message);
     input.losNr = m_form.f.LosNr;
-    return input;
+
+    m_generatorStop->store(false);
+    const auto stopText = [this] { return m_form.message(16); };
+    m_job->showStopCaption(m_parameterButton, stopText);
+    m_job->showStopCaption(m_generatorButton, stopText);
+    m_running = Running::Parameters;
+    restoreOnReturn.dismiss();
+    m_job->run<ParameterAnalysisRun>(
+        [input, history, payouts, failed, stop = m_generatorStop](JobContext& job) {
+            ParameterAnalysisInput in = input;
+            in.history = history.get();
+            in.payouts = payouts.get();
+            // The passes' own source starts where the question left the
+            // program's generator; every pass seeds it anew anyway.
+            RandomSource random(static_cast<std::uint32_t>(in.glueckszahl));
+            in.random = &random;
+            AnalysisHooks hooks;
+            hooks.progress = job.progressHooks();
+            // At the end of a pass: a stop of the generator counted for the
+            // pass that has ended; one clicked from now on counts for the
+            // next. (The report before the first pass is no end of one: a
+            // click made as the analysis starts stops the first pass.)
+            hooks.progress.onProgress = [&job, stop](long long done, long long total) {
+                if (done > 0)
+                    stop->store(false);
+                job.progress(done, total);
+            };
+            hooks.generatorStopRequested = [stop] { return stop->load(); };
+            hooks.passStarted = [&job](DayCount day) { job.latestStatus(1, formatShortDate(day)); };
+            ParameterAnalysisRun run;
+            try {
+                run.result = tw::tips::runParameterAnalysis(in, hooks);
+            } catch (const std::exception& e) {
+                run.failure = failed + QLatin1Char('\n') + exceptionText(e);
+            }
+            run.randomState = random.seed();
+            return run;
+        },
+        [this, restoreWeights, picked](ParameterAnalysisRun& run) {
+            restoreWeights();
+            m_running = Running::None;
+            // In the program as the user knows it the passes draw from its
+            // one generator: it goes on from where they left theirs, so a
+            // generator run after the analysis gives the tips it always gave.
+            tw::randomSource().setSeed(run.randomState);
+            if (!endedEarly(run.failure, run.result.cancelled, picked))
+                finishParameterAnalysis(run);
+        });
 }
 
-ParameterAnalysisResult AnalysisActions::replayParameters(const ParameterAnalysisInput& input)
+void AnalysisActions::finishParameterAnalysis(ParameterAnalysisRun& run)
 {
-    RunState state(m_form, m_parameterButton, m_generatorButton, m_running);
-    m_cancel = false;
-    m_generatorStop = false;
-    m_sinceEvents.invalidate();
-    AnalysisHooks hooks;
-    hooks.progress.cancelFlag = &m_cancel;
-    // Between two passes: a stop of the generator counts for the pass that
-    // has ended, or, clicked now, for the next one.
-    hooks.progress.onProgress = [this](long long done, long long total) {
-        m_generatorStop = false;
-        m_form.showProgress(done, total);
-        keepAlive();
-    };
-    hooks.keepAlive = [this] { keepAlive(); };
-    hooks.generatorStopRequested = [this] { return m_generatorStop; };
-    hooks.passStarted = [this](DayCount day) { m_form.setStatusPanel(1, formatShortDate(day)); };
-    return tw::tips::runParameterAnalysis(input, hooks);
-}
-
-void AnalysisActions::showParameterAnalysis(const ParameterAnalysisResult& result, const QString& failed)
-{
+    const ParameterAnalysisResult& result = run.result;
     for (int r = 1; r <= kRowCount; ++r)
         for (int c = 1; c <= 6; ++c)
             if (QLineEdit* field = m_form.tipField(r, c))
@@ -308,19 +314,17 @@ void AnalysisActions::showParameterAnalysis(const ParameterAnalysisResult& resul
             lines.removeLast();
         memo->setPlainText(lines.join(QLatin1Char('\n')));
     }
-    writeReport(kParameterReportFileName, result.report.toUtf8(), failed);
+    writeReport(kParameterReportFileName, result.report.toUtf8(), m_form.message(34));
+}
+
+// ---------------------------------------------------------------- similarity analysis
+
+bool AnalysisActions::askAtMatch(const QString& text, const QString& caption)
+{
+    return m_job->withNormalCursor([&] { return tw::ui::askYesNo(&m_form, text, caption); });
 }
 
 void AnalysisActions::runSimilarityAnalysis()
-{
-    try {
-        similarityAnalysis();
-    } catch (const std::exception& e) {
-        tw::ui::showError(&m_form, QString::fromLocal8Bit(e.what()));
-    }
-}
-
-void AnalysisActions::similarityAnalysis()
 {
     QDateEdit* picker = endPicker(m_form);
     const DayCount picked = picker ? dayCount(picker->date()) : 0;
@@ -340,58 +344,54 @@ void AnalysisActions::similarityAnalysis()
         tw::ui::showError(&m_form, uiText("analysis.not_a_number").arg(*answer));
         return;
     }
-    const auto history = draws::readDrawFile(m_form.f.drawFilePath());
-    if (!history) {
-        tw::ui::showError(&m_form, history.error().message);
+    auto read = draws::readDrawFile(m_form.f.drawFilePath());
+    if (!read) {
+        tw::ui::showError(&m_form, read.error().message);
         return;
     }
+    const auto history = std::make_shared<const draws::DrawSnapshot>(std::move(*read));
     const GeneratorParameters settings = WindowParameterSource(m_form).read();
     evaluation::SimilarityInput input;
-    input.history = &*history;
     input.picked = picked;
     input.statisticsStart = settings.statisticsStart;
     input.filter = {settings.saturdayDraws, settings.wednesdayDraws};
     input.threshold = *threshold;
     const QStringList messages = messageTable(m_form);
 
-    const evaluation::SimilarityResult result = compareDraws(input, messages);
-    if (result.cancelled) {
-        if (picker)
-            picker->setDate(toQDate(picked));
-        m_form.setStatusPanel(1, QString());
-        return;
-    }
-
-    showSimilarity(result, messages);
-}
-
-evaluation::SimilarityResult AnalysisActions::compareDraws(const evaluation::SimilarityInput& input,
-                                                           const QStringList& messages)
-{
-    RunState state(m_form, m_similarityButton, nullptr, m_running);
-    m_cancel = false;
-    m_sinceEvents.invalidate();
-    const auto ask = [this, &state, &messages](const evaluation::SimilarityMatch& match) {
-        return state.withNormalCursor([&] {
-            return tw::ui::askYesNo(&m_form, evaluation::similarityMatchText(messages, match.earlier),
-                                    m_form.message(8));
+    m_job->showStopCaption(m_similarityButton, [this] { return m_form.message(16); });
+    m_running = Running::Similarity;
+    m_job->run<SimilarityAnalysisRun>(
+        [this, input, history, messages, caption = m_form.message(8)](JobContext& job) {
+            evaluation::SimilarityInput in = input;
+            in.history = history.get();
+            // A match is asked on the window's thread; the comparisons wait.
+            const auto ask = [this, &job, &messages, &caption](const evaluation::SimilarityMatch& match) {
+                const QString text = evaluation::similarityMatchText(messages, match.earlier);
+                return job.ask<bool>([this, text, caption] { return askAtMatch(text, caption); })
+                    .value_or(false);
+            };
+            const auto passStarted = [&job](DayCount bound, DayCount analysed) {
+                job.latestStatus(0, formatShortDate(bound));
+                job.latestStatus(1, formatShortDate(analysed));
+            };
+            SimilarityAnalysisRun run;
+            try {
+                run.result = evaluation::runSimilarityAnalysis(in, ask, job.progressHooks(), passStarted);
+            } catch (const std::exception& e) {
+                run.failure = exceptionText(e);
+            }
+            return run;
+        },
+        [this, picked, messages](SimilarityAnalysisRun& run) {
+            m_running = Running::None;
+            if (!endedEarly(run.failure, run.result.cancelled, picked))
+                finishSimilarityAnalysis(run, messages);
         });
-    };
-    Progress progress;
-    progress.cancelFlag = &m_cancel;
-    progress.onProgress = [this](long long done, long long total) {
-        m_form.showProgress(done, total);
-        keepAlive();
-    };
-    const auto passStarted = [this](DayCount bound, DayCount analysed) {
-        m_form.setStatusPanel(0, formatShortDate(bound));
-        m_form.setStatusPanel(1, formatShortDate(analysed));
-    };
-    return evaluation::runSimilarityAnalysis(input, ask, progress, passStarted);
 }
 
-void AnalysisActions::showSimilarity(const evaluation::SimilarityResult& result, const QStringList& messages)
+void AnalysisActions::finishSimilarityAnalysis(SimilarityAnalysisRun& run, const QStringList& messages)
 {
+    const evaluation::SimilarityResult& result = run.result;
     // Row 1 holds the last draw analysed, the other unlocked rows are empty.
     WindowTipRows rows(m_form);
     emptyUnlockedRows(rows);

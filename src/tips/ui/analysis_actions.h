@@ -1,46 +1,38 @@
 #pragma once
 
-#include "core/date.h"
-
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
-#include <cstdint>
+#include <memory>
 
 class QAbstractButton;
 class QPushButton;
 
 namespace tw::app::ui {
 class TForm1;
-}
-namespace tw::draws {
-struct DrawSnapshot;
-}
-namespace tw::evaluation {
-struct SimilarityInput;
-struct SimilarityResult;
-} // namespace tw::evaluation
-namespace tw::tips {
-struct ParameterAnalysisInput;
-struct ParameterAnalysisResult;
-} // namespace tw::tips
+class WindowJob;
+} // namespace tw::app::ui
 
 namespace tw::tips::ui {
 
-// The two historical analyses of the "Datenbank" tab. Each runs on the
-// window's thread over the draw file read once; the window stays usable
-// because events are handled a few times a second. While one runs, its
-// button reads "Stoppen" and a second click cancels it: a cancelled
-// analysis writes no report and leaves grid and picker as they were.
+struct ParameterAnalysisRun;
+struct SimilarityAnalysisRun;
+
+// The two historical analyses of the "Datenbank" tab. The questions before
+// a run and everything the run leaves in the window belong to the window's
+// thread; the passes themselves run as a background job over the draw file
+// read once, with a random source of their own. While one runs its button
+// reads "Stoppen" and a second click cancels it: a cancelled analysis writes
+// no report and leaves grid and picker as they were.
 class AnalysisActions : public QObject
 {
     Q_OBJECT
 public:
     explicit AnalysisActions(tw::app::ui::TForm1& form);
+    ~AnalysisActions() override;
 
     // "Historische Analyse der Parameter": the generator replayed from the
     // picked date on, the report "Test.txt" in Home.
@@ -49,36 +41,36 @@ public:
     // "Test.rtf" in Home.
     void BitBtn19Click();
 
-    bool running() const { return m_running != nullptr; }
+    bool running() const;
+    // While the parameter analysis runs, the generator's button (and its
+    // menu item) stops the generation of the current pass, not the analysis:
+    // the generator itself then takes no click.
+    bool ownsGeneratorButton() const { return m_running == Running::Parameters; }
+    tw::app::ui::WindowJob& job() const { return *m_job; }
 
 private:
+    enum class Running { None, Parameters, Similarity };
+    bool mayStart() const;
     void runParameterAnalysis();
-    // The analysis's input from the window's controls and grid.
-    ParameterAnalysisInput parameterAnalysisInput(const draws::DrawSnapshot& history, DayCount picked,
-                                                  std::int32_t seed, const QStringList& messages);
-    // The passes, with the window showing their progress and a stop button.
-    ParameterAnalysisResult replayParameters(const ParameterAnalysisInput& input);
-    void showParameterAnalysis(const ParameterAnalysisResult& result, const QString& failed);
+    void finishParameterAnalysis(ParameterAnalysisRun& run);
     void runSimilarityAnalysis();
-    void similarityAnalysis();
-    evaluation::SimilarityResult compareDraws(const evaluation::SimilarityInput& input,
-                                              const QStringList& messages);
-    void showSimilarity(const evaluation::SimilarityResult& result, const QStringList& messages);
-    // Handles pending events, at most every few dozen milliseconds (the
-    // first call always does, so a click already queued gets through).
-    void keepAlive();
+    void finishSimilarityAnalysis(SimilarityAnalysisRun& run, const QStringList& messages);
+    bool askAtMatch(const QString& text, const QString& caption);
     void stopGeneration();
     void showDraw(int day);
+    // After a failed or cancelled run: the picker back, the error shown; false
+    // when the run is to be shown.
+    bool endedEarly(const QString& failure, bool cancelled, int pickedDay);
     void writeReport(const QString& fileName, const QByteArray& bytes, const QString& failureMessage);
 
     tw::app::ui::TForm1& m_form;
     QPointer<QPushButton> m_parameterButton;  // BitBtn9
     QPointer<QPushButton> m_similarityButton; // BitBtn19
     QPointer<QPushButton> m_generatorButton;  // BitBtn4
-    QPushButton* m_running = nullptr;         // the button of the analysis in progress
-    std::atomic<bool> m_cancel{false};
-    bool m_generatorStop = false;
-    QElapsedTimer m_sinceEvents;
+    tw::app::ui::WindowJob* m_job = nullptr;
+    Running m_running = Running::None;
+    // "Stoppen" of the generator for the current pass, read by the passes.
+    std::shared_ptr<std::atomic<bool>> m_generatorStop;
 };
 
 void installAnalyses(tw::app::ui::TForm1& form);

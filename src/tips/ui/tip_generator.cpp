@@ -10,6 +10,7 @@
 #include "tips/masked_past_draws.h"
 #include "tips/snapshot_statistics.h"
 #include "tips/tip_generation.h"
+#include "tips/ui/analysis_actions.h"
 #include "tips/ui/form_messages.h"
 #include "tips/ui/number_form.h"
 #include "tips/ui/tip_editor.h"
@@ -158,28 +159,36 @@ TipGenerator::TipGenerator(tw::app::ui::TForm1& form, TipEditor& editor)
     if (auto* item = form.findChild<QAction*>(QStringLiteral("Berechnen1")))
         connect(item, &QAction::triggered, this, &TipGenerator::Berechnen1Click);
     // Closing the window during a run ends the run at its next attempt.
-    connect(&form, &tw::app::ui::TForm1::closing, this, [this] {
-        if (m_running && m_button)
-            m_button->setText(QString());
-    });
+    connect(&form, &tw::app::ui::TForm1::closing, this, [this] { requestStop(); });
+}
+
+void TipGenerator::requestStop()
+{
+    if (!m_running || m_stopRequested)
+        return;
+    // The run sees the request at its next attempt; the emptied caption
+    // tells the user it was heard.
+    m_stopRequested = true;
+    if (m_button)
+        m_button->setText(QString());
 }
 
 void TipGenerator::Label28Click()
 {
     if (!m_button)
         return;
-    const QString stopCaption = m_form.message(16);
-    if (m_button->text() == stopCaption) {
-        // A stop request: the run sees the changed caption at its next attempt.
-        m_button->setText(QString());
+    // A click while a run goes on is its stop request; a second one (the
+    // caption is empty until the run ends) must not start a run inside it.
+    if (m_running) {
+        requestStop();
         return;
     }
-    // Between the stop request and the run's end the caption is empty; a
-    // click then must not start a second run inside the first.
-    if (m_running)
+    // The parameter analysis has the button as the stop of its passes.
+    if (const auto* analyses = m_form.findChild<AnalysisActions*>(QStringLiteral("AnalysisActions"));
+        analyses && analyses->ownsGeneratorButton())
         return;
     try {
-        run(stopCaption);
+        run(m_form.message(16));
     } catch (const std::exception& e) {
         tw::ui::showError(&m_form, QString::fromLocal8Bit(e.what()));
     }
@@ -191,10 +200,10 @@ void TipGenerator::showChart(const tw::stats::ChartData& chart)
         view->render(chart);
 }
 
-GeneratorCallbacks TipGenerator::windowCallbacks(const QString& stopCaption)
+GeneratorCallbacks TipGenerator::windowCallbacks()
 {
     GeneratorCallbacks callbacks;
-    callbacks.stopRequested = [this, stopCaption] { return !m_button || m_button->text() != stopCaption; };
+    callbacks.stopRequested = [this] { return m_stopRequested || !m_button; };
     callbacks.processEvents = [] { QCoreApplication::processEvents(); };
     callbacks.status = [this](const QString& text) { m_form.setStatusPanel(1, text); };
     callbacks.progress = [this](int used, int budget) { m_form.showProgress(used, budget); };
@@ -204,6 +213,7 @@ GeneratorCallbacks TipGenerator::windowCallbacks(const QString& stopCaption)
 void TipGenerator::run(const QString& stopCaption)
 {
     RunState state(m_form, m_button, m_running);
+    m_stopRequested = false;
     m_button->setText(stopCaption);
     m_form.f.sortieren = false;
     WindowParameterSource parameters(m_form);
@@ -268,7 +278,7 @@ void TipGenerator::run(const QString& stopCaption)
     input.popularity = *popular;
     input.messages = messages;
     WindowTipRows rows(m_form);
-    m_last = runRowPhase(input, parameters, rows, windowCallbacks(stopCaption));
+    m_last = runRowPhase(input, parameters, rows, windowCallbacks());
 
     m_form.f.sortieren = true;
     state.normalCursor();

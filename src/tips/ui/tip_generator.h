@@ -39,14 +39,17 @@ public:
 
 private:
     void run(const QString& stopCaption);
-    // A second click (the caption no longer the stop caption) stops the run.
-    GeneratorCallbacks windowCallbacks(const QString& stopCaption);
+    // The run's callbacks: a stop asked for (a second click, the window
+    // closing) ends it; progress and status go to the window.
+    GeneratorCallbacks windowCallbacks();
+    void requestStop();
     void showChart(const tw::stats::ChartData& chart);
 
     tw::app::ui::TForm1& m_form;
     TipEditor& m_editor;
     QPointer<QPushButton> m_button;
     bool m_running = false;
+    bool m_stopRequested = false;
     GenerationResult m_last;
 };
 
