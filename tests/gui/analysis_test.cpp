@@ -82,7 +82,7 @@ protected:
         history = *h;
         windows = tw::app::ui::createWindows();
         form().f.Home = home.path() + QLatin1Char('/');
-        form().f.sortieren = true;
+        form().f.checkEnabled = true;
         picker()->setDate(toQDate(dayBeforeEnd(12)));
         form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(kFirstDrawDay));
         form().show();
@@ -152,7 +152,7 @@ protected:
         // Home has no payout store: the report says no draw has payouts.
         static const draws::PayoutTable noPayouts;
         in.payouts = &noPayouts;
-        in.losNr = form().f.LosNr;
+        in.slipNumber = form().f.LosNr;
         return tips::runParameterAnalysis(in);
     }
 

@@ -132,7 +132,7 @@ protected:
         ASSERT_EQ(shown.count(), 1);
         ASSERT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form().f.sortieren);
+        ASSERT_TRUE(form().f.checkEnabled);
     }
 
     app::ui::TForm1& form() const { return program->form(); }

@@ -66,7 +66,7 @@ protected:
         windows = tw::app::ui::createWindows();
         form().ops.Komplettcheck = [this] {
             ++checks;
-            sortierenDuringCheck = form().f.sortieren;
+            sortierenDuringCheck = form().f.checkEnabled;
         };
         form().show();
         QCoreApplication::processEvents();
@@ -253,7 +253,7 @@ TEST_P(ClearAll, EmptiesOnlyUnlockedRowsAfterYes)
     }
     form().setRowLocked(2, true);
     form().setRowLocked(5, true);
-    form().f.sortieren = false; // as during a run: the check is forced on
+    form().f.checkEnabled = false; // as during a run: the check is forced on
     dialogs.answer = GetParam().answer;
     form().ctl<QToolButton>("SpeedButton11")->click();
 
@@ -270,7 +270,7 @@ TEST_P(ClearAll, EmptiesOnlyUnlockedRowsAfterYes)
     if (GetParam().cleared) {
         EXPECT_TRUE(sortierenDuringCheck);
     }
-    EXPECT_FALSE(form().f.sortieren) << "the check's switch is put back";
+    EXPECT_FALSE(form().f.checkEnabled) << "the check's switch is put back";
 }
 
 INSTANTIATE_TEST_SUITE_P(TipEditing, ClearAll,

@@ -68,7 +68,7 @@ void HistorySearchActions::SpeedButton4Click()
     params.saturday = window.saturday;
     params.wednesday = window.wednesday;
     params.stopAt = *stopAt;
-    params.losNr = m_form.f.LosNr;
+    params.slipNumber = m_form.f.LosNr;
     params.messages = window.messages;
     for (int r = 0; r < 14; ++r)
         for (int c = 0; c < 6; ++c)
@@ -82,11 +82,11 @@ void HistorySearchActions::SpeedButton4Click()
     evaluation::HistorySearchCallbacks callbacks;
     callbacks.showDraw = [this](const draws::DrawRecord&, const draws::DrawDisplay& display) {
         auto& f = m_form.f;
-        f.Datum1 = display.datum1;
-        f.Zahl = display.zahl;
-        m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(display.label29);
-        m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(display.label29);
-        m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(display.label13);
+        f.Datum1 = display.day;
+        f.Zahl = display.numbers;
+        m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(display.numbersLine);
+        m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(display.numbersLine);
+        m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(display.crossSumLine);
     };
     callbacks.setRowLabel = [this](int row, const evaluation::RowHitLabel& label) {
         QLabel* hit = m_form.hitLabel(row + 1);

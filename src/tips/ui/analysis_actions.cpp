@@ -244,7 +244,7 @@ void AnalysisActions::runParameterAnalysis()
             input.payouts = &*payouts;
         else
             m_form.setStatusPanel(1, payouts.error().message);
-        input.losNr = m_form.f.LosNr;
+        input.slipNumber = m_form.f.LosNr;
 
         ParameterAnalysisResult result;
         {
