@@ -23,13 +23,10 @@ const draws::PayoutTable& payouts()
 {
     static const draws::PayoutTable table = [] {
         QFile file(QStringLiteral(TW_ASSET_DIR "/Quoten.csv.bundled"));
-        std::vector<draws::DrawPayouts> paid;
         if (file.open(QIODevice::ReadOnly))
             if (auto archive = draws::parseArchiveExport(file.readAll(), QStringLiteral("Quoten.csv")))
-                for (const auto& d : archive->draws)
-                    if (d.payouts)
-                        paid.push_back(*d.payouts);
-        return draws::PayoutTable(std::move(paid));
+                return draws::PayoutTable(draws::payoutsOf(*archive));
+        return draws::PayoutTable{};
     }();
     return table;
 }

@@ -175,3 +175,4 @@ archive.importing=Чтение экспорта архива %1 …
 archive.disagreements=%1.\nЭти значения расходятся с архивом; файл тиражей сохраняет свои:\n%2
 archive.more_disagreements=… и ещё %1
 archive.address_placeholder=https://… (загрузка CSV с числами и выигрышами)
+archive.date_out_of_range=дата %1 раньше первого тиража 09.10.1955 или позже сегодняшнего дня более чем на неделю

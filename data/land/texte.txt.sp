@@ -175,3 +175,4 @@ archive.importing=Leyendo la exportación del archivo %1 …
 archive.disagreements=%1.\nEstos valores difieren del archivo; el archivo de sorteos conserva los suyos:\n%2
 archive.more_disagreements=… y %1 más
 archive.address_placeholder=https://… (descarga CSV de números y cuotas)
+archive.date_out_of_range=la fecha %1 es anterior al primer sorteo del 09.10.1955 o posterior en más de una semana a hoy

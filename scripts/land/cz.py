@@ -596,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nTyto hodnoty se liší od archivu; soubor tahů si ponechává své:\n%2",
     "archive.more_disagreements": "… a dalších %1",
     "archive.address_placeholder": "https://… (stažení CSV s čísly a výhrami)",
+    "archive.date_out_of_range": "datum %1 je před prvním tahem 09.10.1955 nebo víc než týden po dnešku",
 }

@@ -299,4 +299,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nDiese Werte weichen vom Archiv ab; die Ziehungsdatei behält ihre:\n%2",
     "archive.more_disagreements": "… und %1 weitere",
     "archive.address_placeholder": "https://… (CSV-Download der Gewinnzahlen und Quoten)",
+    "archive.date_out_of_range": "das Datum %1 liegt vor der ersten Ziehung am 09.10.1955 oder mehr als eine Woche nach heute",
 }

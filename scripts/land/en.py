@@ -293,7 +293,7 @@ CAPTIONS = {
     # The popularity model of the official payouts.
     "beliebte Kombinationen vermeiden": "avoid popular combinations",
     "Tipps verwerfen, die nach den amtlichen Quoten von überdurchschnittlich vielen Spielern getippt werden: ihre Gewinne würden mit mehr Gewinnern geteilt": "Reject tips that, by the official payouts, more players than average choose: their wins would be shared with more winners",
-    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularity for 4 right (class 6): 1,00 is an average tip, 1,10 one whose wins are shared with 10 % more winners",
+    "Beliebtheit für 4 Richtige (Klasse 6): 1,00 ist ein durchschnittlicher Tipp, 1,10 einer, dessen Gewinne mit 10 % mehr Gewinnern geteilt werden": "Popularity for 4 right (class 6): 1.00 is an average tip, 1.10 one whose wins are shared with 10 % more winners",
     "Diagramm der Beliebtheit der Zahlen": "Chart of the numbers' popularity",
     "Beliebtheit": "Popularity",
     "wie oft die anderen Spieler jede Zahl tippen, angepasst an die amtlichen Quoten": "how often the other players choose each number, fitted to the official payouts",
@@ -497,7 +497,7 @@ TEXTS = {
     'mail.link_left_out': 'Note: the mail has no link to the online evaluation, because the "Evaluation" address under "Internet options" points to this computer; a recipient could not open it.',
     # The popularity model of the official payouts.
     "popularity.chart_bottom": "Number",
-    "popularity.chart_title": "Popularity of the numbers among the other players (1,00 = 6 in 49; red: chosen more often)",
+    "popularity.chart_title": "Popularity of the numbers among the other players (1.00 = 6 in 49; red: chosen more often)",
     "popularity.chart_fitted": "fitted to the payouts of %1 draws from %2 to %3",
     "popularity.check_window": "Popularity checked",
     "popularity.check_title": "Fitted to %1 draws up to %2, checked on the %3 draws after it",
@@ -596,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nThese values differ from the archive; the draw file keeps its own:\n%2",
     "archive.more_disagreements": "… and %1 more",
     "archive.address_placeholder": "https://… (CSV download of the winning numbers and payouts)",
+    "archive.date_out_of_range": "the date %1 lies before the first draw on 09.10.1955 or more than a week after today",
 }

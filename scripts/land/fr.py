@@ -598,4 +598,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nCes valeurs diffèrent de l'archive ; le fichier des tirages garde les siennes :\n%2",
     "archive.more_disagreements": "… et %1 de plus",
     "archive.address_placeholder": "https://… (téléchargement CSV des numéros et des gains)",
+    "archive.date_out_of_range": "la date %1 est antérieure au premier tirage du 09.10.1955 ou postérieure de plus d'une semaine à aujourd'hui",
 }

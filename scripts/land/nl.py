@@ -598,4 +598,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nDeze waarden wijken af van het archief; het trekkingenbestand houdt de zijne:\n%2",
     "archive.more_disagreements": "… en nog %1",
     "archive.address_placeholder": "https://… (CSV-download van getallen en uitkeringen)",
+    "archive.date_out_of_range": "de datum %1 ligt vóór de eerste trekking op 09.10.1955 of meer dan een week na vandaag",
 }

@@ -596,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nTe wartości różnią się od archiwum; plik losowań zachowuje swoje:\n%2",
     "archive.more_disagreements": "… i %1 więcej",
     "archive.address_placeholder": "https://… (pobranie CSV z liczbami i wygranymi)",
+    "archive.date_out_of_range": "data %1 jest wcześniejsza niż pierwsze losowanie 09.10.1955 lub późniejsza o ponad tydzień od dziś",
 }

@@ -596,4 +596,5 @@ TEXTS = {
     "archive.disagreements": "%1.\nBu değerler arşivden farklı; çekiliş dosyası kendi değerlerini korur:\n%2",
     "archive.more_disagreements": "… ve %1 tane daha",
     "archive.address_placeholder": "https://… (kazanan sayılar ve ikramiyelerin CSV indirmesi)",
+    "archive.date_out_of_range": "%1 tarihi 09.10.1955'teki ilk çekilişten önce ya da bugünden bir haftadan fazla sonra",
 }

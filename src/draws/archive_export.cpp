@@ -266,6 +266,15 @@ bool closesBlock(const QString& trimmed)
 
 } // namespace
 
+std::vector<DrawPayouts> payoutsOf(const ArchiveExport& archive)
+{
+    std::vector<DrawPayouts> payouts;
+    for (const ArchiveDraw& d : archive.draws)
+        if (d.payouts)
+            payouts.push_back(*d.payouts);
+    return payouts;
+}
+
 std::optional<std::int64_t> parseEuroCents(const QString& text)
 {
     const QString t = text.trimmed();
@@ -290,6 +299,11 @@ std::optional<std::int64_t> parseGroupedCount(const QString& text)
 }
 
 Result<ArchiveExport> parseArchiveExport(const QByteArray& bytes, const QString& sourceName)
+{
+    return parseArchiveExport(bytes, sourceName, dayCount(QDate::currentDate()));
+}
+
+Result<ArchiveExport> parseArchiveExport(const QByteArray& bytes, const QString& sourceName, DayCount today)
 {
     const std::optional<QString> text = decodeExport(bytes);
     if (!text)
@@ -344,6 +358,10 @@ Result<ArchiveExport> parseArchiveExport(const QByteArray& bytes, const QString&
         RowParser row{fields, {}};
         if (!row.parse(draw))
             return Error{errorAt(sourceName, lineNumber, row.error)};
+        // A draw before the first one, or so far ahead that every later
+        // update would start behind it, never gets into the draw file.
+        if (draw.day < kFirstDrawDay || draw.day > today + 7)
+            return Error{errorAt(sourceName, lineNumber, uiText("archive.date_out_of_range").arg(fields[0]))};
         if (const auto seen = lineOfDay.constFind(draw.day); seen != lineOfDay.constEnd())
             return Error{errorAt(sourceName, lineNumber,
                                  uiText("archive.duplicate_draw").arg(formatShortDate(draw.day)).arg(*seen))};

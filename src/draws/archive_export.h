@@ -52,10 +52,15 @@ struct ArchiveExport
 // rows come blank lines and the footer ("Spieleinsätze und Quoten in EUR",
 // "Alle Angaben ohne Gewähr"), which closes the block.
 //
-// Every row is checked; the first fault is returned and names the source
-// and the line. A file that ends inside a block (cut off) is a fault too, so
+// Every row is checked (a date from 09.10.1955 to a week after today, as
+// the draw file's rules have it); the first fault is returned and names the
+// source and the line. A file that ends inside a block (cut off) is a fault too, so
 // an incomplete download never passes for a complete one.
 Result<ArchiveExport> parseArchiveExport(const QByteArray& bytes, const QString& sourceName);
+Result<ArchiveExport> parseArchiveExport(const QByteArray& bytes, const QString& sourceName, DayCount today);
+
+// The payouts of the export's draws that have them, in date order.
+std::vector<DrawPayouts> payoutsOf(const ArchiveExport& archive);
 
 // Amounts and counts as the export writes them: "22.909.485,00" euros in
 // cents, "330.060" as a whole number. Nothing for any other text.

@@ -334,10 +334,7 @@ Result<bool> installBundledPayouts(const QString& home, const QString& bundledAr
     auto archive = parseArchiveExport(file.readAll(), QDir::toNativeSeparators(bundledArchivePath));
     if (!archive)
         return archive.error();
-    std::vector<DrawPayouts> payouts;
-    for (const ArchiveDraw& d : archive->draws)
-        if (d.payouts)
-            payouts.push_back(*d.payouts);
+    const std::vector<DrawPayouts> payouts = payoutsOf(*archive);
     // Written under another name and renamed, so an interrupted first start
     // leaves no half-filled store that would count as installed.
     const QString partial = path + QStringLiteral(".part");

@@ -13,7 +13,7 @@ constexpr int kMinimumHeldOut = 10;
 
 QString formatShare(double value)
 {
-    return QLocale(QLocale::German).toString(value, 'f', 3);
+    return programLocale().toString(value, 'f', 3);
 }
 
 } // namespace

@@ -352,7 +352,8 @@ private:
                           &gradient[weightsStart() + 49 * k]);
         }
         for (int f = 0; f < F; ++f) {
-            const double p = pi[1 + K + f];
+            // A share that underflowed to zero must not turn the gradient into inf × 0.
+            const double p = std::max(pi[1 + K + f], 1e-300);
             value += kPatternPenalty * std::sqrt(p);
             shareGradient[1 + K + f] += kPatternPenalty * 0.5 / std::sqrt(p);
         }

@@ -8,7 +8,7 @@ namespace tw::popularity {
 
 QString formatFactor(double factor)
 {
-    return QStringLiteral("×") + QLocale(QLocale::German).toString(factor, 'f', 2);
+    return QStringLiteral("×") + programLocale().toString(factor, 'f', 2);
 }
 
 QString rowToolTip(const PopularityModel& model, const Combination& tip)
@@ -16,8 +16,8 @@ QString rowToolTip(const PopularityModel& model, const Combination& tip)
     const double shared = model.factor(tip, kShownClass);
     const double itself = model.factor(tip, 2);
     return uiText("popularity.row_tool_tip")
-        .arg(formatFactor(shared), QLocale(QLocale::German).toString(shared, 'f', 2),
-             QLocale(QLocale::German).toString(itself, 'f', itself < 10 ? 1 : 0));
+        .arg(formatFactor(shared), programLocale().toString(shared, 'f', 2),
+             programLocale().toString(itself, 'f', itself < 10 ? 1 : 0));
 }
 
 } // namespace tw::popularity

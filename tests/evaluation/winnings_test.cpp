@@ -20,11 +20,7 @@ const draws::PayoutTable& officialPayouts()
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         auto parsed = draws::parseArchiveExport(f.readAll(), QStringLiteral("Quoten.csv"));
         EXPECT_TRUE(parsed.ok());
-        std::vector<draws::DrawPayouts> payouts;
-        for (const auto& d : parsed->draws)
-            if (d.payouts)
-                payouts.push_back(*d.payouts);
-        return draws::PayoutTable(std::move(payouts));
+        return draws::PayoutTable(draws::payoutsOf(*parsed));
     }();
     return table;
 }

@@ -1,15 +1,11 @@
 // The historical analyses in the real main window over the bundled history:
 // the reports the core computes, written into Home and opened, the weight
 // list box put back, the questions, the cancel by a second click.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/windows.h"
 #include "core/messages.h"
 #include "core/rich_text.h"
 #include "draws/draw_file.h"
 #include "evaluation/draw_similarity.h"
-#include "exchange/ui/mailer_form.h"
-#include "support/test_support.h"
+#include "program_fixture.h"
 #include "tips/historical_analysis.h"
 #include "tips/ui/window_parameters.h"
 
@@ -68,43 +64,24 @@ public:
     bool openSucceeds = true; // false: no program on the desktop takes the file
 };
 
-class Analyses : public ::testing::Test
+class Analyses : public test::WindowsTest
 {
 protected:
     void SetUp() override
     {
-        tw::ui::setDialogs(&dialogs);
         ASSERT_TRUE(QFile::copy(QDir(test::assetDir()).filePath("Zahlen08.dat.bundled"),
                                 home.file(draws::kDrawFileName)));
         auto h = draws::readDrawFile(home.file(draws::kDrawFileName));
         ASSERT_TRUE(h);
         ASSERT_GT(h->size(), 20);
         history = *h;
-        windows = tw::app::ui::createWindows();
-        form().f.Home = home.path() + QLatin1Char('/');
+        createWindows(&dialogs);
         form().f.checkEnabled = true;
         picker()->setDate(toQDate(dayBeforeEnd(12)));
         form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(kFirstDrawDay));
-        form().show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        // The mail window's password look-up finishes asynchronously.
-        for (int i = 0; i < 400 && pendingKeychainJobs() > 0; ++i)
-            QTest::qWait(5);
-        windows.reset();
-        tw::ui::setDialogs(nullptr);
-    }
-    int pendingKeychainJobs() const
-    {
-        int n = 0;
-        for (QObject* o : windows->mailer->findChildren<QObject*>())
-            n += QByteArray(o->metaObject()->className()).startsWith("QKeychain::") ? 1 : 0;
-        return n;
+        showMainWindow();
     }
 
-    TForm1& form() const { return *windows->form1; }
     QDateEdit* picker() const { return form().ctl<QDateEdit>("DateTimePicker1"); }
     QPushButton* button(const char* name) const { return form().ctl<QPushButton>(QString::fromLatin1(name)); }
     QCheckBox* box(int n) const { return form().ctl<QCheckBox>(QStringLiteral("CheckBox%1").arg(n)); }
@@ -156,9 +133,7 @@ protected:
         return tips::runParameterAnalysis(in);
     }
 
-    test::TempHome home;
     ScriptedDialogs dialogs;
-    std::unique_ptr<tw::app::ui::Windows> windows;
     draws::DrawSnapshot history;
 };
 

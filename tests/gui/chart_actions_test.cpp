@@ -2,19 +2,16 @@
 // shortcut fills its chart with what its statistic computes over the draw
 // file and the window controls, switches tabs or not, and the main chart
 // keeps what it shows for the features that read it back.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "app/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
+#include "program_fixture.h"
 #include "stats/digit_stats.h"
 #include "stats/number_stats.h"
 #include "stats/property_stats.h"
 #include "stats/run_stats.h"
 #include "stats/ui/chart_actions.h"
 #include "stats/ui/chart_view.h"
-#include "support/test_support.h"
 
 #include <QAbstractButton>
 #include <QBarCategoryAxis>
@@ -43,7 +40,6 @@ inline void PrintTo(const ChartPoint& p, std::ostream* os)
 
 using namespace tw;
 using namespace tw::stats;
-using tw::app::ui::Program;
 using tw::app::ui::TForm1;
 using tw::stats::ui::ChartView;
 
@@ -70,34 +66,17 @@ struct FakeDialogs : tw::ui::Dialogs
 };
 
 // The program as the user starts it, on a temporary folder with the bundled history.
-class ProgramFixture : public ::testing::Test
+class ProgramFixture : public test::ProgramTest
 {
 protected:
-    template <class Dialogs = FakeDialogs> void startProgram(Dialogs* dialogs)
+    void startProgram(tw::ui::Dialogs* dialogs)
     {
-        tw::ui::setDialogs(dialogs);
-        Program::Options o;
-        o.home = home.path();
-        o.settingsPath = home.file("config/settings.reg");
-        o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
-        o.today = [] { return kToday; };
-        // No network here: the start-up update ends at once, before the test looks.
-        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{QStringLiteral("offline")}; };
-        program = std::make_unique<Program>(o);
-        program->form().show();
-        QTest::qWait(20); // the start-up sequence runs from the event loop
-        ASSERT_TRUE(program->waitForBackgroundWork(10000));
+        ProgramTest::startProgram(dialogs, test::programOptions(home, kToday));
         auto read = draws::readDrawFile(home.file("Zahlen08.dat"));
         ASSERT_TRUE(read);
         history = *read;
     }
-    void TearDown() override
-    {
-        program.reset();
-        tw::ui::setDialogs(nullptr);
-    }
 
-    TForm1& form() const { return program->form(); }
     stats::ui::ChartActions& actions() const { return *stats::ui::chartActions(form()); }
     QTabWidget* pages() const { return form().ctl<QTabWidget>("PageControl1"); }
     QWidget* diagramPage() const { return form().ctl<QWidget>("TabSheet5"); }
@@ -135,8 +114,6 @@ protected:
         return p;
     }
 
-    test::TempHome home;
-    std::unique_ptr<Program> program;
     draws::DrawSnapshot history;
 };
 

@@ -2,14 +2,10 @@
 
 // A whole program on a temporary Home with a small draw file of known draws,
 // and dialogs that answer themselves and remember what they were asked.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "draws/draw_file.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_job.h"
-#include "exchange/ui/mailer_form.h"
-#include "support/test_support.h"
+#include "program_fixture.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -18,8 +14,6 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <qt6keychain/keychain.h>
 
 #include <gtest/gtest.h>
 
@@ -82,23 +76,9 @@ inline std::vector<draws::DrawRecord> smallHistory()
     };
 }
 
-class DrawProgram : public ::testing::Test
+class DrawProgram : public ProgramTest
 {
 protected:
-    void TearDown() override
-    {
-        // The mail window asks the desktop's secret store for its password
-        // when it is created; destroying it before the answer came crashes
-        // in the store's callback, so the answer is awaited first.
-        if (program && program->windows().mailer) {
-            QWidget* mailer = program->windows().mailer;
-            EXPECT_TRUE(QTest::qWaitFor(
-                [mailer] { return mailer->findChildren<QKeychain::Job*>().isEmpty(); }, 10000));
-        }
-        program.reset();
-        tw::ui::setDialogs(nullptr);
-    }
-
     QString drawFile() const { return home.file(draws::kDrawFileName); }
 
     void writeDraws(const std::vector<draws::DrawRecord>& records)
@@ -106,36 +86,18 @@ protected:
         ASSERT_TRUE(draws::writeDrawFile(drawFile(), records).ok());
     }
 
-    // Starts the program; the start-up sequence runs on the first show and
+    // Starts the program on the draw file written before, or on the bundled
+    // history and payouts; the start-up sequence runs on the first show and
     // ends with the draw search at today.
     void start(bool bundled = false)
     {
-        tw::ui::setDialogs(&dialogs);
-        app::ui::Program::Options o;
-        o.home = home.path();
-        o.settingsPath = home.file("config/settings.reg");
-        if (bundled) {
-            o.bundledHistory = QDir(assetDir()).filePath("Zahlen08.dat.bundled");
-            o.bundledPayouts = QDir(assetDir()).filePath("Quoten.csv.bundled");
-        }
-        o.today = [] { return dayCount(2026, 12, 24); };
-        program = std::make_unique<app::ui::Program>(o);
-        // The update at start-up finds no network (unless a test hands in
-        // a fetch of its own); it ends with the draw search of its own,
-        // which is awaited here.
-        auto* update = form().findChild<draws::ui::DrawDatabaseActions*>();
-        ASSERT_TRUE(update);
-        update->setFetch(fetch);
-        QSignalSpy shown(&form(), &app::ui::TForm1::firstShown);
-        form().show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(shown.count(), 1);
-        ASSERT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
-        QCoreApplication::processEvents();
+        app::ui::Program::Options o = programOptions(home, dayCount(2026, 12, 24),
+                                                     bundled ? Bundled::HistoryAndPayouts : Bundled::Nothing);
+        o.fetch = fetch;
+        startProgram(&dialogs, std::move(o));
         ASSERT_TRUE(form().f.checkEnabled);
     }
 
-    app::ui::TForm1& form() const { return program->form(); }
     QString label(const char* name) const { return form().ctl<QLabel>(QString::fromLatin1(name))->text(); }
     void click(const char* button) const
     {
@@ -149,10 +111,10 @@ protected:
         click("SpeedButton5");
     }
 
-    TempHome home;
     RecordingDialogs dialogs;
+    // The number service as the program reaches it: none (unless a test
+    // hands in a fetch of its own).
     HttpFetch fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; };
-    std::unique_ptr<app::ui::Program> program;
 };
 
 } // namespace tw::test

@@ -3,8 +3,6 @@
 // number service on a free loopback port.
 #include "gui/draw_window_support.h"
 
-#include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "app/ui/windows.h"
 #include "draws/draw_rebuild.h"
 #include "draws/draw_update.h"
@@ -13,6 +11,7 @@
 #include "draws/ui/draw_job.h"
 #include "draws/ui/service_host_edits.h"
 #include "evaluation/draw_search.h"
+#include "gui/program_fixture.h"
 #include "stats/ui/chart_actions.h"
 
 #include <QAbstractButton>
@@ -397,13 +396,11 @@ protected:
         hosts.numbersHost = service->url();
         hosts.save(store.openKey(kLottoKey));
         EXPECT_TRUE(store.save());
-        app::ui::Program::Options o;
-        o.home = home.path();
-        o.settingsPath = settings();
-        o.today = [today] { return today; };
+        app::ui::Program::Options o = programOptions(home, today, Bundled::Nothing);
+        o.fetch = nullptr; // the real client, to the service
         return o;
     }
-    QString settings() const { return home.file(QStringLiteral("settings.reg")); }
+    QString settings() const { return programSettingsPath(home); }
 
     TempHome home;
     std::unique_ptr<ServiceProcess> service;
@@ -449,9 +446,7 @@ TEST_F(UpdateAtStartup, ChartAndDrawShowTheUpdatedFile)
     ASSERT_EQ(all.size(), 6567u);
     app::ui::Program program(options({all.begin(), all.begin() + 6000}, dayCount(2026, 10, 8)));
     TForm1& form = program.form();
-    form.show();
-    QTest::qWait(20); // the start-up sequence runs from the event loop
-    ASSERT_TRUE(program.waitForBackgroundWork(120000));
+    ASSERT_TRUE(startUp(program, 120000));
     ASSERT_EQ(drawsOnDisk(home.file(kDrawFileName)).size(), 6567u)
         << form.statusPanel(0).toStdString() << " | " << form.statusPanel(1).toStdString();
     const QString title = stats::ui::mainChartData(form).bottomTitle.value_or(QString());

@@ -1,16 +1,13 @@
 // The frequency course in the running program: Timer1 walks the window end
 // forward and redraws the chart drawn last; the stop button, the end of the
 // walk and a change of the main tab end it.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "draws/draw_file.h"
+#include "program_fixture.h"
 #include "stats/digit_stats.h"
 #include "stats/frequency_course.h"
 #include "stats/ui/chart_actions.h"
 #include "stats/ui/chart_view.h"
 #include "stats/ui/frequency_course_actions.h"
-#include "support/test_support.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -22,7 +19,6 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
-using tw::app::ui::Program;
 using tw::app::ui::TForm1;
 
 namespace {
@@ -37,32 +33,15 @@ struct QuietDialogs : tw::ui::Dialogs
     bool openUrl(const QUrl&) override { return true; }
 };
 
-class FrequencyCourseTest : public ::testing::Test
+class FrequencyCourseTest : public test::ProgramTest
 {
 protected:
     void SetUp() override
     {
-        tw::ui::setDialogs(&dialogs);
-        Program::Options o;
-        o.home = home.path();
-        o.settingsPath = home.file("config/settings.reg");
-        o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
-        o.today = [] { return dayCount(2026, 12, 24); };
-        // No network here: the start-up update ends at once, before the test looks.
-        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{QStringLiteral("offline")}; };
-        program = std::make_unique<Program>(o);
-        form().show();
-        QTest::qWait(20);
-        ASSERT_TRUE(program->waitForBackgroundWork(10000));
+        startProgram(&dialogs, test::programOptions(home, dayCount(2026, 12, 24)));
         form().ctl<QTabWidget>("PageControl1")->setCurrentWidget(form().ctl<QWidget>("TabSheet5"));
     }
-    void TearDown() override
-    {
-        program.reset();
-        tw::ui::setDialogs(nullptr);
-    }
 
-    TForm1& form() const { return program->form(); }
     stats::ui::FrequencyCourseActions& course() const
     {
         return *form().findChild<stats::ui::FrequencyCourseActions*>("FrequencyCourseActions");
@@ -77,8 +56,6 @@ protected:
     bool waitFor(const std::function<bool()>& done) const { return QTest::qWaitFor(done, 20000); }
 
     QuietDialogs dialogs;
-    test::TempHome home;
-    std::unique_ptr<Program> program;
 };
 
 TEST_F(FrequencyCourseTest, RunsTickByTickAndStopsByTheButton)

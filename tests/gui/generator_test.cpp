@@ -1,16 +1,12 @@
 // "Tipps berechnen" in the real main window over the bundled history: the
 // rows written, locked rows, the stop button, a used-up budget, the weight
 // list, and the same tips as the core for the same Glückszahl.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
 #include "app/ui/widgets.h"
-#include "app/ui/windows.h"
 #include "core/messages.h"
 #include "core/random.h"
 #include "draws/draw_file.h"
-#include "exchange/ui/mailer_form.h"
+#include "program_fixture.h"
 #include "stats/ui/chart_view.h"
-#include "support/test_support.h"
 #include "tips/generator_parameters.h"
 #include "tips/snapshot_statistics.h"
 #include "tips/tip_generation.h"
@@ -53,46 +49,25 @@ public:
     }
 };
 
-class Generator : public ::testing::Test
+class Generator : public test::WindowsTest
 {
 protected:
     void SetUp() override
     {
-        tw::ui::setDialogs(&dialogs);
         ASSERT_TRUE(QFile::copy(QDir(test::assetDir()).filePath("Zahlen08.dat.bundled"),
                                 home.file(draws::kDrawFileName)));
         auto history = draws::readDrawFile(home.file(draws::kDrawFileName));
         ASSERT_TRUE(history);
         ASSERT_FALSE(history->empty());
         newestDraw = history->records.back().day();
-        windows = tw::app::ui::createWindows();
-        form().f.Home = home.path() + QLatin1Char('/');
+        createWindows(&dialogs);
         form().f.checkEnabled = true;
         form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(newestDraw));
         form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(kFirstDrawDay));
         form().ops.Komplettcheck = [this] { checksRun += form().f.checkEnabled ? 1 : 0; };
-        form().show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        // The mail window's password look-up finishes asynchronously and
-        // crashes when its window is gone first; let it finish.
-        for (int i = 0; i < 400 && pendingKeychainJobs() > 0; ++i)
-            QTest::qWait(5);
-        windows.reset();
-        tw::ui::setDialogs(nullptr);
+        showMainWindow();
     }
 
-    int pendingKeychainJobs() const
-    {
-        int n = 0;
-        for (QObject* o : windows->mailer->findChildren<QObject*>())
-            n += QByteArray(o->metaObject()->className()).startsWith("QKeychain::") ? 1 : 0;
-        return n;
-    }
-
-    TForm1& form() const { return *windows->form1; }
     QPushButton* button() const { return form().ctl<QPushButton>("BitBtn4"); }
     ui::UpDown* upDown(int n) const { return ui::UpDown::find(&form(), QStringLiteral("UpDown%1").arg(n)); }
     QCheckBox* box(int n) const { return form().ctl<QCheckBox>(QStringLiteral("CheckBox%1").arg(n)); }
@@ -174,9 +149,7 @@ protected:
         return out;
     }
 
-    test::TempHome home;
     SilentDialogs dialogs;
-    std::unique_ptr<tw::app::ui::Windows> windows;
     DayCount newestDraw = 0;
     int checksRun = 0;
 };

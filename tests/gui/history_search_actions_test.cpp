@@ -1,16 +1,13 @@
 // "Tipps in DB suchen" in the running program: the stop count from the input
 // dialog, the draws shown on the way, the question on a hit and its No, the
 // run to the end of the window, and ending the search by a second click.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "core/messages.h"
 #include "draws/draw_display.h"
 #include "draws/draw_file.h"
+#include "program_fixture.h"
 #include "stats/stats_params.h"
 #include "stats/ui/chart_actions.h"
 #include "stats/ui/history_search_actions.h"
-#include "support/test_support.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,7 +24,6 @@
 #include <set>
 
 using namespace tw;
-using tw::app::ui::Program;
 using tw::app::ui::TForm1;
 
 namespace {
@@ -67,23 +63,12 @@ struct SearchDialogs : tw::ui::Dialogs
     bool openUrl(const QUrl&) override { return true; }
 };
 
-class HistorySearchTest : public ::testing::Test
+class HistorySearchTest : public test::ProgramTest
 {
 protected:
     void SetUp() override
     {
-        tw::ui::setDialogs(&dialogs);
-        Program::Options o;
-        o.home = home.path();
-        o.settingsPath = home.file("config/settings.reg");
-        o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
-        o.today = [] { return dayCount(2026, 12, 24); };
-        // No network here: the start-up update ends at once, before the test looks.
-        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{QStringLiteral("offline")}; };
-        program = std::make_unique<Program>(o);
-        form().show();
-        QTest::qWait(20);
-        ASSERT_TRUE(program->waitForBackgroundWork(10000));
+        startProgram(&dialogs, test::programOptions(home, dayCount(2026, 12, 24)));
         auto read = draws::readDrawFile(home.file("Zahlen08.dat"));
         ASSERT_TRUE(read);
         history = *read;
@@ -91,13 +76,6 @@ protected:
         setDate("DateTimePicker2", dayCount(2015, 1, 1));
         setDate("DateTimePicker1", dayCount(2016, 12, 31));
     }
-    void TearDown() override
-    {
-        program.reset();
-        tw::ui::setDialogs(nullptr);
-    }
-
-    TForm1& form() const { return program->form(); }
     void setDate(const char* picker, DayCount day) const
     {
         form().ctl<QDateEdit>(picker)->setDate(toQDate(day));
@@ -127,8 +105,6 @@ protected:
     }
 
     SearchDialogs dialogs;
-    test::TempHome home;
-    std::unique_ptr<Program> program;
     draws::DrawSnapshot history;
     int fullChecks = 0;
 };

@@ -65,19 +65,15 @@ TEST_F(ReadOnlyCopy, WritesNeitherTheDrawFileNorTheSettings)
     draws.close();
 
     tw::ui::setDialogs(&dialogs);
-    tw::app::ui::Program::Options o;
-    o.home = home.path();
-    o.settingsPath = home.file("config/settings.reg");
-    o.today = [] { return tw::dayCount(2026, 12, 24); };
+    auto o = tw::test::programOptions(home, tw::dayCount(2026, 12, 24), tw::test::Bundled::Nothing);
     int requests = 0;
     o.fetch = [&requests](const tw::HttpRequest&) -> tw::Result<tw::HttpResponse> {
         ++requests;
         return tw::Error{"offline"};
     };
     o.readOnly = true;
-    program = std::make_unique<tw::app::ui::Program>(o);
-    form().show();
-    QCoreApplication::processEvents();
+    program = std::make_unique<tw::app::ui::Program>(std::move(o));
+    ASSERT_TRUE(tw::test::startUp(*program));
     EXPECT_EQ(requests, 0) << "no update at start";
     for (const char* name : {"BitBtn1", "SpeedButton10", "BitBtn8", "BitBtn6"}) {
         SCOPED_TRACE(name);
@@ -90,7 +86,7 @@ TEST_F(ReadOnlyCopy, WritesNeitherTheDrawFileNorTheSettings)
     EXPECT_EQ(requests, 0);
     form().close();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(QFile::exists(home.file("config/settings.reg"))) << "the settings were written";
+    EXPECT_FALSE(QFile::exists(settingsPath())) << "the settings were written";
     ASSERT_TRUE(draws.open(QIODevice::ReadOnly));
     EXPECT_EQ(draws.readAll(), before);
 }

@@ -1,9 +1,6 @@
 // The online hand-over in a running program: the print settings window in
 // its hand-over variant and back, the slip number rules, the values kept,
 // and each target against real files and the stand-in number service.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "app/ui/widgets.h"
 #include "core/random.h"
 #include "core/service_settings.h"
@@ -12,8 +9,8 @@
 #include "exchange/ui/online_handover_actions.h"
 #include "exchange/ui/script_choice_dialog.h"
 #include "print/ui/print_settings_dialog.h"
+#include "program_fixture.h"
 #include "stats/ui/chart_actions.h"
-#include "support/test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,7 +86,7 @@ protected:
         qunsetenv("TIPPWERK_MACHINE_SETTINGS");
     }
 
-    QString settingsPath() const { return home().file("config/settings.reg"); }
+    QString settingsPath() const { return test::programSettingsPath(home()); }
 
     void start(const std::function<void(SettingsStore::Key&)>& fill = {})
     {
@@ -105,18 +102,10 @@ protected:
                 fill(key);
             ASSERT_TRUE(store.save());
         }
-        Program::Options o;
-        o.home = home().path();
-        o.settingsPath = settingsPath();
-        o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
-        o.today = [] { return kToday; };
         // No network for the start-up update: these tests are about the
         // hand-over, whose requests go to the services set up here.
-        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{QStringLiteral("offline")}; };
-        program = std::make_unique<Program>(o);
-        form().show();
-        QTest::qWait(20); // the start-up sequence runs from the event loop
-        ASSERT_TRUE(program->waitForBackgroundWork(10000));
+        program = std::make_unique<Program>(test::programOptions(home(), kToday));
+        ASSERT_TRUE(test::startUp(*program));
         actions()->setSecondLinkDelay(30);
         actions()->setRunDialog([this](TForm5& d) {
             shown = capture(d);

@@ -57,7 +57,9 @@ TEST_F(PopularityWindow, RowsShowTheirFactorInTheToolTip)
     EXPECT_EQ(form().crossSumLabel(1)->toolTip(), rowTip(1));
     EXPECT_TRUE(rowTip(2).isEmpty()) << rowTip(2).toStdString();
     form().findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
-    EXPECT_TRUE(rowTip(1).startsWith(QStringLiteral("Popularity ×1,"))) << rowTip(1).toStdString();
+    EXPECT_TRUE(rowTip(1).startsWith(QStringLiteral("Popularity ×1."))) << rowTip(1).toStdString();
+    EXPECT_EQ(form().ctl<QSpinBox>("Edit110")->text(), QStringLiteral("×1.10"))
+        << "the language's decimal sign";
     form().findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
     const QString before = rowTip(1);
     EXPECT_TRUE(before.startsWith(QStringLiteral("Beliebtheit ×1,")));

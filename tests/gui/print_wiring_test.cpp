@@ -2,9 +2,6 @@
 // a temporary program folder, the dialogs answered by a fake, the print
 // settings window played by the test and the preview accepted by printing
 // straight to a PDF file, which is read back.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "app/ui/widgets.h"
 #include "core/random.h"
 #include "core/service_settings.h"
@@ -15,7 +12,7 @@
 #include "print/ui/printer_layer.h"
 #include "print/ui/slip_page.h"
 #include "print/ui/slip_print_wiring.h"
-#include "support/test_support.h"
+#include "program_fixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -126,7 +123,7 @@ protected:
     PrintWiring() { ui::setDialogs(&dialogs); }
     ~PrintWiring() override { ui::setDialogs(nullptr); }
 
-    QString settingsPath() const { return home.file("config/settings.reg"); }
+    QString settingsPath() const { return test::programSettingsPath(home); }
 
     void preset(const std::function<void(SettingsStore::Key&)>& fill)
     {
@@ -141,25 +138,18 @@ protected:
     std::unique_ptr<Program> start(const QStringList& args = {},
                                    std::function<int(TForm5&)> inDialog = clickPrint)
     {
-        Program::Options o;
-        o.home = home.path();
-        o.settingsPath = settingsPath();
-        o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
-        o.arguments = args;
-        o.today = [] { return kFriday; };
         // The update at start-up finds no network; the Glücksspirale check
         // below has a service of its own.
-        o.fetch = [](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; };
-        auto program = std::make_unique<Program>(o);
+        Program::Options o = test::programOptions(home, kFriday);
+        o.arguments = args;
+        auto program = std::make_unique<Program>(std::move(o));
         program->windows().printers->setPdfFile(pdf);
         program->windows().form4->setPreviewHandler([this](TForm4& page, QPrinter& printer) {
             ++previews;
             EXPECT_TRUE(page.printTo(printer));
         });
         wiring(*program)->setDialogRunner(std::move(inDialog));
-        program->form().show();
-        QTest::qWait(20); // the start-up sequence runs from the event loop
-        EXPECT_TRUE(program->waitForBackgroundWork(10000));
+        EXPECT_TRUE(test::startUp(*program));
         return program;
     }
 

@@ -1,17 +1,12 @@
 // Start-up and shutdown: every setting survives a restart, the guarded
 // groups end silently on a value of the wrong kind, and a first start on an
 // empty folder is useful at once.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/program.h"
 #include "app/ui/widgets.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
-#include "draws/ui/draw_database_actions.h"
-#include "draws/ui/draw_job.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/printer_layer.h"
-#include "support/test_support.h"
+#include "program_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,29 +33,17 @@ const DayCount kToday = dayCount(2026, 12, 24);
 class Startup : public ::testing::Test
 {
 protected:
-    QString settingsPath() const { return home.file("config/settings.reg"); }
+    QString settingsPath() const { return test::programSettingsPath(home); }
 
     std::unique_ptr<Program> start(const QStringList& args = {}, bool bundled = true)
     {
-        Program::Options o;
-        o.home = home.path();
-        o.settingsPath = settingsPath();
-        o.bundledHistory = bundled ? draws::kDrawFileName : QString();
-        if (bundled)
-            o.bundledHistory = QDir(test::assetDir()).filePath("Zahlen08.dat.bundled");
-        o.arguments = args;
-        o.today = [] { return kToday; };
-        auto program = std::make_unique<Program>(o);
         // The update at start-up finds no network: these tests keep to the
         // settings (the update has tests of its own against a real service).
-        auto* update = program->form().findChild<draws::ui::DrawDatabaseActions*>();
-        if (update)
-            update->setFetch([](const HttpRequest&) -> Result<HttpResponse> { return Error{"offline"}; });
-        program->form().show();
-        QTest::qWait(20); // the start-up sequence runs from the event loop
-        if (update) {
-            EXPECT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
-        }
+        Program::Options o =
+            test::programOptions(home, kToday, bundled ? test::Bundled::History : test::Bundled::Nothing);
+        o.arguments = args;
+        auto program = std::make_unique<Program>(std::move(o));
+        EXPECT_TRUE(test::startUp(*program));
         return program;
     }
 

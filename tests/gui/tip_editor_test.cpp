@@ -1,11 +1,7 @@
 // Editing the rows of the "Lottotipp" tab in the real windows: one row in
 // the number form, clearing all unlocked rows, the Glückszahl.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/windows.h"
 #include "core/random.h"
-#include "exchange/ui/mailer_form.h"
-#include "support/test_support.h"
+#include "program_fixture.h"
 #include "tips/ui/number_form.h"
 
 #include <QCheckBox>
@@ -57,38 +53,19 @@ public:
     }
 };
 
-class TipEditing : public ::testing::Test
+class TipEditing : public test::WindowsTest
 {
 protected:
     void SetUp() override
     {
-        tw::ui::setDialogs(&dialogs);
-        windows = tw::app::ui::createWindows();
+        createWindows(&dialogs);
         form().ops.Komplettcheck = [this] {
             ++checks;
             sortierenDuringCheck = form().f.checkEnabled;
         };
-        form().show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        // The mail window's password look-up finishes asynchronously and
-        // crashes when its window is gone first; let it finish.
-        for (int i = 0; i < 400 && pendingKeychainJobs() > 0; ++i)
-            QTest::qWait(5);
-        windows.reset();
-        tw::ui::setDialogs(nullptr);
-    }
-    int pendingKeychainJobs() const
-    {
-        int n = 0;
-        for (QObject* o : windows->mailer->findChildren<QObject*>())
-            n += QByteArray(o->metaObject()->className()).startsWith("QKeychain::") ? 1 : 0;
-        return n;
+        showMainWindow();
     }
 
-    TForm1& form() const { return *windows->form1; }
     TForm6& form6() const { return *windows->form6; }
 
     void setRow(int row, const QStringList& texts)
@@ -116,7 +93,6 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<tw::app::ui::Windows> windows;
     int checks = 0;
     bool sortierenDuringCheck = false;
 };

@@ -436,11 +436,7 @@ TEST(ParameterAnalysisMoney, StakeWonAndReturnOnRealDraws)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     auto archive = draws::parseArchiveExport(file.readAll(), QStringLiteral("Quoten.csv"));
     ASSERT_TRUE(archive.ok());
-    std::vector<draws::DrawPayouts> paid;
-    for (const auto& d : archive->draws)
-        if (d.payouts)
-            paid.push_back(*d.payouts);
-    const draws::PayoutTable payouts(paid);
+    const draws::PayoutTable payouts(draws::payoutsOf(*archive));
 
     ParameterAnalysisInput in = inputOn(history, dayCount(2017, 12, 30));
     in.parameters.tipCount = 0;

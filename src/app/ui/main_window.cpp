@@ -143,7 +143,14 @@ QWidget* TForm1::create(const QString& name)
         w = new QLineEdit(spec->caption);
         break;
     case ControlKind::Spin: {
-        auto* spin = spec->decimals > 0 ? new tw::ui::DecimalSpinBox(spec->decimals) : new QSpinBox;
+        QSpinBox* spin = nullptr;
+        if (spec->decimals > 0) {
+            auto* decimal = new tw::ui::DecimalSpinBox(spec->decimals);
+            connect(this, &TForm1::languageSwitched, decimal, &tw::ui::DecimalSpinBox::refreshText);
+            spin = decimal;
+        } else {
+            spin = new QSpinBox;
+        }
         spin->setAlignment(Qt::AlignRight);
         new tw::ui::UpDown(spec->upDown, spin, spec->min, spec->max, spec->value);
         w = spin;

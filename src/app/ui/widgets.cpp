@@ -1,7 +1,10 @@
 #include "app/ui/widgets.h"
 
+#include "core/program_texts.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -42,7 +45,7 @@ DecimalSpinBox::DecimalSpinBox(int decimals, QWidget* parent)
 
 QString DecimalSpinBox::textFromValue(int value) const
 {
-    return QLocale(QLocale::German).toString(static_cast<double>(value) / m_scale, 'f', m_decimals);
+    return programLocale().toString(static_cast<double>(value) / m_scale, 'f', m_decimals);
 }
 
 QString DecimalSpinBox::bareText(const QString& text) const
@@ -55,27 +58,38 @@ QString DecimalSpinBox::bareText(const QString& text) const
     return t.trimmed();
 }
 
+std::optional<double> DecimalSpinBox::number(const QString& text) const
+{
+    // Comma or point, whatever the language: people type both.
+    QString t = bareText(text);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
 int DecimalSpinBox::valueFromText(const QString& text) const
 {
-    QString t = bareText(text);
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    bool ok = false;
-    const double v = QLocale(QLocale::German).toDouble(t, &ok);
-    return ok ? static_cast<int>(std::lround(v * m_scale)) : value();
+    const auto v = number(text);
+    return v ? static_cast<int>(std::lround(*v * m_scale)) : value();
 }
 
 QValidator::State DecimalSpinBox::validate(QString& text, int&) const
 {
-    QString t = bareText(text);
+    const QString t = bareText(text);
     if (t.isEmpty())
         return QValidator::Intermediate;
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    bool ok = false;
-    const double v = QLocale(QLocale::German).toDouble(t, &ok);
-    if (!ok)
-        return t.endsWith(QLatin1Char(',')) ? QValidator::Intermediate : QValidator::Invalid;
-    const long scaled = std::lround(v * m_scale);
+    const auto v = number(text);
+    if (!v)
+        return (t.endsWith(QLatin1Char(',')) || t.endsWith(QLatin1Char('.'))) ? QValidator::Intermediate
+                                                                              : QValidator::Invalid;
+    const long scaled = std::lround(*v * m_scale);
     return (scaled >= minimum() && scaled <= maximum()) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void DecimalSpinBox::refreshText()
+{
+    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
 }
 
 UpDown* UpDown::find(const QObject* root, const QString& name)

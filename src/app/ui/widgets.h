@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QStringList>
 
+#include <optional>
+
 class QButtonGroup;
 class QGridLayout;
 
@@ -30,13 +32,16 @@ protected:
 };
 
 // A spin box whose position counts hundredths (or tenths, ...): position
-// 110 reads "1,10". Positions stay whole numbers, so the up-down and the
-// settings keep their integer values. A prefix ("×") or suffix may stand around the number.
+// 110 reads "1,10" ("1.10" in English: the decimal sign of the language shown; both are read). Positions stay
+// whole numbers, so the up-down and the settings keep their integer values. A prefix ("×") or suffix may
+// stand around the number.
 class DecimalSpinBox : public QSpinBox
 {
     Q_OBJECT
 public:
     explicit DecimalSpinBox(int decimals, QWidget* parent = nullptr);
+    // Writes the value again with the decimal sign of the language now shown.
+    void refreshText();
 
 protected:
     QString textFromValue(int value) const override;
@@ -46,6 +51,7 @@ protected:
 private:
     // The text without prefix and suffix.
     QString bareText(const QString& text) const;
+    std::optional<double> number(const QString& text) const;
 
     int m_decimals;
     int m_scale;

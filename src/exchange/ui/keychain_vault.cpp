@@ -1,26 +1,54 @@
 #include "exchange/ui/keychain_vault.h"
 
-#include <qt6keychain/keychain.h>
+#include <QCoreApplication>
 
-// The jobs have no parent on purpose: the secret service answers through a
-// callback that holds the job, so a job must never be deleted while it runs.
-// Each job deletes itself when it has finished; the connection's context
-// (this vault) drops the answer when the vault is gone by then.
+#include <qt6keychain/keychain.h>
 
 namespace tw::exchange::ui {
 
-// The jobs have no parent: the secret store answers asynchronously and its
-// answer must find the job alive even when the vault (and its window) went
-// away meanwhile; a job deletes itself once it has answered. Connections to
-// the vault end with the vault, so no answer reaches a deleted window.
+KeychainVault::KeychainVault() : PasswordVault(nullptr) {}
 
-void KeychainVault::read(const QString& key, std::function<void(const ReadResult&)> done)
+KeychainVault::~KeychainVault() = default;
+
+template <class Job> Job* KeychainVault::startRequest(const QString& key)
 {
-    auto* job = new QKeychain::ReadPasswordJob(kService);
+    // A child of the vault, deleting itself once it has answered; the vault
+    // lives at least as long (retire()).
+    auto* job = new Job(kService, this);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
-    connect(job, &QKeychain::Job::finished, this, [job, done = std::move(done)](QKeychain::Job*) {
+    ++m_pending;
+    connect(job, &QKeychain::Job::finished, this, &KeychainVault::requestEnded);
+    return job;
+}
+
+void KeychainVault::requestEnded()
+{
+    --m_pending;
+    if (m_retired && m_pending == 0)
+        deleteLater();
+}
+
+void KeychainVault::retire()
+{
+    if (m_retired)
+        return;
+    m_retired = true;
+    if (m_pending == 0) {
+        deleteLater();
+        return;
+    }
+    // Ended with the application should the store never answer.
+    setParent(QCoreApplication::instance());
+}
+
+void KeychainVault::read(const QString& key, std::function<void(const ReadResult&)> done)
+{
+    auto* job = startRequest<QKeychain::ReadPasswordJob>(key);
+    connect(job, &QKeychain::Job::finished, this, [this, job, done = std::move(done)](QKeychain::Job*) {
+        if (m_retired)
+            return;
         ReadResult r;
         switch (job->error()) {
         case QKeychain::NoError:
@@ -41,24 +69,18 @@ void KeychainVault::read(const QString& key, std::function<void(const ReadResult
 void KeychainVault::write(const QString& key, const QString& password,
                           std::function<void(bool ok, const QString& error)> done)
 {
-    auto* job = new QKeychain::WritePasswordJob(kService);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
+    auto* job = startRequest<QKeychain::WritePasswordJob>(key);
     job->setTextData(password);
-    connect(job, &QKeychain::Job::finished, this, [job, done = std::move(done)](QKeychain::Job*) {
-        done(job->error() == QKeychain::NoError, job->errorString());
+    connect(job, &QKeychain::Job::finished, this, [this, job, done = std::move(done)](QKeychain::Job*) {
+        if (!m_retired)
+            done(job->error() == QKeychain::NoError, job->errorString());
     });
     job->start();
 }
 
 void KeychainVault::remove(const QString& key)
 {
-    auto* job = new QKeychain::DeletePasswordJob(kService);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    job->start();
+    startRequest<QKeychain::DeletePasswordJob>(key)->start();
 }
 
 } // namespace tw::exchange::ui

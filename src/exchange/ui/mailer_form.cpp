@@ -51,7 +51,8 @@ TMailerForm::TMailerForm(QWidget* parent) : TMailerForm(Options{}, parent) {}
 
 TMailerForm::TMailerForm(const Options& options, QWidget* parent)
     : QDialog(parent), m_iniPath(options.iniPath.isEmpty() ? defaultIniPath() : options.iniPath),
-      m_vault(options.vault ? options.vault : new KeychainVault(this))
+      m_ownVault(options.vault ? nullptr : new KeychainVault),
+      m_vault(options.vault ? options.vault : m_ownVault)
 {
     setObjectName(QStringLiteral("MailerForm"));
     setWindowTitle(QStringLiteral("Vorlanzs Tippwerk Email-Client"));
@@ -60,7 +61,13 @@ TMailerForm::TMailerForm(const Options& options, QWidget* parent)
     FormCreate();
 }
 
-TMailerForm::~TMailerForm() = default;
+TMailerForm::~TMailerForm()
+{
+    // A request to the secret store may still be pending: the vault answers
+    // it no more and goes once the store has answered.
+    if (m_ownVault)
+        m_ownVault->retire();
+}
 
 QString TMailerForm::defaultIniPath()
 {

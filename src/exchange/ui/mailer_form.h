@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace tw::exchange::ui {
 
+class KeychainVault;
 class PasswordVault;
 
 // "Vorlanzs Tippwerk Email-Client": the small mail window the tips are sent
@@ -25,8 +26,10 @@ class TMailerForm : public QDialog
 public:
     struct Options
     {
-        QString iniPath;                // empty: the executable's path with ".ini"
-        PasswordVault* vault = nullptr; // empty: the desktop's secret store
+        QString iniPath; // empty: the executable's path with ".ini"
+        // empty: the desktop's secret store; a vault handed in outlives the
+        // window
+        PasswordVault* vault = nullptr;
     };
 
     explicit TMailerForm(QWidget* parent = nullptr);
@@ -74,6 +77,7 @@ private:
     QString m_iniPath;
     QString m_caFile;
     IniFile m_ini;
+    KeychainVault* m_ownVault = nullptr; // retired, not deleted, with the window
     PasswordVault* m_vault = nullptr;
     bool m_vaultAvailable = true;
     bool m_noVaultNoted = false;

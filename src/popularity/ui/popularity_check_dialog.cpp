@@ -23,7 +23,7 @@ namespace {
 
 QString share(double value)
 {
-    return QLocale(QLocale::German).toString(value, 'f', 3);
+    return programLocale().toString(value, 'f', 3);
 }
 
 const QColor kClassColour[] = {QColor(200, 0, 0), QColor(0, 128, 0), QColor(0, 0, 200)};
