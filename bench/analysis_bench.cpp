@@ -45,7 +45,7 @@ void parameterAnalysis(benchmark::State& state, PopcountVariant variant, const d
     in.messages = defaultMessageTable();
     if (money) {
         in.payouts = &payouts();
-        in.losNr = QStringLiteral("1234568");
+        in.slipNumber = QStringLiteral("1234568");
     }
     int draws = 0;
     int passes = 0;

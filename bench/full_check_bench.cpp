@@ -23,8 +23,8 @@ Grid randomGrid(std::mt19937& rng)
 HitDraw someDraw(DayCount day)
 {
     HitDraw d;
-    d.zahl = {0, 4, 5, 6, 7, 8, 9, 12, 3};
-    d.datum1 = day;
+    d.numbers = {0, 4, 5, 6, 7, 8, 9, 12, 3};
+    d.day = day;
     return d;
 }
 
@@ -38,7 +38,7 @@ void BM_ZettelcheckPerCall(benchmark::State& state)
     const HitOptions options{slipSuperDigit(QStringLiteral("1234563"))};
     size_t k = 0;
     for (auto _ : state) {
-        const HitResult r = zettelcheck(draw, grid[k++ % grid.size()], options);
+        const HitResult r = checkTip(draw, grid[k++ % grid.size()], options);
         benchmark::DoNotOptimize(r);
     }
 }
@@ -52,14 +52,14 @@ void BM_Komplettcheck14Rows(benchmark::State& state)
     FullCheckInput input;
     input.grid = randomGrid(rng);
     input.draw = someDraw(dayCount(2021, 6, 5));
-    input.spiel77Zahl = QStringLiteral("7654567");
-    input.super6Zahl = QStringLiteral("234567");
-    input.losNr = QStringLiteral("1234567");
-    input.spiel77Ja = 1;
-    input.super6Ja = 1;
+    input.spiel77Number = QStringLiteral("7654567");
+    input.super6Number = QStringLiteral("234567");
+    input.slipNumber = QStringLiteral("1234567");
+    input.playsSpiel77 = 1;
+    input.playsSuper6 = 1;
     for (auto _ : state) {
-        const FullCheckResult r = komplettcheck(input);
-        benchmark::DoNotOptimize(r.statistik);
+        const FullCheckResult r = fullCheck(input);
+        benchmark::DoNotOptimize(r.hitClasses);
     }
 }
 BENCHMARK(BM_Komplettcheck14Rows);

@@ -57,7 +57,7 @@ void BM_ZettelcheckHistoryScan(benchmark::State& state)
         const Tip& tip = tipList[k++ % tipList.size()];
         int total = 0;
         for (const HitDraw& d : draws)
-            total += zettelcheck(d, tip, options).gewinn;
+            total += checkTip(d, tip, options).hitCount;
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(draws.size()));
@@ -79,7 +79,7 @@ void BM_QuickHitsHistoryScan(benchmark::State& state)
         const MaskedTip& tip = tipList[k++ % tipList.size()];
         int total = 0;
         for (const MaskedDraw& d : draws)
-            total += quickHits(d, tip, options).gewinn;
+            total += quickHits(d, tip, options).hitCount;
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(draws.size()));

@@ -20,12 +20,12 @@ void useRecords(const DrawSnapshot& snapshot)
     for (int i = 0; i < snapshot.size(); ++i) {
         const DrawRecord& r = snapshot.records[static_cast<size_t>(i)];
         const DrawDisplay display = drawDisplayAt(snapshot.records, i);
-        fuzz::check(display.datum1 == r.day(), "display date is the record's day");
+        fuzz::check(display.day == r.day(), "display date is the record's day");
         const evaluation::HitDraw hit = evaluation::hitDrawAt(snapshot.records, i);
         // Whatever the bytes, an extra number is a value or the unknown mark.
-        fuzz::check(isZusatzzahlValue(hit.zahl[7]) || hit.zahl[7] == kUnknownValue,
+        fuzz::check(isZusatzzahlValue(hit.numbers[7]) || hit.numbers[7] == kUnknownValue,
                     "Zusatzzahl read as known or unknown");
-        fuzz::check(isSuperzahlValue(hit.zahl[8]) || hit.zahl[8] == kUnknownValue,
+        fuzz::check(isSuperzahlValue(hit.numbers[8]) || hit.numbers[8] == kUnknownValue,
                     "Superzahl read as known or unknown");
         (void)zusatzBoxVisible(r.day());
     }

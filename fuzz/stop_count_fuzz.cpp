@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const draws::DrawSnapshot snapshot = draws::parseDrawBytes(input.tail);
     HistorySearchParams params;
     params.stopAt = *stop;
-    params.losNr = line(1);
+    params.slipNumber = line(1);
     params.start = parseShortDate(line(2)).value_or(kFirstDrawDay);
     params.end = parseShortDate(line(3)).value_or(kRuleChangeDay + 5000);
     params.saturday = !line(2).endsWith(QLatin1Char('W'));

@@ -49,18 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             "a row without a line is kept when locked, emptied when not");
         }
     }
-    fuzz::check(loaded.losNr.has_value() == (lines.size() > 12), "lines 13 to 15 give the slip number");
+    fuzz::check(loaded.slipNumber.has_value() == (lines.size() > 12), "lines 13 to 15 give the slip number");
 
     // Saved again and read back, the grid and the slip number stay the same.
-    const QString losNr = loaded.losNr.value_or(QStringLiteral("1234567"));
-    const QStringList saved = linesOf(formatTipFile(loaded.grid, losNr));
+    const QString slipNumber = loaded.slipNumber.value_or(QStringLiteral("1234567"));
+    const QStringList saved = linesOf(formatTipFile(loaded.grid, slipNumber));
     fuzz::check(saved.size() == 15, "a saved tip file has 15 lines");
     TipGrid blank;
     blank.locked = before.locked;
     const LoadedTips reread = applyTipFile(blank, saved);
     fuzz::check(reread.grid == loaded.grid, "a saved tip file reads back unchanged");
-    if (!losNr.contains(QChar::ReplacementCharacter) && !losNr.startsWith(QChar(0xFEFF)))
-        fuzz::check(reread.losNr == losNr, "the slip number reads back unchanged", losNr);
+    if (!slipNumber.contains(QChar::ReplacementCharacter) && !slipNumber.startsWith(QChar(0xFEFF)))
+        fuzz::check(reread.slipNumber == slipNumber, "the slip number reads back unchanged", slipNumber);
 
     // The hand-over file: one line per started row and the Superzahl after it.
     const QStringList handOver = linesOf(formatHandOverFile(loaded.grid, 7));

@@ -23,30 +23,31 @@ DrawDisplay drawDisplay(const DrawRecord& r, bool secondDrawOfDate)
     const DayCount day = r.day();
     const QString head = formatDrawDate(day) + QStringLiteral("  ");
     const QString two = QStringLiteral("  ");
-    d.datum1 = day;
+    d.day = day;
 
-    d.label77 = head;
+    d.super6Line = head;
     for (const QString& digit : digitTexts(r, false))
-        d.label77 += two + digit;
-    d.super6Zahl = knownSuper6Text(r);
+        d.super6Line += two + digit;
+    d.super6Number = knownSuper6Text(r);
 
-    d.label79 = head;
+    d.spiel77Line = head;
     for (const QString& digit : digitTexts(r, true))
-        d.label79 += two + digit;
-    d.spiel77Zahl = knownSpiel77Text(r);
+        d.spiel77Line += two + digit;
+    d.spiel77Number = knownSpiel77Text(r);
 
-    d.zahl = zahlOf(r, secondDrawOfDate);
+    d.numbers = numberSlotsOf(r, secondDrawOfDate);
 
-    d.label29 = head;
+    d.numbersLine = head;
     for (auto n : r.numbers)
-        d.label29 += two + QString::number(n);
-    d.label13 = uiText("draw.cross_sum").arg(r.crossSum());
+        d.numbersLine += two + QString::number(n);
+    d.crossSumLine = uiText("draw.cross_sum").arg(r.crossSum());
     if (kRuleChangeDay > day)
-        d.label29 += QLatin1Char(' ') + uiText("draw.zusatzzahl") + valueText(knownZusatzzahl(r));
+        d.numbersLine += QLatin1Char(' ') + uiText("draw.zusatzzahl") + valueText(knownZusatzzahl(r));
     else
-        d.label29 += QStringLiteral("   ");
-    d.label29 += QLatin1Char(' ') + uiText("draw.superzahl") + valueText(knownSuperzahl(r, secondDrawOfDate));
-    d.label35 = d.label29;
+        d.numbersLine += QStringLiteral("   ");
+    d.numbersLine +=
+        QLatin1Char(' ') + uiText("draw.superzahl") + valueText(knownSuperzahl(r, secondDrawOfDate));
+    d.drawBarLine = d.numbersLine;
     return d;
 }
 

@@ -13,15 +13,15 @@ namespace tw::draws {
 // Values the draw does not know show as "–" ("S:–", "Z:–", a dash per digit).
 struct DrawDisplay
 {
-    DayCount datum1 = 0;       // date of the draw; also what DateTimePicker1 shows
-    std::array<int, 9> zahl{}; // 1..6 numbers, 7 Zusatzzahl, 8 Superzahl (unknown: kUnknownValue)
-    QString spiel77Zahl;       // "1234567", empty when unknown
-    QString super6Zahl;        // "123456", empty when unknown
-    QString label77;           // Super 6 line
-    QString label79;           // Spiel 77 line
-    QString label29;           // numbers line of the "Datenbank" tab
-    QString label13;           // "QS: " + cross sum
-    QString label35;           // draw bar: same text as label29
+    DayCount day = 0;             // date of the draw; also the date the window shows as picked
+    std::array<int, 9> numbers{}; // 1..6 numbers, 7 Zusatzzahl, 8 Superzahl (unknown: kUnknownValue)
+    QString spiel77Number;        // "1234567", empty when unknown
+    QString super6Number;         // "123456", empty when unknown
+    QString super6Line;           // Super 6 line
+    QString spiel77Line;          // Spiel 77 line
+    QString numbersLine;          // numbers line of the "Datenbank" tab
+    QString crossSumLine;         // "QS: " + cross sum
+    QString drawBarLine;          // draw bar: same text as numbersLine
 };
 
 // The display of a record; the B draw of a date has no Superzahl.

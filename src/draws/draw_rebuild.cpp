@@ -27,7 +27,7 @@ QString rebuildLabelText(const DrawRecord& record)
 {
     // The rebuild writes its records with the unknown marks, so a draw B
     // shows "S:–" without being told.
-    QString text = drawDisplay(record, false).label29;
+    QString text = drawDisplay(record, false).numbersLine;
     text.insert(formatDrawDate(record.day()).size(), QLatin1Char(' '));
     return text;
 }

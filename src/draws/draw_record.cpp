@@ -125,14 +125,14 @@ void markUnknowns(std::vector<DrawRecord>& records)
     }
 }
 
-std::array<int, 9> zahlOf(const DrawRecord& record, bool secondDrawOfDate)
+std::array<int, 9> numberSlotsOf(const DrawRecord& record, bool secondDrawOfDate)
 {
-    std::array<int, 9> zahl{};
+    std::array<int, 9> numbers{};
     for (size_t i = 0; i < 6; ++i)
-        zahl[i + 1] = record.numbers[i];
-    zahl[7] = knownZusatzzahl(record).value_or(kUnknownValue);
-    zahl[8] = knownSuperzahl(record, secondDrawOfDate).value_or(kUnknownValue);
-    return zahl;
+        numbers[i + 1] = record.numbers[i];
+    numbers[7] = knownZusatzzahl(record).value_or(kUnknownValue);
+    numbers[8] = knownSuperzahl(record, secondDrawOfDate).value_or(kUnknownValue);
+    return numbers;
 }
 
 QString valueText(std::optional<int> value)

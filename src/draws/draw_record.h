@@ -88,7 +88,7 @@ void markUnknowns(std::vector<DrawRecord>& records);
 // The window's Zahl[1..8] of a record (index 0 unused): the six numbers, the
 // Zusatzzahl and the Superzahl, each unknown value as kUnknownValue, so no
 // tip place and no slip digit can ever equal it.
-std::array<int, 9> zahlOf(const DrawRecord& record, bool secondDrawOfDate);
+std::array<int, 9> numberSlotsOf(const DrawRecord& record, bool secondDrawOfDate);
 // Whether an entry of such an array is a value that can count: a Zusatzzahl
 // 1..49, a Superzahl 0..9.
 inline bool isZusatzzahlValue(int value)

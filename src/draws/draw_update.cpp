@@ -141,7 +141,7 @@ private:
             return false;
         }
         m_outcome.recordsAdded += w.added;
-        m_outcome.aktDatum = w.lastDay;
+        m_outcome.workingDate = w.lastDay;
         return true;
     }
 
@@ -252,7 +252,7 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         return outcome;
     DayCount day = *first;
     outcome.pickerDay = day;
-    outcome.aktDatum = day;
+    outcome.workingDate = day;
 
     BatchWriter writer(params.drawFile, outcome);
     auto end = [&](UpdateEnd how, const QString& message = {}) {

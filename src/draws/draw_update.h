@@ -23,7 +23,7 @@ inline constexpr int kMsPerWrite = 1000;
 struct UpdateParams
 {
     QString drawFile;
-    DayCount pickerDay = 0; // DateTimePicker1 when the update starts; used when the file is empty
+    DayCount pickerDay = 0; // the window's draw date when the update starts; used when the file is empty
     DayCount today = 0;
     QString numbersHost;
     QString proxyHost;
@@ -51,8 +51,8 @@ struct UpdateOutcome
     bool noAnswer = false;
     int recordsAdded = 0;
     int requests = 0;
-    DayCount pickerDay = 0; // where DateTimePicker1 stands afterwards
-    DayCount aktDatum = 0;
+    DayCount pickerDay = 0; // where the window's draw date stands afterwards
+    DayCount workingDate = 0;
 };
 
 // The window's side of the update: the HTTP fetch, the status bar (panel 0

@@ -26,7 +26,7 @@ QString rowLine(int row, const RowCheck& check)
     QString marks;
     for (size_t j = 0; j < 6; ++j) {
         numbers << QString::asprintf("%2d", check.numbers[j]);
-        marks += QString::number(check.hits.treffer[j]);
+        marks += QString::number(check.hits.placeHits[j]);
     }
     line += numbers.join(u' ');
     line += QStringLiteral("  QS %1").arg(check.crossSumText, 3);
@@ -41,9 +41,9 @@ QString rowLine(int row, const RowCheck& check)
 SlipPlay storedSlipPlay(const CheckCommand& command)
 {
     SlipPlay play;
-    play.spiel77 = command.spiel77Ja == 1;
-    play.super6 = command.super6Ja == 1;
-    play.glueck = command.glueckJa == 1;
+    play.spiel77 = command.playsSpiel77 == 1;
+    play.super6 = command.playsSuper6 == 1;
+    play.glueck = command.playsGlueck == 1;
     if (command.settingsPath.isEmpty())
         return play;
     SettingsStore store(command.settingsPath);
@@ -52,8 +52,8 @@ SlipPlay storedSlipPlay(const CheckCommand& command)
     auto fee = [&key](const QString& name) {
         return settings::valueOrFallback(key, settings::at(name)).toString();
     };
-    play.einPreis = print::parseFee(fee(kOneDrawFeeValue), 0.5);
-    play.zweiPreis = print::parseFee(fee(kBothDrawsFeeValue), 1.0);
+    play.oneDrawFee = print::parseFee(fee(kOneDrawFeeValue), 0.5);
+    play.bothDrawsFee = print::parseFee(fee(kBothDrawsFeeValue), 1.0);
     return play;
 }
 
@@ -79,18 +79,18 @@ Result<QString> formatCheck(const CheckCommand& command)
     for (size_t r = 0; r < kGridRows; ++r)
         for (size_t c = 0; c < 6; ++c)
             input.grid[r][c] = tips.grid.numbers[r][c]; // 0 is an empty field for both
-    input.draw.zahl = search.display.zahl;
-    input.draw.datum1 = search.display.datum1;
-    input.spiel77Zahl = search.display.spiel77Zahl;
-    input.super6Zahl = search.display.super6Zahl;
-    input.losNr = command.losNr ? *command.losNr : tips.losNr.value_or(QString());
-    input.spiel77Ja = command.spiel77Ja;
-    input.super6Ja = command.super6Ja;
-    input.scheinNr = messageAt(defaultMessageTable(), 12);
-    const FullCheckResult result = komplettcheck(input);
+    input.draw.numbers = search.display.numbers;
+    input.draw.day = search.display.day;
+    input.spiel77Number = search.display.spiel77Number;
+    input.super6Number = search.display.super6Number;
+    input.slipNumber = command.slipNumber ? *command.slipNumber : tips.slipNumber.value_or(QString());
+    input.playsSpiel77 = command.playsSpiel77;
+    input.playsSuper6 = command.playsSuper6;
+    input.slipCaption = messageAt(defaultMessageTable(), 12);
+    const FullCheckResult result = fullCheck(input);
 
     QString text;
-    text += QStringLiteral("Ziehung: ") + search.display.label29 + u'\n';
+    text += QStringLiteral("Ziehung: ") + search.display.numbersLine + u'\n';
     for (int r = 1; r <= kGridRows; ++r)
         text += rowLine(r, result.rows[static_cast<size_t>(r - 1)]) + u'\n';
     if (result.slip.update)
@@ -98,7 +98,7 @@ Result<QString> formatCheck(const CheckCommand& command)
                     .arg(result.slip.text,
                          result.slip.font == FontColour::Red ? QStringLiteral(" (Gewinn)") : QString());
     // What the winning rows won, by the stored payouts of the draw.
-    const DayCount day = search.display.datum1;
+    const DayCount day = search.display.day;
     auto payouts = command.payoutStore.isEmpty() ? Result<draws::PayoutTable>(draws::PayoutTable{})
                                                  : draws::readPayoutStore(command.payoutStore);
     if (!payouts)
@@ -111,8 +111,8 @@ Result<QString> formatCheck(const CheckCommand& command)
     if (!won.summary.isEmpty())
         text += QStringLiteral("Schein: ") + won.summary + u'\n';
     text += QStringLiteral("Statistik:");
-    for (size_t k = 0; k < result.statistik.size(); ++k)
-        text += QStringLiteral(" %1:%2/%3").arg(k).arg(result.statistik[k][0]).arg(result.statistik[k][1]);
+    for (size_t k = 0; k < result.hitClasses.size(); ++k)
+        text += QStringLiteral(" %1:%2/%3").arg(k).arg(result.hitClasses[k][0]).arg(result.hitClasses[k][1]);
     text += u'\n';
     return text;
 }
@@ -149,14 +149,15 @@ int runCheckCommand(const QStringList& args, const CommandContext& context)
     command.tipsFile = *tips;
     command.date = **date;
     if (line.isSet(QStringLiteral("losnr"))) {
-        command.losNr = line.value(QStringLiteral("losnr"));
-        if (!isSevenDigits(*command.losNr))
-            return context.fail(QStringLiteral("--losnr: \"%1\" is not seven digits").arg(*command.losNr), 2);
+        command.slipNumber = line.value(QStringLiteral("losnr"));
+        if (!isSevenDigits(*command.slipNumber))
+            return context.fail(
+                QStringLiteral("--losnr: \"%1\" is not seven digits").arg(*command.slipNumber), 2);
     }
     // Played is checked; unchecked and grey are not, as after the print dialog.
-    command.spiel77Ja = games->spiel77 == GameChoice::Yes ? 1 : 0;
-    command.super6Ja = games->super6 == GameChoice::Yes ? 1 : 0;
-    command.glueckJa = games->glueck == GameChoice::Yes ? 1 : 0;
+    command.playsSpiel77 = games->spiel77 == GameChoice::Yes ? 1 : 0;
+    command.playsSuper6 = games->super6 == GameChoice::Yes ? 1 : 0;
+    command.playsGlueck = games->glueck == GameChoice::Yes ? 1 : 0;
     const auto file = commandDrawFile(line, context);
     if (!file)
         return context.fail(file.error().message);

@@ -16,10 +16,10 @@ struct CheckCommand
     QString drawFile;
     QString tipsFile;
     DayCount date = 0;
-    std::optional<QString> losNr; // overrides the tip file's slip number
-    int spiel77Ja = 0;
-    int super6Ja = 0;
-    int glueckJa = 0;
+    std::optional<QString> slipNumber; // overrides the tip file's slip number
+    int playsSpiel77 = 0;
+    int playsSuper6 = 0;
+    int playsGlueck = 0;
     QString payoutStore;  // Quoten.sqlite: what winning rows won; none when empty or missing
     QString settingsPath; // the fees of the slip's cost ("Edit81", "Edit82"); the design's when empty
 };

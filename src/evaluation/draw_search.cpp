@@ -37,8 +37,8 @@ int recordOnOrAfter(const draws::DrawSnapshot& snapshot, DayCount day)
 DrawSearch searchDraw(const draws::DrawSnapshot& snapshot, double pickedDate)
 {
     DrawSearch s;
-    s.aktDatum = roundToDay(pickedDate);
-    const int index = recordOnOrAfter(snapshot, s.aktDatum);
+    s.workingDate = roundToDay(pickedDate);
+    const int index = recordOnOrAfter(snapshot, s.workingDate);
     if (index < 0) {
         s.outcome = DrawSearch::Outcome::Empty;
         return s;
@@ -47,15 +47,15 @@ DrawSearch searchDraw(const draws::DrawSnapshot& snapshot, double pickedDate)
     s.position = index;
     const draws::DrawRecord& record = snapshot.records[static_cast<size_t>(index)];
     s.display = draws::drawDisplayAt(snapshot.records, index);
-    const DayCount day = s.display.datum1;
+    const DayCount day = s.display.day;
     s.pickerDate = day;
 
-    s.display.label77 = digitLine(day, draws::digitTexts(record, false));
-    s.display.label79 = digitLine(day, draws::digitTexts(record, true));
+    s.display.super6Line = digitLine(day, draws::digitTexts(record, false));
+    s.display.spiel77Line = digitLine(day, draws::digitTexts(record, true));
     // The first record of a longer file gets one blank more after its date.
     if (index == 0 && snapshot.size() > 1)
-        s.display.label29.insert(formatDrawDate(day).size(), u' ');
-    s.display.label35 = s.display.label29;
+        s.display.numbersLine.insert(formatDrawDate(day).size(), u' ');
+    s.display.drawBarLine = s.display.numbersLine;
     return s;
 }
 

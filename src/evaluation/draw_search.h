@@ -21,12 +21,12 @@ struct DrawSearch
     };
 
     Outcome outcome = Outcome::Empty;
-    DayCount aktDatum = 0; // the picked date rounded to whole days
-    int position = 0;      // index of the record shown (0 when nothing is shown)
-    // For Shown: the fields and lines of the draw. label77/label79/label29
-    // carry this search's own separators; label35 repeats label29.
+    DayCount workingDate = 0; // the picked date rounded to whole days
+    int position = 0;         // index of the record shown (0 when nothing is shown)
+    // For Shown: the fields and lines of the draw. super6Line/spiel77Line/numbersLine
+    // carry this search's own separators; drawBarLine repeats numbersLine.
     draws::DrawDisplay display;
-    DayCount pickerDate = 0; // what DateTimePicker1 is set to
+    DayCount pickerDate = 0; // what the window's draw date is set to
     QString createError;     // NoFile: why the empty file could not be created, if it could not
     QString tailWarning;     // the file ends in a torn record, which was ignored; empty otherwise
 

@@ -51,8 +51,8 @@ struct MaskedDraws
 
 int hitsAt(const MaskedDraws& prepared, const MaskedTip& tip, int index)
 {
-    return std::clamp(quickHits(prepared.draws[static_cast<std::size_t>(index)], tip, HitOptions{}).gewinn, 0,
-                      6);
+    return std::clamp(quickHits(prepared.draws[static_cast<std::size_t>(index)], tip, HitOptions{}).hitCount,
+                      0, 6);
 }
 
 // Every draw in file order, each one tested for the window: for a file out

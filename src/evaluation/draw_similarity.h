@@ -22,8 +22,9 @@ inline const QString kSimilarityReportFileName = QStringLiteral("Test.rtf");
 struct SimilarityInput
 {
     const draws::DrawSnapshot* history = nullptr;
-    DayCount picked = 0;          // DateTimePicker1
-    DayCount statisticsStart = 0; // DateTimePicker2: the earliest draw compared from the second draw on
+    DayCount picked = 0; // the draw date picked
+    DayCount statisticsStart =
+        0; // start of the statistics window: the earliest draw compared from the second draw on
     draws::DrawKindFilter filter; // the kinds the stepping to the next draws shows
     int threshold = 6;            // hits from which a match with an earlier draw is reported
 };

@@ -19,13 +19,13 @@ bool isUnknownNumber(const QString& digits)
     return true;
 }
 
-// Positions of `copy` that differ from losNr at position k + offset become
+// Positions of `copy` that differ from slipNumber at position k + offset become
 // "-". Positions beyond a short slip number differ by definition.
-QString maskDigits(QString copy, const QString& losNr, int offset)
+QString maskDigits(QString copy, const QString& slipNumber, int offset)
 {
     for (qsizetype k = 0; k < copy.size(); ++k) {
         const qsizetype at = k + offset;
-        if (at >= losNr.size() || copy.at(k) != losNr.at(at))
+        if (at >= slipNumber.size() || copy.at(k) != slipNumber.at(at))
             copy[k] = u'-';
     }
     return copy;
@@ -50,21 +50,22 @@ void sortTip(Tip& tip)
 
 bool isWinningRow(const HitResult& hits, DayCount drawDay)
 {
-    return hits.gewinn >= 3 || (hits.gewinn == 2 && hits.super && !hasZusatzzahl(drawDay));
+    return hits.hitCount >= 3 || (hits.hitCount == 2 && hits.super && !hasZusatzzahl(drawDay));
 }
 
-SlipLabel compareSlipNumber(const QString& losNr, bool drawShown, const QString& spiel77Zahl,
-                            const QString& super6Zahl, int spiel77Ja, int super6Ja, const QString& scheinNr)
+SlipLabel compareSlipNumber(const QString& slipNumber, bool drawShown, const QString& spiel77Number,
+                            const QString& super6Number, int playsSpiel77, int playsSuper6,
+                            const QString& slipCaption)
 {
     SlipLabel label;
-    if (losNr.isEmpty() || !drawShown)
+    if (slipNumber.isEmpty() || !drawShown)
         return label;
     label.update = true;
-    label.text = scheinNr + QStringLiteral(": ") + losNr;
+    label.text = slipCaption + QStringLiteral(": ") + slipNumber;
     label.font = FontColour::Black;
 
-    if (spiel77Ja == 1 && !isUnknownNumber(spiel77Zahl)) {
-        const QString masked = maskDigits(spiel77Zahl, losNr, 0);
+    if (playsSpiel77 == 1 && !isUnknownNumber(spiel77Number)) {
+        const QString masked = maskDigits(spiel77Number, slipNumber, 0);
         if (lastDigitMatches(masked, 7)) {
             label.text = QStringLiteral("Spiel77: ") + masked;
             label.font = FontColour::Red;
@@ -72,8 +73,8 @@ SlipLabel compareSlipNumber(const QString& losNr, bool drawShown, const QString&
     }
     // Super 6 is compared with the last six digits of the slip number and
     // wins over a Spiel 77 text set above.
-    if (super6Ja == 1 && !isUnknownNumber(super6Zahl)) {
-        const QString masked = maskDigits(super6Zahl, losNr, 1);
+    if (playsSuper6 == 1 && !isUnknownNumber(super6Number)) {
+        const QString masked = maskDigits(super6Number, slipNumber, 1);
         if (lastDigitMatches(masked, 6)) {
             label.text = QStringLiteral("Super6: ") + masked;
             label.font = FontColour::Red;
@@ -82,15 +83,15 @@ SlipLabel compareSlipNumber(const QString& losNr, bool drawShown, const QString&
     return label;
 }
 
-FullCheckResult komplettcheck(const FullCheckInput& input)
+FullCheckResult fullCheck(const FullCheckInput& input)
 {
-    FullCheckResult result; // Statistik starts at zero on every call
-    if (!input.sortieren)
+    FullCheckResult result; // the hit classes start at zero on every call
+    if (!input.checkEnabled)
         return result;
     result.ran = true;
 
-    const HitOptions options{slipSuperDigit(input.losNr)};
-    const DayCount day = input.draw.datum1;
+    const HitOptions options{slipSuperDigit(input.slipNumber)};
+    const DayCount day = input.draw.day;
 
     for (size_t row = 0; row < kGridRows; ++row) {
         RowCheck& out = result.rows[row];
@@ -110,10 +111,10 @@ FullCheckResult komplettcheck(const FullCheckInput& input)
         out.crossSumText = QString::number(sum);
 
         sortTip(out.numbers);
-        out.hits = zettelcheck(input.draw, out.numbers, options);
+        out.hits = checkTip(input.draw, out.numbers, options);
 
         for (size_t j = 0; j < 6; ++j) {
-            switch (out.hits.treffer[j]) {
+            switch (out.hits.placeHits[j]) {
             case 1:
                 out.colours[j] = FieldColour::Lime;
                 break;
@@ -125,11 +126,11 @@ FullCheckResult komplettcheck(const FullCheckInput& input)
             }
         }
 
-        out.hitText = QString::number(out.hits.gewinn);
+        out.hitText = QString::number(out.hits.hitCount);
         // A broken record holding a number twice can push the count past six;
         // such a row has no hit class to count in.
-        if (out.hits.gewinn >= 0 && out.hits.gewinn <= 6)
-            ++result.statistik[static_cast<size_t>(out.hits.gewinn)][out.hits.zusatz ? 1 : 0];
+        if (out.hits.hitCount >= 0 && out.hits.hitCount <= 6)
+            ++result.hitClasses[static_cast<size_t>(out.hits.hitCount)][out.hits.zusatz ? 1 : 0];
 
         out.wins = isWinningRow(out.hits, day);
         out.hitFont = out.wins ? FontColour::Red : FontColour::Black;
@@ -142,8 +143,9 @@ FullCheckResult komplettcheck(const FullCheckInput& input)
             out.hitText += QStringLiteral(" + S");
     }
 
-    result.slip = compareSlipNumber(input.losNr, input.drawShown, input.spiel77Zahl, input.super6Zahl,
-                                    input.spiel77Ja, input.super6Ja, input.scheinNr);
+    result.slip =
+        compareSlipNumber(input.slipNumber, input.drawShown, input.spiel77Number, input.super6Number,
+                          input.playsSpiel77, input.playsSuper6, input.slipCaption);
     return result;
 }
 

@@ -25,20 +25,20 @@ enum class FontColour {
 
 // Hit-class counters: entry k counts the complete rows with k hits, [0]
 // those without the Zusatzzahl, [1] those with it.
-using Statistik = std::array<std::array<int, 2>, 7>;
+using HitClassCounts = std::array<std::array<int, 2>, 7>;
 
 struct FullCheckInput
 {
     Grid grid{};           // the 14 rows as read from the fields, kNoNumber for an empty field
     HitDraw draw;          // Zahl and Datum1 of the draw on display
     bool drawShown = true; // false before any draw was shown
-    QString spiel77Zahl;   // digits of the draw on display, empty when unknown
-    QString super6Zahl;
-    QString losNr; // the user's slip number, may be empty
-    int spiel77Ja = 0;
-    int super6Ja = 0;
-    bool sortieren = true;
-    QString scheinNr = QStringLiteral("Schein Nr "); // message 12 of the message table
+    QString spiel77Number; // digits of the draw on display, empty when unknown
+    QString super6Number;
+    QString slipNumber; // the user's slip number, may be empty
+    int playsSpiel77 = 0;
+    int playsSuper6 = 0;
+    bool checkEnabled = true;
+    QString slipCaption = QStringLiteral("Schein Nr "); // message 12 of the message table
 };
 
 // What the window writes back for one row. The hit and cross-sum labels are
@@ -66,9 +66,9 @@ struct SlipLabel
 
 struct FullCheckResult
 {
-    bool ran = false; // false when the check is disabled: only Statistik was reset
+    bool ran = false; // false when the check is disabled: only the hit classes were reset
     std::array<RowCheck, kGridRows> rows{};
-    Statistik statistik{};
+    HitClassCounts hitClasses{};
     int winningRows = 0; // each starts the win sound; a later one restarts it
     SlipLabel slip;
 
@@ -76,7 +76,7 @@ struct FullCheckResult
 };
 
 // The full check of the grid against the draw on display.
-FullCheckResult komplettcheck(const FullCheckInput& input);
+FullCheckResult fullCheck(const FullCheckInput& input);
 
 // A row wins with 3 or more hits, or with 2 hits and the Superzahl on a draw
 // dated on or after 04.05.2013.
@@ -86,8 +86,9 @@ bool isWinningRow(const HitResult& hits, DayCount drawDay);
 // label shows the slip number whenever a draw is shown, and a number the
 // draw does not know (empty, or the all-zero digits of older files) is
 // never compared.
-SlipLabel compareSlipNumber(const QString& losNr, bool drawShown, const QString& spiel77Zahl,
-                            const QString& super6Zahl, int spiel77Ja, int super6Ja, const QString& scheinNr);
+SlipLabel compareSlipNumber(const QString& slipNumber, bool drawShown, const QString& spiel77Number,
+                            const QString& super6Number, int playsSpiel77, int playsSuper6,
+                            const QString& slipCaption);
 
 // Exchange sort as the grid has always used; kept so the order of equal
 // numbers matches what the fields showed before.

@@ -20,8 +20,8 @@ RowHitLabel historyRowLabel(const HitResult& hit, DayCount drawDay)
 {
     const bool superCounts = hit.super && drawDay >= kRuleChangeDay;
     RowHitLabel label;
-    label.text = QString::number(hit.gewinn);
-    label.red = hit.gewinn >= 3 || (hit.gewinn == 2 && superCounts);
+    label.text = QString::number(hit.hitCount);
+    label.red = hit.hitCount >= 3 || (hit.hitCount == 2 && superCounts);
     if (hit.zusatz)
         label.text += QStringLiteral(" + Z");
     if (superCounts)
@@ -41,7 +41,7 @@ HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const His
         for (size_t i = 0; i < 6; ++i)
             tips[row][i] = tipValue(params.grid[row][i]);
     HitOptions options;
-    options.slipSuperDigit = slipSuperDigit(params.losNr);
+    options.slipSuperDigit = slipSuperDigit(params.slipNumber);
     for (int index = 0; index < total; ++index) {
         if ((index & 63) == 0) {
             progress.report(index, total);
@@ -63,9 +63,9 @@ HistorySearchResult historySearch(const draws::DrawSnapshot& snapshot, const His
 
         const HitDraw loaded = hitDrawAt(snapshot.records, index);
         for (int row = 0; row < 14; ++row) {
-            const HitResult hit = zettelcheck(loaded, tips[static_cast<size_t>(row)], options);
+            const HitResult hit = checkTip(loaded, tips[static_cast<size_t>(row)], options);
             callbacks.setRowLabel(row, historyRowLabel(hit, day));
-            if (hit.gewinn < params.stopAt)
+            if (hit.hitCount < params.stopAt)
                 continue;
             const QString text = messageAt(params.messages, 6) + formatShortDate(day) +
                                  QStringLiteral("   ") + messageAt(params.messages, 7);

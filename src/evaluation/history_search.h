@@ -22,13 +22,13 @@ Result<int> parseStopCount(const QString& answer);
 
 struct HistorySearchParams
 {
-    DayCount start = 0;                          // DateTimePicker2, included
-    DayCount end = 0;                            // DateTimePicker1
-    bool saturday = true;                        // CheckBox16: Saturday, Sunday, Monday
-    bool wednesday = true;                       // CheckBox17: Wednesday; both boxes admit nothing more
+    DayCount start = 0;                          // start of the statistics window, included
+    DayCount end = 0;                            // end of the statistics window
+    bool saturday = true;                        // Saturday draws: Saturday, Sunday, Monday
+    bool wednesday = true;                       // Wednesday draws; both admit nothing more
     int stopAt = 6;                              // ask when a row has at least this many hits
     std::array<std::array<QString, 6>, 14> grid; // the tip rows' field texts as they stand
-    QString losNr;                               // slip number, for the Superzahl hit
+    QString slipNumber;                          // slip number, for the Superzahl hit
     QStringList messages;
 };
 
@@ -43,8 +43,8 @@ struct RowHitLabel
 // What the window does for the search. Every member must be set.
 struct HistorySearchCallbacks
 {
-    // The examined draw becomes the draw on display: Datum1, Zahl and the
-    // lines Label29, Label13, Label35 (Label35 repeats Label29).
+    // The examined draw becomes the draw on display: its date, numbers and
+    // draw lines of DrawDisplay.
     std::function<void(const draws::DrawRecord& draw, const draws::DrawDisplay& display)> showDraw;
     // Row 0..13 gets its hit label (no field colouring at this step).
     std::function<void(int row, const RowHitLabel& label)> setRowLabel;

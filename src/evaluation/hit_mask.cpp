@@ -15,10 +15,10 @@ MaskedDraw maskDraw(const HitDraw& draw)
 {
     MaskedDraw m;
     m.draw = draw;
-    m.superzahl = superzahlCounts(draw) ? draw.zahl[8] : -1;
+    m.superzahl = superzahlCounts(draw) ? draw.numbers[8] : -1;
     m.exact = true;
     for (size_t i = 1; i <= 6; ++i) {
-        const int n = draw.zahl[i];
+        const int n = draw.numbers[i];
         if (n == kNoNumber)
             continue; // no tip place can equal it
         if (!fitsMask(n) || (m.numbers >> n & 1u)) {
@@ -27,9 +27,9 @@ MaskedDraw maskDraw(const HitDraw& draw)
         }
         m.numbers |= std::uint64_t{1} << n;
     }
-    // An unknown Zusatzzahl is no number at all, as in zettelcheck.
-    if (hasZusatzzahl(draw.datum1) && draws::isZusatzzahlValue(draw.zahl[7]))
-        m.zusatz = std::uint64_t{1} << draw.zahl[7];
+    // An unknown Zusatzzahl is no number at all, as in checkTip.
+    if (hasZusatzzahl(draw.day) && draws::isZusatzzahlValue(draw.numbers[7]))
+        m.zusatz = std::uint64_t{1} << draw.numbers[7];
     return m;
 }
 

@@ -11,7 +11,7 @@ namespace tw::evaluation {
 // generator, the analyses, the group statistics): a draw and a tip become
 // bit masks once, then a test is one AND and a popcount. Whenever a draw or
 // a tip holds a duplicate or a number outside 1..63, the masks could not
-// reproduce the pairwise count, so that pair falls back to zettelcheck and
+// reproduce the pairwise count, so that pair falls back to checkTip and
 // the results stay identical to it.
 
 struct MaskedDraw
@@ -35,7 +35,7 @@ MaskedTip maskTip(const Tip& tip);
 
 struct QuickHits
 {
-    int gewinn = 0;
+    int hitCount = 0;
     bool zusatz = false;
     bool super = false;
 };
@@ -46,8 +46,8 @@ inline QuickHits quickHits(const MaskedDraw& draw, const MaskedTip& tip, const H
         return {std::popcount(draw.numbers & tip.bits), (draw.zusatz & tip.bits) != 0,
                 options.slipSuperDigit >= 0 && options.slipSuperDigit == draw.superzahl};
     }
-    const HitResult r = zettelcheck(draw.draw, tip.tip, options);
-    return {r.gewinn, r.zusatz, r.super};
+    const HitResult r = checkTip(draw.draw, tip.tip, options);
+    return {r.hitCount, r.zusatz, r.super};
 }
 
 } // namespace tw::evaluation

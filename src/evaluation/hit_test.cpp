@@ -5,8 +5,8 @@ namespace tw::evaluation {
 HitDraw hitDraw(const draws::DrawRecord& record, bool secondDrawOfDate)
 {
     HitDraw d;
-    d.zahl = draws::zahlOf(record, secondDrawOfDate);
-    d.datum1 = record.day();
+    d.numbers = draws::numberSlotsOf(record, secondDrawOfDate);
+    d.day = record.day();
     return d;
 }
 
@@ -19,7 +19,7 @@ bool superzahlCounts(const HitDraw& draw)
 {
     // A Zahl array filled straight from an older record may still hold its
     // 0 of a day before the Superzahl was drawn.
-    return draws::isSuperzahlValue(draw.zahl[8]) && draws::superzahlExisted(draw.datum1, false);
+    return draws::isSuperzahlValue(draw.numbers[8]) && draws::superzahlExisted(draw.day, false);
 }
 
 int tipValue(const QString& fieldText)
@@ -32,15 +32,15 @@ int tipValue(const QString& fieldText)
     return ok && value != kNotANumber ? value : kNotANumber;
 }
 
-int slipSuperDigit(const QString& losNr)
+int slipSuperDigit(const QString& slipNumber)
 {
-    if (losNr.size() < 7)
+    if (slipNumber.size() < 7)
         return -1;
-    const QChar c = losNr.at(6);
+    const QChar c = slipNumber.at(6);
     return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : -1;
 }
 
-HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& options)
+HitResult checkTip(const HitDraw& draw, const Tip& tip, const HitOptions& options)
 {
     HitResult r;
 
@@ -51,11 +51,11 @@ HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& opt
     while (readable < 6 && tip[readable] != kNotANumber)
         ++readable;
     if (readable < 6) {
-        const int first = draw.zahl[1];
+        const int first = draw.numbers[1];
         for (size_t j = 0; j < readable; ++j) {
             if (tip[j] != kNoNumber && tip[j] == first) {
-                r.treffer[j] = 1;
-                ++r.gewinn;
+                r.placeHits[j] = 1;
+                ++r.hitCount;
             }
         }
         r.stopped = true;
@@ -63,26 +63,27 @@ HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& opt
     }
 
     for (size_t i = 1; i <= 6; ++i) {
-        const int winning = draw.zahl[i];
+        const int winning = draw.numbers[i];
         for (size_t j = 0; j < 6; ++j) {
             if (tip[j] == winning && tip[j] != kNoNumber) {
-                r.treffer[j] = 1;
-                ++r.gewinn;
+                r.placeHits[j] = 1;
+                ++r.hitCount;
             }
         }
     }
 
-    if (hasZusatzzahl(draw.datum1) && draws::isZusatzzahlValue(draw.zahl[7])) {
-        const int zusatzzahl = draw.zahl[7];
+    if (hasZusatzzahl(draw.day) && draws::isZusatzzahlValue(draw.numbers[7])) {
+        const int zusatzzahl = draw.numbers[7];
         for (size_t j = 0; j < 6; ++j) {
             if (tip[j] == zusatzzahl && tip[j] != kNoNumber) {
-                r.treffer[j] = 2;
+                r.placeHits[j] = 2;
                 r.zusatz = true;
             }
         }
     }
 
-    r.super = options.slipSuperDigit >= 0 && options.slipSuperDigit == draw.zahl[8] && superzahlCounts(draw);
+    r.super =
+        options.slipSuperDigit >= 0 && options.slipSuperDigit == draw.numbers[8] && superzahlCounts(draw);
     return r;
 }
 

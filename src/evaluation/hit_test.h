@@ -17,8 +17,8 @@ namespace tw::evaluation {
 // Zusatzzahl or Superzahl is draws::kUnknownValue and never counts.
 struct HitDraw
 {
-    std::array<int, 9> zahl{};
-    DayCount datum1 = 0;
+    std::array<int, 9> numbers{};
+    DayCount day = 0;
 };
 
 // The draw of a record; the B draw of a date has no Superzahl.
@@ -40,7 +40,7 @@ int tipValue(const QString& fieldText);
 // The Superzahl digit of a slip number: its seventh character as a digit,
 // or -1 when the slip number is empty, shorter than seven characters or has
 // no digit there (no Superzahl hit is possible then).
-int slipSuperDigit(const QString& losNr);
+int slipSuperDigit(const QString& slipNumber);
 
 // Whether the draw's Superzahl is one a slip digit can equal.
 bool superzahlCounts(const HitDraw& draw);
@@ -52,11 +52,11 @@ struct HitOptions
 
 struct HitResult
 {
-    int gewinn = 0;                        // hits; the Zusatzzahl never adds to it
-    std::array<std::uint8_t, 6> treffer{}; // per place: 0 none, 1 winning number, 2 Zusatzzahl
-    bool zusatz = false;                   // the tip holds the known Zusatzzahl (draws before 04.05.2013)
-    bool super = false;                    // the slip's Superzahl digit equals the draw's known one
-    bool stopped = false;                  // a place was not a number; results are those reached before it
+    int hitCount = 0;                        // hits; the Zusatzzahl never adds to it
+    std::array<std::uint8_t, 6> placeHits{}; // per place: 0 none, 1 winning number, 2 Zusatzzahl
+    bool zusatz = false;                     // the tip holds the known Zusatzzahl (draws before 04.05.2013)
+    bool super = false;                      // the slip's Superzahl digit equals the draw's known one
+    bool stopped = false;                    // a place was not a number; results are those reached before it
 };
 
 // The hit test: every (winning number, tip place) pair that is equal counts
@@ -65,6 +65,6 @@ struct HitResult
 // first meets it, keeping what was counted so far. A Zusatzzahl outside
 // 1..49 and a Superzahl outside 0..9, or one dated before the Superzahl was
 // drawn, is no value: nothing equals it.
-HitResult zettelcheck(const HitDraw& draw, const Tip& tip, const HitOptions& options);
+HitResult checkTip(const HitDraw& draw, const Tip& tip, const HitOptions& options);
 
 } // namespace tw::evaluation

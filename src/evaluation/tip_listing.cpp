@@ -8,17 +8,16 @@
 
 namespace tw::evaluation {
 
-int nextDrawOffset(DayCount datum1, bool saturdayDraws, bool wednesdayDraws)
+int nextDrawOffset(DayCount day, bool saturdayDraws, bool wednesdayDraws)
 {
     if (saturdayDraws && wednesdayDraws)
-        return isWednesday(datum1) ? 3 : 4;
+        return isWednesday(day) ? 3 : 4;
     return 7;
 }
 
 Result<QStringList> tipListingLines(const TipListingInput& input)
 {
-    const DayCount drawDay =
-        input.datum1 + nextDrawOffset(input.datum1, input.saturdayDraws, input.wednesdayDraws);
+    const DayCount drawDay = input.day + nextDrawOffset(input.day, input.saturdayDraws, input.wednesdayDraws);
     // The weekday in the language shown, whatever the desktop's language,
     // as the short draw dates elsewhere.
     const QString date = longDayName(drawDay) + QLatin1Char(' ') + toQDate(drawDay).toString(u"dd.MM.yy");

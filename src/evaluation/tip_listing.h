@@ -20,7 +20,7 @@ inline const QString kListingTitle = QStringLiteral("Vorlanzs Tippwerk");
 struct TipListingInput
 {
     Grid grid{};                              // the 14 rows, kNoNumber for an empty field
-    DayCount datum1 = 0;                      // date of the draw on display
+    DayCount day = 0;                         // date of the draw on display
     bool saturdayDraws = true;                // "Samstag Ziehungen"
     bool wednesdayDraws = true;               // "Mittwoch Ziehungen"
     QString tipWord = QStringLiteral("Tipp"); // message 24 of the message table
@@ -31,7 +31,7 @@ struct TipListingInput
 
 // Days from the draw on display to the draw the listing is for: with both
 // draw kinds 3 after a Wednesday and 4 otherwise, else a week.
-int nextDrawOffset(DayCount datum1, bool saturdayDraws, bool wednesdayDraws);
+int nextDrawOffset(DayCount day, bool saturdayDraws, bool wednesdayDraws);
 
 // The lines of the listing. A row is listed when its first field holds a
 // number; a listed row with an empty or unreadable field is an error and

@@ -11,7 +11,7 @@ namespace tw::evaluation {
 
 int prizeClass(const HitResult& hits, DayCount drawDay)
 {
-    const int n = hits.gewinn;
+    const int n = hits.hitCount;
     if (drawDay >= kRuleChangeDay) {
         if (n >= 6)
             return hits.super ? 1 : 2;
@@ -97,8 +97,8 @@ SlipWinnings slipWinnings(const Grid& grid, const FullCheckResult& check, DayCou
     cost.spiel77 = play.spiel77;
     cost.super6 = play.super6;
     cost.glueck = play.glueck;
-    cost.einPreis = play.einPreis;
-    cost.zweiPreis = play.zweiPreis;
+    cost.oneDrawFee = play.oneDrawFee;
+    cost.bothDrawsFee = play.bothDrawsFee;
     s.costCents = s.tipsPaid > 0 ? std::llround(print::slipCost(cost) * 100.0) : 0;
     if (s.anyWin)
         s.summary =

@@ -35,8 +35,8 @@ struct SlipPlay
     bool spiel77 = false;
     bool super6 = false;
     bool glueck = false;
-    double einPreis = 0.5;  // fee for one draw
-    double zweiPreis = 1.0; // fee for both draws of a week
+    double oneDrawFee = 0.5;   // fee for one draw
+    double bothDrawsFee = 1.0; // fee for both draws of a week
 };
 
 struct SlipWinnings

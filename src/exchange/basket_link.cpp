@@ -38,11 +38,11 @@ QString flag(bool on)
 }
 
 // Both parts of a link share the slip and term parameters.
-QString slipParameters(const QString& losNr)
+QString slipParameters(const QString& slipNumber)
 {
     return param(QStringLiteral("laufzeit"), QStringLiteral("1")) +
            param(QStringLiteral("is_dauerspiel"), QStringLiteral("0")) +
-           param(QStringLiteral("spielscheinnummer"), losNr) +
+           param(QStringLiteral("spielscheinnummer"), slipNumber) +
            param(QStringLiteral("dauerspiel_name"), QStringLiteral("0")) +
            param(QStringLiteral("jackpotknacker"), QStringLiteral("0"));
 }
@@ -79,7 +79,7 @@ QString firstBasketLink(const QString& baseLink, const BasketInput& input)
     link += param(QStringLiteral("spiel77_teilnahme"), flag(input.spiel77));
     link += param(QStringLiteral("super6_teilnahme"), flag(input.super6));
     link += param(QStringLiteral("gs_teilnahme"), flag(input.glueck));
-    link += slipParameters(input.losNr);
+    link += slipParameters(input.slipNumber);
     for (int k = 1; k <= 12; ++k)
         link += fieldParam(QStringLiteral("kasten%1").arg(k),
                            input.tipCount >= k ? basketFieldValue(input.grid, k - 1) : QString());
@@ -100,7 +100,7 @@ QString secondBasketLink(const QString& baseLink, const BasketInput& input)
         link += param(QStringLiteral("spiel77_teilnahme"), QStringLiteral("0"));
         link += param(QStringLiteral("super6_teilnahme"), QStringLiteral("0"));
         link += param(QStringLiteral("gs_teilnahme"), QStringLiteral("0"));
-        link += slipParameters(input.losNr);
+        link += slipParameters(input.slipNumber);
     }
     link += fieldParam(QStringLiteral("kasten1"),
                        input.tipCount >= 13 ? basketFieldValue(input.grid, 12) : QString());

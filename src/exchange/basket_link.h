@@ -21,13 +21,13 @@ inline const QString kDefaultPortal = QStringLiteral("Lottoland");
 struct BasketInput
 {
     TipGrid grid;
-    int tipCount = 12; // UpDown8, 1..14
+    int tipCount = 12; // rows handed over, 1..14
     bool samstag = false;
     bool mittwoch = false;
     bool spiel77 = false;
     bool super6 = false;
     bool glueck = false;
-    QString losNr;
+    QString slipNumber;
     QString portal = kDefaultPortal; // text of Lottoportal
     QString partnerReference;
 };

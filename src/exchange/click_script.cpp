@@ -10,7 +10,7 @@
 
 namespace tw::exchange {
 
-int RearchAndReplace(QString& buffer, const QString& search, const QString& replacement)
+int replaceAll(QString& buffer, const QString& search, const QString& replacement)
 {
     if (search.isEmpty())
         return 0;

@@ -17,7 +17,7 @@ namespace tw::exchange {
 // search goes on right after each inserted text, so a replacement that
 // contains the search text is never replaced again. Returns the number of
 // replacements.
-int RearchAndReplace(QString& buffer, const QString& search, const QString& replacement);
+int replaceAll(QString& buffer, const QString& search, const QString& replacement);
 
 // What the placeholders of a click-script template stand for: the tip grid
 // and the choices of the print dialog when it closed.
@@ -36,8 +36,8 @@ inline const QString kTipFilePlaceholder = QStringLiteral("[TIPPDATEI]");
 inline const QString kReadyMessage =
     QStringLiteral("Bitte überprüfen Sie jetzt den Tipp und dann können Sie ihn abgeben!");
 
-// Every placeholder but "[TIPPDATEI]" with its text: "[Z1_1]" … "[Z6_1]", row by row to row 14, then the message, the
-// days, the games and the seven slip-number digits.
+// Every placeholder but "[TIPPDATEI]" with its text: "[Z1_1]" … "[Z6_1]", row by row to row 14, then the
+// message, the days, the games and the seven slip-number digits.
 std::vector<std::pair<QString, QString>> placeholderTexts(const ClickScriptInput& input);
 
 struct FilledScript

@@ -35,12 +35,12 @@ ClickScriptHandOverOutcome runClickScriptHandOver(const ClickScriptHandOverParam
         out.error = templateText.error().message;
         return out;
     }
-    const QString tipFile = QDir::toNativeSeparators(handOverFilePath(params.home, params.aktDatum));
+    const QString tipFile = QDir::toNativeSeparators(handOverFilePath(params.home, params.workingDate));
     const FilledScript filled = fillClickScript(*templateText, params.input, tipFile);
     if (filled.tipFileNeeded) {
         // The tip file is written silently, as every hand-over file is.
         const int superzahl = params.input.losDigits[6].toInt();
-        (void)writeHandOverFile(params.home, params.aktDatum, params.input.grid, superzahl);
+        (void)writeHandOverFile(params.home, params.workingDate, params.input.grid, superzahl);
         out.tipFile = tipFile;
     }
     out.scriptPath = filledScriptPath(params.home, params.today);

@@ -17,9 +17,9 @@ namespace tw::exchange {
 struct ClickScriptHandOverParams
 {
     QString home;
-    QString lottoHost;     // the maker's web host: set-up download
-    DayCount aktDatum = 0; // names the tip file
-    DayCount today = 0;    // names the filled script
+    QString lottoHost;        // the maker's web host: set-up download
+    DayCount workingDate = 0; // names the tip file
+    DayCount today = 0;       // names the filled script
     ClickScriptInput input;
 };
 

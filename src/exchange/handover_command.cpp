@@ -54,9 +54,9 @@ Result<HandOverCommandInput> inputFrom(const CommandLine& line)
         return games.error();
     in.games = *games;
     if (line.isSet(QStringLiteral("losnr"))) {
-        in.losNr = line.value(QStringLiteral("losnr"));
-        if (!isSevenDigits(*in.losNr))
-            return Error{QStringLiteral("--losnr: \"%1\" is not seven digits").arg(*in.losNr)};
+        in.slipNumber = line.value(QStringLiteral("losnr"));
+        if (!isSevenDigits(*in.slipNumber))
+            return Error{QStringLiteral("--losnr: \"%1\" is not seven digits").arg(*in.slipNumber)};
     }
     return in;
 }
@@ -153,16 +153,16 @@ Result<PreparedHandOver> prepareHandOver(const HandOverCommandInput& input, cons
     PreparedHandOver out;
     // The window checks a loaded file at once, which sorts its complete rows.
     out.grid = withCompleteRowsSorted(tips.grid);
-    if (input.losNr) {
-        print::parseSlipDigits(*input.losNr, out.digits);
+    if (input.slipNumber) {
+        print::parseSlipDigits(*input.slipNumber, out.digits);
         return out;
     }
     HandOverSlipRequest request;
-    request.losNr = tips.losNr.value_or(QString());
+    request.slipNumber = tips.slipNumber.value_or(QString());
     request.rules = env.rules;
     request.glueck = input.games.glueck == GameChoice::Yes;
     // The history is needed only for a new number.
-    const auto start = print::handOverSlipStart(request.losNr, env.rules.renewSlipNumber);
+    const auto start = print::handOverSlipStart(request.slipNumber, env.rules.renewSlipNumber);
     if (!start)
         return Error{QStringLiteral("%1: ").arg(input.tips) + start.error().message};
     draws::DrawSnapshot history;
@@ -203,7 +203,7 @@ Result<QStringList> handOverLinks(const HandOverLinkCommand& command, const Prep
     in.spiel77 = command.input.games.spiel77 == GameChoice::Yes;
     in.super6 = command.input.games.super6 == GameChoice::Yes;
     in.glueck = command.input.games.glueck == GameChoice::Yes;
-    in.losNr = print::slipDigitsText(prepared.digits);
+    in.slipNumber = print::slipDigitsText(prepared.digits);
     in.portal = command.portal;
     in.partnerReference = settings.partnerReference;
     return basketLinks(base, in);
@@ -225,12 +225,12 @@ Result<FillScriptResult> fillScriptFromCommand(const FillScriptCommand& command,
     in.glueck = command.input.games.glueck == GameChoice::Yes;
     for (int i = 0; i < 7; ++i)
         in.losDigits[static_cast<size_t>(i)] = QString::number(prepared.digits[static_cast<size_t>(i)]);
-    const DayCount aktDatum = command.date.value_or(today);
-    const QString tipFile = QDir::toNativeSeparators(handOverFilePath(home, aktDatum));
+    const DayCount workingDate = command.date.value_or(today);
+    const QString tipFile = QDir::toNativeSeparators(handOverFilePath(home, workingDate));
     const FilledScript filled = fillClickScript(*text, in, tipFile);
     FillScriptResult out;
     if (filled.tipFileNeeded) {
-        if (auto st = writeHandOverFile(home, aktDatum, in.grid, prepared.digits[6]); !st)
+        if (auto st = writeHandOverFile(home, workingDate, in.grid, prepared.digits[6]); !st)
             return st.error();
         out.tipFile = tipFile;
     }

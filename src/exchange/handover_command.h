@@ -21,7 +21,7 @@ struct HandOverCommandInput
     QString tips;
     DayChoice days;
     GameChoices games;
-    std::optional<QString> losNr; // --losnr: seven digits as the dialog's fields hold them
+    std::optional<QString> slipNumber; // --losnr: seven digits as the dialog's fields hold them
 };
 
 struct PreparedHandOver

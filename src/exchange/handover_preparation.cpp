@@ -68,7 +68,7 @@ Result<print::SlipDigits> handOverSlipNumber(const HandOverSlipRequest& request,
                                              const draws::DrawSnapshot& history,
                                              const print::RandomSource& random, print::GlueckChecker* checker)
 {
-    const auto start = print::handOverSlipStart(request.losNr, request.rules.renewSlipNumber);
+    const auto start = print::handOverSlipStart(request.slipNumber, request.rules.renewSlipNumber);
     if (!start)
         return start.error();
     if (!start->generate)

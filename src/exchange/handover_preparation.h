@@ -19,16 +19,16 @@ namespace tw::exchange {
 // leaves them in its controls (StartupSettings).
 struct HandOverRules
 {
-    int superzahlOption = 0;      // RadioGroup1 "Superzahl Option"
-    int slipNumberLevel = 3;      // RadioGroup2 "Super6, Spiel77 und Gluecksspirale Option"
-    bool excludeRecent = false;   // CheckBox33 "Superzahlen der letzten Ziehungen nicht verwenden"
-    int recentDraws = 1;          // UpDown19
-    bool renewSlipNumber = true;  // CheckBox36 "Schein Nr. automatisch erzeugen beim Abgeben"
-    int tipCount = 12;            // UpDown8
+    int superzahlOption = 0;      // "Superzahl Option"
+    int slipNumberLevel = 3;      // "Super6, Spiel77 und Gluecksspirale Option"
+    bool excludeRecent = false;   // "Superzahlen der letzten Ziehungen nicht verwenden"
+    int recentDraws = 1;          // ... of the last this many draws
+    bool renewSlipNumber = true;  // "Schein Nr. automatisch erzeugen beim Abgeben"
+    int tipCount = 12;            // rows handed over
     QString portal;               // Lottoportal: "Lottoland" or "Lottohelden"
-    DayCount statisticsStart = 0; // DateTimePicker2
-    bool saturday = true;         // CheckBox16
-    bool wednesday = true;        // CheckBox17
+    DayCount statisticsStart = 0; // start of the statistics window
+    bool saturday = true;         // "Samstag Ziehungen"
+    bool wednesday = true;        // "Mittwoch Ziehungen"
 
     static HandOverRules load(const SettingsStore::Key& key, DayCount today);
 };
@@ -55,7 +55,7 @@ int handOverSuperzahl(int option, bool excludeRecent, int recentDraws, const Sup
 // to be made.
 struct HandOverSlipRequest
 {
-    QString losNr; // the main window's LosNr (the tip file's slip number)
+    QString slipNumber; // the main window's slip number (the tip file's)
     HandOverRules rules;
     bool glueck = false; // Glücksspirale played: a new number is checked with the service
 };

@@ -37,8 +37,8 @@ struct ScriptValue
 };
 
 const ScriptValue kScriptValues[] = {
-    {kClickScriptValue, &ClickScriptValues::script}, {kScriptNumber1Value, &ClickScriptValues::zahl1},
-    {kScriptText1Value, &ClickScriptValues::text1},  {kScriptNumber2Value, &ClickScriptValues::zahl2},
+    {kClickScriptValue, &ClickScriptValues::script}, {kScriptNumber1Value, &ClickScriptValues::number1},
+    {kScriptText1Value, &ClickScriptValues::text1},  {kScriptNumber2Value, &ClickScriptValues::number2},
     {kScriptText2Value, &ClickScriptValues::text2},
 };
 
@@ -127,8 +127,9 @@ void saveClickScriptValues(SettingsStore::Key& key, const ClickScriptValues& val
 KlickwerkCommand klickwerkCommand(const QString& executable, const QString& scriptPath,
                                   const ClickScriptValues& values)
 {
-    return {executable,
-            {QStringLiteral("START"), scriptPath, values.zahl1, values.text1, values.zahl2, values.text2}};
+    return {
+        executable,
+        {QStringLiteral("START"), scriptPath, values.number1, values.text1, values.number2, values.text2}};
 }
 
 bool startDetachedProgram(const QString& program, const QStringList& arguments)

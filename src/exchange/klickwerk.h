@@ -41,11 +41,11 @@ KlickwerkLocation locateKlickwerk(const SettingsStore* machine, const SettingsSt
 // The values of the script choice under the current user's key.
 struct ClickScriptValues
 {
-    QString script; // template path
-    QString zahl1;  // parameter ZAHL1
-    QString text1;  // parameter TEXT1
-    QString zahl2;  // parameter ZAHL2
-    QString text2;  // parameter TEXT2
+    QString script;  // template path
+    QString number1; // parameter ZAHL1
+    QString text1;   // parameter TEXT1
+    QString number2; // parameter ZAHL2
+    QString text2;   // parameter TEXT2
     bool operator==(const ClickScriptValues&) const = default;
 };
 // Missing values are empty; a missing template is Home/Script/Tippportal_lotto.vks.

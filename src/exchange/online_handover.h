@@ -12,7 +12,7 @@
 
 namespace tw::exchange {
 
-// What SpeedButton17Click does for the print dialog's hand-over target.
+// What the online hand-over does for the print dialog's hand-over target.
 enum class HandOverAction {
     WriteTipFile, // 0: the hand-over file and nothing else
     BasketLink,   // 1: the broker's basket in the browser
@@ -31,7 +31,7 @@ struct BasketHandOverParams
     ProxySettings proxy;
     HandOverSettings settings;
     BasketInput input;     // portal and partner reference are taken from here
-    bool linkPage = false; // CheckBox21 "Linkseite aktivieren"
+    bool linkPage = false; // "Linkseite aktivieren"
     int target = 1;        // names the broker of the first link
 };
 

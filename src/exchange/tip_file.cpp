@@ -21,18 +21,18 @@ QString rowText(const TipGrid& grid, int row)
 
 } // namespace
 
-QByteArray formatTipFile(const TipGrid& grid, const QString& losNr)
+QByteArray formatTipFile(const TipGrid& grid, const QString& slipNumber)
 {
     QStringList lines;
     for (int r = 0; r < TipGrid::kRows; ++r)
         lines << rowText(grid, r);
-    lines << losNr;
+    lines << slipNumber;
     return encodeTextLines(lines, TextEncoding::SystemCodePage);
 }
 
-Status saveTipFile(const QString& path, const TipGrid& grid, const QString& losNr)
+Status saveTipFile(const QString& path, const TipGrid& grid, const QString& slipNumber)
 {
-    return writeFileAtomically(path, formatTipFile(grid, losNr));
+    return writeFileAtomically(path, formatTipFile(grid, slipNumber));
 }
 
 QString proposedTipFileName(DayCount shown, DayCount today)
@@ -98,16 +98,16 @@ LoadedTips applyTipFile(const TipGrid& before, const QStringList& lines)
     // the last of lines 13 to 15 that exists is the slip number.
     for (int i = 12; i < 15 && i < count; ++i) {
         const QString& line = lines.at(i);
-        loaded.losNr = line;
+        loaded.slipNumber = line;
         if (i < 14 && line.contains(u','))
             putRow(i, line);
     }
     return loaded;
 }
 
-QString handOverFilePath(const QString& home, DayCount aktDatum)
+QString handOverFilePath(const QString& home, DayCount workingDate)
 {
-    return QDir(home).filePath(QStringLiteral("Tipps/") + formatCompactDate(aktDatum) +
+    return QDir(home).filePath(QStringLiteral("Tipps/") + formatCompactDate(workingDate) +
                                QStringLiteral(".hlt"));
 }
 
@@ -120,12 +120,12 @@ QByteArray formatHandOverFile(const TipGrid& grid, int superzahl)
     return encodeTextLines(lines, TextEncoding::SystemCodePage);
 }
 
-Status writeHandOverFile(const QString& home, DayCount aktDatum, const TipGrid& grid, int superzahl)
+Status writeHandOverFile(const QString& home, DayCount workingDate, const TipGrid& grid, int superzahl)
 {
     if (!QDir(home).mkpath(QStringLiteral("Tipps")))
         return Error{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.")
                          .arg(QDir(home).filePath("Tipps"))};
-    return writeFileAtomically(handOverFilePath(home, aktDatum), formatHandOverFile(grid, superzahl));
+    return writeFileAtomically(handOverFilePath(home, workingDate), formatHandOverFile(grid, superzahl));
 }
 
 } // namespace tw::exchange

@@ -14,9 +14,9 @@ namespace tw::exchange {
 
 // Saved tip file: 14 lines of six fields joined by "," (five commas even for
 // an empty row), then the slip number. Lines end with CR LF.
-QByteArray formatTipFile(const TipGrid& grid, const QString& losNr);
+QByteArray formatTipFile(const TipGrid& grid, const QString& slipNumber);
 // Creates or replaces the file as a whole; a failure leaves an old file intact.
-Status saveTipFile(const QString& path, const TipGrid& grid, const QString& losNr);
+Status saveTipFile(const QString& path, const TipGrid& grid, const QString& slipNumber);
 
 // File name proposed by the save dialog: the next draw day after `shown`
 // (today when `shown` is no draw day), "yyyymmdd.hlt".
@@ -34,7 +34,7 @@ struct LoadedTips
 {
     TipGrid grid;
     // Set when the file had a line 13, 14 or 15: the last of them.
-    std::optional<QString> losNr;
+    std::optional<QString> slipNumber;
 };
 
 // Applies a tip file to the grid: unlocked rows are emptied first (as the
@@ -47,12 +47,12 @@ LoadedTips applyTipFile(const TipGrid& before, const QStringList& lines);
 TipGrid clearUnlockedRows(const TipGrid& grid);
 
 // Hand-over file: Home/Tipps/yyyymmdd.hlt for the working date.
-QString handOverFilePath(const QString& home, DayCount aktDatum);
+QString handOverFilePath(const QString& home, DayCount workingDate);
 // One line per row whose first field is filled: six fields, then the
 // Superzahl of the slip.
 QByteArray formatHandOverFile(const TipGrid& grid, int superzahl);
 // Writes the hand-over file, creating Home/Tipps when needed. The caller
 // stays silent on failure; the file is never left half written.
-Status writeHandOverFile(const QString& home, DayCount aktDatum, const TipGrid& grid, int superzahl);
+Status writeHandOverFile(const QString& home, DayCount workingDate, const TipGrid& grid, int superzahl);
 
 } // namespace tw::exchange

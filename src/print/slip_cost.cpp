@@ -27,8 +27,8 @@ double slipCost(const SlipCostInput& in)
     if (in.glueck)
         cost += 5.00;
     if (in.samstag && in.mittwoch)
-        return cost * 2 + in.zweiPreis;
-    return cost + in.einPreis;
+        return cost * 2 + in.bothDrawsFee;
+    return cost + in.oneDrawFee;
 }
 
 double dialogSlipCost(const SlipCostInput& in)
@@ -38,9 +38,9 @@ double dialogSlipCost(const SlipCostInput& in)
     return slipCost(in);
 }
 
-double extraSlipCost(int tips, double einPreis)
+double extraSlipCost(int tips, double oneDrawFee)
 {
-    return tips * 2.25 + einPreis;
+    return tips * 2.25 + oneDrawFee;
 }
 
 QString formatEuro(double amount)

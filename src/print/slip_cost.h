@@ -19,8 +19,8 @@ struct SlipCostInput
     bool spiel77 = false;
     bool super6 = false;
     bool glueck = false;
-    double einPreis = 0.0;  // fee for one draw
-    double zweiPreis = 0.0; // fee for Saturday and Wednesday together
+    double oneDrawFee = 0.0;   // fee for one draw
+    double bothDrawsFee = 0.0; // fee for Saturday and Wednesday together
 };
 
 // Cost of a slip as the print operation shows it before the dialog opens.
@@ -28,7 +28,7 @@ double slipCost(const SlipCostInput& in);
 // Cost as the dialog recomputes it on a click: nothing when no day is chosen.
 double dialogSlipCost(const SlipCostInput& in);
 // Cost of an "Extra" slip.
-double extraSlipCost(int tips, double einPreis);
+double extraSlipCost(int tips, double oneDrawFee);
 
 // "1,20 €": two decimals, German separators, amount, blank, sign.
 QString formatEuro(double amount);

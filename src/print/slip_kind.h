@@ -27,8 +27,8 @@ enum class SlipLayout {
 struct SlipBoxes
 {
     BoxOffset saMi, sa, mi;
-    BoxOffset spiel77Ja, spiel77Nein, super6Ja, super6Nein;
-    std::optional<BoxOffset> glueckJa, glueckNein; // absent: the slip has no Glücksspirale boxes
+    BoxOffset spiel77Yes, spiel77No, super6Yes, super6No;
+    std::optional<BoxOffset> glueckYes, glueckNo; // absent: the slip has no Glücksspirale boxes
 };
 
 struct SlipKind

@@ -84,21 +84,21 @@ QString boxLabelName(BoxLabel label)
 PositioningFields positioningFields(BoxLabel label)
 {
     switch (label) {
-    case BoxLabel::Samstag:
+    case BoxLabel::Saturday:
         return {17, 19};
-    case BoxLabel::Mittwoch:
+    case BoxLabel::Wednesday:
         return {13, 15};
-    case BoxLabel::Spiel77Ja:
+    case BoxLabel::Spiel77Yes:
         return {5, 6};
-    case BoxLabel::Spiel77Nein:
+    case BoxLabel::Spiel77No:
         return {7, 8};
-    case BoxLabel::Super6:
+    case BoxLabel::Super6Yes:
         return {9, 10};
-    case BoxLabel::Super6nein:
+    case BoxLabel::Super6No:
         return {12, 11};
-    case BoxLabel::Glueck:
+    case BoxLabel::GlueckYes:
         return {16, 18};
-    case BoxLabel::GlueckNein:
+    case BoxLabel::GlueckNo:
         return {22, 20};
     }
     return {0, 0};
@@ -153,28 +153,28 @@ bool placeBuiltInKind(const SlipPrintInput& input, SlipPageState& page, Geometry
     g.f = kind.f;
     g.e = kind.e;
     const SlipBoxes& b = kind.boxes;
-    moveBox(page, BoxLabel::Spiel77Ja, b.spiel77Ja, oben, links);
-    moveBox(page, BoxLabel::Spiel77Nein, b.spiel77Nein, oben, links);
-    moveBox(page, BoxLabel::Super6, b.super6Ja, oben, links);
-    moveBox(page, BoxLabel::Super6nein, b.super6Nein, oben, links);
-    if (b.glueckJa && b.glueckNein) {
-        moveBox(page, BoxLabel::Glueck, *b.glueckJa, oben, links);
-        moveBox(page, BoxLabel::GlueckNein, *b.glueckNein, oben, links);
+    moveBox(page, BoxLabel::Spiel77Yes, b.spiel77Yes, oben, links);
+    moveBox(page, BoxLabel::Spiel77No, b.spiel77No, oben, links);
+    moveBox(page, BoxLabel::Super6Yes, b.super6Yes, oben, links);
+    moveBox(page, BoxLabel::Super6No, b.super6No, oben, links);
+    if (b.glueckYes && b.glueckNo) {
+        moveBox(page, BoxLabel::GlueckYes, *b.glueckYes, oben, links);
+        moveBox(page, BoxLabel::GlueckNo, *b.glueckNo, oben, links);
     } else {
-        page.box(BoxLabel::Glueck).enabled = false;
-        page.box(BoxLabel::GlueckNein).enabled = false;
+        page.box(BoxLabel::GlueckYes).enabled = false;
+        page.box(BoxLabel::GlueckNo).enabled = false;
         if (input.kind == 1) {
-            moveBox(page, BoxLabel::Glueck, {297, 283}, oben, links);
-            moveBox(page, BoxLabel::GlueckNein, {297, 283}, oben, links);
+            moveBox(page, BoxLabel::GlueckYes, {297, 283}, oben, links);
+            moveBox(page, BoxLabel::GlueckNo, {297, 283}, oben, links);
         }
     }
     const bool usedSaMi = input.samstag && input.mittwoch;
     if (usedSaMi) {
-        moveBox(page, BoxLabel::Samstag, b.saMi, oben, links);
-        moveBox(page, BoxLabel::Mittwoch, b.saMi, oben, links);
+        moveBox(page, BoxLabel::Saturday, b.saMi, oben, links);
+        moveBox(page, BoxLabel::Wednesday, b.saMi, oben, links);
     } else {
-        moveBox(page, BoxLabel::Samstag, b.sa, oben, links);
-        moveBox(page, BoxLabel::Mittwoch, b.mi, oben, links);
+        moveBox(page, BoxLabel::Saturday, b.sa, oben, links);
+        moveBox(page, BoxLabel::Wednesday, b.mi, oben, links);
     }
     return usedSaMi;
 }
@@ -190,8 +190,8 @@ Result<bool> placeCustomKind(const SlipPrintInput& input, const PositioningValue
     g.w = read(2);
     g.f = read(3);
     g.e = read(4);
-    const BoxLabel games[] = {BoxLabel::Spiel77Ja,  BoxLabel::Spiel77Nein, BoxLabel::Super6,
-                              BoxLabel::Super6nein, BoxLabel::Glueck,      BoxLabel::GlueckNein};
+    const BoxLabel games[] = {BoxLabel::Spiel77Yes,  BoxLabel::Spiel77No, BoxLabel::Super6Yes,
+                              BoxLabel::Super6No, BoxLabel::GlueckYes,      BoxLabel::GlueckNo};
     std::array<BoxOffset, kBoxLabelCount> offsets{};
     for (BoxLabel label : games) {
         const PositioningFields fields = positioningFields(label);
@@ -202,8 +202,8 @@ Result<bool> placeCustomKind(const SlipPrintInput& input, const PositioningValue
     if (usedSaMi) {
         sa = mi = BoxOffset{read(kSaMiFields.links), read(kSaMiFields.oben)};
     } else {
-        const PositioningFields saFields = positioningFields(BoxLabel::Samstag);
-        const PositioningFields miFields = positioningFields(BoxLabel::Mittwoch);
+        const PositioningFields saFields = positioningFields(BoxLabel::Saturday);
+        const PositioningFields miFields = positioningFields(BoxLabel::Wednesday);
         mi = {read(miFields.links), read(miFields.oben)};
         sa = {read(saFields.links), read(saFields.oben)};
     }
@@ -211,8 +211,8 @@ Result<bool> placeCustomKind(const SlipPrintInput& input, const PositioningValue
         return read.error();
     for (BoxLabel label : games)
         moveBox(page, label, offsets[static_cast<int>(label)], input.oben, input.links);
-    moveBox(page, BoxLabel::Samstag, sa, input.oben, input.links);
-    moveBox(page, BoxLabel::Mittwoch, mi, input.oben, input.links);
+    moveBox(page, BoxLabel::Saturday, sa, input.oben, input.links);
+    moveBox(page, BoxLabel::Wednesday, mi, input.oben, input.links);
     return usedSaMi;
 }
 
@@ -230,12 +230,12 @@ void writeBackPositions(const SlipPrintInput& input, const Geometry& g, bool use
     };
     for (int i = 0; i < kBoxLabelCount; ++i) {
         const auto label = static_cast<BoxLabel>(i);
-        if ((label == BoxLabel::Samstag || label == BoxLabel::Mittwoch) && usedSaMi)
+        if ((label == BoxLabel::Saturday || label == BoxLabel::Wednesday) && usedSaMi)
             continue;
         writeBack(positioningFields(label), page.box(label));
     }
     if (usedSaMi)
-        writeBack(kSaMiFields, page.box(BoxLabel::Samstag));
+        writeBack(kSaMiFields, page.box(BoxLabel::Saturday));
 }
 
 // Crosses: empty rows take no box, so the filled rows close up.
@@ -266,15 +266,15 @@ Status layoutSlip(const SlipPrintInput& input, PositioningValues& positioning, S
 {
     // Enabled flags.
     page.pictureEnabled = input.showPicture;
-    page.box(BoxLabel::Samstag).enabled = input.samstag;
-    page.box(BoxLabel::Mittwoch).enabled = input.mittwoch;
-    setYesNo(page, BoxLabel::Spiel77Ja, BoxLabel::Spiel77Nein, input.spiel77);
-    setYesNo(page, BoxLabel::Super6, BoxLabel::Super6nein, input.super6);
-    setYesNo(page, BoxLabel::Glueck, BoxLabel::GlueckNein, input.glueck);
+    page.box(BoxLabel::Saturday).enabled = input.samstag;
+    page.box(BoxLabel::Wednesday).enabled = input.mittwoch;
+    setYesNo(page, BoxLabel::Spiel77Yes, BoxLabel::Spiel77No, input.spiel77);
+    setYesNo(page, BoxLabel::Super6Yes, BoxLabel::Super6No, input.super6);
+    setYesNo(page, BoxLabel::GlueckYes, BoxLabel::GlueckNo, input.glueck);
 
     // Geometry of the kind.
-    moveBox(page, BoxLabel::Glueck, {297, 250}, input.oben, input.links);
-    moveBox(page, BoxLabel::GlueckNein, {297, 250}, input.oben, input.links);
+    moveBox(page, BoxLabel::GlueckYes, {297, 250}, input.oben, input.links);
+    moveBox(page, BoxLabel::GlueckNo, {297, 250}, input.oben, input.links);
     Geometry g;
     g.layout =
         static_cast<SlipLayout>(positioning.layout >= 0 && positioning.layout <= 2 ? positioning.layout : 0);
@@ -311,8 +311,8 @@ std::vector<PrintedMark> printedMarks(const SlipPageState& page)
     for (int i = 0; i < kBoxLabelCount; ++i) {
         const PageLabel& label = page.boxes[i];
         // Both day labels on the common box make one cross, not two on top of each other.
-        const PageLabel& samstag = page.box(BoxLabel::Samstag);
-        if (static_cast<BoxLabel>(i) == BoxLabel::Mittwoch && samstag.prints() &&
+        const PageLabel& samstag = page.box(BoxLabel::Saturday);
+        if (static_cast<BoxLabel>(i) == BoxLabel::Wednesday && samstag.prints() &&
             samstag.left == label.left && samstag.top == label.top)
             continue;
         if (label.prints())

@@ -31,8 +31,9 @@ struct PositioningFields
     int links;
 };
 
-// The eight additional boxes of the page, in this order.
-enum class BoxLabel { Samstag, Mittwoch, Spiel77Ja, Spiel77Nein, Super6, Super6nein, Glueck, GlueckNein };
+// The eight additional boxes of the page, in this order; boxLabelName gives
+// the page label that shows each.
+enum class BoxLabel { Saturday, Wednesday, Spiel77Yes, Spiel77No, Super6Yes, Super6No, GlueckYes, GlueckNo };
 inline constexpr int kBoxLabelCount = 8;
 QString boxLabelName(BoxLabel label);
 // The positioning fields of a box (the days alone; see kSaMiFields for both days).

@@ -123,13 +123,13 @@ QString glueckCheckText(GlueckAnswer answer)
     return {};
 }
 
-Result<HandOverSlipStart> handOverSlipStart(const QString& losNr, bool renew)
+Result<HandOverSlipStart> handOverSlipStart(const QString& slipNumber, bool renew)
 {
     HandOverSlipStart start;
-    if (losNr.size() != 7)
+    if (slipNumber.size() != 7)
         return start;
-    if (!parseSlipDigits(losNr, start.digits))
-        return Error{uiText("handover.slip_number_not_digits").arg(losNr)};
+    if (!parseSlipDigits(slipNumber, start.digits))
+        return Error{uiText("handover.slip_number_not_digits").arg(slipNumber)};
     start.generate = renew;
     return start;
 }

@@ -78,7 +78,7 @@ struct HandOverSlipStart
     SlipDigits digits{}; // the given digits; meaningless when `generate`
     bool generate = true;
 };
-Result<HandOverSlipStart> handOverSlipStart(const QString& losNr, bool renew);
+Result<HandOverSlipStart> handOverSlipStart(const QString& slipNumber, bool renew);
 
 // Seven digit characters; false when the text is anything else.
 bool parseSlipDigits(const QString& text, SlipDigits& out);

@@ -75,7 +75,7 @@ struct ChartData
     QStringList titleLines;
     // Text for status bar panel 0, when the statistic sets one.
     std::optional<QString> statusText;
-    // Set when the statistic moved the window start (DateTimePicker2).
+    // Set when the statistic moved the start of the statistics window.
     std::optional<int> newWindowStart;
 
     // y of the point with index i (0 when there is no such point).

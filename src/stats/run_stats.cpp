@@ -43,7 +43,7 @@ void RunCounts::add(const std::vector<draws::DrawRecord>& records, int index)
     }
     const evaluation::HitOptions options; // the slip number plays no part in a run
     for (int n = 1; n <= m_lastTested; ++n)
-        if (evaluation::quickHits(loaded, m_tips[static_cast<size_t>(n)], options).gewinn == m_length) {
+        if (evaluation::quickHits(loaded, m_tips[static_cast<size_t>(n)], options).hitCount == m_length) {
             ++count[static_cast<size_t>(n)];
             ++runs;
         }

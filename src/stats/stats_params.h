@@ -10,15 +10,15 @@ namespace tw::stats {
 enum class DigitMode { HowOften, Outstanding };
 
 // What the statistics read of the main window: the statistics window
-// (DateTimePicker2 start, DateTimePicker1 end), the weekday boxes and the
+// (start and end date), the weekday boxes and the
 // few per-chart controls, plus the message table for the titles.
 struct StatsParams
 {
-    DayCount start = 0;    // DateTimePicker2
-    DayCount end = 0;      // DateTimePicker1
-    bool saturday = true;  // CheckBox16 "Samstag Ziehungen"
-    bool wednesday = true; // CheckBox17 "Mittwoch Ziehungen"
-    int pairNumber = 1;    // Edit108 / UpDown22, 1..50
+    DayCount start = 0;    // start of the statistics window
+    DayCount end = 0;      // end of the statistics window
+    bool saturday = true;  // "Samstag Ziehungen"
+    bool wednesday = true; // "Mittwoch Ziehungen"
+    int pairNumber = 1;    // the pair chart's chosen number, 1..50
     int digitPosition = 1; // 1..6 (7 = all) for Super 6, 1..7 (8 = all) for Spiel 77
     DigitMode digitMode = DigitMode::Outstanding;
     QStringList messages; // message table, index = message number

@@ -107,13 +107,14 @@ int runAnalyseCommand(const QStringList& args, const CommandContext& context)
     if (payouts)
         input.payouts = &*payouts;
     if (line.isSet(QStringLiteral("losnr"))) {
-        input.losNr = line.value(QStringLiteral("losnr"));
-        if (!isSevenDigits(input.losNr))
-            return context.fail(QStringLiteral("--losnr: \"%1\" is not seven digits").arg(input.losNr), 2);
+        input.slipNumber = line.value(QStringLiteral("losnr"));
+        if (!isSevenDigits(input.slipNumber))
+            return context.fail(QStringLiteral("--losnr: \"%1\" is not seven digits").arg(input.slipNumber),
+                                2);
     } else {
         SettingsStore stored(commandSettingsPath(line));
         (void)stored.load(); // no settings file: no slip number
-        input.losNr =
+        input.slipNumber =
             settings::valueOrFallback(stored.openKey(kLottoKey), settings::at(kSlipNumberValue)).toString();
     }
     const ParameterAnalysisResult result = runParameterAnalysis(input);

@@ -35,14 +35,14 @@ evaluation::Grid gridOf(const PlainTipRows& rows)
 // The tip check of the grid against the draw at `position`: the rows it
 // sorts are written back, as the check does in the window.
 evaluation::FullCheckResult checkGrid(PlainTipRows& rows, const draws::DrawSnapshot& history, int position,
-                                      const QString& losNr)
+                                      const QString& slipNumber)
 {
     evaluation::FullCheckInput in;
     in.grid = gridOf(rows);
     in.draw = evaluation::hitDrawAt(history.records, position);
-    in.losNr = losNr;
-    in.sortieren = true;
-    evaluation::FullCheckResult checked = evaluation::komplettcheck(in);
+    in.slipNumber = slipNumber;
+    in.checkEnabled = true;
+    evaluation::FullCheckResult checked = evaluation::fullCheck(in);
     for (int r = 0; r < kRowCount; ++r) {
         const evaluation::RowCheck& row = checked.rows[r];
         if (!row.complete)
@@ -227,7 +227,8 @@ bool ParameterAnalysis::checkNextDraw(DayCount previous)
     m_position = step.position;
     m_picker = m_history.records[m_position].day();
     m_zusatzBox.follow(m_picker);
-    const evaluation::FullCheckResult checked = checkGrid(m_out.grid, m_history, m_position, m_input.losNr);
+    const evaluation::FullCheckResult checked =
+        checkGrid(m_out.grid, m_history, m_position, m_input.slipNumber);
     countCheckedDraw(checked, previous);
     return another;
 }
@@ -237,7 +238,7 @@ void ParameterAnalysis::countCheckedDraw(const evaluation::FullCheckResult& chec
     // Gewinn holds the hits of the last complete row the check tested.
     for (int r = kRowCount - 1; r >= 0; --r)
         if (checked.rows[r].complete) {
-            m_gewinn = checked.rows[r].hits.gewinn;
+            m_gewinn = checked.rows[r].hits.hitCount;
             break;
         }
     // The second draw of a date adds nothing: the draws of one date count once.
@@ -245,13 +246,13 @@ void ParameterAnalysis::countCheckedDraw(const evaluation::FullCheckResult& chec
         return;
     ++m_out.drawCount;
     m_gewinn = 0;
-    evaluation::Statistik& counters = isSaturdayDraw(m_picker) ? m_out.saturday : m_out.wednesday;
+    evaluation::HitClassCounts& counters = isSaturdayDraw(m_picker) ? m_out.saturday : m_out.wednesday;
     for (int k = 0; k <= 6; ++k) {
-        counters[k][0] += checked.statistik[k][0];
-        counters[k][1] += checked.statistik[k][1];
+        counters[k][0] += checked.hitClasses[k][0];
+        counters[k][1] += checked.hitClasses[k][1];
     }
     for (int k = 3; k <= 6; ++k)
-        m_gewinn += checked.statistik[k][0] + checked.statistik[k][1];
+        m_gewinn += checked.hitClasses[k][0] + checked.hitClasses[k][1];
     if (const draws::DrawPayouts* paid = m_input.payouts ? m_input.payouts->find(m_picker) : nullptr)
         addMoney(m_out.money, checked, m_picker, *paid);
 }
@@ -272,8 +273,9 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
     return ParameterAnalysis(input, hooks).run();
 }
 
-QString parameterAnalysisReport(const evaluation::Statistik& saturday, const evaluation::Statistik& wednesday,
-                                int drawCount, const QStringList& messages)
+QString parameterAnalysisReport(const evaluation::HitClassCounts& saturday,
+                                const evaluation::HitClassCounts& wednesday, int drawCount,
+                                const QStringList& messages)
 {
     const QString eol = QStringLiteral("\r\n");
     QString text = messageAt(messages, 33) + eol;

@@ -42,7 +42,7 @@ struct ParameterAnalysisInput
     // and won on the checked draws that have payouts. None: no such lines.
     const draws::PayoutTable* payouts = nullptr;
     // The slip number whose seventh digit is the Superzahl the rows play.
-    QString losNr;
+    QString slipNumber;
 };
 
 // The backtest in money over the checked draws with known payouts.
@@ -67,10 +67,10 @@ struct AnalysisHooks
 struct ParameterAnalysisResult
 {
     bool cancelled = false;
-    // Sums of the tip check's Statistik after every checked draw: Saturday
+    // Sums of the tip check's hit classes after every checked draw: Saturday
     // (and Sunday) draws, all other weekdays.
-    evaluation::Statistik saturday{};
-    evaluation::Statistik wednesday{};
+    evaluation::HitClassCounts saturday{};
+    evaluation::HitClassCounts wednesday{};
     int drawCount = 0;     // draws the tips were checked against
     int generatorRuns = 0; // passes that generated new tips
     AnalysisMoney money;   // counted only when payouts were given
@@ -91,8 +91,9 @@ ParameterAnalysisResult runParameterAnalysis(const ParameterAnalysisInput& input
 // Message 33, a line per hit class 0..6 with the Saturday and the Wednesday
 // count of rows without the Zusatzzahl, an empty line, the draw count and
 // message 1; lines end in CR LF.
-QString parameterAnalysisReport(const evaluation::Statistik& saturday, const evaluation::Statistik& wednesday,
-                                int drawCount, const QStringList& messages);
+QString parameterAnalysisReport(const evaluation::HitClassCounts& saturday,
+                                const evaluation::HitClassCounts& wednesday, int drawCount,
+                                const QStringList& messages);
 // The money lines after it: an empty line, the draws with payouts, the stake
 // paid, the sum won and the return in percent (or that no checked draw has
 // payouts); lines end in CR LF.

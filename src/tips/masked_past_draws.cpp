@@ -82,7 +82,7 @@ MaskedPastDraws::MaskedPastDraws(const draws::DrawSnapshot& snapshot, QuadrupleL
 int MaskedPastDraws::hitsOf(std::size_t index, const evaluation::MaskedTip& tip, bool countZusatz) const
 {
     const auto q = evaluation::quickHits(m_draws[index], tip, {});
-    return q.gewinn + (countZusatz && q.zusatz ? 1 : 0);
+    return q.hitCount + (countZusatz && q.zusatz ? 1 : 0);
 }
 
 bool MaskedPastDraws::scanEveryDraw(const evaluation::MaskedTip& tip, const PastDrawQuery& query) const
@@ -166,12 +166,12 @@ PlainPastDraws::PlainPastDraws(const draws::DrawSnapshot& snapshot, HitTest hitT
     : m_snapshot(snapshot), m_hitTest(std::move(hitTest))
 {
     if (!m_hitTest)
-        m_hitTest = [](const std::array<int, 6>& tip, const std::array<int, 9>& zahl, DayCount datum1) {
+        m_hitTest = [](const std::array<int, 6>& tip, const std::array<int, 9>& numbers, DayCount day) {
             evaluation::HitDraw draw;
-            draw.zahl = zahl;
-            draw.datum1 = datum1;
-            const auto r = evaluation::zettelcheck(draw, tip, {});
-            return HitCount{r.gewinn, r.zusatz};
+            draw.numbers = numbers;
+            draw.day = day;
+            const auto r = evaluation::checkTip(draw, tip, {});
+            return HitCount{r.hitCount, r.zusatz};
         };
 }
 
@@ -186,9 +186,9 @@ bool PlainPastDraws::noDrawReaches(const Tip& tip, const PastDrawQuery& query) c
         const DayCount day = r.day();
         if (!query.weekdays.passes(day))
             continue;
-        const std::array<int, 9> zahl = draws::zahlOf(r, draws::isSecondDrawOfDate(records, i));
-        const HitCount hit = m_hitTest(places, zahl, day);
-        const int hits = hit.Gewinn + (hit.Zusatz && query.countZusatz ? 1 : 0);
+        const std::array<int, 9> numbers = draws::numberSlotsOf(r, draws::isSecondDrawOfDate(records, i));
+        const HitCount hit = m_hitTest(places, numbers, day);
+        const int hits = hit.hitCount + (hit.zusatz && query.countZusatz ? 1 : 0);
         if (hits >= query.threshold)
             return false;
     }

@@ -39,15 +39,15 @@ public:
 };
 
 // The hit test of one tip against one draw, as the tip check decides it:
-// Gewinn counts every (winning number, tip place) pair with equal values,
-// Zusatz tells whether a tip place equals the Zusatzzahl of a draw dated
+// hitCount counts every (winning number, tip place) pair with equal values,
+// zusatz tells whether a tip place equals the Zusatzzahl of a draw dated
 // before the rule change.
 struct HitCount
 {
-    int Gewinn = 0;
-    bool Zusatz = false;
+    int hitCount = 0;
+    bool zusatz = false;
 };
 using HitTest =
-    std::function<HitCount(const std::array<int, 6>& tip, const std::array<int, 9>& Zahl, DayCount Datum1)>;
+    std::function<HitCount(const std::array<int, 6>& tip, const std::array<int, 9>& numbers, DayCount day)>;
 
 } // namespace tw::tips

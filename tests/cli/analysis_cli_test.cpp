@@ -108,7 +108,7 @@ TEST_F(AnalysisCli, AnalyseAddsTheMoneyLines)
     in.today = dayCount(QDate::currentDate());
     in.messages = defaultMessageTable();
     in.payouts = &*payouts;
-    in.losNr = QStringLiteral("0000005");
+    in.slipNumber = QStringLiteral("0000005");
     const tips::ParameterAnalysisResult expected = tips::runParameterAnalysis(in);
     EXPECT_EQ(run.out, expected.report);
     // 11.03. to 01.04.2026 have payouts: seven draws of twelve rows at 1,20 €.

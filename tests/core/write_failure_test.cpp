@@ -63,7 +63,7 @@ evaluation::TipListingInput listing(int seed)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c)
             in.grid[r][c] = 1 + (seed + r * 7 + c) % 49;
-    in.datum1 = dayCount(2019, 10, 12);
+    in.day = dayCount(2019, 10, 12);
     return in;
 }
 

@@ -24,15 +24,15 @@ TEST(DrawDisplay, ExactTexts)
     r.spiel77 = {1, 2, 3, 4, 5, 6, 7};
     r.super6 = {0, 0, 1, 2, 3, 4};
     DrawDisplay d = drawDisplay(r, false);
-    EXPECT_EQ(d.label29, "Sa 05.10.19    2  15  21  29  30  41    S:4");
-    EXPECT_EQ(d.label35, d.label29);
-    EXPECT_EQ(d.label13, "QS: 138");
-    EXPECT_EQ(d.label79, "Sa 05.10.19    1  2  3  4  5  6  7");
-    EXPECT_EQ(d.label77, "Sa 05.10.19    0  0  1  2  3  4");
-    EXPECT_EQ(d.spiel77Zahl, "1234567");
-    EXPECT_EQ(d.super6Zahl, "001234");
-    EXPECT_EQ(d.zahl, (std::array<int, 9>{0, 2, 15, 21, 29, 30, 41, kUnknownValue, 4}));
-    EXPECT_EQ(d.datum1, dayCount(2019, 10, 5));
+    EXPECT_EQ(d.numbersLine, "Sa 05.10.19    2  15  21  29  30  41    S:4");
+    EXPECT_EQ(d.drawBarLine, d.numbersLine);
+    EXPECT_EQ(d.crossSumLine, "QS: 138");
+    EXPECT_EQ(d.spiel77Line, "Sa 05.10.19    1  2  3  4  5  6  7");
+    EXPECT_EQ(d.super6Line, "Sa 05.10.19    0  0  1  2  3  4");
+    EXPECT_EQ(d.spiel77Number, "1234567");
+    EXPECT_EQ(d.super6Number, "001234");
+    EXPECT_EQ(d.numbers, (std::array<int, 9>{0, 2, 15, 21, 29, 30, 41, kUnknownValue, 4}));
+    EXPECT_EQ(d.day, dayCount(2019, 10, 5));
 
     struct Case
     {
@@ -44,7 +44,7 @@ TEST(DrawDisplay, ExactTexts)
         {dayCount(2013, 5, 4), "  6    S:9"},  // first draw without
     };
     for (const auto& c : eras) {
-        const QString text = drawDisplay(draw(c.day, {1, 2, 3, 4, 5, 6}, 7, 9), false).label29;
+        const QString text = drawDisplay(draw(c.day, {1, 2, 3, 4, 5, 6}, 7, 9), false).numbersLine;
         EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.tail))) << text;
     }
     EXPECT_TRUE(zusatzBoxVisible(dayCount(2000, 1, 1)));
@@ -77,27 +77,27 @@ TEST(DrawDisplay, UnknownValuesShowAsDash)
     for (const auto& c : cases) {
         const DrawDisplay d =
             drawDisplay(draw(c.day, {1, 2, 3, 4, 5, 6}, c.zusatzzahl, c.superzahl), c.secondOfDate);
-        EXPECT_TRUE(d.label29.endsWith(QString::fromUtf8(c.tail)))
-            << c.what << ": " << d.label29.toStdString();
-        EXPECT_EQ(d.label35, d.label29);
+        EXPECT_TRUE(d.numbersLine.endsWith(QString::fromUtf8(c.tail)))
+            << c.what << ": " << d.numbersLine.toStdString();
+        EXPECT_EQ(d.drawBarLine, d.numbersLine);
     }
 
     // Digit groups: the marks and the all-zero digits of older files.
     DrawRecord r = draw(dayCount(2026, 10, 7), {1, 2, 3, 4, 5, 6}, kUnknownValue, kUnknownValue);
     markSpiel77Unknown(r);
     DrawDisplay d = drawDisplay(r, false);
-    EXPECT_EQ(d.label79, "Mi 07.10.26    –  –  –  –  –  –  –");
-    EXPECT_EQ(d.label77, "Mi 07.10.26    –  –  –  –  –  –");
-    EXPECT_TRUE(d.spiel77Zahl.isEmpty());
-    EXPECT_TRUE(d.super6Zahl.isEmpty());
-    EXPECT_EQ(d.zahl[7], kUnknownValue);
-    EXPECT_EQ(d.zahl[8], kUnknownValue);
+    EXPECT_EQ(d.spiel77Line, "Mi 07.10.26    –  –  –  –  –  –  –");
+    EXPECT_EQ(d.super6Line, "Mi 07.10.26    –  –  –  –  –  –");
+    EXPECT_TRUE(d.spiel77Number.isEmpty());
+    EXPECT_TRUE(d.super6Number.isEmpty());
+    EXPECT_EQ(d.numbers[7], kUnknownValue);
+    EXPECT_EQ(d.numbers[8], kUnknownValue);
 
     // In a file the second record of a date is draw B.
     const std::vector<DrawRecord> file{draw(dayCount(1998, 6, 3), {1, 2, 3, 4, 5, 6}, 17, 4),
                                        draw(dayCount(1998, 6, 3), {7, 8, 9, 10, 11, 12}, 0, 0)};
-    EXPECT_TRUE(drawDisplayAt(file, 0).label29.endsWith(QStringLiteral("S:4")));
-    EXPECT_TRUE(drawDisplayAt(file, 1).label29.endsWith(QStringLiteral("S:–")));
+    EXPECT_TRUE(drawDisplayAt(file, 0).numbersLine.endsWith(QStringLiteral("S:4")));
+    EXPECT_TRUE(drawDisplayAt(file, 1).numbersLine.endsWith(QStringLiteral("S:–")));
 }
 
 class DrawStepping : public ::testing::Test

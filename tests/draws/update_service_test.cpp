@@ -132,7 +132,7 @@ TEST_F(UpdateAgainstService, CatchesUpOneRequestPerDrawDay)
     EXPECT_EQ(onDisk(home.file(kDrawFileName)), upTo(dayCount(2019, 10, 12)));
     EXPECT_EQ(outcome.recordsAdded, 2);
     EXPECT_EQ(outcome.pickerDay, dayCount(2019, 10, 16));
-    EXPECT_EQ(outcome.aktDatum, dayCount(2019, 10, 12));
+    EXPECT_EQ(outcome.workingDate, dayCount(2019, 10, 12));
     ASSERT_GE(status.lines.size(), 3);
     EXPECT_EQ(status.lines[0], "0:Loading");
     EXPECT_EQ(status.lines[1], "0:Received 49 bytes");

@@ -133,7 +133,7 @@ TEST_F(CheckCommandTest, NoFalseSuperzahlWinOnTheBundledHistory)
     {
         const char* what;
         const char* date;
-        const char* losNr;
+        const char* slipNumber;
         bool olderCopyToo; // a 0 inside the Superzahl's era cannot be told from a drawn 0
         QStringList expected;
     };
@@ -163,7 +163,7 @@ TEST_F(CheckCommandTest, NoFalseSuperzahlWinOnTheBundledHistory)
             if (olderCopy && !c.olderCopyToo)
                 continue;
             SCOPED_TRACE(std::string(olderCopy ? "older copy: " : "as shipped: ") + c.what);
-            ASSERT_EQ(run({"--tips", tipFile(), "--date", c.date, "--losnr", c.losNr}), 0) << err;
+            ASSERT_EQ(run({"--tips", tipFile(), "--date", c.date, "--losnr", c.slipNumber}), 0) << err;
             const QStringList lines = out.split(u'\n');
             for (const QString& line : c.expected)
                 EXPECT_TRUE(lines.contains(line)) << "missing: " << line << "\nin:\n" << out;

@@ -71,17 +71,17 @@ TEST_F(DrawSearchTest, OnOrAfterPickedDate)
         ASSERT_TRUE(s.shown()) << c.what;
         EXPECT_EQ(s.position, c.position) << c.what;
         const DrawRecord& r = snapshot.records[static_cast<size_t>(c.position)];
-        EXPECT_EQ(s.display.datum1, r.day()) << c.what;
+        EXPECT_EQ(s.display.day, r.day()) << c.what;
         EXPECT_EQ(s.pickerDate, r.day()) << c.what;
-        EXPECT_EQ(s.display.zahl[1], r.numbers[0]) << c.what;
-        EXPECT_EQ(s.display.zahl[8], r.superzahl) << c.what;
+        EXPECT_EQ(s.display.numbers[1], r.numbers[0]) << c.what;
+        EXPECT_EQ(s.display.numbers[8], r.superzahl) << c.what;
         EXPECT_TRUE(s.runsFullCheck()) << c.what;
     }
-    EXPECT_EQ(searchDraw(snapshot, dayCount(2013, 5, 3) + 0.6).aktDatum, dayCount(2013, 5, 4));
+    EXPECT_EQ(searchDraw(snapshot, dayCount(2013, 5, 3) + 0.6).workingDate, dayCount(2013, 5, 4));
 
     const DrawSearch empty = searchDraw(DrawSnapshot{}, dayCount(2013, 5, 4));
     EXPECT_EQ(empty.outcome, DrawSearch::Outcome::Empty);
-    EXPECT_EQ(empty.aktDatum, dayCount(2013, 5, 4));
+    EXPECT_EQ(empty.workingDate, dayCount(2013, 5, 4));
     EXPECT_TRUE(empty.runsFullCheck());
 }
 
@@ -94,7 +94,7 @@ TEST_F(DrawSearchTest, DisplayLines)
     {
         const char* what;
         int index;
-        QString label29;
+        QString numbersLine;
     };
     const Case cases[] = {
         {"first record, more follow", 0, "Sa 27.04.13     3  10  11  28  32  43 Z:41 S:3"},
@@ -103,21 +103,21 @@ TEST_F(DrawSearchTest, DisplayLines)
     };
     for (const auto& c : cases) {
         const DrawSearch s = searchDraw(snapshot, snapshot.records[static_cast<size_t>(c.index)].date);
-        EXPECT_EQ(s.display.label29, c.label29) << c.what;
-        EXPECT_EQ(s.display.label35, c.label29) << c.what;
+        EXPECT_EQ(s.display.numbersLine, c.numbersLine) << c.what;
+        EXPECT_EQ(s.display.drawBarLine, c.numbersLine) << c.what;
     }
 
     const DrawSearch s = searchDraw(snapshot, dayCount(2013, 5, 4));
-    EXPECT_EQ(s.display.label77, "Sa 04.05.13   9 8 7 6 5 4 ");
-    EXPECT_EQ(s.display.label79, "Sa 04.05.13   0 1 2 3 4 5 6 ");
-    EXPECT_EQ(s.display.label13, "QS: 114");
-    EXPECT_EQ(s.display.spiel77Zahl, "0123456");
-    EXPECT_EQ(s.display.super6Zahl, "987654");
+    EXPECT_EQ(s.display.super6Line, "Sa 04.05.13   9 8 7 6 5 4 ");
+    EXPECT_EQ(s.display.spiel77Line, "Sa 04.05.13   0 1 2 3 4 5 6 ");
+    EXPECT_EQ(s.display.crossSumLine, "QS: 114");
+    EXPECT_EQ(s.display.spiel77Number, "0123456");
+    EXPECT_EQ(s.display.super6Number, "987654");
 
     // A file of one record: its only record is shown with two blanks.
     DrawSnapshot single;
     single.records = {snapshot.records[2]};
-    EXPECT_EQ(searchDraw(single, 0).display.label29, "Sa 04.05.13    5  7  11  21  22  48    S:8");
+    EXPECT_EQ(searchDraw(single, 0).display.numbersLine, "Sa 04.05.13    5  7  11  21  22  48    S:8");
 }
 
 // The operation on the file: a missing file is created empty and reported,
@@ -146,11 +146,11 @@ TEST(DrawSearchFile, MissingEmptyUnreadableAndReal)
     auto first = searchDrawFile(bundled, dayCount(1900, 1, 1));
     ASSERT_TRUE(first.ok());
     EXPECT_EQ(first->position, 0);
-    EXPECT_EQ(first->display.datum1, kFirstDrawDay);
+    EXPECT_EQ(first->display.day, kFirstDrawDay);
     auto change = searchDrawFile(bundled, dayCount(2013, 5, 2));
     ASSERT_TRUE(change.ok());
-    EXPECT_EQ(change->display.datum1, kRuleChangeDay);
-    EXPECT_TRUE(change->display.label29.endsWith("    S:8")) << change->display.label29;
+    EXPECT_EQ(change->display.day, kRuleChangeDay);
+    EXPECT_TRUE(change->display.numbersLine.endsWith("    S:8")) << change->display.numbersLine;
     auto past = searchDrawFile(bundled, dayCount(2100, 1, 1));
     ASSERT_TRUE(past.ok());
     auto snapshot = readDrawFile(bundled);
@@ -178,6 +178,6 @@ TEST(DrawSearchFile, TornTailIsReported)
     auto found = searchDrawFile(path, dayCount(2030, 1, 1));
     ASSERT_TRUE(found.ok());
     EXPECT_EQ(found->position, 1);
-    EXPECT_EQ(found->display.datum1, dayCount(2021, 6, 9));
+    EXPECT_EQ(found->display.day, dayCount(2021, 6, 9));
     EXPECT_TRUE(found->tailWarning.contains("11")) << found->tailWarning;
 }

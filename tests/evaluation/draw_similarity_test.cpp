@@ -238,7 +238,7 @@ protected:
                 const auto& r = history.records[static_cast<std::size_t>(i)];
                 if (r.day() < from || r.day() >= analysed[k])
                     continue;
-                const int hits = std::clamp(zettelcheck(hitDrawAt(history.records, i), tip, {}).gewinn, 0, 6);
+                const int hits = std::clamp(checkTip(hitDrawAt(history.records, i), tip, {}).hitCount, 0, 6);
                 ++out.history[static_cast<std::size_t>(hits)];
                 if (hits >= in.threshold)
                     out.asked.push_back({analysed[k], r.day(), hits});

@@ -12,21 +12,21 @@ HitDraw makeDraw(DayCount day, std::array<int, 6> numbers, int zusatzzahl, int s
 {
     HitDraw d;
     for (size_t i = 0; i < 6; ++i)
-        d.zahl[i + 1] = numbers[i];
-    d.zahl[7] = zusatzzahl;
-    d.zahl[8] = superzahl;
-    d.datum1 = day;
+        d.numbers[i + 1] = numbers[i];
+    d.numbers[7] = zusatzzahl;
+    d.numbers[8] = superzahl;
+    d.day = day;
     return d;
 }
 
-FullCheckInput oneRow(const Tip& tip, const HitDraw& draw, const QString& losNr = {})
+FullCheckInput oneRow(const Tip& tip, const HitDraw& draw, const QString& slipNumber = {})
 {
     FullCheckInput in;
     in.grid[0] = tip;
     in.draw = draw;
-    in.losNr = losNr;
-    in.spiel77Zahl = QStringLiteral("1111111");
-    in.super6Zahl = QStringLiteral("111111");
+    in.slipNumber = slipNumber;
+    in.spiel77Number = QStringLiteral("1111111");
+    in.super6Number = QStringLiteral("111111");
     return in;
 }
 
@@ -44,7 +44,7 @@ TEST(FullCheck, RowOutcome)
         DayCount day;
         std::array<int, 6> drawn;
         int zusatzzahl;
-        QString losNr;
+        QString slipNumber;
         QString text;
         bool red;
         std::array<FieldColour, 6> colours;
@@ -119,7 +119,7 @@ TEST(FullCheck, RowOutcome)
     };
     for (const auto& c : cases) {
         const FullCheckResult r =
-            komplettcheck(oneRow({1, 2, 3, 4, 5, 6}, makeDraw(c.day, c.drawn, c.zusatzzahl, 3), c.losNr));
+            fullCheck(oneRow({1, 2, 3, 4, 5, 6}, makeDraw(c.day, c.drawn, c.zusatzzahl, 3), c.slipNumber));
         const RowCheck& row = r.rows[0];
         ASSERT_TRUE(r.ran);
         EXPECT_TRUE(row.complete) << c.what;
@@ -143,7 +143,7 @@ TEST(FullCheck, SortingCrossSumAndIncompleteRows)
     in.grid[2] = {kNoNumber, 6, 7, 8, 9, 10};
     in.grid[3] = {5, 6, kNotANumber, 8, 9, 10};
     in.grid[4] = {22, 22, 1, 2, 3, 4}; // repeated drawn number
-    const FullCheckResult r = komplettcheck(in);
+    const FullCheckResult r = fullCheck(in);
 
     EXPECT_EQ(r.rows[0].numbers, (Tip{1, 3, 8, 17, 22, 45}));
     EXPECT_EQ(r.rows[0].crossSumText, "96");
@@ -163,18 +163,18 @@ TEST(FullCheck, SortingCrossSumAndIncompleteRows)
 
     EXPECT_EQ(r.rows[4].numbers, (Tip{1, 2, 3, 4, 22, 22}));
     EXPECT_EQ(r.rows[4].hitText, "3");
-    EXPECT_EQ(r.rows[4].hits.gewinn, 3);
+    EXPECT_EQ(r.rows[4].hits.hitCount, 3);
     EXPECT_EQ(r.rows[4].colours[4], C::Lime);
     EXPECT_EQ(r.rows[4].colours[5], C::Lime);
 
     // Only the two complete rows are counted, both with three hits.
-    Statistik expected{};
+    HitClassCounts expected{};
     expected[3][0] = 2;
-    EXPECT_EQ(r.statistik, expected);
+    EXPECT_EQ(r.hitClasses, expected);
     EXPECT_EQ(r.winningRows, 2);
 }
 
-// Statistik counts every complete row by hit class and Zusatzzahl, and is
+// The hit classes count every complete row by hit class and Zusatzzahl, and is
 // reset on every call, also when the check is disabled.
 TEST(FullCheck, StatistikAndDisabledCheck)
 {
@@ -186,21 +186,21 @@ TEST(FullCheck, StatistikAndDisabledCheck)
     in.grid[3] = {1, 2, 3, 4, 5, 6};       // 6
     in.grid[4] = {1, 2, 3, 4, 5, 7};       // 5 + Z
     in.grid[5] = {20, 21, 22, 23, 24, 25}; // 0
-    const FullCheckResult r = komplettcheck(in);
-    Statistik expected{};
+    const FullCheckResult r = fullCheck(in);
+    HitClassCounts expected{};
     expected[0][0] = 2;
     expected[1][0] = 1;
     expected[1][1] = 1;
     expected[6][0] = 1;
     expected[5][1] = 1;
-    EXPECT_EQ(r.statistik, expected);
+    EXPECT_EQ(r.hitClasses, expected);
     EXPECT_EQ(r.rows[4].hitText, "5 + Z");
 
-    in.sortieren = false;
+    in.checkEnabled = false;
     in.grid[0] = {15, 14, 13, 12, 11, 10};
-    const FullCheckResult off = komplettcheck(in);
+    const FullCheckResult off = fullCheck(in);
     EXPECT_FALSE(off.ran);
-    EXPECT_EQ(off.statistik, Statistik{});
+    EXPECT_EQ(off.hitClasses, HitClassCounts{});
     EXPECT_FALSE(off.playSound());
     EXPECT_FALSE(off.slip.update);
     for (const RowCheck& row : off.rows)
@@ -214,9 +214,9 @@ TEST(FullCheck, MoreThanSixHitsIsNotCounted)
     FullCheckInput in;
     in.draw = makeDraw(dayCount(2020, 1, 4), {9, 9, 9, 9, 9, 9}, 0, 0);
     in.grid[0] = {9, 9, 1, 2, 3, 4};
-    const FullCheckResult r = komplettcheck(in);
+    const FullCheckResult r = fullCheck(in);
     EXPECT_EQ(r.rows[0].hitText, "12");
-    EXPECT_EQ(r.statistik, Statistik{});
+    EXPECT_EQ(r.hitClasses, HitClassCounts{});
 }
 
 // The slip-number label: Spiel 77 and Super 6 compared position by
@@ -227,8 +227,8 @@ TEST(FullCheck, SlipNumberLabel)
     {
         const char* what;
         bool drawShown;
-        QString losNr, spiel77, super6;
-        int spiel77Ja, super6Ja;
+        QString slipNumber, spiel77, super6;
+        int playsSpiel77, playsSuper6;
         bool update;
         QString text;
         FontColour font;
@@ -261,8 +261,8 @@ TEST(FullCheck, SlipNumberLabel)
          FontColour::Black},
     };
     for (const auto& c : cases) {
-        const SlipLabel l = compareSlipNumber(c.losNr, c.drawShown, c.spiel77, c.super6, c.spiel77Ja,
-                                              c.super6Ja, QStringLiteral("Schein Nr "));
+        const SlipLabel l = compareSlipNumber(c.slipNumber, c.drawShown, c.spiel77, c.super6, c.playsSpiel77,
+                                              c.playsSuper6, QStringLiteral("Schein Nr "));
         EXPECT_EQ(l.update, c.update) << c.what;
         if (c.update) {
             EXPECT_EQ(l.text, c.text) << c.what;
@@ -272,12 +272,12 @@ TEST(FullCheck, SlipNumberLabel)
 
     // The full check passes its inputs and the language's message 12 through.
     FullCheckInput in;
-    in.losNr = QStringLiteral("1234567");
-    in.spiel77Zahl = QStringLiteral("1234560");
-    in.super6Zahl = QStringLiteral("000001");
-    in.spiel77Ja = 1;
-    in.scheinNr = QStringLiteral("Ticket No ");
-    EXPECT_EQ(komplettcheck(in).slip.text, "Ticket No : 1234567");
+    in.slipNumber = QStringLiteral("1234567");
+    in.spiel77Number = QStringLiteral("1234560");
+    in.super6Number = QStringLiteral("000001");
+    in.playsSpiel77 = 1;
+    in.slipCaption = QStringLiteral("Ticket No ");
+    EXPECT_EQ(fullCheck(in).slip.text, "Ticket No : 1234567");
 }
 
 TEST(FullCheck, ExchangeSort)

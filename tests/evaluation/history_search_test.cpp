@@ -34,7 +34,7 @@ struct FakeWindow
     {
         HistorySearchCallbacks cb;
         cb.showDraw = [this](const draws::DrawRecord&, const draws::DrawDisplay& d) {
-            shownLabel29.push_back(d.label29);
+            shownLabel29.push_back(d.numbersLine);
         };
         cb.setRowLabel = [this](int row, const RowHitLabel& l) { labels[row] = l; };
         cb.askContinue = [this](const draws::DrawRecord&, int row, const QString& text, const QString& cap) {
@@ -84,7 +84,7 @@ TEST(HistorySearch, RunsToTheEndWithoutQuestion)
     EXPECT_EQ(ys(r.chart), std::vector<double>(10, 0.0));
     EXPECT_EQ(xs(r.chart), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     ASSERT_EQ(w.shownLabel29.size(), 2u);
-    EXPECT_EQ(w.shownLabel29[1], draws::drawDisplayAt(s.records, 1).label29);
+    EXPECT_EQ(w.shownLabel29[1], draws::drawDisplayAt(s.records, 1).numbersLine);
 }
 
 // N = 0 asks for every row; Yes goes on with the next row, No ends the
@@ -128,14 +128,14 @@ TEST(HistorySearch, RowLabels)
         const auto s = snapshotOf({draw(tc.day, {1, 2, 3, 4, 5, 6}, 30, 7)});
         FakeWindow w;
         auto p = paramsWith(6, {{6, tc.tip}});
-        p.losNr = QStringLiteral("1234567");
+        p.slipNumber = QStringLiteral("1234567");
         historySearch(s, p, w.callbacks());
         EXPECT_EQ(w.labels[6], (RowHitLabel{QString::fromLatin1(tc.text), tc.red})) << tc.name;
     }
     const auto s = snapshotOf({draw(dayCount(2015, 3, 4), {1, 2, 3, 4, 5, 6}, 0, 7)});
     FakeWindow w;
     auto p = paramsWith(6, {{6, {1, 2, 30, 31, 32, 33}}});
-    p.losNr = QStringLiteral("1234560");
+    p.slipNumber = QStringLiteral("1234560");
     historySearch(s, p, w.callbacks());
     EXPECT_EQ(w.labels[6], (RowHitLabel{QStringLiteral("2"), false}));
 }

@@ -19,10 +19,10 @@ HitDraw makeDraw(DayCount day, std::array<int, 6> numbers, int zusatzzahl, int s
 {
     HitDraw d;
     for (size_t i = 0; i < 6; ++i)
-        d.zahl[i + 1] = numbers[i];
-    d.zahl[7] = zusatzzahl;
-    d.zahl[8] = superzahl;
-    d.datum1 = day;
+        d.numbers[i + 1] = numbers[i];
+    d.numbers[7] = zusatzzahl;
+    d.numbers[8] = superzahl;
+    d.day = day;
     return d;
 }
 
@@ -30,8 +30,8 @@ HitDraw makeDraw(DayCount day, std::array<int, 6> numbers, int zusatzzahl, int s
 // tip and b times among the winning numbers makes a * b equal pairs.
 struct Oracle
 {
-    int gewinn = 0;
-    std::array<std::uint8_t, 6> treffer{};
+    int hitCount = 0;
+    std::array<std::uint8_t, 6> placeHits{};
     bool zusatz = false;
 };
 
@@ -39,18 +39,18 @@ Oracle oracle(const HitDraw& d, const Tip& tip)
 {
     std::map<int, int> drawn;
     for (int i = 1; i <= 6; ++i)
-        ++drawn[d.zahl[static_cast<size_t>(i)]];
+        ++drawn[d.numbers[static_cast<size_t>(i)]];
     Oracle o;
     for (size_t j = 0; j < 6; ++j) {
         if (tip[j] == kNoNumber)
             continue;
         const auto it = drawn.find(tip[j]);
         if (it != drawn.end()) {
-            o.gewinn += it->second;
-            o.treffer[j] = 1;
+            o.hitCount += it->second;
+            o.placeHits[j] = 1;
         }
-        if (d.datum1 < kRuleChangeDay && tip[j] == d.zahl[7]) {
-            o.treffer[j] = 2;
+        if (d.day < kRuleChangeDay && tip[j] == d.numbers[7]) {
+            o.placeHits[j] = 2;
             o.zusatz = true;
         }
     }
@@ -99,17 +99,17 @@ TEST(HitTest, MatchesOracleOnRealHistory)
             Tip tip = randomTip(rng);
             if (k == 0) // a tip that surely hits: the draw itself
                 for (size_t j = 0; j < 6; ++j)
-                    tip[j] = d.zahl[j + 1];
-            const HitResult r = zettelcheck(d, tip, {});
+                    tip[j] = d.numbers[j + 1];
+            const HitResult r = checkTip(d, tip, {});
             const Oracle o = oracle(d, tip);
-            ASSERT_EQ(r.gewinn, o.gewinn) << formatShortDate(d.datum1).toStdString();
-            ASSERT_EQ(r.treffer, o.treffer) << formatShortDate(d.datum1).toStdString();
-            ASSERT_EQ(r.zusatz, o.zusatz) << formatShortDate(d.datum1).toStdString();
+            ASSERT_EQ(r.hitCount, o.hitCount) << formatShortDate(d.day).toStdString();
+            ASSERT_EQ(r.placeHits, o.placeHits) << formatShortDate(d.day).toStdString();
+            ASSERT_EQ(r.zusatz, o.zusatz) << formatShortDate(d.day).toStdString();
             ASSERT_FALSE(r.stopped);
 
             // The mask path must give the same answer for every pair.
             const QuickHits q = quickHits(maskDraw(d), maskTip(tip), {});
-            ASSERT_EQ(q.gewinn, r.gewinn);
+            ASSERT_EQ(q.hitCount, r.hitCount);
             ASSERT_EQ(q.zusatz, r.zusatz);
         }
     }
@@ -133,11 +133,11 @@ TEST(HitTest, ZusatzzahlEra)
     const Tip tip{1, 2, 3, 6, 40, 41};
     for (const auto& c : cases) {
         const HitDraw d = makeDraw(c.day, {4, 5, 7, 8, 40, 10}, 6, 3);
-        const HitResult r = zettelcheck(d, tip, {});
+        const HitResult r = checkTip(d, tip, {});
         EXPECT_EQ(r.zusatz, c.zusatz) << c.what;
-        EXPECT_EQ(r.treffer[3], c.zusatz ? 2 : 0) << c.what;
-        EXPECT_EQ(r.treffer[4], 1) << c.what;
-        EXPECT_EQ(r.gewinn, 1) << c.what << ": the Zusatzzahl never adds a hit";
+        EXPECT_EQ(r.placeHits[3], c.zusatz ? 2 : 0) << c.what;
+        EXPECT_EQ(r.placeHits[4], 1) << c.what;
+        EXPECT_EQ(r.hitCount, 1) << c.what << ": the Zusatzzahl never adds a hit";
         EXPECT_EQ(maskDraw(d).zusatz != 0, c.zusatz) << c.what;
     }
 }
@@ -147,7 +147,7 @@ TEST(HitTest, SuperzahlFromSlipNumber)
 {
     struct Case
     {
-        const char* losNr;
+        const char* slipNumber;
         int digit;
     };
     const Case cases[] = {
@@ -156,16 +156,16 @@ TEST(HitTest, SuperzahlFromSlipNumber)
         {"123456x", -1}, {"123456 ", -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(slipSuperDigit(QString::fromUtf8(c.losNr)), c.digit) << c.losNr;
+        EXPECT_EQ(slipSuperDigit(QString::fromUtf8(c.slipNumber)), c.digit) << c.slipNumber;
 
     const HitDraw d = makeDraw(dayCount(2020, 1, 4), {1, 2, 3, 4, 5, 6}, 0, 7);
-    EXPECT_TRUE(zettelcheck(d, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("1234567")}).super);
-    EXPECT_FALSE(zettelcheck(d, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("1234568")}).super);
-    EXPECT_FALSE(zettelcheck(d, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("")}).super);
+    EXPECT_TRUE(checkTip(d, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("1234567")}).super);
+    EXPECT_FALSE(checkTip(d, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("1234568")}).super);
+    EXPECT_FALSE(checkTip(d, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("")}).super);
     // Superzahl 0 is a real digit, not "no slip number".
     const HitDraw zero = makeDraw(dayCount(2020, 1, 4), {1, 2, 3, 4, 5, 6}, 0, 0);
-    EXPECT_TRUE(zettelcheck(zero, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("1234560")}).super);
-    EXPECT_FALSE(zettelcheck(zero, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("")}).super);
+    EXPECT_TRUE(checkTip(zero, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("1234560")}).super);
+    EXPECT_FALSE(checkTip(zero, {10, 11, 12, 13, 14, 15}, {slipSuperDigit("")}).super);
 }
 
 // An unknown Superzahl or Zusatzzahl never counts: not the mark of newer
@@ -202,7 +202,7 @@ TEST(HitTest, UnknownValuesNeverCount)
         r.superzahl = static_cast<std::uint8_t>(c.superzahl);
         const HitDraw d = hitDraw(r, c.secondOfDate);
         const HitOptions slipEndingIn0{slipSuperDigit(QStringLiteral("1234560"))};
-        const HitResult hits = zettelcheck(d, tip, slipEndingIn0);
+        const HitResult hits = checkTip(d, tip, slipEndingIn0);
         EXPECT_EQ(hits.zusatz, c.zusatz) << c.what;
         EXPECT_EQ(hits.super, c.super) << c.what;
         const QuickHits quick = quickHits(maskDraw(d), maskTip(tip), slipEndingIn0);
@@ -213,7 +213,7 @@ TEST(HitTest, UnknownValuesNeverCount)
         // still gives no Superzahl where none existed.
         if (!c.secondOfDate) {
             const HitDraw raw = makeDraw(c.day, {1, 2, 3, 4, 5, 6}, c.zusatzzahl, c.superzahl);
-            EXPECT_EQ(zettelcheck(raw, tip, slipEndingIn0).super, c.super) << c.what << " (raw bytes)";
+            EXPECT_EQ(checkTip(raw, tip, slipEndingIn0).super, c.super) << c.what << " (raw bytes)";
         }
     }
 }
@@ -229,8 +229,8 @@ TEST(HitTest, DuplicatesEmptyAndOutOfRange)
         std::array<int, 6> drawn;
         int zusatzzahl;
         Tip tip;
-        int gewinn;
-        std::array<std::uint8_t, 6> treffer;
+        int hitCount;
+        std::array<std::uint8_t, 6> placeHits;
     };
     const Case cases[] = {
         {"drawn number held twice counts twice",
@@ -262,19 +262,19 @@ TEST(HitTest, DuplicatesEmptyAndOutOfRange)
     };
     for (const auto& c : cases) {
         const HitDraw d = makeDraw(day, c.drawn, c.zusatzzahl, 0);
-        const HitResult r = zettelcheck(d, c.tip, {});
-        EXPECT_EQ(r.gewinn, c.gewinn) << c.what;
-        EXPECT_EQ(r.treffer, c.treffer) << c.what;
+        const HitResult r = checkTip(d, c.tip, {});
+        EXPECT_EQ(r.hitCount, c.hitCount) << c.what;
+        EXPECT_EQ(r.placeHits, c.placeHits) << c.what;
         const QuickHits q = quickHits(maskDraw(d), maskTip(c.tip), {});
-        EXPECT_EQ(q.gewinn, c.gewinn) << c.what << " (mask path)";
+        EXPECT_EQ(q.hitCount, c.hitCount) << c.what << " (mask path)";
     }
 
     // A Zusatzzahl equal to a winning number (broken record): the place is
     // marked 2, the hit still counts.
     const HitDraw broken = makeDraw(dayCount(2000, 1, 1), {4, 5, 7, 8, 9, 10}, 5, 0);
-    const HitResult r = zettelcheck(broken, {5, 20, 21, 22, 23, 24}, {});
-    EXPECT_EQ(r.gewinn, 1);
-    EXPECT_EQ(r.treffer[0], 2);
+    const HitResult r = checkTip(broken, {5, 20, 21, 22, 23, 24}, {});
+    EXPECT_EQ(r.hitCount, 1);
+    EXPECT_EQ(r.placeHits[0], 2);
     EXPECT_TRUE(r.zusatz);
     EXPECT_TRUE(quickHits(maskDraw(broken), maskTip({5, 20, 21, 22, 23, 24}), {}).zusatz);
 }
@@ -291,8 +291,8 @@ TEST(HitTest, UnreadablePlaceKeepsResultsSoFar)
     {
         const char* what;
         Tip tip;
-        int gewinn;
-        std::array<std::uint8_t, 6> treffer;
+        int hitCount;
+        std::array<std::uint8_t, 6> placeHits;
     };
     const Case cases[] = {
         {"first winning number before the gap counts", {4, kNotANumber, 5, 11, 9, 10}, 1, {1, 0, 0, 0, 0, 0}},
@@ -301,14 +301,14 @@ TEST(HitTest, UnreadablePlaceKeepsResultsSoFar)
         {"two before the gap", {4, 4, kNotANumber, 1, 2, 3}, 2, {1, 1, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        const HitResult r = zettelcheck(d, c.tip, slip);
+        const HitResult r = checkTip(d, c.tip, slip);
         EXPECT_TRUE(r.stopped) << c.what;
-        EXPECT_EQ(r.gewinn, c.gewinn) << c.what;
-        EXPECT_EQ(r.treffer, c.treffer) << c.what;
+        EXPECT_EQ(r.hitCount, c.hitCount) << c.what;
+        EXPECT_EQ(r.placeHits, c.placeHits) << c.what;
         EXPECT_FALSE(r.zusatz) << c.what;
         EXPECT_FALSE(r.super) << c.what;
         const QuickHits q = quickHits(maskDraw(d), maskTip(c.tip), slip);
-        EXPECT_EQ(q.gewinn, c.gewinn) << c.what << " (mask path)";
+        EXPECT_EQ(q.hitCount, c.hitCount) << c.what << " (mask path)";
         EXPECT_FALSE(q.super) << c.what << " (mask path)";
     }
 }

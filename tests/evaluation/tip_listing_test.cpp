@@ -44,7 +44,7 @@ TEST(TipListing, HeaderDate)
     };
     for (const auto& c : cases) {
         TipListingInput in;
-        in.datum1 = c.shown;
+        in.day = c.shown;
         in.saturdayDraws = c.saturday;
         in.wednesdayDraws = c.wednesday;
         auto lines = tipListingLines(in);
@@ -58,7 +58,7 @@ TEST(TipListing, HeaderDate)
 TEST(TipListing, RowLines)
 {
     TipListingInput in;
-    in.datum1 = dayCount(2021, 6, 5);
+    in.day = dayCount(2021, 6, 5);
     in.grid[0] = {3, 7, 12, 25, 33, 49};
     in.grid[1] = {1, 2, 3, 4, 5, 6};
     in.grid[4] = {10, 20, 30, 40, 41, 42};
@@ -80,7 +80,7 @@ TEST(TipListing, RowLines)
     EXPECT_EQ(*lines, expected);
 
     TipListingInput emptyGrid;
-    emptyGrid.datum1 = dayCount(2021, 6, 5);
+    emptyGrid.day = dayCount(2021, 6, 5);
     EXPECT_EQ(tipListingLines(emptyGrid)->size(), 3);
 }
 
@@ -90,7 +90,7 @@ TEST(TipListing, FileWrittenWholeOrNotAtAll)
 {
     test::TempHome home;
     TipListingInput in;
-    in.datum1 = dayCount(2021, 6, 5);
+    in.day = dayCount(2021, 6, 5);
     in.grid[0] = {1, 2, 3, 4, 5, 6};
 
     auto written = writeTipListing(home.path(), in);

@@ -25,10 +25,10 @@ const draws::PayoutTable& officialPayouts()
     return table;
 }
 
-HitResult hits(int gewinn, bool super, bool zusatz = false)
+HitResult hits(int hitCount, bool super, bool zusatz = false)
 {
     HitResult h;
-    h.gewinn = gewinn;
+    h.hitCount = hitCount;
     h.super = super;
     h.zusatz = zusatz;
     return h;
@@ -42,7 +42,7 @@ struct Checked
 };
 
 Checked check(DayCount day, std::array<std::uint8_t, 6> numbers, int superzahl, std::vector<Tip> rows,
-              const QString& losNr)
+              const QString& slipNumber)
 {
     Checked c;
     for (size_t r = 0; r < rows.size(); ++r)
@@ -55,8 +55,8 @@ Checked check(DayCount day, std::array<std::uint8_t, 6> numbers, int superzahl, 
     FullCheckInput in;
     in.grid = c.grid;
     in.draw = hitDraw(record, false);
-    in.losNr = losNr;
-    c.result = komplettcheck(in);
+    in.slipNumber = slipNumber;
+    c.result = fullCheck(in);
     return c;
 }
 
@@ -101,7 +101,7 @@ TEST(Winnings, PrizeClassesOfEachEra)
     };
     for (const auto& c : cases)
         EXPECT_EQ(prizeClass(c.hits, c.day), c.klasse)
-            << formatShortDate(c.day) << " " << c.hits.gewinn << " super " << c.hits.super << " zusatz "
+            << formatShortDate(c.day) << " " << c.hits.hitCount << " super " << c.hits.super << " zusatz "
             << c.hits.zusatz;
 }
 
@@ -116,7 +116,7 @@ TEST(Winnings, RowsAndSlipOnARealDraw)
     const Checked c = check(day, {45, 10, 34, 31, 15, 35}, 8,
                             {{1, 2, 3, 10, 15, 31}, {1, 2, 3, 4, 10, 15}, {1, 2, 3, 4, 5, 6}}, "1234568");
     SlipPlay play;
-    play.einPreis = 0.20;
+    play.oneDrawFee = 0.20;
     const SlipWinnings won = slipWinnings(c.grid, c.result, day, payouts, play);
     EXPECT_EQ(won.rows[0].prizeClass, 7);
     EXPECT_EQ(won.rows[0].text, QStringLiteral("Kl. 7: 23,30 €"));

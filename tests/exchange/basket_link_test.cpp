@@ -30,7 +30,7 @@ BasketInput input(int tipCount)
     BasketInput in;
     in.grid = numberedGrid();
     in.tipCount = tipCount;
-    in.losNr = QStringLiteral("1234567");
+    in.slipNumber = QStringLiteral("1234567");
     in.partnerReference = QStringLiteral("partner42");
     return in;
 }

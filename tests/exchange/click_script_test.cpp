@@ -38,7 +38,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 // The buffer replacement: case is ignored, the search goes on after the
 // inserted text (so a replacement containing the search text cannot loop),
 // and a placeholder never matches inside a longer one.
-TEST(RearchAndReplace, Cases)
+TEST(replaceAll, Cases)
 {
     const struct
     {
@@ -55,7 +55,7 @@ TEST(RearchAndReplace, Cases)
     };
     for (const auto& c : cases) {
         QString buffer = c.buffer;
-        EXPECT_EQ(RearchAndReplace(buffer, c.search, c.replacement), c.count) << c.buffer;
+        EXPECT_EQ(replaceAll(buffer, c.search, c.replacement), c.count) << c.buffer;
         EXPECT_EQ(buffer, c.expected) << c.buffer;
     }
 }
@@ -121,12 +121,14 @@ TEST(ClickScript, InsertedTextsAreNotPlaceholders)
     } cases[] = {
         {"tip file in a digit", QStringLiteral("[LOS1]"), QStringLiteral("[TIPPDATEI]"),
          QStringLiteral("[TIPPDATEI]"), false},
-        {"day in a digit", QStringLiteral("[LOS1] [SA]"), QStringLiteral("[mi]"), QStringLiteral("[mi] JA"), false},
-        {"field in a digit", QStringLiteral("[LOS1]"), QStringLiteral("[Z1_1]"), QStringLiteral("[Z1_1]"), false},
+        {"day in a digit", QStringLiteral("[LOS1] [SA]"), QStringLiteral("[mi]"), QStringLiteral("[mi] JA"),
+         false},
+        {"field in a digit", QStringLiteral("[LOS1]"), QStringLiteral("[Z1_1]"), QStringLiteral("[Z1_1]"),
+         false},
         {"template asks as well", QStringLiteral("[LOS1]|[TIPPDATEI]"), QStringLiteral("[TIPPDATEI]"),
          QStringLiteral("[TIPPDATEI]|/h/x.hlt"), true},
-        {"half a placeholder each side", QStringLiteral("[SA[LOS1]"), QStringLiteral("]"), QStringLiteral("[SA]"),
-         false},
+        {"half a placeholder each side", QStringLiteral("[SA[LOS1]"), QStringLiteral("]"),
+         QStringLiteral("[SA]"), false},
     };
     for (const auto& c : cases) {
         ClickScriptInput in = sampleInput();

@@ -132,7 +132,7 @@ struct ClickRun
         user = SettingsStore(home.file(QStringLiteral("settings.reg")));
         params.home = home.path() + QLatin1Char('/');
         params.lottoHost = QStringLiteral("https://hersteller.example.org/");
-        params.aktDatum = dayCount(2019, 10, 12);
+        params.workingDate = dayCount(2019, 10, 12);
         params.today = dayCount(2019, 10, 10);
         params.input.grid.numbers[0] = {3, 11, 17, 28, 40, 45};
         params.input.samstag = true;

@@ -33,7 +33,7 @@ struct BasketRun
         params.home = home.path();
         params.lottoHost = host;
         params.input.tipCount = 12;
-        params.input.losNr = QStringLiteral("7654321");
+        params.input.slipNumber = QStringLiteral("7654321");
         params.input.grid.numbers[0] = {3, 11, 17, 28, 40, 45};
         params.settings.brokerNames = {QStringLiteral("Erster Makler"), QStringLiteral("Zweiter Makler")};
         params.settings.portalName = QStringLiteral("Beispielportal");

@@ -53,14 +53,14 @@ TEST(TipFile, SaveAndLoadRoundTrip)
 
     const auto back = applyTipFile(TipGrid{}, *readTipFileLines(path));
     EXPECT_EQ(back.grid.numbers, g.numbers);
-    EXPECT_EQ(back.losNr, QString("1234567"));
+    EXPECT_EQ(back.slipNumber, QString("1234567"));
 
     // An empty slip number is still written as line 15 and read back empty.
     ASSERT_TRUE(saveTipFile(path, TipGrid{}, QString()).ok());
     const auto lines = *readTipFileLines(path);
     ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines.at(12), ",,,,,");
-    EXPECT_EQ(applyTipFile(sampleGrid(), lines).losNr, QString());
+    EXPECT_EQ(applyTipFile(sampleGrid(), lines).slipNumber, QString());
 
     EXPECT_FALSE(saveTipFile(home.file("missing/dir/x.hlt"), g, "1").ok());
 }
@@ -74,7 +74,7 @@ TEST(TipFile, LoadsEveryLayout)
     {
         const char* fixture;
         std::vector<std::pair<int, Row>> rows; // expected non-empty rows
-        std::optional<QString> losNr;
+        std::optional<QString> slipNumber;
     };
     const Case cases[] = {
         {"legacy-twelve-rows.hlt",
@@ -98,7 +98,7 @@ TEST(TipFile, LoadsEveryLayout)
             for (int r = 0; r < 12; ++r)
                 want.numbers[r] = {1, 2, 3, 4, 5, 6};
         EXPECT_EQ(loaded.grid.numbers, want.numbers) << c.fixture;
-        EXPECT_EQ(loaded.losNr, c.losNr) << c.fixture;
+        EXPECT_EQ(loaded.slipNumber, c.slipNumber) << c.fixture;
     }
 }
 
@@ -110,13 +110,13 @@ TEST(TipFile, LinesThirteenToFifteen)
     for (int i = 0; i < 12; ++i)
         lines << ",,,,,";
     EXPECT_EQ(applyTipFile({}, lines + QStringList{"1,2,3,4,5,6"}).grid.numbers[12], (Row{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(applyTipFile({}, lines + QStringList{"1,2,3,4,5,6"}).losNr, QString("1,2,3,4,5,6"));
+    EXPECT_EQ(applyTipFile({}, lines + QStringList{"1,2,3,4,5,6"}).slipNumber, QString("1,2,3,4,5,6"));
     const auto two = applyTipFile({}, lines + QStringList{"4711", "1,2,3,4,5,6"});
     EXPECT_EQ(two.grid.numbers[12], Row{});
     EXPECT_EQ(two.grid.numbers[13], (Row{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(two.losNr, QString("1,2,3,4,5,6"));
+    EXPECT_EQ(two.slipNumber, QString("1,2,3,4,5,6"));
     const auto three = applyTipFile({}, lines + QStringList{"4711", "0815", "2222222", "ignored"});
-    EXPECT_EQ(three.losNr, QString("2222222"));
+    EXPECT_EQ(three.slipNumber, QString("2222222"));
 }
 
 // Loading clears unlocked rows first, keeps locked rows the file does not

@@ -82,7 +82,7 @@ protected:
         ASSERT_GT(h->size(), 20);
         history = *h;
         createWindows(&dialogs);
-        form().f.sortieren = true;
+        form().f.checkEnabled = true;
         picker()->setDate(toQDate(dayBeforeEnd(12)));
         form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(kFirstDrawDay));
         showMainWindow();
@@ -153,7 +153,7 @@ protected:
         // Home has no payout store: the report says no draw has payouts.
         static const draws::PayoutTable noPayouts;
         in.payouts = &noPayouts;
-        in.losNr = form().f.LosNr;
+        in.slipNumber = form().f.LosNr;
         in.random = random;
         return tips::runParameterAnalysis(in);
     }

@@ -94,7 +94,7 @@ protected:
                                                      bundled ? Bundled::HistoryAndPayouts : Bundled::Nothing);
         o.fetch = fetch;
         startProgram(&dialogs, std::move(o));
-        ASSERT_TRUE(form().f.sortieren);
+        ASSERT_TRUE(form().f.checkEnabled);
     }
 
     QString label(const char* name) const { return form().ctl<QLabel>(QString::fromLatin1(name))->text(); }

@@ -105,10 +105,10 @@ TEST_F(DrawSteppingTest, DisplayAroundTheEndOfTheZusatzzahl)
     struct Case
     {
         int position;
-        QString label29;
-        QString label13;
-        QString label77;
-        QString label79;
+        QString numbersLine;
+        QString crossSumLine;
+        QString super6Line;
+        QString spiel77Line;
         int zusatzzahl;
     };
     const std::vector<Case> cases = {
@@ -121,11 +121,11 @@ TEST_F(DrawSteppingTest, DisplayAroundTheEndOfTheZusatzzahl)
     for (const Case& c : cases) {
         click("SpeedButton7");
         ASSERT_EQ(form().f.Position, c.position);
-        EXPECT_EQ(label("Label29"), c.label29);
-        EXPECT_EQ(label("Label35"), c.label29);
-        EXPECT_EQ(label("Label13"), c.label13);
-        EXPECT_EQ(label("Label77"), c.label77);
-        EXPECT_EQ(label("Label79"), c.label79);
+        EXPECT_EQ(label("Label29"), c.numbersLine);
+        EXPECT_EQ(label("Label35"), c.numbersLine);
+        EXPECT_EQ(label("Label13"), c.crossSumLine);
+        EXPECT_EQ(label("Label77"), c.super6Line);
+        EXPECT_EQ(label("Label79"), c.spiel77Line);
         const draws::DrawRecord r = smallHistory()[static_cast<size_t>(c.position)];
         EXPECT_EQ(form().f.Spiel77Zahl, r.spiel77Text());
         EXPECT_EQ(form().f.Super6Zahl, r.super6Text());
@@ -143,7 +143,7 @@ TEST_F(DrawSteppingTest, ZusatzBoxFollowsTheComparedDate)
     EXPECT_TRUE(zusatzBox()->isHidden());
 
     click("SpeedButton6");
-    EXPECT_EQ(form().f.aktDatum, dayCount(2000, 1, 1));
+    EXPECT_EQ(form().f.workingDate, dayCount(2000, 1, 1));
     EXPECT_FALSE(zusatzBox()->isHidden()) << "the statistics start lies before the change";
     zusatzBox()->setChecked(true);
 
@@ -176,7 +176,7 @@ TEST_F(DrawSteppingTest, StepRunsTheTipCheck)
     click("SpeedButton7");
     EXPECT_EQ(form().hitLabel(12)->text(), "6");
     EXPECT_EQ(form().tipField(12, 1)->text(), "4");
-    EXPECT_EQ(form().f.Statistik[6][0], 1);
+    EXPECT_EQ(form().f.hitClasses[6][0], 1);
     click("SpeedButton6");
     EXPECT_EQ(form().hitLabel(12)->text(), "0");
 }

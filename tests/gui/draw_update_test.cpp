@@ -135,7 +135,7 @@ protected:
         if (searchedAt.empty())
             return 0;
         auto search = evaluation::searchDrawFile(localFile(), searchedAt.back());
-        return search && search->shown() ? search->display.datum1 : 0;
+        return search && search->shown() ? search->display.day : 0;
     }
 
     TempHome home;
@@ -172,7 +172,7 @@ TEST_F(UpdateWindow, EveryTriggerCatchesTheFileUp)
         EXPECT_EQ(drawsOnDisk(localFile()), drawsUpTo(kSat1210));
         EXPECT_EQ(form->statusPanel(0), "2 Ziehungen ergänzt") << "how many draws came, not bytes";
         EXPECT_EQ(form->statusPanel(1), kNoWarrantyText);
-        EXPECT_EQ(form->f.aktDatum, kSat1210);
+        EXPECT_EQ(form->f.workingDate, kSat1210);
         ASSERT_EQ(searchedAt.size(), 1u) << "the draw search runs once, at the end";
         EXPECT_EQ(shownAfterUpdate(), kSat1210);
         EXPECT_TRUE(answering.dialogs.shown.empty());
@@ -346,7 +346,7 @@ TEST_F(UpdateWindow, RebuildFromTheStatisticsPages)
     EXPECT_EQ(form->ctl<QLabel>(QStringLiteral("Label35"))->text(), rebuildLabelText(expected.back()));
     EXPECT_EQ(form->ctl<QLabel>(QStringLiteral("Label13"))->text(),
               QStringLiteral("QS: %1").arg(expected.back().crossSum()));
-    EXPECT_EQ(form->f.aktDatum, expected.back().day());
+    EXPECT_EQ(form->f.workingDate, expected.back().day());
     expectRestored();
 
     // A page that cannot be fetched ends it: reported, buttons back.

@@ -61,10 +61,10 @@ protected:
         ASSERT_FALSE(history->empty());
         newestDraw = history->records.back().day();
         createWindows(&dialogs);
-        form().f.sortieren = true;
+        form().f.checkEnabled = true;
         form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(newestDraw));
         form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(kFirstDrawDay));
-        form().ops.Komplettcheck = [this] { checksRun += form().f.sortieren ? 1 : 0; };
+        form().ops.Komplettcheck = [this] { checksRun += form().f.checkEnabled ? 1 : 0; };
         showMainWindow();
     }
 
@@ -178,7 +178,7 @@ TEST_F(Generator, SeededRunFillsTheRowsWithinTheRulesAndRestoresTheWindow)
     EXPECT_TRUE(rowEmpty(14));
 
     EXPECT_EQ(button()->text(), caption);
-    EXPECT_TRUE(form().f.sortieren);
+    EXPECT_TRUE(form().f.checkEnabled);
     EXPECT_FALSE(form().f.Berechnunglaeuft);
     EXPECT_EQ(form().f.LaufMax, 50000);
     EXPECT_EQ(form().statusPanel(1), form().message(26));
@@ -344,7 +344,7 @@ TEST_F(Generator, SecondClickStopsTheRunAfterTheRowInProgress)
     }
     EXPECT_EQ(button()->text(), caption);
     EXPECT_EQ(form().statusPanel(1), form().message(26));
-    EXPECT_TRUE(form().f.sortieren);
+    EXPECT_TRUE(form().f.checkEnabled);
     EXPECT_FALSE(form().f.Berechnunglaeuft);
 
     // The button works normally again afterwards.
@@ -398,7 +398,7 @@ TEST_F(Generator, PoolWithoutSixNumbersEndsAtOnceWithTheBudgetMessage)
     EXPECT_EQ(form().statusPanel(1), form().message(25));
     for (int r = 1; r <= 14; ++r)
         EXPECT_TRUE(rowEmpty(r));
-    EXPECT_TRUE(form().f.sortieren);
+    EXPECT_TRUE(form().f.checkEnabled);
 }
 
 struct WeightListCase
@@ -453,7 +453,7 @@ TEST_P(WeightListRuns, FollowTheButtonOfTheNumberForm)
         EXPECT_EQ(form().statusPanel(1), form().message(c.finalMessage));
     }
     EXPECT_EQ(button()->text(), QStringLiteral("Tipps &berechnen"));
-    EXPECT_TRUE(form().f.sortieren);
+    EXPECT_TRUE(form().f.checkEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -565,7 +565,7 @@ TEST_F(Generator, UnreadableDrawFileEndsTheRunWithItsErrorAndKeepsTheRows)
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(form().tipField(1, 1)->text(), QStringLiteral("4"));
     EXPECT_EQ(button()->text(), QStringLiteral("Tipps &berechnen"));
-    EXPECT_TRUE(form().f.sortieren);
+    EXPECT_TRUE(form().f.checkEnabled);
     EXPECT_FALSE(form().f.Berechnunglaeuft);
 }
 

@@ -160,10 +160,10 @@ TEST_F(HistorySearchTest, AHitAsksAndNoEndsTheSearchOnThatDraw)
     const draws::DrawDisplay display =
         draws::drawDisplayAt(history.records, static_cast<int>(&hit - history.records.data()));
     EXPECT_EQ(form().f.Zahl[1], hit.numbers[0]);
-    EXPECT_EQ(form().f.Zahl, display.zahl);
-    EXPECT_EQ(form().ctl<QLabel>("Label29")->text(), display.label29);
-    EXPECT_EQ(form().ctl<QLabel>("Label35")->text(), display.label29);
-    EXPECT_EQ(form().ctl<QLabel>("Label13")->text(), display.label13);
+    EXPECT_EQ(form().f.Zahl, display.numbers);
+    EXPECT_EQ(form().ctl<QLabel>("Label29")->text(), display.numbersLine);
+    EXPECT_EQ(form().ctl<QLabel>("Label35")->text(), display.numbersLine);
+    EXPECT_EQ(form().ctl<QLabel>("Label13")->text(), display.crossSumLine);
     EXPECT_TRUE(form().hitLabel(3)->text().startsWith("6"));
     EXPECT_EQ(form().hitLabel(3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(stats::ui::mainChartData(form()).size(), 0) << "No leaves the chart empty";

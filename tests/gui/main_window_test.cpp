@@ -343,10 +343,10 @@ TEST_F(MainWindowTest, LeavingATipFieldRequestsTheCheckOnlyWhileChecksAreOn)
 {
     QSignalSpy spy(form.get(), &TForm1::tipCheckRequested);
     QFocusEvent out(QEvent::FocusOut);
-    form->f.sortieren = false;
+    form->f.checkEnabled = false;
     QCoreApplication::sendEvent(form->tipField(4, 2), &out);
     EXPECT_EQ(spy.count(), 0);
-    form->f.sortieren = true;
+    form->f.checkEnabled = true;
     QCoreApplication::sendEvent(form->tipField(4, 2), &out);
     QCoreApplication::sendEvent(form->tipField(13, 6), &out);
     EXPECT_EQ(spy.count(), 2);

@@ -334,7 +334,7 @@ TEST_F(OnlineHandOver, TargetZeroWritesTheHandOverFile)
             QFile block(home().file("Tipps"));
             ASSERT_TRUE(block.open(QIODevice::WriteOnly));
         }
-        form().f.aktDatum = dayCount(2026, 12, 26);
+        form().f.workingDate = dayCount(2026, 12, 26);
         for (int row : {1, 2, 5})
             fillRow(row, rowNumbers(row));
         QString handedOver;
@@ -390,7 +390,7 @@ TEST_F(OnlineHandOver, ClosingTheWindowHandsNothingOver)
         {"Escape, basket", 1, [](TForm5& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
     };
     start([](SettingsStore::Key& k) { k.writeString("Losnummer", "7654321"); });
-    form().f.aktDatum = dayCount(2026, 12, 26);
+    form().f.workingDate = dayCount(2026, 12, 26);
     fillRow(1, rowNumbers(1));
     int handOvers = 0;
     for (const Case& c : cases) {
@@ -451,10 +451,10 @@ TEST_F(OnlineHandOver, BasketLinkFromTheService)
         ui::UpDown::find(&form(), "UpDown8")->setPosition(c.tipCount);
         form().ctl<QCheckBox>("CheckBox21")->setChecked(c.linkPage);
         form().ctl<QComboBox>("Lottoportal")->setCurrentText(QString::fromLatin1(c.portal));
-        QString losNr;
+        QString slipNumber;
         answer = [&](TForm5& d) {
             d.findChild<QPushButton*>("InWarenkorb")->click();
-            losNr = d.LosNr;
+            slipNumber = d.LosNr;
         };
         // The window keeps answering between the two links.
         int openedWhenEventRan = -1;
@@ -474,7 +474,7 @@ TEST_F(OnlineHandOver, BasketLinkFromTheService)
                         QStringLiteral("tag_teilnahme%3Dsa"
                                        "%26spiel77_teilnahme%3D0%26super6_teilnahme%3D0%26gs_teilnahme%3D0"
                                        "%26laufzeit%3D1%26is_dauerspiel%3D0%26spielscheinnummer%3D") +
-                        losNr + QStringLiteral("%26dauerspiel_name%3D0%26jackpotknacker%3D0");
+                        slipNumber + QStringLiteral("%26dauerspiel_name%3D0%26jackpotknacker%3D0");
         for (int k = 1; k <= 12; ++k)
             first += QStringLiteral("%26kasten%1%3D").arg(k) + (k <= c.tipCount ? basketValue(k) : QString());
         first += redirectTail;
@@ -580,7 +580,7 @@ TEST_F(OnlineHandOver, ClickScriptThroughTheHelperButton)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    form().f.aktDatum = dayCount(2026, 12, 26);
+    form().f.workingDate = dayCount(2026, 12, 26);
     fillRow(1, rowNumbers(1));
     QString program_;
     QStringList arguments;

@@ -237,7 +237,7 @@ TEST_F(PrintWiring, HandOverFileForOtherFeatures)
     fillRow(f, 1, {3, 11, 17, 28, 40, 45});
     fillRow(f, 5, {1, 2, 3, 4, 5, 6});
     ui::UpDown::find(program->windows().form5, "UpDown9")->setPosition(7);
-    f.f.aktDatum = dayCount(2019, 10, 12); // the working date of the hand-over
+    f.f.workingDate = dayCount(2019, 10, 12); // the working date of the hand-over
     ASSERT_TRUE(f.ops.OnlineSpielClick);
     const QString path = f.ops.OnlineSpielClick();
     EXPECT_EQ(QDir::cleanPath(path), QDir::cleanPath(home.file("Tipps/20191012.hlt")));
@@ -378,7 +378,7 @@ TEST_F(PrintWiring, PrintKeepsTheSlipNumber)
 {
     const struct
     {
-        const char* losNr;
+        const char* slipNumber;
         bool autoNumber;
         bool kept;
     } cases[] = {
@@ -391,9 +391,9 @@ TEST_F(PrintWiring, PrintKeepsTheSlipNumber)
     // The longest outstanding Superzahl: one digit every time.
     f.ctl<ui::RadioGroup>("RadioGroup1")->setItemIndex(2);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.losNr) + (c.autoNumber ? " auto" : ""));
+        SCOPED_TRACE(std::string(c.slipNumber) + (c.autoNumber ? " auto" : ""));
         f.ctl<QCheckBox>("CheckBox36")->setChecked(c.autoNumber);
-        f.f.LosNr = QString::fromLatin1(c.losNr);
+        f.f.LosNr = QString::fromLatin1(c.slipNumber);
         QString shown;
         int ss = -1;
         wiring(*program)->setDialogRunner([&](TForm5& d) {
@@ -404,11 +404,11 @@ TEST_F(PrintWiring, PrintKeepsTheSlipNumber)
         click(f, "SpeedButton12");
         ASSERT_EQ(shown.size(), 7);
         if (c.kept) {
-            EXPECT_EQ(shown, QString::fromLatin1(c.losNr));
+            EXPECT_EQ(shown, QString::fromLatin1(c.slipNumber));
             EXPECT_EQ(ss, shown.right(1).toInt()) << "the seventh digit is the Superzahl digit";
-            EXPECT_EQ(f.f.LosNr, QString::fromLatin1(c.losNr));
+            EXPECT_EQ(f.f.LosNr, QString::fromLatin1(c.slipNumber));
         } else {
-            EXPECT_NE(shown, QString::fromLatin1(c.losNr));
+            EXPECT_NE(shown, QString::fromLatin1(c.slipNumber));
             EXPECT_EQ(f.f.LosNr, shown);
         }
         EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), "Schein Nr : " + f.f.LosNr);
@@ -543,7 +543,7 @@ TEST_F(PrintWiring, LosnummerClickSetsTheLabel)
     const struct
     {
         std::optional<QString> typed;
-        QString losNr, caption;
+        QString slipNumber, caption;
     } cases[] = {
         {QString("98765"), "98765", "Schein Nr : 98765"},
         {std::nullopt, "98765", "Schein Nr : 98765"},
@@ -557,7 +557,7 @@ TEST_F(PrintWiring, LosnummerClickSetsTheLabel)
         EXPECT_EQ(dialogs.inputTitle, "Scheinnummer?");
         EXPECT_EQ(dialogs.inputLabel, "Schein Nr : ");
         EXPECT_EQ(dialogs.inputProposed, before);
-        EXPECT_EQ(f.f.LosNr, c.losNr);
+        EXPECT_EQ(f.f.LosNr, c.slipNumber);
         EXPECT_EQ(f.ctl<QLabel>("Losnummer")->text(), c.caption);
     }
 }

@@ -159,7 +159,7 @@ TEST_F(ScriptChoiceTest, AutoWebScriptThroughTheWindow)
     params.home = home.file(QStringLiteral("prog/"));
     params.lottoHost = QStringLiteral("http://127.0.0.1:9/");
     params.today = dayCount(2019, 10, 10);
-    params.aktDatum = dayCount(2019, 10, 12);
+    params.workingDate = dayCount(2019, 10, 12);
     params.input.grid.numbers[0] = {4, 5, 6, 7, 8, 9};
     params.input.samstag = true;
     params.input.losDigits[6] = QStringLiteral("3");

@@ -278,8 +278,8 @@ TEST(SlipPrint, PreparesTheDialog)
         });
         EXPECT_EQ(rig.box("CheckBox1")->isChecked(), c.samstag);
         EXPECT_EQ(rig.box("CheckBox2")->isChecked(), !c.samstag);
-        EXPECT_DOUBLE_EQ(out.einPreis, c.ein);
-        EXPECT_DOUBLE_EQ(out.zweiPreis, c.zwei);
+        EXPECT_DOUBLE_EQ(out.oneDrawFee, c.ein);
+        EXPECT_DOUBLE_EQ(out.bothDrawsFee, c.zwei);
         EXPECT_EQ(rig.form5.Tipp, 1);
         EXPECT_EQ(costShown, formatEuro(1.2 + 2.5 + c.ein));
         EXPECT_EQ(rig.form5.ss, 6);

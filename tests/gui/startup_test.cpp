@@ -92,7 +92,7 @@ TEST_F(Startup, FirstStartWithoutSettings)
     ASSERT_TRUE(stored && !stored->empty());
     EXPECT_EQ(f.ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(stored->records.back().day()));
     EXPECT_TRUE(f.statusPanel(1).startsWith("Zahlendienst nicht erreichbar")) << f.statusPanel(1);
-    EXPECT_TRUE(f.f.sortieren);
+    EXPECT_TRUE(f.f.checkEnabled);
     EXPECT_EQ(f.f.LaufMax, 50000);
     EXPECT_EQ(f.f.Home, home.path() + QDir::separator());
     // The bundled history became the draw file.

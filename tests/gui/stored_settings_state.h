@@ -147,7 +147,7 @@ inline QStringList storedSettingsState(app::ui::Program& program, DayCount today
     const exchange::ClickScriptValues script =
         exchange::loadClickScriptValues(store.openKey(kKlickmeisterKey), QStringLiteral("/home/"));
     out << QStringLiteral("ClickScript=%1|%2|%3|%4|%5")
-               .arg(script.script, script.zahl1, script.text1, script.zahl2, script.text2);
+               .arg(script.script, script.number1, script.text1, script.number2, script.text2);
     return out;
 }
 

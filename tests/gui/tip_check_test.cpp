@@ -103,7 +103,7 @@ TEST_F(TipCheckStart, NewestBundledDrawIsShown)
     EXPECT_EQ(form().findChild<evaluation::ui::TipCheck*>()->sound().requests(), soundsBefore);
 }
 
-// Colours, label texts, font colour, Statistik and the win sound of one row
+// Colours, label texts, font colour, hit classes and the win sound of one row
 // against draws of both eras; the rows differ so that a wrong row mapping or
 // a wrong era rule shows.
 TEST_F(TipCheckTest, HitMarksOnKnownDraws)
@@ -115,7 +115,7 @@ TEST_F(TipCheckTest, HitMarksOnKnownDraws)
         QDate day;
         int row;
         QStringList tip;
-        QString losNr;
+        QString slipNumber;
         QStringList shown; // the fields after the check
         std::array<Mark, 6> marks;
         QString hitText;
@@ -226,7 +226,7 @@ TEST_F(TipCheckTest, HitMarksOnKnownDraws)
             form().crossSumLabel(r)->setText("stale");
         }
         setRow(c.row, c.tip);
-        form().f.LosNr = c.losNr;
+        form().f.LosNr = c.slipNumber;
         const int soundsBefore = soundRequests();
         showDay(c.day.year(), c.day.month(), c.day.day());
         ASSERT_EQ(form().f.Datum1, dayCount(c.day));
@@ -255,7 +255,7 @@ TEST_F(TipCheckTest, HitMarksOnKnownDraws)
         std::array<std::array<int, 2>, 7> expected{};
         if (c.statistikHits >= 0)
             expected[static_cast<size_t>(c.statistikHits)][static_cast<size_t>(c.statistikZusatz)] = 1;
-        EXPECT_EQ(form().f.Statistik, expected);
+        EXPECT_EQ(form().f.hitClasses, expected);
         for (int r = 1; r <= 14; ++r) {
             if (r != c.row) {
                 EXPECT_EQ(form().hitLabel(r)->text(), "") << "row " << r;
@@ -273,9 +273,9 @@ TEST_F(TipCheckTest, SlipNumberAgainstSpiel77AndSuper6)
     {
         const char* what;
         QDate day;
-        QString losNr;
-        int spiel77Ja;
-        int super6Ja;
+        QString slipNumber;
+        int playsSpiel77;
+        int playsSuper6;
         QString text;
         bool red;
     };
@@ -290,9 +290,9 @@ TEST_F(TipCheckTest, SlipNumberAgainstSpiel77AndSuper6)
     auto* slip = form().ctl<QLabel>("Losnummer");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        form().f.LosNr = c.losNr;
-        form().f.SPiel77Ja = c.spiel77Ja;
-        form().f.Super6Ja = c.super6Ja;
+        form().f.LosNr = c.slipNumber;
+        form().f.SPiel77Ja = c.playsSpiel77;
+        form().f.Super6Ja = c.playsSuper6;
         showDay(c.day.year(), c.day.month(), c.day.day());
         EXPECT_EQ(slip->text(), c.text);
         EXPECT_EQ(slip->palette().color(QPalette::WindowText), c.red ? kRed : windowText());
@@ -305,7 +305,7 @@ TEST_F(TipCheckTest, SlipNumberAgainstSpiel77AndSuper6)
     EXPECT_EQ(slip->text(), "Scheinnummer?");
 }
 
-// Leaving a tip field checks the grid only while sortieren is on; with it
+// Leaving a tip field checks the grid only while checkEnabled is on; with it
 // off the counters are still reset and the grid stays as typed.
 TEST_F(TipCheckTest, LeavingATipFieldChecksOnlyWhileSortieren)
 {
@@ -313,21 +313,21 @@ TEST_F(TipCheckTest, LeavingATipFieldChecksOnlyWhileSortieren)
     setRow(3, {"17", "3", "45", "8", "22", "1"});
     QFocusEvent out(QEvent::FocusOut);
 
-    form().f.sortieren = false;
-    form().f.Statistik[0][0] = 5;
+    form().f.checkEnabled = false;
+    form().f.hitClasses[0][0] = 5;
     QCoreApplication::sendEvent(form().tipField(3, 4), &out);
     EXPECT_EQ(rowTexts(3), QStringList({"17", "3", "45", "8", "22", "1"}));
-    EXPECT_EQ(form().f.Statistik[0][0], 5) << "no check ran";
+    EXPECT_EQ(form().f.hitClasses[0][0], 5) << "no check ran";
     form().ops.Komplettcheck();
-    EXPECT_EQ(form().f.Statistik, (std::array<std::array<int, 2>, 7>{}));
+    EXPECT_EQ(form().f.hitClasses, (std::array<std::array<int, 2>, 7>{}));
     EXPECT_EQ(rowTexts(3), QStringList({"17", "3", "45", "8", "22", "1"}));
     EXPECT_EQ(form().crossSumLabel(3)->text(), "");
 
-    form().f.sortieren = true;
+    form().f.checkEnabled = true;
     QCoreApplication::sendEvent(form().tipField(3, 4), &out);
     EXPECT_EQ(rowTexts(3), QStringList({"1", "3", "8", "17", "22", "45"}));
     EXPECT_EQ(form().crossSumLabel(3)->text(), "96");
-    EXPECT_EQ(form().f.Statistik[0][0], 1);
+    EXPECT_EQ(form().f.hitClasses[0][0], 1);
 }
 
 // The search by date: on or after the picked day, the last draw after the
@@ -340,9 +340,9 @@ TEST_F(TipCheckTest, DrawForThePickedDate)
         const char* what;
         QDate picked;
         int position;
-        QString label35;
-        QString label77;
-        QString label79;
+        QString drawBarLine;
+        QString super6Line;
+        QString spiel77Line;
     };
     const std::vector<Case> cases = {
         {"a day without a draw shows the next draw",
@@ -374,11 +374,11 @@ TEST_F(TipCheckTest, DrawForThePickedDate)
         SCOPED_TRACE(c.what);
         showDay(c.picked.year(), c.picked.month(), c.picked.day());
         EXPECT_EQ(form().f.Position, c.position);
-        EXPECT_EQ(form().f.aktDatum, dayCount(c.picked));
-        EXPECT_EQ(label("Label35"), c.label35);
-        EXPECT_EQ(label("Label29"), c.label35);
-        EXPECT_EQ(label("Label77"), c.label77);
-        EXPECT_EQ(label("Label79"), c.label79);
+        EXPECT_EQ(form().f.workingDate, dayCount(c.picked));
+        EXPECT_EQ(label("Label35"), c.drawBarLine);
+        EXPECT_EQ(label("Label29"), c.drawBarLine);
+        EXPECT_EQ(label("Label77"), c.super6Line);
+        EXPECT_EQ(label("Label79"), c.spiel77Line);
         const draws::DrawRecord r = smallHistory()[static_cast<size_t>(c.position)];
         EXPECT_EQ(form().ctl<QDateEdit>("DateTimePicker1")->date(), toQDate(r.day()));
         EXPECT_EQ(form().f.Spiel77Zahl, r.spiel77Text());
@@ -452,7 +452,7 @@ TEST_F(TipCheckTest, TipListing)
     setRow(1, {"1", "2", "3", "4", "5", "6"});
     setRow(5, {"3", "7", "12", "25", "33", "49"});
     setRow(14, {"10", "20", "30", "40", "41", "49"});
-    form().f.sortieren = false; // the listing takes the rows as they stand
+    form().f.checkEnabled = false; // the listing takes the rows as they stand
     const QString path = home.file("Tipp.txt");
 
     struct Case

@@ -61,7 +61,7 @@ protected:
         createWindows(&dialogs);
         form().ops.Komplettcheck = [this] {
             ++checks;
-            sortierenDuringCheck = form().f.sortieren;
+            sortierenDuringCheck = form().f.checkEnabled;
         };
         showMainWindow();
     }
@@ -229,7 +229,7 @@ TEST_P(ClearAll, EmptiesOnlyUnlockedRowsAfterYes)
     }
     form().setRowLocked(2, true);
     form().setRowLocked(5, true);
-    form().f.sortieren = false; // as during a run: the check is forced on
+    form().f.checkEnabled = false; // as during a run: the check is forced on
     dialogs.answer = GetParam().answer;
     form().ctl<QToolButton>("SpeedButton11")->click();
 
@@ -246,7 +246,7 @@ TEST_P(ClearAll, EmptiesOnlyUnlockedRowsAfterYes)
     if (GetParam().cleared) {
         EXPECT_TRUE(sortierenDuringCheck);
     }
-    EXPECT_FALSE(form().f.sortieren) << "the check's switch is put back";
+    EXPECT_FALSE(form().f.checkEnabled) << "the check's switch is put back";
 }
 
 INSTANTIATE_TEST_SUITE_P(TipEditing, ClearAll,

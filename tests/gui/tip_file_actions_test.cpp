@@ -138,7 +138,7 @@ TEST(TipFileActions, SaveAndHandOver)
     test::TempHome home;
     w.fields.Home = home.path() + QLatin1Char('/');
     w.fields.LosNr = "7654321";
-    w.fields.aktDatum = dayCount(2019, 10, 16);
+    w.fields.workingDate = dayCount(2019, 10, 16);
     TipGrid g;
     g.numbers[0] = {3, 11, 17, 28, 40, 45};
     g.numbers[13] = {1, 2, 3, 4, 5, 6};
@@ -148,7 +148,7 @@ TEST(TipFileActions, SaveAndHandOver)
     EXPECT_TRUE(w.dialogs.proposed.endsWith("20191014.hlt")) << w.dialogs.proposed; // a Monday: today
     const auto back = exchange::applyTipFile({}, *exchange::readTipFileLines(home.file("mine.hlt")));
     EXPECT_EQ(back.grid.numbers, g.numbers);
-    EXPECT_EQ(back.losNr, QString("7654321"));
+    EXPECT_EQ(back.slipNumber, QString("7654321"));
 
     const QString path = OnlineSpielClick(w.ctx, 1);
     EXPECT_TRUE(path.endsWith("Tipps/20191016.hlt"));

@@ -289,7 +289,7 @@ TEST_F(Polish, SlipNumberShownInEveryLanguage)
     struct Case
     {
         const char* item;
-        QString losNr;
+        QString slipNumber;
         QString shown;
     };
     const Case cases[] = {
@@ -300,7 +300,7 @@ TEST_F(Polish, SlipNumberShownInEveryLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        form().f.LosNr = c.losNr;
+        form().f.LosNr = c.slipNumber;
         form().findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
         EXPECT_EQ(label->text(), c.shown);
     }

@@ -256,13 +256,13 @@ TEST(SlipLayout, CustomKind)
     PositioningValues d = PositioningValues::defaults();
     c.samstag = c.mittwoch = true;
     ASSERT_TRUE(layoutSlip(c, d, custom).ok());
-    EXPECT_EQ(custom.box(BoxLabel::Samstag).left, c.links + 449);
-    EXPECT_EQ(custom.box(BoxLabel::Mittwoch).left, c.links + 545);
+    EXPECT_EQ(custom.box(BoxLabel::Saturday).left, c.links + 449);
+    EXPECT_EQ(custom.box(BoxLabel::Wednesday).left, c.links + 545);
     d.edit[21] = "200";
     d.edit[23] = "300";
     ASSERT_TRUE(layoutSlip(c, d, custom).ok());
-    EXPECT_EQ(custom.box(BoxLabel::Mittwoch).left, c.links + 300);
-    EXPECT_EQ(custom.box(BoxLabel::Samstag).top, c.oben + 200);
+    EXPECT_EQ(custom.box(BoxLabel::Wednesday).left, c.links + 300);
+    EXPECT_EQ(custom.box(BoxLabel::Saturday).top, c.oben + 200);
 
     // A value that is no whole number ends the print before any cross moves.
     d.edit[2] = "1x";

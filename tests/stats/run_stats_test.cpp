@@ -178,7 +178,8 @@ TEST(RunCharts, EveryLengthMatchesTheHitTestOfTheRunAsATip)
             int expected = 0;
             for (int i = 0; i < history.size(); ++i)
                 expected +=
-                    evaluation::zettelcheck(evaluation::hitDrawAt(history.records, i), tip, {}).gewinn == length;
+                    evaluation::checkTip(evaluation::hitDrawAt(history.records, i), tip, {}).hitCount ==
+                    length;
             ASSERT_EQ(c.y(n - 1), expected) << "length " << length << " run " << n;
         }
     }

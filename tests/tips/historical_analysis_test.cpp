@@ -209,8 +209,8 @@ TEST_F(KnownDraws, CountsPerWeekdayAndHitClass)
 {
     const ParameterAnalysisResult r = runParameterAnalysis(in);
     EXPECT_EQ(r.drawCount, 4);
-    const evaluation::Statistik saturday{{{0, 0}, {0, 0}, {0, 0}, {0, 1}, {1, 0}, {0, 0}, {0, 0}}};
-    const evaluation::Statistik wednesday{{{1, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    const evaluation::HitClassCounts saturday{{{0, 0}, {0, 0}, {0, 0}, {0, 1}, {1, 0}, {0, 0}, {0, 0}}};
+    const evaluation::HitClassCounts wednesday{{{1, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
     EXPECT_EQ(r.saturday, saturday);
     EXPECT_EQ(r.wednesday, wednesday);
     EXPECT_EQ(r.report, QStringLiteral("Aktuelle Einstellung brachten für Sa. bzw. Mi.\r\n"
@@ -310,8 +310,8 @@ TEST(ParameterAnalysis, SecondDrawOfADateIsAPassThatAddsNothing)
     const ParameterAnalysisResult r = runParameterAnalysis(in, hooks);
     EXPECT_EQ(passes, (std::vector<DayCount>{saturday, wednesday, wednesday, wednesday + 3, wednesday + 7}));
     EXPECT_EQ(r.drawCount, 3);
-    const evaluation::Statistik onSaturdays{{{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
-    const evaluation::Statistik onWednesdays{{{0, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    const evaluation::HitClassCounts onSaturdays{{{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    const evaluation::HitClassCounts onWednesdays{{{0, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}}};
     EXPECT_EQ(r.saturday, onSaturdays);
     EXPECT_EQ(r.wednesday, onWednesdays);
     EXPECT_EQ(r.position, 4);
@@ -452,7 +452,7 @@ TEST(ParameterAnalysisMoney, StakeWonAndReturnOnRealDraws)
     const QString withoutMoney = runParameterAnalysis(in).report;
 
     in.payouts = &payouts;
-    in.losNr = QStringLiteral("1234568");
+    in.slipNumber = QStringLiteral("1234568");
     const ParameterAnalysisResult r = runParameterAnalysis(in);
     EXPECT_EQ(r.drawCount, 2);
     EXPECT_EQ(r.money.draws, 2);
@@ -464,7 +464,7 @@ TEST(ParameterAnalysisMoney, StakeWonAndReturnOnRealDraws)
                                                       "Rückfluss: 471,7 %\r\n"));
 
     // Without the slip's Superzahl: class 8 (11,70 €) and nothing.
-    in.losNr.clear();
+    in.slipNumber.clear();
     EXPECT_EQ(runParameterAnalysis(in).money.wonCents, 1170);
 
     // Payouts given, but none for the draws checked.

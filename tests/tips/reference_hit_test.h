@@ -15,11 +15,11 @@ inline HitCount referenceHitTest(const std::array<int, 6>& tip, const std::array
     for (int i = 1; i <= 6; ++i)
         for (int j = 0; j < 6; ++j)
             if (tip[j] != 0 && tip[j] == Zahl[i])
-                ++h.Gewinn;
+                ++h.hitCount;
     if (Datum1 < kRuleChangeDay)
         for (int j = 0; j < 6; ++j)
             if (tip[j] != 0 && tip[j] == Zahl[7])
-                h.Zusatz = true;
+                h.zusatz = true;
     return h;
 }
 

@@ -550,7 +550,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
         const bool isTipField = field && field->property("tag").toInt() == 8 &&
                                 field->objectName().startsWith(QLatin1String("Edit"));
         // Edit1Exit: leaving a tip field checks the tips while checks are on.
-        if (isTipField && f.sortieren)
+        if (isTipField && f.checkEnabled)
             Q_EMIT tipCheckRequested();
     }
     if (e->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("Panel1")) {

@@ -98,7 +98,7 @@ Q_SIGNALS:
     void firstShown();
     // Before the window closes: the shutdown sequence hangs on this.
     void closing();
-    // A tip field was left while `f.sortieren` is on: the tip check runs.
+    // A tip field was left while `f.checkEnabled` is on: the tip check runs.
     void tipCheckRequested();
     // Around a language switch: before it the texts of the old language are
     // still current (uiText, the message table); after it every feature

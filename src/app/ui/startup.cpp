@@ -63,11 +63,11 @@ void setCheck(QWidget* root, const QString& name, bool on)
         box->setChecked(on);
 }
 
-QString slipNumberCaption(QWidget* form1, const QString& losNr)
+QString slipNumberCaption(QWidget* form1, const QString& slipNumber)
 {
-    if (losNr.isEmpty())
+    if (slipNumber.isEmpty())
         return messageLine(form1, 54);
-    return messageLine(form1, 12) + QStringLiteral(": ") + losNr;
+    return messageLine(form1, 12) + QStringLiteral(": ") + slipNumber;
 }
 
 // Reads one value into its holder: absent leaves the holder as it is, a
@@ -119,7 +119,7 @@ void prepareWindow(StartupContext& ctx)
     f.Home = ctx.home;
     f.SoundName = QStringLiteral("yippee.wav");
     f.LaufMax = 100000;
-    f.sortieren = false;
+    f.checkEnabled = false;
     f.Berechnunglaeuft = false;
 }
 
@@ -259,7 +259,7 @@ void readSettings(StartupContext& ctx)
     readPrintFont(key, ctx.form5);
     readGuardedGroup(key, Group::Fees, holders);
     readLinkPage(key, holders);
-    f.sortieren = true;
+    f.checkEnabled = true;
     readAddresses(key, holders);
     readStatisticsStart(key, holders, ctx);
 }
@@ -295,7 +295,7 @@ void startWork(StartupContext& ctx)
     if (ctx.ops && ctx.ops->seedRandomFromClock)
         ctx.ops->seedRandomFromClock();
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker2")))
-        f.aktDatum = dayCount(picker->date());
+        f.workingDate = dayCount(picker->date());
     if (auto* picker = find<QDateEdit>(form, QStringLiteral("DateTimePicker1")))
         picker->setDate(toQDate(ctx.today));
 

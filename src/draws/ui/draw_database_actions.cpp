@@ -159,8 +159,8 @@ void DrawDatabaseActions::startUpdate(bool newDatabase)
 void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
 {
     setPickerDay(outcome.pickerDay);
-    if (outcome.aktDatum > 0)
-        m_form.f.aktDatum = outcome.aktDatum;
+    if (outcome.workingDate > 0)
+        m_form.f.workingDate = outcome.workingDate;
     setBusy(false);
     // An update that ended before its first answer would leave "Loading"
     // standing, as if it still ran; the reason is in panel 1.
@@ -256,8 +256,8 @@ void DrawDatabaseActions::Button7Click()
                 const QString line = rebuildLabelText(last);
                 m_form.ctl<QLabel>(QStringLiteral("Label29"))->setText(line);
                 m_form.ctl<QLabel>(QStringLiteral("Label35"))->setText(line);
-                m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(drawDisplay(last, false).label13);
-                m_form.f.aktDatum = last.day();
+                m_form.ctl<QLabel>(QStringLiteral("Label13"))->setText(drawDisplay(last, false).crossSumLine);
+                m_form.f.workingDate = last.day();
             }
             m_form.f.Zahl.fill(0);
             if (!outcome->ok)
@@ -324,7 +324,7 @@ void DrawDatabaseActions::BitBtn8Click()
         return;
     }
     const DrawRecord shown = entryTemplate(*snapshot, pickerDay("DateTimePicker1"));
-    m_form.f.aktDatum = shown.day();
+    m_form.f.workingDate = shown.day();
 
     // The program's entry window; a main window on its own (tests) gets a
     // window of its own for this one entry.
@@ -347,7 +347,7 @@ void DrawDatabaseActions::BitBtn8Click()
         }
     }
     // Back to the draw that was shown before, entered or not.
-    setPickerDay(m_form.f.aktDatum);
+    setPickerDay(m_form.f.workingDate);
     runDrawSearch();
 }
 

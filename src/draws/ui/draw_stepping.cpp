@@ -56,7 +56,7 @@ void DrawStepping::step(Direction direction)
     reportDrawFileTail(m_form, trailingBytesWarning(path, *snapshot));
 
     if (auto* start = m_form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2")))
-        f.aktDatum = dayCount(start->date());
+        f.workingDate = dayCount(start->date());
 
     const DrawKindFilter filter{checked(m_form, "CheckBox16"), checked(m_form, "CheckBox17")};
     const StepResult result = direction == Direction::Previous ? stepPrevious(*snapshot, f.Position, filter)
@@ -67,7 +67,7 @@ void DrawStepping::step(Direction direction)
         showDraw(m_form, display, result.position);
         // Going back the box follows the statistics start, going forward the
         // draw now shown.
-        updateZusatzBox(m_form, direction == Direction::Previous ? f.aktDatum : display.datum1);
+        updateZusatzBox(m_form, direction == Direction::Previous ? f.workingDate : display.day);
     }
 
     if (m_form.ops.Komplettcheck)

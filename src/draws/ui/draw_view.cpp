@@ -26,21 +26,21 @@ void showDraw(app::ui::TForm1& form, const DrawDisplay& display, int position)
 {
     app::FormFields& f = form.f;
     f.Position = position;
-    f.Datum1 = display.datum1;
-    f.Zahl = display.zahl;
-    f.Spiel77Zahl = display.spiel77Zahl;
-    f.Super6Zahl = display.super6Zahl;
+    f.Datum1 = display.day;
+    f.Zahl = display.numbers;
+    f.Spiel77Zahl = display.spiel77Number;
+    f.Super6Zahl = display.super6Number;
 
-    setLabel(form, "Label77", display.label77);
-    setLabel(form, "Label79", display.label79);
-    setLabel(form, "Label29", display.label29);
-    setLabel(form, "Label13", display.label13);
-    setLabel(form, "Label35", display.label35);
+    setLabel(form, "Label77", display.super6Line);
+    setLabel(form, "Label79", display.spiel77Line);
+    setLabel(form, "Label29", display.numbersLine);
+    setLabel(form, "Label13", display.crossSumLine);
+    setLabel(form, "Label35", display.drawBarLine);
 
     // A date outside the picker's range is left alone rather than clamped to
     // a day that has no draw.
     if (auto* picker = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))) {
-        const QDate date = toQDate(display.datum1);
+        const QDate date = toQDate(display.day);
         if (date.isValid() && date >= picker->minimumDate() && date <= picker->maximumDate())
             picker->setDate(date);
     }

@@ -23,7 +23,7 @@
 
 namespace tw::evaluation::ui {
 
-static_assert(std::is_same_v<decltype(app::FormFields::Statistik), Statistik>,
+static_assert(std::is_same_v<decltype(app::FormFields::hitClasses), HitClassCounts>,
               "the form keeps the counters of the full check as they are");
 
 namespace {
@@ -157,9 +157,9 @@ SlipPlay TipCheck::slipPlay() const
     play.glueck = f.GlueckJa == 1;
     // The fees as the print dialog reads them.
     if (auto* fee = m_form.findChild<QLineEdit*>(QStringLiteral("Edit81")))
-        play.einPreis = print::parseFee(fee->text(), 0.5);
+        play.oneDrawFee = print::parseFee(fee->text(), 0.5);
     if (auto* fee = m_form.findChild<QLineEdit*>(QStringLiteral("Edit82")))
-        play.zweiPreis = print::parseFee(fee->text(), 1.0);
+        play.bothDrawsFee = print::parseFee(fee->text(), 1.0);
     return play;
 }
 
@@ -195,23 +195,23 @@ FullCheckInput TipCheck::checkInput() const
     const app::FormFields& f = m_form.f;
     FullCheckInput input;
     input.grid = readGrid();
-    input.draw.zahl = f.Zahl;
-    input.draw.datum1 = f.Datum1;
+    input.draw.numbers = f.Zahl;
+    input.draw.day = f.Datum1;
     input.drawShown = f.Datum1 != 0;
-    input.spiel77Zahl = f.Spiel77Zahl;
-    input.super6Zahl = f.Super6Zahl;
-    input.losNr = f.LosNr;
-    input.spiel77Ja = f.SPiel77Ja;
-    input.super6Ja = f.Super6Ja;
-    input.sortieren = f.sortieren;
-    input.scheinNr = m_form.message(12);
+    input.spiel77Number = f.Spiel77Zahl;
+    input.super6Number = f.Super6Zahl;
+    input.slipNumber = f.LosNr;
+    input.playsSpiel77 = f.SPiel77Ja;
+    input.playsSuper6 = f.Super6Ja;
+    input.checkEnabled = f.checkEnabled;
+    input.slipCaption = m_form.message(12);
     return input;
 }
 
 void TipCheck::rewriteWinnings()
 {
     const FullCheckInput input = checkInput();
-    const FullCheckResult result = komplettcheck(input);
+    const FullCheckResult result = fullCheck(input);
     if (result.ran)
         writeWinnings(input.grid, result);
 }
@@ -220,8 +220,8 @@ void TipCheck::Komplettcheck()
 {
     app::FormFields& f = m_form.f;
     const FullCheckInput input = checkInput();
-    const FullCheckResult result = komplettcheck(input);
-    f.Statistik = result.statistik;
+    const FullCheckResult result = fullCheck(input);
+    f.hitClasses = result.hitClasses;
     if (!result.ran)
         return;
 
@@ -255,11 +255,11 @@ void TipCheck::SpeedButton5Click()
         return;
     }
     draws::ui::reportDrawFileTail(m_form, search->tailWarning);
-    f.aktDatum = search->aktDatum;
+    f.workingDate = search->workingDate;
     f.Position = search->position;
     if (search->shown()) {
         draws::ui::showDraw(m_form, search->display, search->position);
-        draws::ui::updateZusatzBox(m_form, search->display.datum1);
+        draws::ui::updateZusatzBox(m_form, search->display.day);
     }
     Komplettcheck();
 }
@@ -278,7 +278,7 @@ void TipCheck::BitBtn7Click()
     const app::FormFields& f = m_form.f;
     TipListingInput input;
     input.grid = readGrid();
-    input.datum1 = f.Datum1;
+    input.day = f.Datum1;
     input.saturdayDraws = checked(m_form, "CheckBox16");
     input.wednesdayDraws = checked(m_form, "CheckBox17");
     input.tipWord = m_form.message(24);

@@ -24,7 +24,7 @@ public:
 
     // Checks the 14 rows against the draw on display and writes back the
     // sorted rows, field colours, hit and cross-sum labels, the slip-number
-    // label and Statistik; winning rows start the win sound.
+    // label and the hit classes; winning rows start the win sound.
     void Komplettcheck();
     // Shows the first draw on or after DateTimePicker1 ("Tipps prüfen") and
     // checks the grid against it.

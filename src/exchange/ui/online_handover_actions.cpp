@@ -346,9 +346,9 @@ void OnlineHandOverActions::SpeedButton17Click()
 void OnlineHandOverActions::writeTipFile(TForm5& d)
 {
     app::FormFields& f = m_form.f;
-    const Status written = writeHandOverFile(f.Home, f.aktDatum, readTipGrid(&m_form),
+    const Status written = writeHandOverFile(f.Home, f.workingDate, readTipGrid(&m_form),
                                              upDownPosition(&d, QStringLiteral("UpDown9")));
-    f.SaveDialog1.fileName = handOverFilePath(f.Home, f.aktDatum);
+    f.SaveDialog1.fileName = handOverFilePath(f.Home, f.workingDate);
     // Here the file is the whole hand-over: its failure must not pass silently.
     if (!written)
         tw::ui::showError(&m_form, m_form.message(55));
@@ -372,7 +372,7 @@ void OnlineHandOverActions::handOverToBasket(TForm5& d)
     in.spiel77 = gameChecked(d, "CheckBox3");
     in.super6 = gameChecked(d, "CheckBox4");
     in.glueck = gameChecked(d, "CheckBox6");
-    in.losNr = d.LosNr;
+    in.slipNumber = d.LosNr;
     if (auto* portal = child<QComboBox>(&m_form, "Lottoportal"))
         in.portal = portal->currentText();
     in.partnerReference = params.settings.partnerReference;
@@ -408,7 +408,7 @@ void OnlineHandOverActions::handOverToClickScript(TForm5& d)
     ClickScriptHandOverParams params;
     params.home = m_form.f.Home;
     params.lottoHost = lottoHost();
-    params.aktDatum = m_form.f.aktDatum;
+    params.workingDate = m_form.f.workingDate;
     params.today = m_today();
     ClickScriptInput& in = params.input;
     in.grid = readTipGrid(&m_form);

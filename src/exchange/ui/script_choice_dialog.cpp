@@ -96,9 +96,9 @@ ClickScriptValues TVKSForm::values() const
 void TVKSForm::setValues(const ClickScriptValues& v)
 {
     m_script->setEditText(v.script);
-    m_zahl1->setText(v.zahl1);
+    m_zahl1->setText(v.number1);
     m_text1->setText(v.text1);
-    m_zahl2->setText(v.zahl2);
+    m_zahl2->setText(v.number2);
     m_text2->setText(v.text2);
 }
 

@@ -29,9 +29,10 @@ QLabel* label(const QWidget* form, int number)
     return form->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
 }
 
-QString slipCaption(const QStringList& messages, const QString& losNr)
+QString slipCaption(const QStringList& messages, const QString& slipNumber)
 {
-    return losNr.isEmpty() ? messageAt(messages, 54) : messageAt(messages, 12) + QStringLiteral(": ") + losNr;
+    return slipNumber.isEmpty() ? messageAt(messages, 54)
+                                : messageAt(messages, 12) + QStringLiteral(": ") + slipNumber;
 }
 
 DayCount shownDate(const TipFileContext& ctx)
@@ -87,8 +88,8 @@ bool Textladen(TipFileContext& ctx, const QString& path)
     }
     const LoadedTips loaded = applyTipFile(readTipGrid(ctx.form1), *lines);
     writeTipGrid(ctx.form1, loaded.grid, {});
-    if (loaded.losNr && ctx.fields)
-        ctx.fields->LosNr = *loaded.losNr;
+    if (loaded.slipNumber && ctx.fields)
+        ctx.fields->LosNr = *loaded.slipNumber;
     if (QLabel* l = ctx.form1->findChild<QLabel*>(QStringLiteral("Losnummer")); l && ctx.fields)
         l->setText(slipCaption(ctx.messages, ctx.fields->LosNr));
     return true;
@@ -130,7 +131,7 @@ void SpeedButton16Click(TipFileContext& ctx)
 QString OnlineSpielClick(TipFileContext& ctx, int superzahl)
 {
     const QString home = ctx.fields ? ctx.fields->Home : QString();
-    const DayCount day = ctx.fields ? ctx.fields->aktDatum : ctx.today;
+    const DayCount day = ctx.fields ? ctx.fields->workingDate : ctx.today;
     // The hand-over goes on without the file; the receiving program reports it.
     (void)writeHandOverFile(home, day, readTipGrid(ctx.form1), superzahl);
     return handOverFilePath(home, day);

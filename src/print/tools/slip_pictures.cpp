@@ -131,13 +131,13 @@ QImage drawKind(int kind)
     p.extraBox(at(b.saMi), QStringLiteral("Sa+Mi"));
     p.extraBox(at(b.sa), QStringLiteral("Sa"));
     p.extraBox(at(b.mi), QStringLiteral("Mi"));
-    p.extraBox(at(b.spiel77Ja), QStringLiteral("77 ja"));
-    p.extraBox(at(b.spiel77Nein), QStringLiteral("77 nein"));
-    p.extraBox(at(b.super6Ja), QStringLiteral("S6 ja"));
-    p.extraBox(at(b.super6Nein), QStringLiteral("S6 nein"));
-    if (b.glueckJa && b.glueckNein) {
-        p.extraBox(at(*b.glueckJa), QStringLiteral("GS ja"));
-        p.extraBox(at(*b.glueckNein), QStringLiteral("GS nein"));
+    p.extraBox(at(b.spiel77Yes), QStringLiteral("77 ja"));
+    p.extraBox(at(b.spiel77No), QStringLiteral("77 nein"));
+    p.extraBox(at(b.super6Yes), QStringLiteral("S6 ja"));
+    p.extraBox(at(b.super6No), QStringLiteral("S6 nein"));
+    if (b.glueckYes && b.glueckNo) {
+        p.extraBox(at(*b.glueckYes), QStringLiteral("GS ja"));
+        p.extraBox(at(*b.glueckNo), QStringLiteral("GS nein"));
     }
     p.title(QStringLiteral("%1 – Testbild des Lottoscheins").arg(k.caption.trimmed()));
     return image;

@@ -332,8 +332,8 @@ void TForm5::CheckBox1Click()
     in.spiel77 = m_spiel77->checkState() == Qt::Checked;
     in.super6 = m_super6->checkState() == Qt::Checked;
     in.glueck = m_glueck->checkState() == Qt::Checked;
-    in.einPreis = EINPREIS;
-    in.zweiPreis = ZWEIPREIS;
+    in.oneDrawFee = EINPREIS;
+    in.bothDrawsFee = ZWEIPREIS;
     m_cost->setText(formatEuro(dialogSlipCost(in)));
 }
 

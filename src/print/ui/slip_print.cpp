@@ -57,11 +57,11 @@ int chooseSlipSuperzahl(const SlipPrintOptions& o, SlipPrintServices& s)
 
 } // namespace
 
-QString slipNumberCaption(const QStringList& messages, const QString& losNr)
+QString slipNumberCaption(const QStringList& messages, const QString& slipNumber)
 {
-    if (losNr.isEmpty())
+    if (slipNumber.isEmpty())
         return messageAt(messages, 54);
-    return messageAt(messages, 12) + QStringLiteral(": ") + losNr;
+    return messageAt(messages, 12) + QStringLiteral(": ") + slipNumber;
 }
 
 namespace {
@@ -100,10 +100,10 @@ void prepareSlipKind(const app::FormFields& f, const SlipPrintOptions& o, TForm5
     box(form5, "CheckBox3")->setCheckState(flagState(f.SPiel77Ja));
     box(form5, "CheckBox6")->setCheckState(flagState(f.GlueckJa));
 
-    outcome.einPreis = parseFee(o.feeOneDraw, 0.5);
-    outcome.zweiPreis = parseFee(o.feeBothDraws, 1.0);
-    form5.EINPREIS = outcome.einPreis;
-    form5.ZWEIPREIS = outcome.zweiPreis;
+    outcome.oneDrawFee = parseFee(o.feeOneDraw, 0.5);
+    outcome.bothDrawsFee = parseFee(o.feeBothDraws, 1.0);
+    form5.EINPREIS = outcome.oneDrawFee;
+    form5.ZWEIPREIS = outcome.bothDrawsFee;
 
     form5.setKind(f.neuerSchein);
     upDown(form5, QStringLiteral("UpDown1"))->setPosition(f.TippTop);
@@ -137,8 +137,8 @@ void prepareSlipCost(const app::FormFields& f, const SlipPrintOptions& o, TForm5
     cost.spiel77 = f.SPiel77Ja != 0;
     cost.super6 = f.Super6Ja != 0;
     cost.glueck = f.GlueckJa != 0;
-    cost.einPreis = outcome.einPreis;
-    cost.zweiPreis = outcome.zweiPreis;
+    cost.oneDrawFee = outcome.oneDrawFee;
+    cost.bothDrawsFee = outcome.bothDrawsFee;
     if (auto* label = form5.findChild<QLabel*>(QStringLiteral("Label4")))
         label->setText(formatEuro(slipCost(cost)));
 }
@@ -181,8 +181,8 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
         return outcome;
     SlipPrintOutcome printed = printSlip(f, o, s, form5, form4, form8);
     printed.dialogResult = outcome.dialogResult;
-    printed.einPreis = outcome.einPreis;
-    printed.zweiPreis = outcome.zweiPreis;
+    printed.oneDrawFee = outcome.oneDrawFee;
+    printed.bothDrawsFee = outcome.bothDrawsFee;
     return printed;
 }
 

@@ -55,8 +55,8 @@ struct SlipPrintOutcome
 {
     int dialogResult = 0;
     bool previewOpened = false;
-    double einPreis = 0.0;
-    double zweiPreis = 0.0;
+    double oneDrawFee = 0.0;
+    double bothDrawsFee = 0.0;
     QString losNrCaption; // new caption of the main window's label "Losnummer", when printed
     QString error;        // shown to the user already
 };
@@ -72,6 +72,6 @@ SlipPrintOutcome printSlip(app::FormFields& fields, const SlipPrintOptions& opti
                            SlipPrintServices& services, TForm5& form5, TForm4& form4, TForm8& form8);
 
 // Caption of the slip-number label: message 12, ": ", the number; message 54 when empty.
-QString slipNumberCaption(const QStringList& messages, const QString& losNr);
+QString slipNumberCaption(const QStringList& messages, const QString& slipNumber);
 
 } // namespace tw::print::ui

@@ -119,7 +119,7 @@ bool ChartActions::run(const Compute& compute)
 {
     const WaitCursor wait;
     StatsParams params = readParams();
-    m_form.f.aktDatum = params.start;
+    m_form.f.workingDate = params.start;
     m_form.f.dfb = params.end;
     const auto history = snapshot();
     if (!history)

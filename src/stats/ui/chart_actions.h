@@ -105,7 +105,7 @@ private:
 
     // A fresh snapshot of the draw file; shows the read error and returns nothing on failure.
     std::optional<draws::DrawSnapshot> snapshot();
-    // Runs one statistic: window dates into aktDatum/dfb, snapshot, render.
+    // Runs one statistic: window dates into workingDate/dfb, snapshot, render.
     bool run(const Compute& compute);
 
     app::ui::TForm1& m_form;

@@ -79,11 +79,11 @@ void showView(app::ui::TForm1& form, const SearchView& view)
 {
     if (view.display) {
         const draws::DrawDisplay& display = *view.display;
-        form.f.Datum1 = display.datum1;
-        form.f.Zahl = display.zahl;
-        form.ctl<QLabel>(QStringLiteral("Label29"))->setText(display.label29);
-        form.ctl<QLabel>(QStringLiteral("Label35"))->setText(display.label29);
-        form.ctl<QLabel>(QStringLiteral("Label13"))->setText(display.label13);
+        form.f.Datum1 = display.day;
+        form.f.Zahl = display.numbers;
+        form.ctl<QLabel>(QStringLiteral("Label29"))->setText(display.numbersLine);
+        form.ctl<QLabel>(QStringLiteral("Label35"))->setText(display.numbersLine);
+        form.ctl<QLabel>(QStringLiteral("Label13"))->setText(display.crossSumLine);
     }
     for (int row = 0; row < 14; ++row) {
         const auto& label = view.labels[static_cast<size_t>(row)];
@@ -123,7 +123,7 @@ void HistorySearchActions::SpeedButton4Click()
     params.saturday = window.saturday;
     params.wednesday = window.wednesday;
     params.stopAt = *stopAt;
-    params.losNr = m_form.f.LosNr;
+    params.slipNumber = m_form.f.LosNr;
     params.messages = window.messages;
     for (int r = 0; r < 14; ++r)
         for (int c = 0; c < 6; ++c)

@@ -243,7 +243,7 @@ void AnalysisActions::runParameterAnalysis()
         payouts = std::make_shared<const draws::PayoutTable>(std::move(*stored));
     else
         m_form.setStatusPanel(1, stored.error().message);
-    input.losNr = m_form.f.LosNr;
+    input.slipNumber = m_form.f.LosNr;
 
     m_generatorStop->store(false);
     const auto stopText = [this] { return m_form.message(16); };

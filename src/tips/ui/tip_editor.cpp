@@ -102,7 +102,7 @@ void TipEditor::SpeedButton11Click()
     }
     // The generator holds the check off while it fills the grid; the rows
     // kept must still be checked.
-    const QScopedValueRollback checks(m_form.f.sortieren, true);
+    const QScopedValueRollback checks(m_form.f.checkEnabled, true);
     runTipCheck();
 }
 

@@ -43,7 +43,7 @@ public:
     {
         while (m_cursors-- > 0)
             QApplication::restoreOverrideCursor();
-        m_form.f.sortieren = true;
+        m_form.f.checkEnabled = true;
         m_form.f.Berechnunglaeuft = false;
         m_form.hideProgress();
         if (m_button)
@@ -215,7 +215,7 @@ void TipGenerator::run(const QString& stopCaption)
     RunState state(m_form, m_button, m_running);
     m_stopRequested = false;
     m_button->setText(stopCaption);
-    m_form.f.sortieren = false;
+    m_form.f.checkEnabled = false;
     WindowParameterSource parameters(m_form);
     const GeneratorParameters atStart = parameters.read();
     m_form.f.LaufMax = atStart.budgetThousands * 1000;
@@ -240,7 +240,7 @@ void TipGenerator::run(const QString& stopCaption)
     if (m_form.ops.SpeedButton5Click)
         m_form.ops.SpeedButton5Click();
     m_editor.SpeedButton11Click();
-    m_form.f.sortieren = false;
+    m_form.f.checkEnabled = false;
 
     // The draw search has set DateTimePicker1 to the draw it shows: the
     // statistics, the pool and (reading the picker at every attempt) the
@@ -280,7 +280,7 @@ void TipGenerator::run(const QString& stopCaption)
     WindowTipRows rows(m_form);
     m_last = runRowPhase(input, parameters, rows, windowCallbacks());
 
-    m_form.f.sortieren = true;
+    m_form.f.checkEnabled = true;
     state.normalCursor();
     state.restoreCaption();
     if (m_form.ops.SpeedButton5Click)
