@@ -1,6 +1,6 @@
 #include "draws/ui/shown_draw_file.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 
 namespace tw::draws::ui {
 
