@@ -2,11 +2,11 @@
 // table, optionally followed by a line "%%" and a translation table.
 #include "fuzz_support.h"
 
-#include "app/caption_table.h"
+#include "shell/caption_table.h"
 #include "core/legacy_text.h"
 
 using namespace tw;
-using namespace tw::app;
+using namespace tw::shell;
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "app/ui/instance_guard.h"
-#include "app/ui/language_switch.h"
-#include "app/ui/main_window.h"
+#include "shell/ui/language_switch.h"
+#include "shell/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
@@ -243,8 +243,8 @@ void nameTheProgram()
 
 int exportCaptionTables(const QString& file)
 {
-    const std::unique_ptr<tw::app::ui::Windows> windows = tw::app::ui::createWindows();
-    const tw::Status written = tw::app::ui::exportCaptionTables(windows->inCreationOrder(), file);
+    const std::unique_ptr<tw::shell::ui::Windows> windows = tw::app::ui::createWindows();
+    const tw::Status written = tw::shell::ui::exportCaptionTables(windows->inCreationOrder(), file);
     if (!written) {
         qCritical("%s", qPrintable(written.error().message));
         return 1;

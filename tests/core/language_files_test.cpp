@@ -1,6 +1,6 @@
-#include "app/caption_table.h"
-#include "app/language_files.h"
-#include "app/languages.h"
+#include "shell/caption_table.h"
+#include "shell/language_files.h"
+#include "shell/languages.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
-using namespace tw::app;
+using namespace tw::shell;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The text files of Windows origin: the code page, the byte-order marks, the
 // line breaks of every format, and every reader fed the same documents in
 // every encoding and with every line break a file may come with.
-#include "app/language_files.h"
+#include "shell/language_files.h"
 #include "core/legacy_text.h"
 #include "core/program_texts.h"
 #include "core/settings_store.h"
@@ -317,7 +317,7 @@ std::vector<Format> formats()
          {"Form1", "BitBtn4", "Gebühr 2 € – „Tipp“", "", "204"},
          [](const QByteArray& b) {
              test::TempHome h;
-             return linesOr(app::readLanguageLines(written(h, b)));
+             return linesOr(shell::readLanguageLines(written(h, b)));
          },
          Reads::Document,
          Reads::Document,

@@ -1,7 +1,7 @@
 // The historical analyses in the real main window over the bundled history:
 // the reports the core computes, written into Home and opened, the weight
 // list box put back, the questions, the cancel by a second click.
-#include "app/ui/window_job.h"
+#include "shell/ui/window_job.h"
 #include "core/background_job.h"
 #include "core/messages.h"
 #include "core/random.h"
@@ -33,7 +33,7 @@
 #include <semaphore>
 
 using namespace tw;
-using tw::app::ui::TForm1;
+using tw::shell::ui::TForm1;
 
 namespace {
 

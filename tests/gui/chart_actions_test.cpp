@@ -2,7 +2,7 @@
 // shortcut fills its chart with what its statistic computes over the draw
 // file and the window controls, switches tabs or not, and the main chart
 // keeps what it shows for the features that read it back.
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
@@ -40,7 +40,7 @@ inline void PrintTo(const ChartPoint& p, std::ostream* os)
 
 using namespace tw;
 using namespace tw::stats;
-using tw::app::ui::TForm1;
+using tw::shell::ui::TForm1;
 using tw::stats::ui::ChartView;
 
 namespace {

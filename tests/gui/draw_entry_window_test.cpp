@@ -3,8 +3,8 @@
 // shown modally, as a user would.
 #include "gui/draw_window_support.h"
 
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_entry_dialog.h"
@@ -20,7 +20,7 @@
 using namespace tw;
 using namespace tw::draws;
 using namespace tw::test;
-using tw::app::ui::TForm1;
+using tw::shell::ui::TForm1;
 namespace dui = tw::draws::ui;
 
 namespace {
@@ -49,7 +49,7 @@ class EntryWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        windows = app::ui::createWindows();
+        windows = tw::app::ui::createWindows();
         form = windows->form1;
         dialog = windows->form3;
         form->f.Home = home.path() + QLatin1Char('/');
@@ -114,7 +114,7 @@ protected:
     DialogsInstalled answering;
     std::vector<DrawRecord> base;
     std::vector<DayCount> searchedAt;
-    std::unique_ptr<app::ui::Windows> windows;
+    std::unique_ptr<shell::ui::Windows> windows;
     TForm1* form = nullptr;
     dui::TForm3* dialog = nullptr;
 };

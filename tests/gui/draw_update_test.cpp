@@ -32,7 +32,7 @@
 using namespace tw;
 using namespace tw::draws;
 using namespace tw::test;
-using tw::app::ui::TForm1;
+using tw::shell::ui::TForm1;
 namespace dui = tw::draws::ui;
 
 namespace {
@@ -143,7 +143,7 @@ protected:
     RecordingFetch fetch;
     std::unique_ptr<ServiceProcess> service;
     std::vector<DayCount> searchedAt;
-    std::unique_ptr<app::ui::Windows> windows; // last: goes first, before the service
+    std::unique_ptr<shell::ui::Windows> windows; // last: goes first, before the service
     TForm1* form = nullptr;
     dui::DrawDatabaseActions* actions = nullptr;
 };

@@ -1,8 +1,8 @@
 // A whole running program switched through every language: no window keeps
 // a text of the language shown before, and nothing the program wrote itself
 // stays German when another language is chosen.
-#include "app/languages.h"
-#include "app/ui/main_window.h"
+#include "shell/languages.h"
+#include "shell/ui/main_window.h"
 #include "draw_program_fixture.h"
 #include "print/ui/print_settings_dialog.h"
 #include "stats/ui/chart_view.h"
@@ -259,7 +259,7 @@ protected:
             ASSERT_TRUE(QFile::copy(land.filePath(name), home.file("land/" + name)));
         writeDraws(tw::test::smallHistory());
         start();
-        for (const auto& language : tw::app::kLanguages) {
+        for (const auto& language : tw::shell::kLanguages) {
             const QString code = QString::fromLatin1(language.code);
             phrases[code] = phrasesOf(code);
             words[code] = wordsOfPhrases(phrases[code]);
@@ -414,11 +414,11 @@ TEST_F(EveryLanguage, NoWindowShowsTextOfAnotherLanguage)
     // windows show what was done in the language before, translated; then
     // the same play again in the new language.
     std::vector<int> order;
-    for (int i = 1; i < static_cast<int>(tw::app::kLanguages.size()); ++i)
+    for (int i = 1; i < static_cast<int>(tw::shell::kLanguages.size()); ++i)
         order.push_back(i);
     order.push_back(0);
     for (int index : order) {
-        const QString code = QString::fromLatin1(tw::app::kLanguages[static_cast<size_t>(index)].code);
+        const QString code = QString::fromLatin1(tw::shell::kLanguages[static_cast<size_t>(index)].code);
         SCOPED_TRACE(code.toStdString());
         form().ops.switchLanguage(index);
         QCoreApplication::processEvents();

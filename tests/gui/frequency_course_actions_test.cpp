@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
-using tw::app::ui::TForm1;
+using tw::shell::ui::TForm1;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "Tipps berechnen" in the real main window over the bundled history: the
 // rows written, locked rows, the stop button, a used-up budget, the weight
 // list, and the same tips as the core for the same Glückszahl.
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "core/random.h"
 #include "draws/draw_file.h"
@@ -32,7 +32,7 @@
 #include <set>
 
 using namespace tw;
-using tw::app::ui::TForm1;
+using tw::shell::ui::TForm1;
 using tw::tips::Tip;
 
 namespace {

@@ -1,7 +1,7 @@
 // "Tipps in DB suchen" in the running program: the stop count from the input
 // dialog, the draws shown on the way, the question on a hit and its No, the
 // run to the end of the window, and ending the search by a second click.
-#include "app/ui/window_job.h"
+#include "shell/ui/window_job.h"
 #include "core/background_job.h"
 #include "core/messages.h"
 #include "draws/draw_display.h"
@@ -27,7 +27,7 @@
 #include <set>
 
 using namespace tw;
-using tw::app::ui::TForm1;
+using tw::shell::ui::TForm1;
 
 namespace {
 

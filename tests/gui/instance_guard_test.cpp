@@ -1,7 +1,7 @@
 // One copy of the program per Home: a second copy finds the first, can
 // bring it to the front, or opens read-only and then writes nothing.
 #include "app/ui/instance_guard.h"
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 #include "app/ui/program.h"
 #include "draw_program_fixture.h"
 

@@ -1,11 +1,11 @@
 // The shipped language files in the running windows: the base table is the
 // export of the windows as they are, every language switches captions,
 // hints, radio items and messages, and "Deutsch" brings the design back.
-#include "app/language_files.h"
-#include "app/languages.h"
-#include "app/ui/language_switch.h"
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
+#include "shell/language_files.h"
+#include "shell/languages.h"
+#include "shell/ui/language_switch.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "core/messages.h"
 #include "core/program_texts.h"
@@ -27,7 +27,8 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
-using namespace tw::app;
+using namespace tw::shell;
+using namespace tw::shell::ui;
 using namespace tw::app::ui;
 
 namespace {
@@ -84,7 +85,7 @@ class ShippedLanguages : public ::testing::Test
 protected:
     void SetUp() override
     {
-        windows = createWindows();
+        windows = tw::app::ui::createWindows();
         form = windows->form1;
         form->f.Home = landDir().chopped(4); // the asset folder, with its separator
     }

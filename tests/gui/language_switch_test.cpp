@@ -1,9 +1,9 @@
-#include "app/form_fields.h"
-#include "app/language_files.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/language_menu.h"
-#include "app/ui/language_switch.h"
-#include "app/ui/widgets.h"
+#include "shell/form_fields.h"
+#include "shell/language_files.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/language_menu.h"
+#include "shell/ui/language_switch.h"
+#include "shell/ui/widgets.h"
 #include "core/legacy_text.h"
 #include "core/messages.h"
 #include "support/test_support.h"
@@ -32,8 +32,8 @@
 #include <memory>
 
 using namespace tw;
-using namespace tw::app;
-using namespace tw::app::ui;
+using namespace tw::shell;
+using namespace tw::shell::ui;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "exchange/ui/mailer_form.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "exchange/ui/session_vault.h"
 
 #include "support/smtp_test_server.h"

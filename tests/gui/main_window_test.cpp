@@ -1,10 +1,10 @@
 // The main window: every named control with its design values, the tip
 // grid rules, row locks, spinner couplings, tab change, links and menus.
-#include "app/tip_grid.h"
-#include "app/ui/control_inventory.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
+#include "shell/tip_grid.h"
+#include "shell/ui/control_inventory.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "support/test_support.h"
 
@@ -30,9 +30,9 @@
 
 #include <gtest/gtest.h>
 
-using tw::app::ui::ControlKind;
-using tw::app::ui::ControlSpec;
-using tw::app::ui::TForm1;
+using tw::shell::ui::ControlKind;
+using tw::shell::ui::ControlSpec;
+using tw::shell::ui::TForm1;
 using tw::ui::UpDown;
 
 namespace {
@@ -139,7 +139,7 @@ bool hasClassOf(QWidget* w, ControlKind kind)
 // hint, tag, range, default or visibility other than designed.
 TEST_F(MainWindowTest, EveryNamedControlHasItsDesignValues)
 {
-    for (const ControlSpec& spec : tw::app::ui::controlInventory()) {
+    for (const ControlSpec& spec : tw::shell::ui::controlInventory()) {
         SCOPED_TRACE(spec.name.toStdString());
         const QList<QWidget*> found = form->findChildren<QWidget*>(spec.name);
         ASSERT_EQ(found.size(), 1) << "objectName must be unique";
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, EveryNamedControlHasItsDesignValues)
         }
     }
     // Visiting the pages last: a page change adjusts a range on purpose.
-    for (const ControlSpec& spec : tw::app::ui::controlInventory()) {
+    for (const ControlSpec& spec : tw::shell::ui::controlInventory()) {
         SCOPED_TRACE(spec.name.toStdString());
         showPage(spec.page);
         EXPECT_EQ(form->findChild<QWidget*>(spec.name)->isVisible(), spec.visible);
@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, EveryNamedControlHasItsDesignValues)
 TEST_F(MainWindowTest, PagesStandInDesignOrder)
 {
     QMap<QString, int> next;
-    for (const auto& page : tw::app::ui::pageInventory()) {
+    for (const auto& page : tw::shell::ui::pageInventory()) {
         SCOPED_TRACE(page.name.toStdString());
         auto* control = form->ctl<QTabWidget>(page.parentControl);
         const int index = next[page.parentControl]++;
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, TypingIntoATipFieldAppliesTheRuleAfterEachKey)
 TEST_F(MainWindowTest, ClickingARowLabelTogglesTheLock)
 {
     const QColor windowText = QGuiApplication::palette().color(QPalette::WindowText);
-    for (int row = 1; row <= tw::app::kTipRows; ++row) {
+    for (int row = 1; row <= tw::shell::kTipRows; ++row) {
         SCOPED_TRACE(row);
         QLabel* label = form->rowLabel(row);
         EXPECT_FALSE(form->rowLocked(row));

@@ -2,8 +2,8 @@
 // into Home, and that PDF, read back as text, is the book the Markdown
 // chapters describe: every chapter, a contents page whose page numbers are
 // right, the screenshots, A4 pages.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
 #include "support/test_support.h"
@@ -129,7 +129,7 @@ protected:
     }
 
     RecordingDialogs dialogs;
-    std::unique_ptr<app::ui::Windows> windows;
+    std::unique_ptr<shell::ui::Windows> windows;
 };
 
 } // namespace

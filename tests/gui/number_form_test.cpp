@@ -1,6 +1,6 @@
 #include "tips/ui/number_form.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "core/random.h"
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
 // The online hand-over in a running program: the print settings window in
 // its hand-over variant and back, the slip number rules, the values kept,
 // and each target against real files and the stand-in number service.
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/service_process.h"
@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
+using namespace tw::shell::ui;
 using namespace tw::app::ui;
 using tw::exchange::ui::OnlineHandOverActions;
 using tw::print::ui::TForm5;

@@ -1,6 +1,6 @@
 #include "draw_program_fixture.h"
 
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 #include "core/home.h"
 #include "draws/payout_store.h"
 #include "popularity/popularity_text.h"

@@ -2,7 +2,7 @@
 // a temporary program folder, the dialogs answered by a fake, the print
 // settings window played by the test and the preview accepted by printing
 // straight to a PDF file, which is read back.
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
+using namespace tw::shell::ui;
 using namespace tw::app::ui;
 using tw::print::ui::SlipPrintWiring;
 using tw::print::ui::TForm4;

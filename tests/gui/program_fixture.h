@@ -3,8 +3,8 @@
 // The whole program as the GUI tests start it: one run on a temporary Home,
 // with a pinned clock and no network, shown and through its start-up
 // sequence before a test looks.
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
 #include "core/date.h"
@@ -57,7 +57,7 @@ inline app::ui::Program::Options programOptions(const TempHome& home, DayCount t
 // (the update from the number service) ended.
 inline ::testing::AssertionResult startUp(app::ui::Program& program, int timeoutMs = 10000)
 {
-    QSignalSpy shown(&program.form(), &app::ui::TForm1::firstShown);
+    QSignalSpy shown(&program.form(), &shell::ui::TForm1::firstShown);
     program.form().show();
     if (shown.isEmpty() && !shown.wait(timeoutMs))
         return ::testing::AssertionFailure() << "the main window's first show was never handled";
@@ -87,8 +87,8 @@ protected:
         ASSERT_TRUE(startUp(*program));
     }
 
-    app::ui::TForm1& form() const { return program->form(); }
-    app::ui::Windows& windows() const { return program->windows(); }
+    shell::ui::TForm1& form() const { return program->form(); }
+    shell::ui::Windows& windows() const { return program->windows(); }
     QString settingsPath() const { return programSettingsPath(home); }
 
     TempHome home;
@@ -122,10 +122,10 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    app::ui::TForm1& form() const { return *windows->form1; }
+    shell::ui::TForm1& form() const { return *windows->form1; }
 
     TempHome home;
-    std::unique_ptr<app::ui::Windows> windows;
+    std::unique_ptr<shell::ui::Windows> windows;
 };
 
 } // namespace tw::test

@@ -1,4 +1,4 @@
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "exchange/ui/click_script_actions.h"
 #include "exchange/ui/script_choice_dialog.h"
 #include "support/test_support.h"

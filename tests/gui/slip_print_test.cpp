@@ -4,8 +4,8 @@
 #include "print/ui/slip_positioning.h"
 #include "print/ui/slip_print.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "support/test_support.h"
 
@@ -70,7 +70,7 @@ struct SlipPrintRig
     TForm5 form5{&printers, &form8};
     TForm4 form4;
     RecordingDialogs dialogs;
-    app::FormFields fields;
+    shell::FormFields fields;
     SlipPrintOptions options;
     SlipPrintServices services;
     bool previewed = false;

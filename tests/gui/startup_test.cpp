@@ -1,8 +1,8 @@
 // Start-up and shutdown: every setting survives a restart, the guarded
 // groups end silently on a value of the wrong kind, and a first start on an
 // empty folder is useful at once.
-#include "app/ui/dialogs.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 #include "draw_program_fixture.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
+using namespace tw::shell::ui;
 using namespace tw::app::ui;
 
 namespace {

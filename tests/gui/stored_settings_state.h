@@ -4,10 +4,10 @@
 // field and core reading a stored value reaches, one line each, so that a
 // file written by an earlier version can be checked to load to the same
 // state.
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 #include "app/ui/program.h"
-#include "app/ui/widgets.h"
-#include "app/ui/windows.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui/windows.h"
 #include "core/service_settings.h"
 #include "exchange/handover_preparation.h"
 #include "exchange/handover_settings.h"
@@ -54,7 +54,7 @@ inline QString controlState(QWidget* root, const QString& name)
 inline QStringList storedSettingsState(app::ui::Program& program, DayCount today)
 {
     QStringList out;
-    app::ui::TForm1& f = program.form();
+    shell::ui::TForm1& f = program.form();
     auto form1 = [&](const QString& name) {
         out << QStringLiteral("Form1.%1=%2").arg(name, controlState(&f, name));
     };
@@ -100,7 +100,7 @@ inline QStringList storedSettingsState(app::ui::Program& program, DayCount today
                    .arg(printers->currentPrinterIndex())
                    .arg(printers->landscape());
 
-    const app::FormFields& ff = f.f;
+    const shell::FormFields& ff = f.f;
     out << QStringLiteral("Fields.neuerSchein=%1").arg(ff.neuerSchein)
         << QStringLiteral("Fields.LosNr=\"%1\"").arg(ff.LosNr)
         << QStringLiteral("Fields.TippTop=%1").arg(ff.TippTop)

@@ -17,7 +17,7 @@
 #include <functional>
 
 using namespace tw;
-using tw::app::ui::TForm1;
+using tw::shell::ui::TForm1;
 using tw::tips::ui::TForm6;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "exchange/ui/tip_file_actions.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "core/messages.h"
 #include "exchange/tip_file.h"
 #include "support/test_support.h"
@@ -46,7 +46,7 @@ struct AnsweringDialogs : tw::ui::Dialogs
 struct GridForm
 {
     QWidget form;
-    app::FormFields fields;
+    shell::FormFields fields;
     AnsweringDialogs dialogs;
     TipFileContext ctx;
     int checks = 0;

@@ -1,6 +1,6 @@
 // The e-mail button of the main window: the filled rows and the evaluation
 // link go into the mail window, which opens modally.
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/service_settings.h"
 #include "exchange/ui/mailer_form.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace tw;
+using namespace tw::shell::ui;
 using namespace tw::app::ui;
 
 namespace {

@@ -1,7 +1,7 @@
 // What a person meets on the screen: questions that can be read whole,
 // windows that carry the program's icon, layouts that leave nothing cut.
-#include "app/ui/dialogs.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
 #include "core/http_client.h"

@@ -1,7 +1,7 @@
 // The program's windows: created in program order, owned by the program,
 // each with the controls that start-up and shutdown read and write.
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/printer_layer.h"

@@ -1,8 +1,8 @@
 #include "app/ui/features.h"
 
-#include "app/ui/language_menu.h"
-#include "app/ui/main_window.h"
-#include "app/ui/windows.h"
+#include "shell/ui/language_menu.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/windows.h"
 #include "core/random.h"
 #include "draws/ui/archive_import_actions.h"
 #include "draws/ui/draw_database_actions.h"
@@ -19,6 +19,9 @@
 #include "tips/ui/tip_generator.h"
 
 namespace tw::app::ui {
+
+using namespace tw::shell;
+using namespace tw::shell::ui;
 
 // Each subsystem's window code (draw stepping and update, charts, generator,
 // tip check, printing, hand-over, mail, languages) is created here: it finds

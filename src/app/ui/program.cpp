@@ -1,10 +1,12 @@
 #include "app/ui/program.h"
 
-#include "app/languages.h"
+#include "app/ui/windows.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/qt_translations.h"
+#include "shell/languages.h"
+
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/qt_translations.h"
 #include "core/background_job.h"
 #include "core/home.h"
 #include "core/program_texts.h"
@@ -24,6 +26,9 @@
 #include <algorithm>
 
 namespace tw::app::ui {
+
+using namespace tw::shell;
+using namespace tw::shell::ui;
 
 Program::Options Program::defaultOptions(const QStringList& arguments)
 {

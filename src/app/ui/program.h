@@ -1,16 +1,22 @@
 #pragma once
 
 #include "app/ui/startup.h"
-#include "app/ui/windows.h"
+#include "shell/ui/windows.h"
 #include "core/http_client.h"
 #include "core/settings_store.h"
 
 #include <functional>
 #include <memory>
 
+namespace tw::shell::ui {
+class TForm1;
+struct Windows;
+} // namespace tw::shell::ui
+
 namespace tw::app::ui {
 
-class TForm1;
+using tw::shell::ui::TForm1;
+using tw::shell::ui::Windows;
 
 // One run of the program: the windows, the settings store and the start-up
 // and shutdown sequences hung on the main window's first show and close.

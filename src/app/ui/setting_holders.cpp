@@ -1,6 +1,6 @@
 #include "app/ui/setting_holders.h"
 
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 #include "core/date.h"
 
 #include <QAbstractButton>
@@ -11,6 +11,9 @@
 #include <QWidget>
 
 namespace tw::app::ui {
+
+using namespace tw::shell;
+using namespace tw::shell::ui;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/ui/startup.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "app/ui/setting_holders.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "core/startup_settings.h"
 #include "draws/draw_file.h"
@@ -22,6 +22,9 @@
 #include <functional>
 
 namespace tw::app::ui {
+
+using namespace tw::shell;
+using namespace tw::shell::ui;
 
 namespace {
 

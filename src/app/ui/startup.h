@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "app/form_fields.h"
-#include "app/ui/operations.h"
+#include "shell/form_fields.h"
+#include "shell/ui/operations.h"
 #include "core/settings_store.h"
+#include "shell/ui/print_settings_access.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,25 +15,10 @@ class QWidget;
 
 namespace tw::app::ui {
 
-// What start-up and shutdown need of the print settings window beyond its
-// named controls: the printer and paper choice live in the printer layer.
-// The stored printer, paper and orientation ("Drucker", "Drucker_Papier",
-// "Drucker_Richtung"; nothing where a value is not stored).
-struct StoredPrinterSettings
-{
-    std::optional<int> printer;
-    std::optional<QString> paper;
-    std::optional<int> landscape; // 1 landscape, 0 portrait
-};
-
-class PrintSettingsAccess
-{
-public:
-    virtual ~PrintSettingsAccess() = default;
-    // Kept until the print settings are first needed: choosing a printer and
-    // reading its papers asks the print system, which a start need not wait for.
-    virtual void restorePrinterSettings(const StoredPrinterSettings& stored) = 0;
-};
+using tw::shell::FormFields;
+using tw::shell::ui::Operations;
+using tw::shell::ui::PrintSettingsAccess;
+using tw::shell::ui::StoredPrinterSettings;
 
 struct StartupContext
 {

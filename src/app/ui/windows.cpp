@@ -1,7 +1,7 @@
 #include "app/ui/windows.h"
 
 #include "app/ui/features.h"
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 #include "draws/ui/draw_entry_dialog.h"
 #include "exchange/ui/mailer_form.h"
 #include "exchange/ui/script_choice_dialog.h"
@@ -11,7 +11,9 @@
 #include "print/ui/slip_positioning.h"
 #include "tips/ui/number_form.h"
 
-namespace tw::app::ui {
+// The windows are the features' own classes: the shell only names them, so
+// the list that owns them is completed here, where all of them are known.
+namespace tw::shell::ui {
 
 Windows::~Windows()
 {
@@ -38,6 +40,10 @@ QWidget* Windows::form6Widget() const
 {
     return form6;
 }
+
+} // namespace tw::shell::ui
+
+namespace tw::app::ui {
 
 std::unique_ptr<Windows> createWindows()
 {

@@ -1,7 +1,7 @@
 #include "draws/ui/archive_import_actions.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "core/program_texts.h"
 #include "core/service_settings.h"
 #include "draws/payout_store.h"
@@ -25,7 +25,7 @@ constexpr int kListedDisagreements = 20;
 
 } // namespace
 
-ArchiveImportActions::ArchiveImportActions(app::ui::TForm1& form, DrawDatabaseActions& database)
+ArchiveImportActions::ArchiveImportActions(shell::ui::TForm1& form, DrawDatabaseActions& database)
     : QObject(&form), m_form(form), m_database(database)
 {
     setObjectName(QStringLiteral("ArchiveImportActions"));
@@ -119,7 +119,7 @@ void ArchiveImportActions::finish(const Result<ArchiveImportReport>& report)
         m_form.ops.showPayouts();
 }
 
-void installArchiveImport(app::ui::TForm1& form)
+void installArchiveImport(shell::ui::TForm1& form)
 {
     if (auto* database = form.findChild<DrawDatabaseActions*>())
         new ArchiveImportActions(form, *database);

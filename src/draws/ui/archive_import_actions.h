@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -24,7 +24,7 @@ class ArchiveImportActions : public QObject
 {
     Q_OBJECT
 public:
-    ArchiveImportActions(app::ui::TForm1& form, DrawDatabaseActions& database);
+    ArchiveImportActions(shell::ui::TForm1& form, DrawDatabaseActions& database);
 
     void ArchivImportierenClick();
     void ArchivLadenClick();
@@ -33,10 +33,10 @@ private:
     void start(const QString& source, bool web);
     void finish(const Result<ArchiveImportReport>& report);
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     DrawDatabaseActions& m_database;
 };
 
-void installArchiveImport(app::ui::TForm1& form);
+void installArchiveImport(shell::ui::TForm1& form);
 
 } // namespace tw::draws::ui

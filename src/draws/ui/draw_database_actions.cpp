@@ -1,9 +1,9 @@
 #include "draws/ui/draw_database_actions.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/window_job.h"
-#include "app/ui/windows.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_job.h"
+#include "shell/ui/windows.h"
 #include "core/program_texts.h"
 #include "core/service_settings.h"
 #include "draws/draw_display.h"
@@ -38,12 +38,12 @@ const char* const kJobMenuItems[] = {"Aktualisieren1", "ArchivImportieren1"};
 
 } // namespace
 
-DrawDatabaseActions::DrawDatabaseActions(app::ui::TForm1& form)
+DrawDatabaseActions::DrawDatabaseActions(shell::ui::TForm1& form)
     : QObject(&form), m_form(form), m_fetch(HttpClient::sessionFetcher()),
       m_today([] { return dayCount(QDate::currentDate()); })
 {
     setObjectName(QStringLiteral("DrawDatabaseActions"));
-    m_job = new app::ui::WindowJob(form, QStringLiteral("DrawDatabaseJob"), this);
+    m_job = new shell::ui::WindowJob(form, QStringLiteral("DrawDatabaseJob"), this);
     m_job->setStopButton(m_form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton8")));
 
     auto click = [this](const char* name, void (DrawDatabaseActions::*handler)()) {
@@ -365,7 +365,7 @@ void DrawDatabaseActions::BitBtn4Click()
     runDrawSearch();
 }
 
-void installDrawDatabase(app::ui::TForm1& form)
+void installDrawDatabase(shell::ui::TForm1& form)
 {
     auto* actions = new DrawDatabaseActions(form);
     form.ops.TippwerkClick = [actions] { actions->TippwerkClick(); };

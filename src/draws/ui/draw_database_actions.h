@@ -8,10 +8,10 @@
 
 #include <functional>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 class WindowJob;
-} // namespace tw::app::ui
+} // namespace tw::shell::ui
 
 namespace tw::draws {
 struct UpdateOutcome;
@@ -30,7 +30,7 @@ class DrawDatabaseActions : public QObject
 {
     Q_OBJECT
 public:
-    explicit DrawDatabaseActions(app::ui::TForm1& form);
+    explicit DrawDatabaseActions(shell::ui::TForm1& form);
     ~DrawDatabaseActions() override;
 
     // Update (BitBtn1, SpeedButton10, menu "Aktualisieren", start-up).
@@ -78,8 +78,8 @@ private:
     DayCount pickerDay(const char* name) const;
     void setPickerDay(DayCount day);
 
-    app::ui::TForm1& m_form;
-    app::ui::WindowJob* m_job = nullptr;
+    shell::ui::TForm1& m_form;
+    shell::ui::WindowJob* m_job = nullptr;
     HttpFetch m_fetch;
     bool m_readOnly = false;
     std::function<DayCount()> m_today;
@@ -87,6 +87,6 @@ private:
 
 // Creates the actions on the form, connects its buttons and offers the
 // update to start-up (form.ops.TippwerkClick, form.ops.afterDrawJob).
-void installDrawDatabase(app::ui::TForm1& form);
+void installDrawDatabase(shell::ui::TForm1& form);
 
 } // namespace tw::draws::ui

@@ -1,6 +1,6 @@
 #include "draws/ui/draw_entry_dialog.h"
 
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 #include "core/date.h"
 
 #include <QDateEdit>

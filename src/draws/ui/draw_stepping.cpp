@@ -1,7 +1,7 @@
 #include "draws/ui/draw_stepping.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "draws/draw_display.h"
 #include "draws/ui/draw_view.h"
 
@@ -13,7 +13,7 @@ namespace tw::draws::ui {
 
 namespace {
 
-bool checked(const app::ui::TForm1& form, const char* name)
+bool checked(const shell::ui::TForm1& form, const char* name)
 {
     auto* box = form.findChild<QCheckBox*>(QString::fromLatin1(name));
     return box && box->isChecked();
@@ -21,7 +21,7 @@ bool checked(const app::ui::TForm1& form, const char* name)
 
 } // namespace
 
-DrawStepping::DrawStepping(app::ui::TForm1& form) : QObject(&form), m_form(form)
+DrawStepping::DrawStepping(shell::ui::TForm1& form) : QObject(&form), m_form(form)
 {
     for (const char* name : {"SpeedButton6", "SpeedButton30", "SpeedButton19"}) {
         if (auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name)))
@@ -45,7 +45,7 @@ void DrawStepping::SpeedButton7Click()
 
 void DrawStepping::step(Direction direction)
 {
-    app::FormFields& f = m_form.f;
+    shell::FormFields& f = m_form.f;
     const QString path = f.drawFilePath();
     Result<DrawSnapshot> snapshot = readDrawFile(path);
     if (!snapshot) {
@@ -74,7 +74,7 @@ void DrawStepping::step(Direction direction)
         m_form.ops.Komplettcheck();
 }
 
-void installDrawStepping(app::ui::TForm1& form)
+void installDrawStepping(shell::ui::TForm1& form)
 {
     new DrawStepping(form);
     followLanguageSwitches(form);

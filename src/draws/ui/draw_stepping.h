@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -15,7 +15,7 @@ class DrawStepping : public QObject
 {
     Q_OBJECT
 public:
-    explicit DrawStepping(app::ui::TForm1& form);
+    explicit DrawStepping(shell::ui::TForm1& form);
 
     // SpeedButton6, SpeedButton30 (Super 6 tab), SpeedButton19 (Spiel 77 tab).
     void SpeedButton6Click();
@@ -26,10 +26,10 @@ private:
     enum class Direction { Previous, Next };
     void step(Direction direction);
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
 };
 
 // Creates the stepping on the form and connects its six buttons.
-void installDrawStepping(app::ui::TForm1& form);
+void installDrawStepping(shell::ui::TForm1& form);
 
 } // namespace tw::draws::ui

@@ -1,6 +1,6 @@
 #include "draws/ui/draw_view.h"
 
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kTailNoticeProperty = "tw_drawFileTailNotice";
 
-void setLabel(app::ui::TForm1& form, const char* name, const QString& text)
+void setLabel(shell::ui::TForm1& form, const char* name, const QString& text)
 {
     if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name)))
         label->setText(text);
@@ -22,9 +22,9 @@ void setLabel(app::ui::TForm1& form, const char* name, const QString& text)
 
 } // namespace
 
-void showDraw(app::ui::TForm1& form, const DrawDisplay& display, int position)
+void showDraw(shell::ui::TForm1& form, const DrawDisplay& display, int position)
 {
-    app::FormFields& f = form.f;
+    shell::FormFields& f = form.f;
     f.Position = position;
     f.Datum1 = display.day;
     f.Zahl = display.numbers;
@@ -46,12 +46,12 @@ void showDraw(app::ui::TForm1& form, const DrawDisplay& display, int position)
     }
 }
 
-void followLanguageSwitches(app::ui::TForm1& form)
+void followLanguageSwitches(shell::ui::TForm1& form)
 {
     auto before = std::make_shared<DrawLineWords>();
-    QObject::connect(&form, &app::ui::TForm1::languageAboutToSwitch, &form,
+    QObject::connect(&form, &shell::ui::TForm1::languageAboutToSwitch, &form,
                      [&form, before] { *before = drawLineWords(form.f.Datum1); });
-    QObject::connect(&form, &app::ui::TForm1::languageSwitched, &form, [&form, before] {
+    QObject::connect(&form, &shell::ui::TForm1::languageSwitched, &form, [&form, before] {
         const DrawLineWords now = drawLineWords(form.f.Datum1);
         for (const char* name : {"Label77", "Label79", "Label29", "Label13", "Label35"})
             if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name)))
@@ -59,7 +59,7 @@ void followLanguageSwitches(app::ui::TForm1& form)
     });
 }
 
-void updateZusatzBox(app::ui::TForm1& form, DayCount comparedDate)
+void updateZusatzBox(shell::ui::TForm1& form, DayCount comparedDate)
 {
     updateZusatzBox(form.findChild<QCheckBox*>(QStringLiteral("CheckBox35")), comparedDate);
 }
@@ -74,7 +74,7 @@ void updateZusatzBox(QAbstractButton* box, DayCount comparedDate)
     box->setVisible(state.visible);
 }
 
-void reportDrawFileTail(app::ui::TForm1& form, const QString& warning)
+void reportDrawFileTail(shell::ui::TForm1& form, const QString& warning)
 {
     const QString reported = form.property(kTailNoticeProperty).toString();
     if (warning == reported)

@@ -4,7 +4,7 @@
 
 class QAbstractButton;
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -14,21 +14,21 @@ namespace tw::draws::ui {
 // Spiel77Zahl, Super6Zahl, Position), the draw lines Label77, Label79,
 // Label29, Label13 and Label35, and DateTimePicker1. The stepping and the
 // search by date both end here, each with its own lines.
-void showDraw(app::ui::TForm1& form, const DrawDisplay& display, int position);
+void showDraw(shell::ui::TForm1& form, const DrawDisplay& display, int position);
 
 // Check box 35 (the Zusatzzahl in the counting of hits) is offered only
 // while the compared date lies before the end of the Zusatzzahl; otherwise
 // it is unchecked and hidden.
-void updateZusatzBox(app::ui::TForm1& form, DayCount comparedDate);
+void updateZusatzBox(shell::ui::TForm1& form, DayCount comparedDate);
 void updateZusatzBox(QAbstractButton* box, DayCount comparedDate);
 
 // A draw file that ends in a torn record is read without that tail; the
 // user hears of it once in the status bar, not on every step, and again
 // only when the tail changes.
-void reportDrawFileTail(app::ui::TForm1& form, const QString& warning);
+void reportDrawFileTail(shell::ui::TForm1& form, const QString& warning);
 
 // Keeps the draw lines in the language shown: a switch rewrites their
 // weekday, marks and cross sum in the words of the new language.
-void followLanguageSwitches(app::ui::TForm1& form);
+void followLanguageSwitches(shell::ui::TForm1& form);
 
 } // namespace tw::draws::ui

@@ -1,8 +1,8 @@
 #include "evaluation/ui/tip_check.h"
 
-#include "app/tip_grid.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
+#include "shell/tip_grid.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "draws/payout_store.h"
 #include "draws/ui/draw_view.h"
 #include "evaluation/draw_search.h"
@@ -23,7 +23,7 @@
 
 namespace tw::evaluation::ui {
 
-static_assert(std::is_same_v<decltype(app::FormFields::hitClasses), HitClassCounts>,
+static_assert(std::is_same_v<decltype(shell::FormFields::hitClasses), HitClassCounts>,
               "the form keeps the counters of the full check as they are");
 
 namespace {
@@ -69,7 +69,7 @@ void setFont(QLabel* label, FontColour colour)
     label->setPalette(p);
 }
 
-bool checked(const app::ui::TForm1& form, const char* name)
+bool checked(const shell::ui::TForm1& form, const char* name)
 {
     auto* box = form.findChild<QCheckBox*>(QString::fromLatin1(name));
     return box && box->isChecked();
@@ -77,11 +77,11 @@ bool checked(const app::ui::TForm1& form, const char* name)
 
 } // namespace
 
-TipCheck::TipCheck(app::ui::TForm1& form) : QObject(&form), m_form(form), m_sound(new WinSound(this))
+TipCheck::TipCheck(shell::ui::TForm1& form) : QObject(&form), m_form(form), m_sound(new WinSound(this))
 {
-    connect(&form, &app::ui::TForm1::tipCheckRequested, this, &TipCheck::Komplettcheck);
+    connect(&form, &shell::ui::TForm1::tipCheckRequested, this, &TipCheck::Komplettcheck);
     // The winnings below the grid are composed here: put them anew in the new language.
-    connect(&form, &app::ui::TForm1::languageSwitched, this, &TipCheck::rewriteWinnings);
+    connect(&form, &shell::ui::TForm1::languageSwitched, this, &TipCheck::rewriteWinnings);
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton5")))
         connect(button, &QAbstractButton::clicked, this, &TipCheck::SpeedButton5Click);
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn7")))
@@ -150,7 +150,7 @@ void TipCheck::writeSlipLabel(const SlipLabel& slip)
 
 SlipPlay TipCheck::slipPlay() const
 {
-    const app::FormFields& f = m_form.f;
+    const shell::FormFields& f = m_form.f;
     SlipPlay play;
     play.spiel77 = f.SPiel77Ja == 1;
     play.super6 = f.Super6Ja == 1;
@@ -165,7 +165,7 @@ SlipPlay TipCheck::slipPlay() const
 
 void TipCheck::writeWinnings(const Grid& grid, const FullCheckResult& result)
 {
-    const app::FormFields& f = m_form.f;
+    const shell::FormFields& f = m_form.f;
     m_payouts.setPath(f.Home + draws::kPayoutStoreFileName);
     const DayCount day = f.Datum1;
     const draws::DrawPayouts* payouts = m_payouts.find(day);
@@ -181,7 +181,7 @@ void TipCheck::writeWinnings(const Grid& grid, const FullCheckResult& result)
             hits->setToolTip(row.text);
         if (row.prizeClass == 0)
             continue;
-        const QLabel* name = m_form.findChild<QLabel*>(QStringLiteral("Label%1").arg(app::kRowLabel[r - 1]));
+        const QLabel* name = m_form.findChild<QLabel*>(QStringLiteral("Label%1").arg(shell::kRowLabel[r - 1]));
         lines << (name ? name->text() : QString::number(r)) + QStringLiteral(": ") + row.text;
     }
     if (!won.summary.isEmpty())
@@ -192,7 +192,7 @@ void TipCheck::writeWinnings(const Grid& grid, const FullCheckResult& result)
 
 FullCheckInput TipCheck::checkInput() const
 {
-    const app::FormFields& f = m_form.f;
+    const shell::FormFields& f = m_form.f;
     FullCheckInput input;
     input.grid = readGrid();
     input.draw.numbers = f.Zahl;
@@ -218,7 +218,7 @@ void TipCheck::rewriteWinnings()
 
 void TipCheck::Komplettcheck()
 {
-    app::FormFields& f = m_form.f;
+    shell::FormFields& f = m_form.f;
     const FullCheckInput input = checkInput();
     const FullCheckResult result = fullCheck(input);
     f.hitClasses = result.hitClasses;
@@ -238,7 +238,7 @@ void TipCheck::Komplettcheck()
 
 void TipCheck::SpeedButton5Click()
 {
-    app::FormFields& f = m_form.f;
+    shell::FormFields& f = m_form.f;
     auto* picker = m_form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
     const double picked =
         picker ? static_cast<double>(dayCount(picker->date())) : static_cast<double>(f.Datum1);
@@ -275,7 +275,7 @@ void TipCheck::datePicked()
 
 void TipCheck::BitBtn7Click()
 {
-    const app::FormFields& f = m_form.f;
+    const shell::FormFields& f = m_form.f;
     TipListingInput input;
     input.grid = readGrid();
     input.day = f.Datum1;
@@ -293,7 +293,7 @@ void TipCheck::BitBtn7Click()
     tw::ui::showWrittenFile(&m_form, *written);
 }
 
-TipCheck* installTipCheck(app::ui::TForm1& form)
+TipCheck* installTipCheck(shell::ui::TForm1& form)
 {
     auto* check = new TipCheck(form);
     form.ops.Komplettcheck = [check] { check->Komplettcheck(); };

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -20,7 +20,7 @@ class TipCheck : public QObject
 {
     Q_OBJECT
 public:
-    explicit TipCheck(app::ui::TForm1& form);
+    explicit TipCheck(shell::ui::TForm1& form);
 
     // Checks the 14 rows against the draw on display and writes back the
     // sorted rows, field colours, hit and cross-sum labels, the slip-number
@@ -46,7 +46,7 @@ private:
     SlipPlay slipPlay() const;
     void datePicked();
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     WinSound* m_sound = nullptr;
     // The payouts of the draws, for what the rows won.
     draws::PayoutCache m_payouts;
@@ -54,6 +54,6 @@ private:
 
 // Creates the tip check on the form, fills its entries in the form's
 // operations and connects its triggers.
-TipCheck* installTipCheck(app::ui::TForm1& form);
+TipCheck* installTipCheck(shell::ui::TForm1& form);
 
 } // namespace tw::evaluation::ui

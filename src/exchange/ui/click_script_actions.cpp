@@ -1,6 +1,6 @@
 #include "exchange/ui/click_script_actions.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "core/program_texts.h"
 #include "exchange/script_update.h"
 #include "exchange/ui/script_choice_dialog.h"

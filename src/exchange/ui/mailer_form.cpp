@@ -1,6 +1,6 @@
 #include "exchange/ui/mailer_form.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "core/home.h"
 #include "core/program_texts.h"
 #include "exchange/mail_message.h"

@@ -1,9 +1,9 @@
 #include "exchange/ui/online_handover_actions.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
-#include "app/ui/windows.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui/windows.h"
 #include "core/messages.h"
 #include "core/random.h"
 #include "core/service_settings.h"
@@ -86,7 +86,7 @@ print::RandomSource programRandom()
     return [](std::uint32_t n) { return tw::randomSource().below(n); };
 }
 
-QStringList messageTable(const app::ui::TForm1& form)
+QStringList messageTable(const shell::ui::TForm1& form)
 {
     QStringList table;
     for (int n = 0; n <= kMessageCount; ++n)
@@ -96,7 +96,7 @@ QStringList messageTable(const app::ui::TForm1& form)
 
 } // namespace
 
-OnlineHandOverActions::OnlineHandOverActions(app::ui::TForm1& form)
+OnlineHandOverActions::OnlineHandOverActions(shell::ui::TForm1& form)
     : QObject(&form), m_form(form),
       m_glueck(std::make_unique<print::ServiceGlueckChecker>([this] { return numbersHost(); }))
 {
@@ -106,7 +106,7 @@ OnlineHandOverActions::OnlineHandOverActions(app::ui::TForm1& form)
 
 OnlineHandOverActions::~OnlineHandOverActions() = default;
 
-OnlineHandOverActions* OnlineHandOverActions::install(app::ui::TForm1& form)
+OnlineHandOverActions* OnlineHandOverActions::install(shell::ui::TForm1& form)
 {
     auto* actions = new OnlineHandOverActions(form);
     for (const char* name : {"Warenkorb", "OnlineTipp"})
@@ -118,8 +118,8 @@ OnlineHandOverActions* OnlineHandOverActions::install(app::ui::TForm1& form)
     // printing hands the tips over the same way.
     form.ops.SpeedButton17Click = [actions] { actions->SpeedButton17Click(); };
     // The brokers the user has not named are named in the language shown.
-    connect(&form, &app::ui::TForm1::languageSwitched, actions, [actions, &form] {
-        if (app::ui::Windows* windows = form.windows(); windows && windows->form5) {
+    connect(&form, &shell::ui::TForm1::languageSwitched, actions, [actions, &form] {
+        if (shell::ui::Windows* windows = form.windows(); windows && windows->form5) {
             const HandOverSettings settings = actions->handOverSettings();
             windows->form5->setBrokerNames(settings.brokerName(0), settings.brokerName(1));
         }
@@ -174,13 +174,13 @@ bool OnlineHandOverActions::proxy(ProxySettings& out)
 
 void OnlineHandOverActions::OnlineTippClick()
 {
-    app::ui::Windows* windows = m_form.windows();
+    shell::ui::Windows* windows = m_form.windows();
     if (m_running || !windows || !windows->form5 || !windows->form4 || !windows->form8)
         return;
     m_running = true;
     auto running = qScopeGuard([this] { m_running = false; });
     TForm5& d = *windows->form5;
-    app::FormFields& f = m_form.f;
+    shell::FormFields& f = m_form.f;
     const DayCount today = m_today();
     d.setToday(m_today);
     d.setRandomSource(programRandom());
@@ -273,7 +273,7 @@ std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) con
 
 bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
 {
-    app::FormFields& f = m_form.f;
+    shell::FormFields& f = m_form.f;
     d.Superzahltest = radioIndex(&m_form, "RadioGroup1");
     d.SpielzahlTest = radioIndex(&m_form, "RadioGroup2");
 
@@ -308,7 +308,7 @@ bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
 
 void OnlineHandOverActions::saveSlipValues(TForm5& d)
 {
-    app::FormFields& f = m_form.f;
+    shell::FormFields& f = m_form.f;
     if (SettingsStore* settings = store()) {
         SettingsStore::Key& key = settings->openKey(kLottoKey);
         settings::writeConfirmedSlip(key, {d.LosNr, gameChecked(d, "CheckBox3"), gameChecked(d, "CheckBox4"),
@@ -323,7 +323,7 @@ void OnlineHandOverActions::saveSlipValues(TForm5& d)
 
 void OnlineHandOverActions::SpeedButton17Click()
 {
-    app::ui::Windows* windows = m_form.windows();
+    shell::ui::Windows* windows = m_form.windows();
     if (!windows || !windows->form5)
         return;
     TForm5& d = *windows->form5;
@@ -345,7 +345,7 @@ void OnlineHandOverActions::SpeedButton17Click()
 
 void OnlineHandOverActions::writeTipFile(TForm5& d)
 {
-    app::FormFields& f = m_form.f;
+    shell::FormFields& f = m_form.f;
     const Status written = writeHandOverFile(f.Home, f.workingDate, readTipGrid(&m_form),
                                              upDownPosition(&d, QStringLiteral("UpDown9")));
     f.SaveDialog1.fileName = handOverFilePath(f.Home, f.workingDate);
@@ -389,7 +389,7 @@ void OnlineHandOverActions::handOverToBasket(TForm5& d)
 
 void OnlineHandOverActions::handOverToClickScript(TForm5& d)
 {
-    app::ui::Windows* windows = m_form.windows();
+    shell::ui::Windows* windows = m_form.windows();
     if (!windows->vks)
         return;
     ClickScriptWindowContext ctx;

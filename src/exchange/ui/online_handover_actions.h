@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 namespace tw::print {
@@ -36,10 +36,10 @@ class OnlineHandOverActions : public QObject
 {
     Q_OBJECT
 public:
-    explicit OnlineHandOverActions(app::ui::TForm1& form);
+    explicit OnlineHandOverActions(shell::ui::TForm1& form);
     ~OnlineHandOverActions() override;
     // Creates the actions as a child of the form and connects its controls.
-    static OnlineHandOverActions* install(app::ui::TForm1& form);
+    static OnlineHandOverActions* install(shell::ui::TForm1& form);
 
     // The program's clock: the cost, the days, "Extra" and the filled
     // script's name depend on today.
@@ -81,7 +81,7 @@ private:
     QString lottoHost() const;
     bool proxy(ProxySettings& out);
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     std::function<DayCount()> m_today;
     int m_secondLinkDelayMs = kSecondLinkDelayMs;
     std::function<int(print::ui::TForm5&)> m_runDialog;

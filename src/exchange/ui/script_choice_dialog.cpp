@@ -2,7 +2,7 @@
 
 #include "core/program_texts.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "exchange/click_script.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "exchange/ui/tip_file_actions.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "core/messages.h"
 #include "core/program_texts.h"
 #include "exchange/tip_file.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form_fields.h"
+#include "shell/form_fields.h"
 #include "core/tip_grid.h"
 
 #include <QStringList>
@@ -22,7 +22,7 @@ void writeTipGrid(QWidget* form1, const TipGrid& grid, const std::array<bool, Ti
 struct TipFileContext
 {
     QWidget* form1 = nullptr;
-    app::FormFields* fields = nullptr;
+    shell::FormFields* fields = nullptr;
     QStringList messages;
     DayCount today = 0;
     std::function<void()> Komplettcheck;     // tip check after the grid changed

@@ -1,8 +1,8 @@
 #include "exchange/ui/tip_file_wiring.h"
 
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
-#include "app/ui/windows.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui/windows.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -10,7 +10,7 @@
 
 namespace tw::exchange::ui {
 
-TipFileWiring::TipFileWiring(app::ui::TForm1& form) : QObject(&form), m_form(form)
+TipFileWiring::TipFileWiring(shell::ui::TForm1& form) : QObject(&form), m_form(form)
 {
     setObjectName(QStringLiteral("TipFileWiring"));
     if (auto* save = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton15")))
@@ -28,7 +28,7 @@ TipFileContext TipFileWiring::context()
     ctx.fields = &m_form.f;
     if (const auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Memo2")))
         ctx.messages = memo->toPlainText().split(QLatin1Char('\n'));
-    const app::ui::Windows* windows = m_form.windows();
+    const shell::ui::Windows* windows = m_form.windows();
     ctx.today = windows && windows->today ? windows->today() : dayCount(QDate::currentDate());
     ctx.Komplettcheck = [this] {
         if (m_form.ops.Komplettcheck)
@@ -64,7 +64,7 @@ QString TipFileWiring::OnlineSpielClick()
     // The Superzahl of the slip is the seventh slip-number digit of the
     // print settings window.
     int superzahl = 0;
-    if (const app::ui::Windows* windows = m_form.windows(); windows && windows->form5Widget())
+    if (const shell::ui::Windows* windows = m_form.windows(); windows && windows->form5Widget())
         if (auto* digit = tw::ui::UpDown::find(windows->form5Widget(), QStringLiteral("UpDown9")))
             superzahl = digit->position();
     TipFileContext ctx = context();
@@ -73,7 +73,7 @@ QString TipFileWiring::OnlineSpielClick()
     return path;
 }
 
-void installTipFiles(app::ui::TForm1& form)
+void installTipFiles(shell::ui::TForm1& form)
 {
     new TipFileWiring(form);
 }

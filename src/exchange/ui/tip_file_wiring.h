@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -17,7 +17,7 @@ class TipFileWiring : public QObject
 {
     Q_OBJECT
 public:
-    explicit TipFileWiring(app::ui::TForm1& form);
+    explicit TipFileWiring(shell::ui::TForm1& form);
 
     void SpeedButton15Click();
     void SpeedButton16Click();
@@ -29,9 +29,9 @@ private:
     // the tip check and draw search may be installed after this.
     TipFileContext context();
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
 };
 
-void installTipFiles(app::ui::TForm1& form);
+void installTipFiles(shell::ui::TForm1& form);
 
 } // namespace tw::exchange::ui

@@ -1,7 +1,7 @@
 #include "exchange/ui/tip_mail_action.h"
 
-#include "app/ui/main_window.h"
-#include "app/ui/windows.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/windows.h"
 #include "draws/ui/service_host_edits.h"
 #include "exchange/ui/mailer_form.h"
 
@@ -10,19 +10,19 @@
 
 namespace tw::exchange::ui {
 
-TipMailAction* TipMailAction::install(tw::app::ui::TForm1& form)
+TipMailAction* TipMailAction::install(tw::shell::ui::TForm1& form)
 {
     return new TipMailAction(form);
 }
 
-TipMailAction::TipMailAction(tw::app::ui::TForm1& form)
+TipMailAction::TipMailAction(tw::shell::ui::TForm1& form)
     : QObject(&form), m_form(form), m_today([] { return QDate::currentDate(); })
 {
     setObjectName(QStringLiteral("TipMailAction"));
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton36")))
         connect(button, &QAbstractButton::clicked, this, &TipMailAction::SpeedButton36Click);
-    connect(&form, &tw::app::ui::TForm1::languageSwitched, this, [this] {
-        if (tw::app::ui::Windows* windows = m_form.windows(); windows && windows->mailer)
+    connect(&form, &tw::shell::ui::TForm1::languageSwitched, this, [this] {
+        if (tw::shell::ui::Windows* windows = m_form.windows(); windows && windows->mailer)
             windows->mailer->retranslate();
     });
 }
@@ -44,7 +44,7 @@ EvaluationPage TipMailAction::evaluationPage() const
 
 void TipMailAction::SpeedButton36Click()
 {
-    const tw::app::ui::Windows* windows = m_form.windows();
+    const tw::shell::ui::Windows* windows = m_form.windows();
     if (!windows || !windows->mailer)
         return;
     windows->mailer->showTipMail(tipFields(), m_today(), evaluationPage());

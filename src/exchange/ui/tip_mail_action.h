@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -20,9 +20,9 @@ class TipMailAction : public QObject
     Q_OBJECT
 public:
     // Connects SpeedButton36 of the form; the action is a child of the form.
-    static TipMailAction* install(tw::app::ui::TForm1& form);
+    static TipMailAction* install(tw::shell::ui::TForm1& form);
 
-    explicit TipMailAction(tw::app::ui::TForm1& form);
+    explicit TipMailAction(tw::shell::ui::TForm1& form);
 
     // The date of the subject line (today's system date unless replaced).
     void setClock(std::function<QDate()> today) { m_today = std::move(today); }
@@ -36,7 +36,7 @@ public:
     void SpeedButton36Click();
 
 private:
-    tw::app::ui::TForm1& m_form;
+    tw::shell::ui::TForm1& m_form;
     std::function<QDate()> m_today;
 };
 

@@ -1,7 +1,7 @@
 #include "popularity/ui/popularity_feature.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
 #include "draws/payout_store.h"
@@ -37,7 +37,7 @@ namespace {
 const char* const kFeatureProperty = "tw.popularityFeature";
 
 // The row's numbers when all six fields hold different numbers 1..49.
-std::optional<Combination> rowNumbers(const app::ui::TForm1& form, int row)
+std::optional<Combination> rowNumbers(const shell::ui::TForm1& form, int row)
 {
     Combination tip{};
     for (int c = 1; c <= 6; ++c) {
@@ -55,7 +55,7 @@ std::optional<Combination> rowNumbers(const app::ui::TForm1& form, int row)
 
 } // namespace
 
-PopularityFeature::PopularityFeature(app::ui::TForm1& form) : QObject(&form), m_form(form)
+PopularityFeature::PopularityFeature(shell::ui::TForm1& form) : QObject(&form), m_form(form)
 {
     form.setProperty(kFeatureProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     for (int r = 1; r <= 14; ++r)
@@ -66,10 +66,10 @@ PopularityFeature::PopularityFeature(app::ui::TForm1& form) : QObject(&form), m_
                     refreshRow(r);
                 });
     // After the start-up of the first show (it installs the bundled payouts).
-    connect(&form, &app::ui::TForm1::firstShown, this,
+    connect(&form, &shell::ui::TForm1::firstShown, this,
             [this] { QTimer::singleShot(0, this, [this] { refitIfStale(); }); });
     // The tool tips are composed here: a switch of the language writes them anew.
-    connect(&form, &app::ui::TForm1::languageSwitched, this, &PopularityFeature::refreshToolTips);
+    connect(&form, &shell::ui::TForm1::languageSwitched, this, &PopularityFeature::refreshToolTips);
     const auto button = [&form](const char* name) {
         return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     };
@@ -242,12 +242,12 @@ void PopularityFeature::showCheck()
     dialog->show();
 }
 
-PopularityFeature* popularityFeature(const app::ui::TForm1& form)
+PopularityFeature* popularityFeature(const shell::ui::TForm1& form)
 {
     return qobject_cast<PopularityFeature*>(form.property(kFeatureProperty).value<QObject*>());
 }
 
-void installPopularity(app::ui::TForm1& form)
+void installPopularity(shell::ui::TForm1& form)
 {
     auto* feature = new PopularityFeature(form);
     // Every check of the grid follows an update, an import or a new draw:

@@ -12,7 +12,7 @@
 #include <optional>
 #include <thread>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -27,7 +27,7 @@ class PopularityFeature : public QObject
 {
     Q_OBJECT
 public:
-    explicit PopularityFeature(app::ui::TForm1& form);
+    explicit PopularityFeature(shell::ui::TForm1& form);
     ~PopularityFeature() override;
 
     // The model of the files as they are now; fits it here when it is not
@@ -67,7 +67,7 @@ private:
     void collect();
     void refreshRow(int row);
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     std::optional<PopularityModel> m_model;
     QString m_error;
     std::optional<Stamp> m_modelStamp; // the files the model (or error) is of
@@ -75,7 +75,7 @@ private:
 };
 
 // The feature of a window; nullptr before installPopularity().
-PopularityFeature* popularityFeature(const app::ui::TForm1& form);
-void installPopularity(app::ui::TForm1& form);
+PopularityFeature* popularityFeature(const shell::ui::TForm1& form);
+void installPopularity(shell::ui::TForm1& form);
 
 } // namespace tw::popularity::ui

@@ -1,7 +1,7 @@
 #include "print/ui/print_settings_dialog.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 #include "core/program_texts.h"
 #include "print/slip_cost.h"
 #include "print/ui/slip_positioning.h"
@@ -455,7 +455,7 @@ void TForm5::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TForm5::restorePrinterSettings(const tw::app::ui::StoredPrinterSettings& stored)
+void TForm5::restorePrinterSettings(const tw::shell::ui::StoredPrinterSettings& stored)
 {
     m_storedPrinter = stored;
 }
@@ -464,7 +464,7 @@ void TForm5::preparePrinters()
 {
     if (!m_storedPrinter)
         return;
-    const tw::app::ui::StoredPrinterSettings stored = *m_storedPrinter;
+    const tw::shell::ui::StoredPrinterSettings stored = *m_storedPrinter;
     m_storedPrinter.reset();
     if (stored.printer)
         selectPrinter(*stored.printer);

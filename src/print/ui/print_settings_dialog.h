@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/startup.h"
+#include "shell/ui/print_settings_access.h"
 #include "core/date.h"
 #include "print/slip_layout.h"
 #include "print/slip_number.h"
@@ -32,7 +32,7 @@ class TForm8;
 // offsets, printer, paper, the font of the crosses, the cost and the slip
 // number. Result 1 prints, 2 hands over, 3 aborts; closing the window or
 // Escape cancels (0): nothing is printed, handed over or kept.
-class TForm5 : public QDialog, public tw::app::ui::PrintSettingsAccess
+class TForm5 : public QDialog, public tw::shell::ui::PrintSettingsAccess
 {
     Q_OBJECT
 public:
@@ -86,7 +86,7 @@ public:
 
     // The printer settings of the start, applied when the dialog is first
     // needed (preparePrinters): printer, its papers, paper, orientation.
-    void restorePrinterSettings(const tw::app::ui::StoredPrinterSettings& stored) override;
+    void restorePrinterSettings(const tw::shell::ui::StoredPrinterSettings& stored) override;
     // Applies them once; the dialog's first show and the slip print call it.
     void preparePrinters();
     void selectPrinter(int index);
@@ -125,7 +125,7 @@ private:
     void setDigits(const SlipDigits& digits);
 
     PrinterLayer* m_printers;
-    std::optional<tw::app::ui::StoredPrinterSettings> m_storedPrinter;
+    std::optional<tw::shell::ui::StoredPrinterSettings> m_storedPrinter;
     TForm8* m_positioning;
     RandomSource m_random;
     GlueckChecker* m_checker = nullptr;

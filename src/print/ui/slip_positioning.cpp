@@ -1,6 +1,6 @@
 #include "print/ui/slip_positioning.h"
 
-#include "app/ui/widgets.h"
+#include "shell/ui/widgets.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "print/ui/slip_print.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "core/settings_table.h"
 #include "print/slip_cost.h"
@@ -91,7 +91,7 @@ void prepareSlipNumber(const SlipPrintOptions& o, SlipPrintServices& s, TForm5& 
 }
 
 // 4.–7. Files, game flags, fees, the kind and then the stored offsets.
-void prepareSlipKind(const app::FormFields& f, const SlipPrintOptions& o, TForm5& form5,
+void prepareSlipKind(const shell::FormFields& f, const SlipPrintOptions& o, TForm5& form5,
                      SlipPrintOutcome& outcome)
 {
     form5.Zahlenfile = f.ZahlenFile;
@@ -112,7 +112,7 @@ void prepareSlipKind(const app::FormFields& f, const SlipPrintOptions& o, TForm5
 
 // 8.–10. The draw day, the tips to pay for (rows 1 to 12 that are started)
 // and their cost with today's stake.
-void prepareSlipCost(const app::FormFields& f, const SlipPrintOptions& o, TForm5& form5,
+void prepareSlipCost(const shell::FormFields& f, const SlipPrintOptions& o, TForm5& form5,
                      const SlipPrintOutcome& outcome)
 {
     bool samstag = true;
@@ -145,7 +145,7 @@ void prepareSlipCost(const app::FormFields& f, const SlipPrintOptions& o, TForm5
 
 } // namespace
 
-SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s,
+SlipPrintOutcome SpeedButton12Click(shell::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s,
                                     TForm5& form5, TForm4& form4, TForm8& form8)
 {
     SlipPrintOutcome outcome;
@@ -186,7 +186,7 @@ SlipPrintOutcome SpeedButton12Click(app::FormFields& f, const SlipPrintOptions& 
     return printed;
 }
 
-SlipPrintOutcome printSlip(app::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s, TForm5& form5,
+SlipPrintOutcome printSlip(shell::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s, TForm5& form5,
                            TForm4& form4, TForm8& form8)
 {
     SlipPrintOutcome outcome;

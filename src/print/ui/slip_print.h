@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form_fields.h"
+#include "shell/form_fields.h"
 #include "core/settings_store.h"
 #include "core/tip_grid.h"
 #include "print/slip_number.h"
@@ -63,12 +63,12 @@ struct SlipPrintOutcome
 
 // "Schein drucken": fills and shows the print settings, then prints the
 // tips as crosses on the slip page and opens the preview, or hands over.
-SlipPrintOutcome SpeedButton12Click(app::FormFields& fields, const SlipPrintOptions& options,
+SlipPrintOutcome SpeedButton12Click(shell::FormFields& fields, const SlipPrintOptions& options,
                                     SlipPrintServices& services, TForm5& form5, TForm4& form4, TForm8& form8);
 
 // Printing part of the operation (after "Drucken"), also used on its own
 // by the command-line print and tests.
-SlipPrintOutcome printSlip(app::FormFields& fields, const SlipPrintOptions& options,
+SlipPrintOutcome printSlip(shell::FormFields& fields, const SlipPrintOptions& options,
                            SlipPrintServices& services, TForm5& form5, TForm4& form4, TForm8& form8);
 
 // Caption of the slip-number label: message 12, ": ", the number; message 54 when empty.

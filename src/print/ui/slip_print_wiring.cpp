@@ -1,9 +1,9 @@
 #include "print/ui/slip_print_wiring.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
-#include "app/ui/windows.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui/windows.h"
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
@@ -34,7 +34,7 @@ std::array<double, 10> chartValues(const stats::ChartData& chart)
 
 } // namespace
 
-SlipPrintWiring::SlipPrintWiring(app::ui::TForm1& form)
+SlipPrintWiring::SlipPrintWiring(shell::ui::TForm1& form)
     : QObject(&form), m_form(form), m_checker([this] { return numbersHost(); })
 {
     setObjectName(QStringLiteral("SlipPrintWiring"));
@@ -46,7 +46,7 @@ SlipPrintWiring::SlipPrintWiring(app::ui::TForm1& form)
     // right after it, so the user must get to print before that.
     form.ops.SpeedButton12Click = [this] { SpeedButton12ClickAndWait(); };
 
-    if (app::ui::Windows* windows = form.windows(); windows && windows->form5) {
+    if (shell::ui::Windows* windows = form.windows(); windows && windows->form5) {
         TForm5& form5 = *windows->form5;
         form5.setRandomSource([](std::uint32_t n) { return tw::randomSource().below(n); });
         form5.setGlueckChecker(&m_checker);
@@ -56,7 +56,7 @@ SlipPrintWiring::SlipPrintWiring(app::ui::TForm1& form)
 
 DayCount SlipPrintWiring::today() const
 {
-    const app::ui::Windows* windows = m_form.windows();
+    const shell::ui::Windows* windows = m_form.windows();
     return windows && windows->today ? windows->today() : dayCount(QDate::currentDate());
 }
 
@@ -69,7 +69,7 @@ QStringList SlipPrintWiring::messages() const
 
 QString SlipPrintWiring::numbersHost() const
 {
-    const app::ui::Windows* windows = m_form.windows();
+    const shell::ui::Windows* windows = m_form.windows();
     if (!windows || !windows->store)
         return kDefaultServiceHost;
     return ServiceSettings::load(windows->store->openKey(kLottoKey)).numbersHost;
@@ -153,7 +153,7 @@ void SlipPrintWiring::SpeedButton12ClickAndWait()
 
 void SlipPrintWiring::print(bool modalPreview)
 {
-    app::ui::Windows* windows = m_form.windows();
+    shell::ui::Windows* windows = m_form.windows();
     if (!windows || !windows->form5 || !windows->form4 || !windows->form8)
         return;
     SlipPrintServices services;
@@ -191,7 +191,7 @@ void SlipPrintWiring::LosnummerClick()
         label->setText(slipNumberCaption(messages(), m_form.f.LosNr));
 }
 
-void installSlipPrinting(app::ui::TForm1& form)
+void installSlipPrinting(shell::ui::TForm1& form)
 {
     new SlipPrintWiring(form);
 }

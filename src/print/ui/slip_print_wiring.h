@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -22,7 +22,7 @@ class SlipPrintWiring : public QObject
 {
     Q_OBJECT
 public:
-    explicit SlipPrintWiring(app::ui::TForm1& form);
+    explicit SlipPrintWiring(shell::ui::TForm1& form);
 
     // The button's handler: the preview stays open beside the program.
     void SpeedButton12Click();
@@ -51,12 +51,12 @@ private:
     QStringList messages() const;
     QString numbersHost() const;
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     ServiceGlueckChecker m_checker;
     std::function<int(TForm5&)> m_runDialog;
     SlipPrintOutcome m_last;
 };
 
-void installSlipPrinting(app::ui::TForm1& form);
+void installSlipPrinting(shell::ui::TForm1& form);
 
 } // namespace tw::print::ui

@@ -1,8 +1,8 @@
 #include "stats/ui/chart_actions.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "stats/digit_stats.h"
 #include "stats/frequency_course.h"
@@ -24,7 +24,7 @@
 
 namespace tw::stats::ui {
 
-using app::ui::TForm1;
+using shell::ui::TForm1;
 
 namespace {
 

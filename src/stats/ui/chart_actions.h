@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -26,7 +26,7 @@ class ChartActions : public QObject
 {
     Q_OBJECT
 public:
-    explicit ChartActions(app::ui::TForm1& form);
+    explicit ChartActions(shell::ui::TForm1& form);
 
     // Number distribution (start-up, generator and frequency course call it).
     void SpeedButton2Click();
@@ -108,7 +108,7 @@ private:
     // Runs one statistic: window dates into workingDate/dfb, snapshot, render.
     bool run(const Compute& compute);
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     ChartView* m_main = nullptr;
     ChartView* m_super6 = nullptr;
     ChartView* m_spiel77 = nullptr;
@@ -121,12 +121,12 @@ private:
 
 // Creates the chart views in Chart1, Chart2 and Chart3 and connects every
 // chart button, label and shortcut of the window.
-ChartActions* installChartActions(app::ui::TForm1& form);
+ChartActions* installChartActions(shell::ui::TForm1& form);
 // The installed actions of a form, nullptr before installChartActions().
-ChartActions* chartActions(const app::ui::TForm1& form);
+ChartActions* chartActions(const shell::ui::TForm1& form);
 // What the main chart (Chart1) shows now: the points, axis and titles the
 // last statistic left. The generator, slip printing and the hand-over run a
 // statistic and read it back here. Empty data before any statistic ran.
-const ChartData& mainChartData(const app::ui::TForm1& form);
+const ChartData& mainChartData(const shell::ui::TForm1& form);
 
 } // namespace tw::stats::ui

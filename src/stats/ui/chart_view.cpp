@@ -1,6 +1,6 @@
 #include "stats/ui/chart_view.h"
 
-#include "app/ui/dialogs.h"
+#include "shell/ui/dialogs.h"
 #include "core/program_texts.h"
 #include "core/save_file.h"
 #include "stats/digit_stats.h"

@@ -1,6 +1,6 @@
 #include "stats/ui/frequency_course_actions.h"
 
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 #include "stats/ui/chart_actions.h"
 
 #include <QAbstractButton>
@@ -10,7 +10,7 @@
 
 namespace tw::stats::ui {
 
-FrequencyCourseActions::FrequencyCourseActions(app::ui::TForm1& form, ChartActions& charts)
+FrequencyCourseActions::FrequencyCourseActions(shell::ui::TForm1& form, ChartActions& charts)
     : QObject(&form), m_form(form), m_charts(charts)
 {
     setObjectName(QStringLiteral("FrequencyCourseActions"));
@@ -79,7 +79,7 @@ void FrequencyCourseActions::BitBtn21Click()
     m_form.setStatusPanel(0, QString());
 }
 
-FrequencyCourseActions* installFrequencyCourse(app::ui::TForm1& form, ChartActions& charts)
+FrequencyCourseActions* installFrequencyCourse(shell::ui::TForm1& form, ChartActions& charts)
 {
     return new FrequencyCourseActions(form, charts);
 }

@@ -6,7 +6,7 @@
 
 class QTimer;
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -21,7 +21,7 @@ class FrequencyCourseActions : public QObject
 {
     Q_OBJECT
 public:
-    FrequencyCourseActions(app::ui::TForm1& form, ChartActions& charts);
+    FrequencyCourseActions(shell::ui::TForm1& form, ChartActions& charts);
 
     void BitBtn20Click();
     void Timer1Timer();
@@ -35,12 +35,12 @@ private:
     DayCount windowEnd() const;
     void setWindowEnd(DayCount day);
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     ChartActions& m_charts;
     QTimer* m_timer = nullptr;
     FrequencyCourse m_course;
 };
 
-FrequencyCourseActions* installFrequencyCourse(app::ui::TForm1& form, ChartActions& charts);
+FrequencyCourseActions* installFrequencyCourse(shell::ui::TForm1& form, ChartActions& charts);
 
 } // namespace tw::stats::ui

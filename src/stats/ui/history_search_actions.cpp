@@ -1,8 +1,8 @@
 #include "stats/ui/history_search_actions.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/window_job.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_job.h"
 #include "core/messages.h"
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
@@ -48,11 +48,11 @@ void setFontColour(QLabel* label, const QColor& colour)
 
 } // namespace
 
-HistorySearchActions::HistorySearchActions(app::ui::TForm1& form, ChartActions& charts)
+HistorySearchActions::HistorySearchActions(shell::ui::TForm1& form, ChartActions& charts)
     : QObject(&form), m_form(form), m_charts(charts)
 {
     setObjectName(QStringLiteral("HistorySearchActions"));
-    m_job = new app::ui::WindowJob(form, QStringLiteral("HistorySearchJob"), this);
+    m_job = new shell::ui::WindowJob(form, QStringLiteral("HistorySearchJob"), this);
     m_button = form.ctl<QAbstractButton>(QStringLiteral("SpeedButton4"));
     connect(m_button, &QAbstractButton::clicked, this, [this] {
         if (running())
@@ -60,7 +60,7 @@ HistorySearchActions::HistorySearchActions(app::ui::TForm1& form, ChartActions& 
         else
             SpeedButton4Click();
     });
-    connect(&form, &app::ui::TForm1::closing, this, [this] { cancel(); });
+    connect(&form, &shell::ui::TForm1::closing, this, [this] { cancel(); });
 }
 
 bool HistorySearchActions::running() const
@@ -75,7 +75,7 @@ void HistorySearchActions::cancel()
 
 namespace {
 
-void showView(app::ui::TForm1& form, const SearchView& view)
+void showView(shell::ui::TForm1& form, const SearchView& view)
 {
     if (view.display) {
         const draws::DrawDisplay& display = *view.display;
@@ -183,7 +183,7 @@ void HistorySearchActions::finish(SearchRun& run)
         m_charts.show(run.result.chart);
 }
 
-HistorySearchActions* installHistorySearch(app::ui::TForm1& form, ChartActions& charts)
+HistorySearchActions* installHistorySearch(shell::ui::TForm1& form, ChartActions& charts)
 {
     return new HistorySearchActions(form, charts);
 }

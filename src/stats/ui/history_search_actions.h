@@ -4,10 +4,10 @@
 
 class QAbstractButton;
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 class WindowJob;
-} // namespace tw::app::ui
+} // namespace tw::shell::ui
 
 namespace tw::stats::ui {
 
@@ -26,24 +26,24 @@ class HistorySearchActions : public QObject
 {
     Q_OBJECT
 public:
-    HistorySearchActions(app::ui::TForm1& form, ChartActions& charts);
+    HistorySearchActions(shell::ui::TForm1& form, ChartActions& charts);
 
     void SpeedButton4Click();
 
     bool running() const;
     void cancel();
-    app::ui::WindowJob& job() const { return *m_job; }
+    shell::ui::WindowJob& job() const { return *m_job; }
 
 private:
     bool askAtHit(const QString& text, const QString& caption);
     void finish(SearchRun& run);
 
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     ChartActions& m_charts;
     QAbstractButton* m_button = nullptr;
-    app::ui::WindowJob* m_job = nullptr;
+    shell::ui::WindowJob* m_job = nullptr;
 };
 
-HistorySearchActions* installHistorySearch(app::ui::TForm1& form, ChartActions& charts);
+HistorySearchActions* installHistorySearch(shell::ui::TForm1& form, ChartActions& charts);
 
 } // namespace tw::stats::ui

@@ -1,7 +1,7 @@
 #include "stats/ui/payout_chart.h"
 
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 #include "core/program_texts.h"
 #include "draws/payout_store.h"
 
@@ -171,7 +171,7 @@ void PayoutChartView::hovered(const QPointF& point, bool state)
         QToolTip::hideText();
 }
 
-PayoutChartActions::PayoutChartActions(app::ui::TForm1& form) : QObject(&form), m_form(form)
+PayoutChartActions::PayoutChartActions(shell::ui::TForm1& form) : QObject(&form), m_form(form)
 {
     setObjectName(QStringLiteral("PayoutChartActions"));
     if (auto* holder = form.findChild<QWidget*>(QStringLiteral("ChartQuoten"))) {
@@ -186,7 +186,7 @@ PayoutChartActions::PayoutChartActions(app::ui::TForm1& form) : QObject(&form), 
     if (auto* page = form.findChild<QWidget*>(QStringLiteral("TabSheet4")))
         page->installEventFilter(this);
     // The chart's title, series and axes in the new language.
-    connect(&form, &app::ui::TForm1::languageSwitched, this, [this] {
+    connect(&form, &shell::ui::TForm1::languageSwitched, this, [this] {
         if (m_view && m_view->isVisible())
             showPayouts();
     });
@@ -212,7 +212,7 @@ void PayoutChartActions::showPayouts()
     m_view->render(payoutSeries(table, k, kFirstDrawDay, std::numeric_limits<DayCount>::max()));
 }
 
-void installPayoutChart(app::ui::TForm1& form)
+void installPayoutChart(shell::ui::TForm1& form)
 {
     auto* actions = new PayoutChartActions(form);
     form.ops.showPayouts = [actions] { actions->showPayouts(); };

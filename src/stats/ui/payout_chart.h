@@ -11,7 +11,7 @@ class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -57,7 +57,7 @@ class PayoutChartActions : public QObject
     Q_OBJECT
 
 public:
-    explicit PayoutChartActions(app::ui::TForm1& form);
+    explicit PayoutChartActions(shell::ui::TForm1& form);
 
     void showPayouts();
     PayoutChartView* view() const { return m_view; }
@@ -66,11 +66,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    app::ui::TForm1& m_form;
+    shell::ui::TForm1& m_form;
     PayoutChartView* m_view = nullptr;
     draws::PayoutCache m_payouts;
 };
 
-void installPayoutChart(app::ui::TForm1& form);
+void installPayoutChart(shell::ui::TForm1& form);
 
 } // namespace tw::stats::ui

@@ -6,7 +6,7 @@
 
 namespace tw::stats::ui {
 
-void installStatistics(app::ui::TForm1& form)
+void installStatistics(shell::ui::TForm1& form)
 {
     ChartActions* charts = installChartActions(form);
     installFrequencyCourse(form, *charts);

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -8,6 +8,6 @@ namespace tw::stats::ui {
 
 // The charts of the window, the frequency course, the history search and the
 // tip distribution: creates the chart views and connects every control.
-void installStatistics(app::ui::TForm1& form);
+void installStatistics(shell::ui::TForm1& form);
 
 } // namespace tw::stats::ui

@@ -1,8 +1,8 @@
 #include "tips/ui/analysis_actions.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/window_job.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_job.h"
 #include "core/date.h"
 #include "core/program_texts.h"
 #include "core/random.h"
@@ -49,7 +49,7 @@ struct SimilarityAnalysisRun
 
 namespace {
 
-QDateEdit* endPicker(const tw::app::ui::TForm1& form)
+QDateEdit* endPicker(const tw::shell::ui::TForm1& form)
 {
     return form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
 }
@@ -61,11 +61,11 @@ QString exceptionText(const std::exception& e)
 
 } // namespace
 
-AnalysisActions::AnalysisActions(tw::app::ui::TForm1& form)
+AnalysisActions::AnalysisActions(tw::shell::ui::TForm1& form)
     : QObject(&form), m_form(form), m_generatorStop(std::make_shared<std::atomic<bool>>(false))
 {
     setObjectName(QStringLiteral("AnalysisActions"));
-    m_job = new tw::app::ui::WindowJob(form, QStringLiteral("AnalysisJob"), this);
+    m_job = new tw::shell::ui::WindowJob(form, QStringLiteral("AnalysisJob"), this);
     m_job->setBusyCursor(true);
     // Backstop: however a job ends, no analysis counts as running after it.
     connect(&m_job->job(), &BackgroundJob::finished, this, [this] { m_running = Running::None; });
@@ -83,7 +83,7 @@ AnalysisActions::AnalysisActions(tw::app::ui::TForm1& form)
     if (auto* item = form.findChild<QAction*>(QStringLiteral("Berechnen1")))
         connect(item, &QAction::triggered, this, &AnalysisActions::stopGeneration);
     // Closing the window cancels a running analysis at its next step.
-    connect(&form, &tw::app::ui::TForm1::closing, this, [this] { m_job->stop(); });
+    connect(&form, &tw::shell::ui::TForm1::closing, this, [this] { m_job->stop(); });
 }
 
 // The job goes first (it is a child): it waits for its work, which may still read m_generatorStop.
@@ -410,7 +410,7 @@ void AnalysisActions::finishSimilarityAnalysis(SimilarityAnalysisRun& run, const
     writeReport(evaluation::kSimilarityReportFileName, rtfDocument(lines), QString());
 }
 
-void installAnalyses(tw::app::ui::TForm1& form)
+void installAnalyses(tw::shell::ui::TForm1& form)
 {
     new AnalysisActions(form);
 }

@@ -11,10 +11,10 @@
 class QAbstractButton;
 class QPushButton;
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 class WindowJob;
-} // namespace tw::app::ui
+} // namespace tw::shell::ui
 
 namespace tw::tips::ui {
 
@@ -31,7 +31,7 @@ class AnalysisActions : public QObject
 {
     Q_OBJECT
 public:
-    explicit AnalysisActions(tw::app::ui::TForm1& form);
+    explicit AnalysisActions(tw::shell::ui::TForm1& form);
     ~AnalysisActions() override;
 
     // "Historische Analyse der Parameter": the generator replayed from the
@@ -46,7 +46,7 @@ public:
     // menu item) stops the generation of the current pass, not the analysis:
     // the generator itself then takes no click.
     bool ownsGeneratorButton() const { return m_running == Running::Parameters; }
-    tw::app::ui::WindowJob& job() const { return *m_job; }
+    tw::shell::ui::WindowJob& job() const { return *m_job; }
 
 private:
     enum class Running { None, Parameters, Similarity };
@@ -63,16 +63,16 @@ private:
     bool endedEarly(const QString& failure, bool cancelled, int pickedDay);
     void writeReport(const QString& fileName, const QByteArray& bytes, const QString& failureMessage);
 
-    tw::app::ui::TForm1& m_form;
+    tw::shell::ui::TForm1& m_form;
     QPointer<QPushButton> m_parameterButton;  // BitBtn9
     QPointer<QPushButton> m_similarityButton; // BitBtn19
     QPointer<QPushButton> m_generatorButton;  // BitBtn4
-    tw::app::ui::WindowJob* m_job = nullptr;
+    tw::shell::ui::WindowJob* m_job = nullptr;
     Running m_running = Running::None;
     // "Stoppen" of the generator for the current pass, read by the passes.
     std::shared_ptr<std::atomic<bool>> m_generatorStop;
 };
 
-void installAnalyses(tw::app::ui::TForm1& form);
+void installAnalyses(tw::shell::ui::TForm1& form);
 
 } // namespace tw::tips::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 #include "core/messages.h"
 
 #include <QStringList>
@@ -9,7 +9,7 @@ namespace tw::tips::ui {
 
 // The message table as the window holds it now (after a language switch
 // too), for the core functions that take a table.
-inline QStringList messageTable(const tw::app::ui::TForm1& form)
+inline QStringList messageTable(const tw::shell::ui::TForm1& form)
 {
     QStringList table;
     table.reserve(kMessageCount);

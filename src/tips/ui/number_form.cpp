@@ -1,7 +1,7 @@
 #include "tips/ui/number_form.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 #include "core/date.h"
 #include "core/program_texts.h"
 #include "core/random.h"

@@ -1,8 +1,8 @@
 #include "tips/ui/tip_editor.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/windows.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/windows.h"
 #include "core/random.h"
 #include "tips/tip_editing.h"
 #include "tips/ui/form_messages.h"
@@ -25,7 +25,7 @@ int fieldNumber(const QLineEdit* field)
 
 } // namespace
 
-TipEditor::TipEditor(tw::app::ui::TForm1& form) : QObject(&form), m_form(form)
+TipEditor::TipEditor(tw::shell::ui::TForm1& form) : QObject(&form), m_form(form)
 {
     setObjectName(QStringLiteral("TipEditor"));
     for (int r = 1; r <= kRowCount; ++r)

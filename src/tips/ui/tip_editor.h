@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -19,7 +19,7 @@ class TipEditor : public QObject
 public:
     // Connects the edit buttons, "Löschen aller Tipps" and "Glückszahl
     // setzen" of the form.
-    explicit TipEditor(tw::app::ui::TForm1& form);
+    explicit TipEditor(tw::shell::ui::TForm1& form);
 
     // Tipp1EditClick ... Tipp14EditClick: the form's caption, then TippEdit.
     void TippEditClick(int row);
@@ -37,7 +37,7 @@ private:
     TForm6* numberForm() const;
     void runTipCheck();
 
-    tw::app::ui::TForm1& m_form;
+    tw::shell::ui::TForm1& m_form;
 };
 
 } // namespace tw::tips::ui

@@ -1,8 +1,8 @@
 #include "tips/ui/tip_generator.h"
 
-#include "app/ui/dialogs.h"
-#include "app/ui/main_window.h"
-#include "app/ui/windows.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/windows.h"
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
 #include "stats/stats_params.h"
@@ -34,7 +34,7 @@ namespace {
 class RunState
 {
 public:
-    RunState(tw::app::ui::TForm1& form, QPushButton* button, bool& running)
+    RunState(tw::shell::ui::TForm1& form, QPushButton* button, bool& running)
         : m_form(form), m_button(button), m_running(running), m_caption(button->text())
     {
         m_running = true;
@@ -76,14 +76,14 @@ public:
     }
 
 private:
-    tw::app::ui::TForm1& m_form;
+    tw::shell::ui::TForm1& m_form;
     QPointer<QPushButton> m_button;
     bool& m_running;
     QString m_caption;
     int m_cursors = 0;
 };
 
-void showPage(tw::app::ui::TForm1& form, const QString& name)
+void showPage(tw::shell::ui::TForm1& form, const QString& name)
 {
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     auto* page = form.findChild<QWidget*>(name);
@@ -95,7 +95,7 @@ void showPage(tw::app::ui::TForm1& form, const QString& name)
 // that was asked for it does not go without it. Nothing: the user was told
 // why, and the run ends.
 std::optional<const popularity::PopularityModel*>
-popularityForRun(tw::app::ui::TForm1& form, const GeneratorParameters& atStart, RunState& state)
+popularityForRun(tw::shell::ui::TForm1& form, const GeneratorParameters& atStart, RunState& state)
 {
     if (!form.ops.popularityModel || !atStart.avoidPopular)
         return nullptr;
@@ -109,7 +109,7 @@ popularityForRun(tw::app::ui::TForm1& form, const GeneratorParameters& atStart, 
     return popular;
 }
 
-PoolObserver poolObserver(tw::app::ui::TForm1& form)
+PoolObserver poolObserver(tw::shell::ui::TForm1& form)
 {
     PoolObserver observer;
     observer.status = [&form](const QString& text) { form.setStatusPanel(1, text); };
@@ -123,7 +123,7 @@ PoolObserver poolObserver(tw::app::ui::TForm1& form)
 
 // The weight list on the number form, modal, with the normal cursor while
 // the user edits it.
-WeightListEditor weightListEditor(tw::app::ui::TForm1& form, RunState& state)
+WeightListEditor weightListEditor(tw::shell::ui::TForm1& form, RunState& state)
 {
     return [&form, &state](const WeightList& shown) {
         WeightListAnswer answer;
@@ -149,7 +149,7 @@ WeightListEditor weightListEditor(tw::app::ui::TForm1& form, RunState& state)
 
 } // namespace
 
-TipGenerator::TipGenerator(tw::app::ui::TForm1& form, TipEditor& editor)
+TipGenerator::TipGenerator(tw::shell::ui::TForm1& form, TipEditor& editor)
     : QObject(&form), m_form(form), m_editor(editor)
 {
     setObjectName(QStringLiteral("TipGenerator"));
@@ -159,7 +159,7 @@ TipGenerator::TipGenerator(tw::app::ui::TForm1& form, TipEditor& editor)
     if (auto* item = form.findChild<QAction*>(QStringLiteral("Berechnen1")))
         connect(item, &QAction::triggered, this, &TipGenerator::Berechnen1Click);
     // Closing the window during a run ends the run at its next attempt.
-    connect(&form, &tw::app::ui::TForm1::closing, this, [this] { requestStop(); });
+    connect(&form, &tw::shell::ui::TForm1::closing, this, [this] { requestStop(); });
 }
 
 void TipGenerator::requestStop()
@@ -294,7 +294,7 @@ void TipGenerator::run(const QString& stopCaption)
     m_form.setStatusPanel(1, m_last.finalMessage);
 }
 
-void installTipGeneration(tw::app::ui::TForm1& form)
+void installTipGeneration(tw::shell::ui::TForm1& form)
 {
     auto* editor = new TipEditor(form);
     new TipGenerator(form, *editor);

@@ -8,7 +8,7 @@
 class QAction;
 class QPushButton;
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 namespace tw::stats {
@@ -27,7 +27,7 @@ class TipGenerator : public QObject
 {
     Q_OBJECT
 public:
-    TipGenerator(tw::app::ui::TForm1& form, TipEditor& editor);
+    TipGenerator(tw::shell::ui::TForm1& form, TipEditor& editor);
 
     // The whole run; handler of BitBtn4.
     void Label28Click();
@@ -45,7 +45,7 @@ private:
     void requestStop();
     void showChart(const tw::stats::ChartData& chart);
 
-    tw::app::ui::TForm1& m_form;
+    tw::shell::ui::TForm1& m_form;
     TipEditor& m_editor;
     QPointer<QPushButton> m_button;
     bool m_running = false;
@@ -54,6 +54,6 @@ private:
 };
 
 // Creates the tip editing and the generator on the form and connects them.
-void installTipGeneration(tw::app::ui::TForm1& form);
+void installTipGeneration(tw::shell::ui::TForm1& form);
 
 } // namespace tw::tips::ui

@@ -1,7 +1,7 @@
 #include "tips/ui/window_parameters.h"
 
-#include "app/ui/main_window.h"
-#include "app/ui/widgets.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 #include "core/date.h"
 #include "draws/ui/draw_view.h"
 #include "tips/parameter_names.h"
@@ -11,7 +11,7 @@
 
 namespace tw::tips::ui {
 
-WindowParameterSource::WindowParameterSource(const tw::app::ui::TForm1& form)
+WindowParameterSource::WindowParameterSource(const tw::shell::ui::TForm1& form)
 {
     for (const CheckBoxParameter& p : checkBoxParameters()) {
         const QString name = QStringLiteral("CheckBox%1").arg(p.number);

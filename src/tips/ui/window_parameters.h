@@ -8,7 +8,7 @@
 class QAbstractButton;
 class QDateEdit;
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 namespace tw::ui {
@@ -24,7 +24,7 @@ namespace tw::tips::ui {
 class WindowParameterSource : public GeneratorParameterSource
 {
 public:
-    explicit WindowParameterSource(const tw::app::ui::TForm1& form);
+    explicit WindowParameterSource(const tw::shell::ui::TForm1& form);
 
     GeneratorParameters read() const override;
     void setForcePair(bool checked) override;

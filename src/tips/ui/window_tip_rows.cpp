@@ -1,6 +1,6 @@
 #include "tips/ui/window_tip_rows.h"
 
-#include "app/ui/main_window.h"
+#include "shell/ui/main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,7 @@ const QColor kLockedRed(255, 0, 0);
 
 } // namespace
 
-WindowTipRows::WindowTipRows(const tw::app::ui::TForm1& form)
+WindowTipRows::WindowTipRows(const tw::shell::ui::TForm1& form)
 {
     for (int r = 1; r <= kRowCount; ++r) {
         Row& row = m_rows[r - 1];

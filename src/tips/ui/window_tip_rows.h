@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace tw::app::ui {
+namespace tw::shell::ui {
 class TForm1;
 }
 
@@ -21,7 +21,7 @@ namespace tw::tips::ui {
 class WindowTipRows : public TipRows
 {
 public:
-    explicit WindowTipRows(const tw::app::ui::TForm1& form);
+    explicit WindowTipRows(const tw::shell::ui::TForm1& form);
 
     TipRowInput row(int row) const override;
     void writeRow(int row, const Tip& tip) override;
