@@ -1,7 +1,7 @@
 #include "tips/ui/number_form.h"
 
-#include "shell/ui/dialogs.h"
 #include "core/random.h"
+#include "shell/ui/dialogs.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -173,7 +173,7 @@ TEST_F(NumberForm, ListsShowExactlyWhatTheyHold)
     file.close();
     click(1, Qt::RightButton);
     dialogs.openPath = file.fileName();
-    form.SpeedButton2Click();
+    form.loadWeightList();
     for (int n = 1; n <= 49; ++n) {
         EXPECT_EQ(form.checkBox(n)->isChecked(), n % 3 != 0) << n;
         EXPECT_EQ(form.weight(n), n % 3 == 0 ? QStringLiteral("1") : QString::number(n % 5)) << n;
@@ -218,7 +218,7 @@ TEST_F(NumberForm, SaveAndLoad)
         form.checkBox(n)->setChecked(false);
     form.setWeight(49, QStringLiteral("3"));
     dialogs.savePath = home.file(QStringLiteral("a.hlw"));
-    form.SpeedButton1Click();
+    form.saveWeightList();
     EXPECT_TRUE(dialogs.proposedName.endsWith(QStringLiteral(".hlw")));
     EXPECT_EQ(dialogs.proposedName.size(), 12);
     QFile file(dialogs.savePath);
@@ -231,7 +231,7 @@ TEST_F(NumberForm, SaveAndLoad)
     form.checkBox(10)->setChecked(true);
     form.setWeight(10, QString());
     dialogs.savePath = home.file(QStringLiteral("b.hlw"));
-    form.SpeedButton1Click();
+    form.saveWeightList();
     EXPECT_EQ(form.weight(10), QStringLiteral("1"));
 
     for (int n = 1; n <= 49; ++n) {
@@ -239,7 +239,7 @@ TEST_F(NumberForm, SaveAndLoad)
         form.setWeight(n, QStringLiteral("7"));
     }
     dialogs.openPath = home.file(QStringLiteral("a.hlw"));
-    form.SpeedButton2Click();
+    form.loadWeightList();
     for (int n = 1; n <= 48; ++n) {
         EXPECT_FALSE(form.checkBox(n)->isChecked()) << n;
         EXPECT_EQ(form.weight(n), QStringLiteral("1")) << n;
@@ -249,10 +249,10 @@ TEST_F(NumberForm, SaveAndLoad)
 
     // A cancelled dialog changes nothing; a missing file is reported.
     dialogs.openPath.clear();
-    form.SpeedButton2Click();
+    form.loadWeightList();
     EXPECT_TRUE(form.checkBox(49)->isChecked());
     dialogs.openPath = home.file(QStringLiteral("missing.hlw"));
-    form.SpeedButton2Click();
+    form.loadWeightList();
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
@@ -271,20 +271,20 @@ TEST_F(NumberForm, RandomChoice)
         EXPECT_TRUE(zufall->isVisible());
         EXPECT_EQ(form.windowTitle(), QStringLiteral("3. Tipp"));
 
-        form.BitBtn4Click();
-        form.Timer1Timer();
+        form.pickAtRandom();
+        form.showRandomFrame();
         EXPECT_EQ(zufall->text(), QStringLiteral("1 Stopp"));
         std::vector<int> fixed;
         for (int press = 1; press <= 5; ++press) {
-            form.BitBtn4Click();
+            form.pickAtRandom();
             fixed.push_back(form.Tippreihe[press]);
-            form.Timer1Timer();
-            form.Timer1Timer();
+            form.showRandomFrame();
+            form.showRandomFrame();
             for (int k = 1; k <= press; ++k)
                 EXPECT_EQ(form.Tippreihe[k], fixed[k - 1]) << "fixed numbers stay";
             EXPECT_EQ(zufall->text(), QStringLiteral("%1 Stopp").arg(press + 1));
         }
-        form.BitBtn4Click();
+        form.pickAtRandom();
         EXPECT_EQ(zufall->text(), QStringLiteral("Zufall"));
         EXPECT_EQ(form.Losgeht, 1);
         std::set<int> ticked;
@@ -309,8 +309,8 @@ TEST_F(NumberForm, CloseStopsTheChoiceAndPreselection)
     EXPECT_EQ(form.boxBackground(9), QColor(255, 255, 0));
     EXPECT_EQ(form.boxBackground(10), TForm6::tooltipBackground());
 
-    form.BitBtn4Click();
-    form.BitBtn4Click();
+    form.pickAtRandom();
+    form.pickAtRandom();
     EXPECT_EQ(form.Losgeht, 2);
     form.done(TForm6::mrOk);
     EXPECT_EQ(form.Losgeht, 1);

@@ -2,7 +2,6 @@
 // a temporary program folder, the dialogs answered by a fake, the print
 // settings window played by the test and the preview accepted by printing
 // straight to a PDF file, which is read back.
-#include "shell/ui/widgets.h"
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
@@ -13,6 +12,7 @@
 #include "print/ui/slip_page.h"
 #include "print/ui/slip_print_wiring.h"
 #include "program_fixture.h"
+#include "shell/ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -239,8 +239,8 @@ TEST_F(PrintWiring, HandOverFileForOtherFeatures)
     fillRow(f, 5, {1, 2, 3, 4, 5, 6});
     ui::UpDown::find(program->windows().form5, "UpDown9")->setPosition(7);
     f.f.workingDate = dayCount(2019, 10, 12); // the working date of the hand-over
-    ASSERT_TRUE(f.ops.OnlineSpielClick);
-    const QString path = f.ops.OnlineSpielClick();
+    ASSERT_TRUE(f.ops.writeHandOverTipFile);
+    const QString path = f.ops.writeHandOverTipFile();
     EXPECT_EQ(QDir::cleanPath(path), QDir::cleanPath(home.file("Tipps/20191012.hlt")));
     EXPECT_EQ(f.f.SaveDialog1.fileName, path);
     QFile file(path);
@@ -266,7 +266,7 @@ TEST_F(PrintWiring, CommandLinePrintsTheFileAndCloses)
     int printDialogs = 0;
     auto program = start({"D", tips}, [&](TForm5& d) {
         ++printDialogs;
-        EXPECT_EQ(d.Tipp, 3);
+        EXPECT_EQ(d.tipCount, 3);
         return clickPrint(d);
     });
     QTest::qWait(20);
@@ -399,7 +399,7 @@ TEST_F(PrintWiring, PrintKeepsTheSlipNumber)
         int ss = -1;
         wiring(*program)->setDialogRunner([&](TForm5& d) {
             shown = d.slipDigitsText();
-            ss = d.ss;
+            ss = d.superzahlDigit;
             return clickPrint(d);
         });
         click(f, "SpeedButton12");
@@ -519,7 +519,7 @@ TEST_F(PrintWiring, HandOverAbortAndCancelResults)
         });
         TForm1& f = program->form();
         int handOvers = 0;
-        f.ops.SpeedButton17Click = [&] { ++handOvers; };
+        f.ops.handOverTips = [&] { ++handOvers; };
         fillRow(f, 1, {1, 2, 3, 4, 5, 6});
         click(f, "SpeedButton12");
         EXPECT_EQ(handOvers, c.handOvers);
@@ -585,7 +585,7 @@ TEST_F(PrintWiring, SuperzahlFromTheStatistics)
         int ss = -1;
         int seventh = -1;
         auto program = start({}, [&](TForm5& d) {
-            ss = d.ss;
+            ss = d.superzahlDigit;
             seventh = ui::UpDown::find(&d, "UpDown9")->position();
             return TForm5::AbortResult;
         });
@@ -638,7 +638,7 @@ TEST_F(PrintWiring, GlueckCheckAgainstTheNumberService)
                     ->setPosition(text[i].digitValue());
         };
         auto checkButton = [&](const QString& digits, int level) {
-            d.SpielzahlTest = level;
+            d.slipNumberLevel = level;
             setDigits(digits);
             dialogs.messages.clear();
             d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton3"))->click();
@@ -649,12 +649,12 @@ TEST_F(PrintWiring, GlueckCheckAgainstTheNumberService)
         checkButton("1237777", 4); // the last four digits
 
         // The generator draws from the program's random source.
-        d.SpielzahlTest = 1;
-        d.ss = 5;
+        d.slipNumberLevel = 1;
+        d.superzahlDigit = 5;
         tw::randomSource().setSeed(std::uint32_t{4711});
         d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton2"))->click();
         generated << d.slipDigitsText();
-        levelAfter = d.SpielzahlTest;
+        levelAfter = d.slipNumberLevel;
 
         // A service that does not answer: nothing about the Glücksspirale.
         program->store().openKey(kLottoKey).writeString(kNumbersHostValue, closed.url());

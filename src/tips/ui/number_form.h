@@ -60,12 +60,19 @@ public:
     std::array<int, 27> Tippreihe{}; // 1..26 used
 
 public Q_SLOTS:
-    void CheckBox1Click(int number);
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void Timer1Timer();
+    // A box ticked or unticked (CheckBox1 .. CheckBox49): its weight goes up
+    // by one, or down after a right click.
+    void adjustWeight(int number);
+    // The value list to a file and back (SpeedButton1, SpeedButton2).
+    void saveWeightList();
+    void loadWeightList();
+    // "Rechnen" (BitBtn3): the weights checked, the form closed for the run.
+    void confirmWeights();
+    // "Zufall" (BitBtn4): starts the random choice; each further click fixes
+    // one more number, the last one stops it.
+    void pickAtRandom();
+    // One frame of the random choice (Timer1).
+    void showRandomFrame();
 
     // Closing the form, with any result, stops the random choice.
     void done(int result) override;
