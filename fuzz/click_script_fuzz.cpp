@@ -27,8 +27,8 @@ ClickScriptInput inputWith(const std::array<QString, 7>& los)
     for (int r = 0; r < TipGrid::kRows; ++r)
         for (int c = 0; c < TipGrid::kColumns; ++c)
             in.grid.numbers[r][c] = (r * 7 + c * 3) % 50;
-    in.samstag = true;
-    in.spiel77 = true;
+    in.play.samstag = true;
+    in.play.spiel77 = true;
     in.losDigits = los;
     return in;
 }

@@ -47,6 +47,22 @@ QString slipParameters(const QString& slipNumber)
            param(QStringLiteral("jackpotknacker"), QStringLiteral("0"));
 }
 
+// The days a slip is played on, in the words of one part of the link;
+// nothing when no day is played.
+QString dayParameter(const HandOverPlay& play, const QString& both, const QString& saturday,
+                     const QString& wednesday)
+{
+    const QString& day = play.samstag ? (play.mittwoch ? both : saturday) : wednesday;
+    return play.samstag || play.mittwoch ? QStringLiteral("tag_teilnahme%3D") + day : QString();
+}
+
+QString gameParameters(bool spiel77, bool super6, bool glueck)
+{
+    return param(QStringLiteral("spiel77_teilnahme"), flag(spiel77)) +
+           param(QStringLiteral("super6_teilnahme"), flag(super6)) +
+           param(QStringLiteral("gs_teilnahme"), flag(glueck));
+}
+
 QString redirectParameters(const BasketInput& input)
 {
     if (input.portal != kRedirectPortal)
@@ -70,15 +86,8 @@ QString firstBasketLink(const QString& baseLink, const BasketInput& input)
 {
     QString link = baseLink;
     // No leading "%26" here: the base link ends with one.
-    if (input.samstag && input.mittwoch)
-        link += QStringLiteral("tag_teilnahme%3Dmisa");
-    else if (input.samstag)
-        link += QStringLiteral("tag_teilnahme%3Dsa");
-    else if (input.mittwoch)
-        link += QStringLiteral("tag_teilnahme%3Dmi");
-    link += param(QStringLiteral("spiel77_teilnahme"), flag(input.spiel77));
-    link += param(QStringLiteral("super6_teilnahme"), flag(input.super6));
-    link += param(QStringLiteral("gs_teilnahme"), flag(input.glueck));
+    link += dayParameter(input.play, QStringLiteral("misa"), QStringLiteral("sa"), QStringLiteral("mi"));
+    link += gameParameters(input.play.spiel77, input.play.super6, input.play.glueck);
     link += slipParameters(input.slipNumber);
     for (int k = 1; k <= 12; ++k)
         link += fieldParam(QStringLiteral("kasten%1").arg(k),
@@ -90,16 +99,9 @@ QString secondBasketLink(const QString& baseLink, const BasketInput& input)
 {
     QString link = baseLink;
     if (input.portal == kRedirectPortal) {
-        if (input.samstag && input.mittwoch)
-            link += QStringLiteral("tag_teilnahme%3DB");
-        else if (input.samstag)
-            link += QStringLiteral("tag_teilnahme%3DS");
-        else if (input.mittwoch)
-            link += QStringLiteral("tag_teilnahme%3DM");
+        link += dayParameter(input.play, QStringLiteral("B"), QStringLiteral("S"), QStringLiteral("M"));
         // The games were booked with the first basket already.
-        link += param(QStringLiteral("spiel77_teilnahme"), QStringLiteral("0"));
-        link += param(QStringLiteral("super6_teilnahme"), QStringLiteral("0"));
-        link += param(QStringLiteral("gs_teilnahme"), QStringLiteral("0"));
+        link += gameParameters(false, false, false);
         link += slipParameters(input.slipNumber);
     }
     link += fieldParam(QStringLiteral("kasten1"),

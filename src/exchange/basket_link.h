@@ -3,6 +3,7 @@
 #include "core/http_client.h"
 #include "core/result.h"
 #include "core/tip_grid.h"
+#include "exchange/handover_play.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,11 +23,7 @@ struct BasketInput
 {
     TipGrid grid;
     int tipCount = 12; // rows handed over, 1..14
-    bool samstag = false;
-    bool mittwoch = false;
-    bool spiel77 = false;
-    bool super6 = false;
-    bool glueck = false;
+    HandOverPlay play;
     QString slipNumber;
     QString portal = kDefaultPortal; // text of Lottoportal
     QString partnerReference;

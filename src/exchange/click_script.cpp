@@ -35,12 +35,12 @@ std::vector<std::pair<QString, QString>> placeholderTexts(const ClickScriptInput
         for (int k = 0; k < TipGrid::kColumns; ++k)
             out.emplace_back(QStringLiteral("[Z%1_%2]").arg(k + 1).arg(r + 1), input.grid.fieldText(r, k));
     out.emplace_back(QStringLiteral("[MELDUNGFERTIG]"), kReadyMessage);
-    out.emplace_back(QStringLiteral("[MI]"), yesNo(input.mittwoch));
-    out.emplace_back(QStringLiteral("[SA]"), yesNo(input.samstag));
-    out.emplace_back(QStringLiteral("[MISA]"), yesNo(input.samstag && input.mittwoch));
-    out.emplace_back(QStringLiteral("[GLUECK]"), yesNo(input.glueck));
-    out.emplace_back(QStringLiteral("[SPIEL77]"), yesNo(input.spiel77));
-    out.emplace_back(QStringLiteral("[SUPER6]"), yesNo(input.super6));
+    out.emplace_back(QStringLiteral("[MI]"), yesNo(input.play.mittwoch));
+    out.emplace_back(QStringLiteral("[SA]"), yesNo(input.play.samstag));
+    out.emplace_back(QStringLiteral("[MISA]"), yesNo(input.play.samstag && input.play.mittwoch));
+    out.emplace_back(QStringLiteral("[GLUECK]"), yesNo(input.play.glueck));
+    out.emplace_back(QStringLiteral("[SPIEL77]"), yesNo(input.play.spiel77));
+    out.emplace_back(QStringLiteral("[SUPER6]"), yesNo(input.play.super6));
     for (int i = 0; i < 7; ++i)
         out.emplace_back(QStringLiteral("[LOS%1]").arg(i + 1), input.losDigits[static_cast<size_t>(i)]);
     return out;

@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/result.h"
 #include "core/tip_grid.h"
+#include "exchange/handover_play.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,11 +25,7 @@ int replaceAll(QString& buffer, const QString& search, const QString& replacemen
 struct ClickScriptInput
 {
     TipGrid grid;
-    bool samstag = false;
-    bool mittwoch = false;
-    bool glueck = false;
-    bool spiel77 = false;
-    bool super6 = false;
+    HandOverPlay play;
     std::array<QString, 7> losDigits; // texts of the seven slip-number digit fields
 };
 

@@ -142,6 +142,18 @@ Result<PreparedHandOver> prepareWithSettings(const CommandLine& line, const Comm
     return prepareHandOver(input, preparation.environment());
 }
 
+HandOverPlay handOverPlay(const HandOverCommandInput& input)
+{
+    HandOverPlay play;
+    play.samstag = input.days.samstag;
+    play.mittwoch = input.days.mittwoch;
+    // The hand-over takes the grey state away: grey is not played.
+    play.spiel77 = input.games.spiel77 == GameChoice::Yes;
+    play.super6 = input.games.super6 == GameChoice::Yes;
+    play.glueck = input.games.glueck == GameChoice::Yes;
+    return play;
+}
+
 } // namespace
 
 Result<PreparedHandOver> prepareHandOver(const HandOverCommandInput& input, const HandOverEnvironment& env)
@@ -197,12 +209,7 @@ Result<QStringList> handOverLinks(const HandOverLinkCommand& command, const Prep
     BasketInput in;
     in.grid = prepared.grid;
     in.tipCount = command.count;
-    in.samstag = command.input.days.samstag;
-    in.mittwoch = command.input.days.mittwoch;
-    // The hand-over takes the grey state away: grey is not played.
-    in.spiel77 = command.input.games.spiel77 == GameChoice::Yes;
-    in.super6 = command.input.games.super6 == GameChoice::Yes;
-    in.glueck = command.input.games.glueck == GameChoice::Yes;
+    in.play = handOverPlay(command.input);
     in.slipNumber = print::slipDigitsText(prepared.digits);
     in.portal = command.portal;
     in.partnerReference = settings.partnerReference;
@@ -218,11 +225,7 @@ Result<FillScriptResult> fillScriptFromCommand(const FillScriptCommand& command,
         return text.error();
     ClickScriptInput in;
     in.grid = prepared.grid;
-    in.samstag = command.input.days.samstag;
-    in.mittwoch = command.input.days.mittwoch;
-    in.spiel77 = command.input.games.spiel77 == GameChoice::Yes;
-    in.super6 = command.input.games.super6 == GameChoice::Yes;
-    in.glueck = command.input.games.glueck == GameChoice::Yes;
+    in.play = handOverPlay(command.input);
     for (int i = 0; i < 7; ++i)
         in.losDigits[static_cast<size_t>(i)] = QString::number(prepared.digits[static_cast<size_t>(i)]);
     const DayCount workingDate = command.date.value_or(today);

@@ -272,72 +272,101 @@ private:
             parts.offset[kGroups[g].hits] = x[g];
     }
 
+    // One evaluation of the objective at x: the shares and number weights x
+    // stands for, and the value and gradient parts the rows add up.
+    struct Evaluation
+    {
+        std::vector<double> pi;
+        std::array<std::array<double, 49>, kNumberGroups> w{};
+        std::array<Poly, kNumberGroups> all{};
+        std::vector<double> shareGradient;
+        // Per number group: the gradient with respect to the weights, in
+        // parts (see accumulateProduct below).
+        std::array<std::array<double, 49>, kNumberGroups> weightGradient{};
+        std::array<std::array<double, 6>, kNumberGroups> outsideSums{}; // B[t]
+        std::array<double, kNumberGroups> total{};                      // sum of upstream × chance
+        double value = 0;
+    };
+
     double objective(const std::vector<double>& x, std::vector<double>& gradient)
+    {
+        Evaluation e;
+        e.pi = shares(x);
+        std::fill(gradient.begin(), gradient.end(), 0.0);
+        for (int k = 0; k < kNumberGroups; ++k) {
+            e.w[k] = weightsOf(&x[weightsStart() + 49 * k]);
+            e.all[k] = symmetric(e.w[k]);
+        }
+        e.shareGradient.assign(static_cast<size_t>(m_components), 0.0);
+        for (const auto& row : m_rows)
+            addRow(row, x, e, gradient);
+        addPenalties(x, e, gradient);
+        // Through the softmax: the shares' gradient onto their logits.
+        double mean = 0;
+        for (int c = 0; c < m_components; ++c)
+            mean += e.pi[c] * e.shareGradient[c];
+        for (int c = 0; c < m_components; ++c)
+            gradient[kGroupCount + c] = e.pi[c] * (e.shareGradient[c] - mean);
+        return e.value;
+    }
+
+    // What one draw adds: the squared residual of each of its groups against
+    // the mixture's chance of that many common numbers, and their gradient.
+    void addRow(const Row& row, const std::vector<double>& x, Evaluation& e,
+                std::vector<double>& gradient) const
     {
         constexpr int K = kNumberGroups;
         const int F = static_cast<int>(m_families.size());
-        const auto pi = shares(x);
-        std::fill(gradient.begin(), gradient.end(), 0.0);
-
-        std::array<std::array<double, 49>, K> w{};
-        std::array<Poly, K> all{};
+        const auto& pi = e.pi;
+        std::array<ProductOverlap, K> product;
+        std::array<Poly, K> chance{};
         for (int k = 0; k < K; ++k) {
-            w[k] = weightsOf(&x[weightsStart() + 49 * k]);
-            all[k] = symmetric(w[k]);
+            product[k] = productOverlap(e.w[k], e.all[k], row.index);
+            for (int m = 0; m <= 6; ++m)
+                chance[k][m] = product[k].inside[m] * product[k].outside[6 - m] / e.all[k][6];
         }
-        std::vector<double> shareGradient(static_cast<size_t>(m_components), 0.0);
-        // Per number group: the gradient with respect to the weights, in
-        // parts (see accumulateProduct below).
-        std::array<std::array<double, 49>, K> weightGradient{};
-        std::array<std::array<double, 6>, K> outsideSums{}; // B[t]
-        std::array<double, K> total{};                      // sum of upstream × chance
-
-        double value = 0;
-        for (const auto& row : m_rows) {
-            std::array<ProductOverlap, K> product;
-            std::array<Poly, K> chance{};
-            for (int k = 0; k < K; ++k) {
-                product[k] = productOverlap(w[k], all[k], row.index);
-                for (int m = 0; m <= 6; ++m)
-                    chance[k][m] = product[k].inside[m] * product[k].outside[6 - m] / all[k][6];
-            }
-            Poly upstream{}; // d value / d chance of m common numbers
-            for (int g = 0; g < kGroupCount; ++g) {
-                if (!row.has[g])
-                    continue;
-                const int m = kGroups[g].hits;
-                double mix = pi[0] * uniformHitChance(m);
-                for (int k = 0; k < K; ++k)
-                    mix += pi[1 + k] * chance[k][m];
-                mix += weightedSum(&pi[1 + K], row.family[g].data(), F);
-                const double residual = std::log(mix / uniformHitChance(m)) + x[g] - row.y[g];
-                const double scale = m_scale[g];
-                value += scale * residual * residual;
-                const double dPred = 2 * scale * residual;
-                gradient[g] += dPred;
-                const double dMix = dPred / mix;
-                upstream[m] += dMix;
-                shareGradient[0] += dMix * uniformHitChance(m);
-                const double* family = row.family[g].data();
-                double* target = &shareGradient[1 + K];
-                for (int f = 0; f < F; ++f)
-                    target[f] += dMix * family[f];
-            }
-            for (int k = 0; k < K; ++k) {
-                const auto& c = chance[k];
-                double s = 0;
-                for (int m = 0; m <= 6; ++m)
-                    s += upstream[m] * c[m];
-                shareGradient[1 + k] += s;
-                Poly scaled = upstream;
-                for (double& v : scaled)
-                    v *= pi[1 + k];
-                accumulateProduct(w[k], all[k], row.index, product[k], scaled, c, weightGradient[k],
-                                  outsideSums[k], total[k]);
-            }
+        Poly upstream{}; // d value / d chance of m common numbers
+        for (int g = 0; g < kGroupCount; ++g) {
+            if (!row.has[g])
+                continue;
+            const int m = kGroups[g].hits;
+            double mix = pi[0] * uniformHitChance(m);
+            for (int k = 0; k < K; ++k)
+                mix += pi[1 + k] * chance[k][m];
+            mix += weightedSum(&pi[1 + K], row.family[g].data(), F);
+            const double residual = std::log(mix / uniformHitChance(m)) + x[g] - row.y[g];
+            const double scale = m_scale[g];
+            e.value += scale * residual * residual;
+            const double dPred = 2 * scale * residual;
+            gradient[g] += dPred;
+            const double dMix = dPred / mix;
+            upstream[m] += dMix;
+            e.shareGradient[0] += dMix * uniformHitChance(m);
+            const double* family = row.family[g].data();
+            double* target = &e.shareGradient[1 + K];
+            for (int f = 0; f < F; ++f)
+                target[f] += dMix * family[f];
         }
+        for (int k = 0; k < K; ++k) {
+            const auto& c = chance[k];
+            double s = 0;
+            for (int m = 0; m <= 6; ++m)
+                s += upstream[m] * c[m];
+            e.shareGradient[1 + k] += s;
+            Poly scaled = upstream;
+            for (double& v : scaled)
+                v *= pi[1 + k];
+            accumulateProduct(e.w[k], e.all[k], row.index, product[k], scaled, c, e.weightGradient[k],
+                              e.outsideSums[k], e.total[k]);
+        }
+    }
 
-        // Penalties: number weights pulled together, pattern shares pushed to zero.
+    // Penalties: number weights pulled together, pattern shares pushed to
+    // zero. The weights' gradient parts of the rows are finished here too.
+    void addPenalties(const std::vector<double>& x, Evaluation& e, std::vector<double>& gradient) const
+    {
+        constexpr int K = kNumberGroups;
+        const int F = static_cast<int>(m_families.size());
         for (int k = 0; k < K; ++k) {
             const double* lw = &x[weightsStart() + 49 * k];
             double mean = 0;
@@ -345,24 +374,18 @@ private:
                 mean += lw[i];
             mean /= 49;
             for (int i = 0; i < 49; ++i) {
-                value += kWeightPenalty * (lw[i] - mean) * (lw[i] - mean);
+                e.value += kWeightPenalty * (lw[i] - mean) * (lw[i] - mean);
                 gradient[weightsStart() + 49 * k + i] += 2 * kWeightPenalty * (lw[i] - mean);
             }
-            finishProduct(w[k], all[k], weightGradient[k], outsideSums[k], total[k],
+            finishProduct(e.w[k], e.all[k], e.weightGradient[k], e.outsideSums[k], e.total[k],
                           &gradient[weightsStart() + 49 * k]);
         }
         for (int f = 0; f < F; ++f) {
             // A share that underflowed to zero must not turn the gradient into inf × 0.
-            const double p = std::max(pi[1 + K + f], 1e-300);
-            value += kPatternPenalty * std::sqrt(p);
-            shareGradient[1 + K + f] += kPatternPenalty * 0.5 / std::sqrt(p);
+            const double p = std::max(e.pi[1 + K + f], 1e-300);
+            e.value += kPatternPenalty * std::sqrt(p);
+            e.shareGradient[1 + K + f] += kPatternPenalty * 0.5 / std::sqrt(p);
         }
-        double mean = 0;
-        for (int c = 0; c < m_components; ++c)
-            mean += pi[c] * shareGradient[c];
-        for (int c = 0; c < m_components; ++c)
-            gradient[kGroupCount + c] = pi[c] * (shareGradient[c] - mean);
-        return value;
     }
 
     // The gradient of sum_m u[m] P[m] with respect to the weights, where

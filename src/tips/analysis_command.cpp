@@ -74,11 +74,9 @@ int runAnalyseCommand(const QStringList& args, const CommandContext& context)
               options::payoutStore()});
     if (const auto exit = parseCommand(line, args, context))
         return *exit;
-    const auto seed = line.optionalNumber(QStringLiteral("seed"), INT32_MIN, INT32_MAX);
+    const auto seed = commandSeed(line, QStringLiteral("analyse"));
     if (!seed)
         return context.fail(seed.error().message, 2);
-    if (!*seed)
-        return context.fail(QStringLiteral("analyse needs --seed N (see --help)"), 2);
     const auto overrides = parameterOverrides(line);
     if (!overrides)
         return context.fail(overrides.error().message, 2);
@@ -92,7 +90,7 @@ int runAnalyseCommand(const QStringList& args, const CommandContext& context)
     for (const auto& [name, x] : *overrides)
         assignParameter(input.parameters, name, x);
     input.parameters.statisticsEnd = start.from;
-    input.glueckszahl = **seed;
+    input.glueckszahl = *seed;
     input.onlyAfterThree = line.isSet(QStringLiteral("only-after-three"));
     input.today = context.today;
     input.messages = defaultMessageTable();

@@ -47,6 +47,16 @@ Result<QList<std::pair<QString, int>>> parameterOverrides(const CommandLine& lin
     return out;
 }
 
+Result<int> commandSeed(const CommandLine& line, const QString& command)
+{
+    const auto seed = line.optionalNumber(QStringLiteral("seed"), INT32_MIN, INT32_MAX);
+    if (!seed)
+        return seed.error();
+    if (!*seed)
+        return Error{QStringLiteral("%1 needs --seed N (see --help)").arg(command)};
+    return **seed;
+}
+
 namespace {
 
 // "beliebte Kombinationen vermeiden" rejects rows by the popularity fitted
@@ -99,11 +109,9 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
               options::setting(), options::drawFile(), options::settings(), options::payoutStore()});
     if (const auto exit = parseCommand(line, args, context))
         return *exit;
-    const auto seed = line.optionalNumber(QStringLiteral("seed"), INT32_MIN, INT32_MAX);
+    const auto seed = commandSeed(line, QStringLiteral("generate"));
     if (!seed)
         return context.fail(seed.error().message, 2);
-    if (!*seed)
-        return context.fail(QStringLiteral("generate needs --seed N (see --help)"), 2);
     const auto date = line.date(QStringLiteral("date"));
     if (!date)
         return context.fail(date.error().message, 2);
@@ -131,7 +139,7 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
     const QStringList messages = defaultMessageTable();
     SnapshotStatistics statistics(*history, runStatisticsParams(p, messages));
     RandomSource random;
-    random.setSeed(**seed);
+    random.setSeed(*seed);
     FixedParameterSource source(p);
     PlainTipRows rows;
     TipGenerationRequest request;

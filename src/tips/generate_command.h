@@ -24,6 +24,10 @@ Result<std::pair<QString, int>> parseParameterOverride(const QString& text);
 // Every --set of a command line, in order.
 Result<QList<std::pair<QString, int>>> parameterOverrides(const CommandLine& line);
 
+// The Glückszahl of --seed, without which `command` (its name in the message)
+// does not run.
+Result<int> commandSeed(const CommandLine& line, const QString& command);
+
 // tippwerk-cli generate --seed N [--date DD.MM.YYYY] [--set NAME=X ...]
 //                       [--file DRAWS] [--settings STORE]
 // Runs the generator on the stored settings (a --set overrides one value

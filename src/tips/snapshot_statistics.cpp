@@ -40,36 +40,29 @@ SnapshotStatistics::SnapshotStatistics(const draws::DrawSnapshot& history, stats
 {
 }
 
-ChartReadback SnapshotStatistics::show(const stats::ChartData& chart)
+stats::ChartData SnapshotStatistics::compute(Chart chart)
 {
+    stats::ChartData data;
+    switch (chart) {
+    case Chart::NumberDistribution:
+        data = stats::numberDistribution(m_history, m_params);
+        break;
+    case Chart::OverdueNumbers:
+        data = stats::overdueNumbers(m_history, m_params);
+        break;
+    case Chart::Pairs:
+        data = stats::pairRuns(m_history, m_params);
+        break;
+    case Chart::Triples:
+        data = stats::tripleRuns(m_history, m_params);
+        break;
+    case Chart::Quadruples:
+        data = stats::quadrupleRuns(m_history, m_params);
+        break;
+    }
     if (m_shown)
-        m_shown(chart);
-    return readBack(chart);
-}
-
-ChartReadback SnapshotStatistics::numberDistribution()
-{
-    return show(stats::numberDistribution(m_history, m_params));
-}
-
-ChartReadback SnapshotStatistics::overdueNumbers()
-{
-    return show(stats::overdueNumbers(m_history, m_params));
-}
-
-ChartReadback SnapshotStatistics::pairs()
-{
-    return show(stats::pairRuns(m_history, m_params));
-}
-
-ChartReadback SnapshotStatistics::triples()
-{
-    return show(stats::tripleRuns(m_history, m_params));
-}
-
-ChartReadback SnapshotStatistics::quadruples()
-{
-    return show(stats::quadrupleRuns(m_history, m_params));
+        m_shown(data);
+    return data;
 }
 
 RunningPoolStatistics::RunningPoolStatistics(const draws::DrawSnapshot& history, stats::StatsParams params)
@@ -77,29 +70,21 @@ RunningPoolStatistics::RunningPoolStatistics(const draws::DrawSnapshot& history,
 {
 }
 
-ChartReadback RunningPoolStatistics::numberDistribution()
+stats::ChartData RunningPoolStatistics::compute(Chart chart)
 {
-    return readBack(m_running.numberDistribution());
-}
-
-ChartReadback RunningPoolStatistics::overdueNumbers()
-{
-    return readBack(m_running.overdueNumbers());
-}
-
-ChartReadback RunningPoolStatistics::pairs()
-{
-    return readBack(m_running.runChart(2));
-}
-
-ChartReadback RunningPoolStatistics::triples()
-{
-    return readBack(m_running.runChart(3));
-}
-
-ChartReadback RunningPoolStatistics::quadruples()
-{
-    return readBack(m_running.runChart(4));
+    switch (chart) {
+    case Chart::NumberDistribution:
+        return m_running.numberDistribution();
+    case Chart::OverdueNumbers:
+        return m_running.overdueNumbers();
+    case Chart::Pairs:
+        return m_running.runChart(2);
+    case Chart::Triples:
+        return m_running.runChart(3);
+    case Chart::Quadruples:
+        return m_running.runChart(4);
+    }
+    return {}; // every chart is named above
 }
 
 } // namespace tw::tips

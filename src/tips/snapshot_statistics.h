@@ -19,24 +19,36 @@ ChartReadback readBack(const stats::ChartData& chart);
 // end pickers and the weekday boxes of its parameters.
 stats::StatsParams runStatisticsParams(const GeneratorParameters& p, const QStringList& messages);
 
+// The pool's statistics as charts of the program, each read back (readBack)
+// for the pool; a subclass says how it computes a chart.
+class ChartPoolStatistics : public PoolStatistics
+{
+public:
+    enum class Chart { NumberDistribution, OverdueNumbers, Pairs, Triples, Quadruples };
+
+    ChartReadback numberDistribution() final { return readBack(compute(Chart::NumberDistribution)); }
+    ChartReadback overdueNumbers() final { return readBack(compute(Chart::OverdueNumbers)); }
+    ChartReadback pairs() final { return readBack(compute(Chart::Pairs)); }
+    ChartReadback triples() final { return readBack(compute(Chart::Triples)); }
+    ChartReadback quadruples() final { return readBack(compute(Chart::Quadruples)); }
+
+protected:
+    virtual stats::ChartData compute(Chart chart) = 0;
+};
+
 // The pool's statistics computed over a draw snapshot with the statistics
 // of the program. Each result is also handed to `shown` (the window draws it
 // into the main chart, as running the statistic there would).
-class SnapshotStatistics : public PoolStatistics
+class SnapshotStatistics : public ChartPoolStatistics
 {
 public:
     SnapshotStatistics(const draws::DrawSnapshot& history, stats::StatsParams params,
                        std::function<void(const stats::ChartData&)> shown = {});
 
-    ChartReadback numberDistribution() override;
-    ChartReadback overdueNumbers() override;
-    ChartReadback pairs() override;
-    ChartReadback triples() override;
-    ChartReadback quadruples() override;
+protected:
+    stats::ChartData compute(Chart chart) override;
 
 private:
-    ChartReadback show(const stats::ChartData& chart);
-
     const draws::DrawSnapshot& m_history;
     stats::StatsParams m_params;
     std::function<void(const stats::ChartData&)> m_shown;
@@ -46,18 +58,15 @@ private:
 // end moves on from pass to pass (the parameter analysis): the statistics
 // count on from the last pass instead of counting the whole file again, and
 // read back the same charts.
-class RunningPoolStatistics : public PoolStatistics
+class RunningPoolStatistics : public ChartPoolStatistics
 {
 public:
     RunningPoolStatistics(const draws::DrawSnapshot& history, stats::StatsParams params);
 
     void setEnd(DayCount end) { m_running.setEnd(end); }
 
-    ChartReadback numberDistribution() override;
-    ChartReadback overdueNumbers() override;
-    ChartReadback pairs() override;
-    ChartReadback triples() override;
-    ChartReadback quadruples() override;
+protected:
+    stats::ChartData compute(Chart chart) override;
 
 private:
     stats::RunningStatistics m_running;

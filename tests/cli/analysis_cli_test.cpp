@@ -4,6 +4,7 @@
 #include "draws/draw_file.h"
 #include "draws/payout_store.h"
 #include "evaluation/draw_similarity.h"
+#include "support/cli_run.h"
 #include "support/test_support.h"
 #include "tips/historical_analysis.h"
 
@@ -17,12 +18,7 @@ using namespace tw;
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
 QString bundledFile()
 {
@@ -46,12 +42,7 @@ protected:
              << home.file(QStringLiteral("none.reg"));
         if (args.first() == QLatin1String("analyse") && !args.contains(QStringLiteral("--store")))
             args << QStringLiteral("--store") << home.file(QStringLiteral("none.sqlite"));
-        QProcess p;
-        p.start(QDir(test::binDir()).filePath(QStringLiteral("tippwerk-cli")), args);
-        if (!p.waitForFinished(120000))
-            return {};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::runCli(args, QProcessEnvironment::systemEnvironment(), 120000);
     }
     DayCount dayBeforeEnd(int back) const { return history.records[history.records.size() - 1 - back].day(); }
 

@@ -1,6 +1,7 @@
 #include "core/home.h"
 #include "draws/draw_file.h"
 #include "draws/payout_store.h"
+#include "support/cli_run.h"
 #include "support/raw_http_server.h"
 #include "support/test_support.h"
 
@@ -15,26 +16,12 @@ using namespace tw;
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
 // tippwerk-cli on a Home of its own, with an empty settings file (no proxy).
 CliRun cli(const QStringList& args, const test::TempHome& home)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TIPPWERK_HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.file("config"));
-    p.setProcessEnvironment(env);
-    p.start(QDir(test::binDir()).filePath("tippwerk-cli"), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runCliInHome(args, home);
 }
 
 QString exportPath()

@@ -1,5 +1,6 @@
 #include "draws/draw_csv.h"
 #include "draws/draw_file.h"
+#include "support/cli_run.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -13,25 +14,14 @@ using namespace tw;
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
 CliRun cli(const QStringList& args, const QString& home = {})
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!home.isEmpty())
         env.insert("TIPPWERK_HOME", home);
-    p.setProcessEnvironment(env);
-    p.start(QDir(test::binDir()).filePath("tippwerk-cli"), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runCli(args, env);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -1,5 +1,7 @@
 // tippwerk-cli print (tippwerk-print): a tip file onto a slip page as PDF,
 // read back with pdftotext; the same page as "Schein drucken" prints.
+#include "support/cli_run.h"
+#include "support/pdf_crosses.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -15,41 +17,19 @@ using namespace tw;
 
 namespace {
 
-struct ToolRun
-{
-    int exitCode = -1;
-    QString out, err;
-};
+using ToolRun = test::CliRun;
 
-// Every case runs through "tippwerk-cli print", which hands over to the tool.
 ToolRun printTool(const QStringList& args)
 {
-    QProcess p;
-    p.start(QDir(test::binDir()).filePath("tippwerk-cli"), QStringList{"print"} << args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runCli(QStringList{"print"} << args);
 }
 
-struct Cross
-{
-    double x, y;
-};
+using Cross = test::PdfCross;
 
-std::vector<Cross> crossesInPdf(const QString& pdf)
+// The crosses from the top-most, then left-most on.
+std::vector<Cross> sortedCrossesInPdf(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">x</word>"));
-    std::vector<Cross> out;
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
+    std::vector<Cross> out = test::crossesInPdf(pdf);
     std::sort(out.begin(), out.end(),
               [](Cross a, Cross b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
     return out;
@@ -108,7 +88,7 @@ TEST(PrintTool, CrossesOnThePage)
         QFile::remove(pdf);
         const ToolRun run = printTool(QStringList{"--tips", tips, "--pdf", pdf} << c.options);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const auto crosses = crossesInPdf(pdf);
+        const auto crosses = sortedCrossesInPdf(pdf);
         ASSERT_EQ(crosses.size(), c.expected.size());
         Offsets expected = c.expected;
         // Sort the same way as the measured ones, whose origin is the top-most cross.

@@ -4,6 +4,7 @@
 #include "draws/draw_file_writer.h"
 #include "draws/draw_update.h"
 #include "draws/service_answer.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -20,11 +21,7 @@ namespace {
 
 const std::vector<DrawRecord>& bundled()
 {
-    static const std::vector<DrawRecord> records = [] {
-        auto s = readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
-        return s ? s->records : std::vector<DrawRecord>{};
-    }();
-    return records;
+    return test::bundledHistory().records;
 }
 
 // Answers every day from the bundled history, as the service would.

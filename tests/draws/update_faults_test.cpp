@@ -6,6 +6,7 @@
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/service_answer.h"
+#include "support/bundled_draws.h"
 #include "support/raw_http_server.h"
 #include "support/test_support.h"
 
@@ -22,11 +23,7 @@ namespace {
 
 const std::vector<DrawRecord>& bundled()
 {
-    static const std::vector<DrawRecord> records = [] {
-        auto s = readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
-        return s ? s->records : std::vector<DrawRecord>{};
-    }();
-    return records;
+    return test::bundledHistory().records;
 }
 
 std::vector<DrawRecord> upTo(DayCount last)

@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "evaluation/hit_mask.h"
+#include "support/bundled_draws.h"
 #include "support/popcount_variants.h"
 #include "support/test_support.h"
 
@@ -18,13 +19,7 @@ using namespace tw::evaluation;
 using tw::draws::DrawRecord;
 using tw::draws::DrawSnapshot;
 
-DrawRecord draw(DayCount day, std::array<std::uint8_t, 6> numbers)
-{
-    DrawRecord r;
-    r.date = day;
-    r.numbers = numbers;
-    return r;
-}
+using tw::test::draw;
 
 // Five draws whose overlaps are known:
 //   H0 Sa 10.01.2015  1  2  3  4  5  6

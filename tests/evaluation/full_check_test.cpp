@@ -1,4 +1,5 @@
 #include "evaluation/full_check.h"
+#include "support/hit_draws.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,7 @@ using namespace tw::evaluation;
 
 namespace {
 
-HitDraw makeDraw(DayCount day, std::array<int, 6> numbers, int zusatzzahl, int superzahl)
-{
-    HitDraw d;
-    for (size_t i = 0; i < 6; ++i)
-        d.numbers[i + 1] = numbers[i];
-    d.numbers[7] = zusatzzahl;
-    d.numbers[8] = superzahl;
-    d.day = day;
-    return d;
-}
+using test::makeDraw;
 
 FullCheckInput oneRow(const Tip& tip, const HitDraw& draw, const QString& slipNumber = {})
 {

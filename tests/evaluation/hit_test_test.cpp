@@ -1,6 +1,7 @@
 #include "draws/draw_file.h"
 #include "evaluation/hit_mask.h"
 #include "evaluation/hit_test.h"
+#include "support/hit_draws.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,7 @@ using namespace tw::evaluation;
 
 namespace {
 
-HitDraw makeDraw(DayCount day, std::array<int, 6> numbers, int zusatzzahl, int superzahl)
-{
-    HitDraw d;
-    for (size_t i = 0; i < 6; ++i)
-        d.numbers[i + 1] = numbers[i];
-    d.numbers[7] = zusatzzahl;
-    d.numbers[8] = superzahl;
-    d.day = day;
-    return d;
-}
+using test::makeDraw;
 
 // Independent formulation of the counting rule: a value held a times in the
 // tip and b times among the winning numbers makes a * b equal pairs.

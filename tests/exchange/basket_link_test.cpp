@@ -49,9 +49,9 @@ QString emptyBaskets(int from, int to)
 TEST(BasketLink, FirstLinkCarriesEveryParameterInOrder)
 {
     BasketInput in = input(2);
-    in.samstag = in.mittwoch = true;
-    in.spiel77 = true;
-    in.glueck = true;
+    in.play.samstag = in.play.mittwoch = true;
+    in.play.spiel77 = true;
+    in.play.glueck = true;
     EXPECT_EQ(firstBasketLink(kBase, in),
               kBase +
                   QStringLiteral("tag_teilnahme%3Dmisa%26spiel77_teilnahme%3D1%26super6_teilnahme%3D0"
@@ -77,8 +77,8 @@ TEST(BasketLink, DrawDays)
     };
     for (const Case& c : cases) {
         BasketInput in = input(12);
-        in.samstag = c.sa;
-        in.mittwoch = c.mi;
+        in.play.samstag = c.sa;
+        in.play.mittwoch = c.mi;
         const QString link = firstBasketLink(kBase, in);
         EXPECT_TRUE(link.startsWith(kBase + c.after)) << link;
         EXPECT_EQ(link.count(QStringLiteral("tag_teilnahme")), c.sa || c.mi ? 1 : 0) << link;
@@ -131,8 +131,8 @@ TEST(BasketLink, SecondLinkForMoreThanTwelveTips)
     const QString row13 = QStringLiteral("24%2C25%2C26%2C27%2C28%2C29");
     const QString row14 = QStringLiteral("30%2C31%2C32%2C33%2C34%2C35");
     BasketInput in = input(14);
-    in.samstag = in.mittwoch = true;
-    in.spiel77 = in.super6 = true;
+    in.play.samstag = in.play.mittwoch = true;
+    in.play.spiel77 = in.play.super6 = true;
     QStringList links = basketLinks(kBase, in);
     ASSERT_EQ(links.size(), 2);
     EXPECT_TRUE(links[0].contains(QStringLiteral("%26kasten12%3D")));
@@ -141,7 +141,7 @@ TEST(BasketLink, SecondLinkForMoreThanTwelveTips)
 
     in.portal = kRedirectPortal;
     in.tipCount = 13;
-    in.samstag = false;
+    in.play.samstag = false;
     links = basketLinks(kBase, in);
     ASSERT_EQ(links.size(), 2);
     EXPECT_EQ(links[1],
@@ -154,8 +154,8 @@ TEST(BasketLink, SecondLinkForMoreThanTwelveTips)
                   QStringLiteral("%26redirect_warenkorb%3D1%26jackpotknacker%3D0%26ref%3Dpartner42"));
 
     for (auto [sa, mi, day] : {std::tuple{true, true, "B"}, {true, false, "S"}, {false, false, ""}}) {
-        in.samstag = sa;
-        in.mittwoch = mi;
+        in.play.samstag = sa;
+        in.play.mittwoch = mi;
         const QString expected = *day ? QStringLiteral("tag_teilnahme%3D") + QLatin1String(day) : QString();
         EXPECT_TRUE(secondBasketLink(kBase, in).startsWith(kBase + expected + QStringLiteral("%26spiel77")));
     }

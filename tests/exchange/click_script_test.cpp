@@ -18,8 +18,8 @@ ClickScriptInput sampleInput()
     in.grid.numbers[0] = {3, 11, 17, 28, 40, 45};
     in.grid.numbers[9] = {1, 2, 3, 4, 5, 49};
     in.grid.numbers[13] = {7, 0, 9, 0, 0, 0};
-    in.samstag = true;
-    in.spiel77 = true;
+    in.play.samstag = true;
+    in.play.spiel77 = true;
     in.losDigits = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("8")};
     return in;
@@ -93,7 +93,7 @@ TEST(ClickScript, FillsEveryKindOfPlaceholder)
     }
 
     ClickScriptInput both = sampleInput();
-    both.mittwoch = true;
+    both.play.mittwoch = true;
     EXPECT_EQ(fillClickScript(QStringLiteral("[MI][SA][MISA]"), both, {}).text, QStringLiteral("JAJAJA"));
 }
 

@@ -135,7 +135,7 @@ struct ClickRun
         params.workingDate = dayCount(2019, 10, 12);
         params.today = dayCount(2019, 10, 10);
         params.input.grid.numbers[0] = {3, 11, 17, 28, 40, 45};
-        params.input.samstag = true;
+        params.input.play.samstag = true;
         params.input.losDigits = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                   QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
                                   QStringLiteral("7")};

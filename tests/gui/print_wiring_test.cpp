@@ -13,6 +13,7 @@
 #include "print/ui/slip_print_wiring.h"
 #include "program_fixture.h"
 #include "shell/ui/widgets.h"
+#include "support/pdf_crosses.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -75,26 +76,8 @@ struct FakeDialogs : ui::Dialogs
     }
 };
 
-struct Cross
-{
-    double x, y; // top-left of the glyph's box, in points
-};
-
-std::vector<Cross> crossesInPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">x</word>"));
-    std::vector<Cross> out;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return out;
-}
+using Cross = test::PdfCross;
+using test::crossesInPdf;
 
 // Whether a cross lies at `at` (page units) given where the cross of the
 // reference label `origin` was found: the printout keeps the units' distances.

@@ -161,7 +161,7 @@ TEST_F(ScriptChoiceTest, AutoWebScriptThroughTheWindow)
     params.today = dayCount(2019, 10, 10);
     params.workingDate = dayCount(2019, 10, 12);
     params.input.grid.numbers[0] = {4, 5, 6, 7, 8, 9};
-    params.input.samstag = true;
+    params.input.play.samstag = true;
     params.input.losDigits[6] = QStringLiteral("3");
 
     QStringList started;

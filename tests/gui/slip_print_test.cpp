@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/widgets.h"
+#include "support/pdf_crosses.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -39,27 +40,8 @@ struct RecordingDialogs : tw::ui::Dialogs
     }
 };
 
-struct Mark
-{
-    double xMin, yMin;
-};
-
-// Every "x" of the PDF with its box in points, read back by pdftotext.
-std::vector<Mark> crossesInPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">x</word>"));
-    std::vector<Mark> marks;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        marks.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return marks;
-}
+using Mark = test::PdfCross;
+using test::crossesInPdf;
 
 // A fixture with the three windows, a PDF printer and a recording of the preview.
 struct SlipPrintRig
@@ -127,7 +109,7 @@ std::vector<PagePoint> toUnits(const std::vector<Mark>& marks, const Mark& origi
 {
     std::vector<PagePoint> out;
     for (const Mark& m : marks)
-        out.push_back({qRound((m.xMin - origin.xMin) / 0.75), qRound((m.yMin - origin.yMin) / 0.75)});
+        out.push_back({qRound((m.x - origin.x) / 0.75), qRound((m.y - origin.y) / 0.75)});
     std::sort(out.begin(), out.end(),
               [](auto a, auto b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); });
     return out;
@@ -339,14 +321,14 @@ TEST(SlipPrint, CrossesLandOnThePrintedPage)
         for (PagePoint p : expected)
             relative.push_back({p.left - first.left, p.top - first.top});
         const auto smallest = *std::min_element(pdfMarks.begin(), pdfMarks.end(), [](auto a, auto b) {
-            return std::pair(a.yMin, a.xMin) < std::pair(b.yMin, b.xMin);
+            return std::pair(a.y, a.x) < std::pair(b.y, b.x);
         });
         EXPECT_EQ(toUnits(pdfMarks, smallest), relative) << c.what;
         // The page itself is placed from the paper's corner: the first mark's
         // box starts within the label's height below its top.
-        EXPECT_NEAR(smallest.xMin, first.left * 0.75, 1.5) << c.what;
-        EXPECT_GE(smallest.yMin, first.top * 0.75 - 1.0) << c.what;
-        EXPECT_LE(smallest.yMin, (first.top + kLabelHeight) * 0.75) << c.what;
+        EXPECT_NEAR(smallest.x, first.left * 0.75, 1.5) << c.what;
+        EXPECT_GE(smallest.y, first.top * 0.75 - 1.0) << c.what;
+        EXPECT_LE(smallest.y, (first.top + kLabelHeight) * 0.75) << c.what;
     }
 }
 

@@ -9,7 +9,8 @@ trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 for f in bin/tippwerk bin/tippwerk-cli bin/tippwerk-service share/applications/tippwerk.desktop \
          share/icons/hicolor/scalable/apps/tippwerk.svg share/icons/hicolor/48x48/apps/tippwerk.png \
-         share/tippwerk/Zahlen08.dat.bundled share/tippwerk/yippee.wav share/tippwerk/Tippwerk.pdf; do
+         share/tippwerk/Zahlen08.dat.bundled share/tippwerk/yippee.wav share/tippwerk/Tippwerk.pdf \
+         share/doc/tippwerk/LICENSE; do
     [ -e "$tmp/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 chmod -R a-w "$tmp/prefix"

@@ -17,21 +17,29 @@ struct CliRun
     QString err;
 };
 
-// tippwerk-cli with the arguments, on `home` (TIPPWERK_HOME) with the user
-// settings under home/config, so neither the real Home nor the real settings
-// are touched. A run that does not end within a minute gives exit code -1.
-inline CliRun runCliInHome(const QStringList& args, const TempHome& home)
+// tippwerk-cli with the arguments in the environment `env`. A run that does
+// not end within `timeoutMs` gives exit code -1.
+inline CliRun runCli(const QStringList& args,
+                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                     int timeoutMs = 60000)
 {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TIPPWERK_HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral("config")));
     p.setProcessEnvironment(env);
     p.start(QDir(binDir()).filePath(QStringLiteral("tippwerk-cli")), args);
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(timeoutMs))
         return {};
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+// tippwerk-cli on `home` (TIPPWERK_HOME) with the user settings under
+// home/config, so neither the real Home nor the real settings are touched.
+inline CliRun runCliInHome(const QStringList& args, const TempHome& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TIPPWERK_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral("config")));
+    return runCli(args, env);
 }
 
 } // namespace tw::test

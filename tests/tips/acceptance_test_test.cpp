@@ -1,6 +1,7 @@
 #include "tips/acceptance_test.h"
 
 #include "popularity/planted_model.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 #include "tips/masked_past_draws.h"
 #include "tips/reference_hit_test.h"
@@ -21,14 +22,7 @@ using tw::draws::DrawSnapshot;
 const DayCount kEnd = dayCount(2024, 6, 1); // a Saturday
 const DayCount kStart = dayCount(2020, 1, 1);
 
-DrawRecord draw(DayCount day, std::array<std::uint8_t, 6> numbers, std::uint8_t zusatz = 0)
-{
-    DrawRecord r;
-    r.date = day;
-    r.numbers = numbers;
-    r.zusatzzahl = zusatz;
-    return r;
-}
+using tw::test::draw;
 
 // Everything off that can be switched off; bounds wide open.
 GeneratorParameters permissive()

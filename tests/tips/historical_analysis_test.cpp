@@ -6,6 +6,7 @@
 #include "core/popcount.h"
 #include "draws/archive_export.h"
 #include "stats/stats_params.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 #include "tips/snapshot_statistics.h"
 #include "tips/tip_generation.h"
@@ -28,21 +29,10 @@ using tw::draws::DrawSnapshot;
 
 const DrawSnapshot& bundled()
 {
-    static const DrawSnapshot snapshot = [] {
-        auto s = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-        return s.ok() ? *s : DrawSnapshot{};
-    }();
-    return snapshot;
+    return test::bundledHistory();
 }
 
-DrawRecord draw(DayCount day, std::array<std::uint8_t, 6> numbers, std::uint8_t zusatz = 0)
-{
-    DrawRecord r;
-    r.date = day;
-    r.numbers = numbers;
-    r.zusatzzahl = zusatz;
-    return r;
-}
+using tw::test::draw;
 
 std::array<QString, 6> texts(const std::array<int, 6>& numbers)
 {

@@ -64,8 +64,7 @@ void ArchiveImportActions::start(const QString& source, bool web)
 {
     ProxySettings proxy;
     if (web) {
-        auto fromEdits = proxyFromEdits(m_form.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->text(),
-                                        m_form.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))->text());
+        const auto fromEdits = proxyOfEdits(&m_form);
         if (!fromEdits) {
             m_form.setStatusPanel(1, fromEdits.error().message);
             return;

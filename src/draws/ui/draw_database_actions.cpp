@@ -10,6 +10,7 @@
 #include "draws/draw_update.h"
 #include "draws/ui/draw_entry_dialog.h"
 #include "draws/ui/service_host_edits.h"
+#include "draws/ui/shown_draw_file.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/window_job.h"
@@ -236,8 +237,7 @@ void DrawDatabaseActions::rebuildDatabase()
         return;
     if (!tw::ui::askYesNo(&m_form, kRebuildQuestion, kDeleteDrawsCaption))
         return;
-    auto proxy = proxyFromEdits(m_form.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->text(),
-                                m_form.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))->text());
+    const auto proxy = proxyOfEdits(&m_form);
     if (!proxy) {
         m_form.setStatusPanel(1, proxy.error().message);
         return;
@@ -271,34 +271,29 @@ void DrawDatabaseActions::sendAllDrawsToService()
 {
     if (m_job->running())
         return;
-    auto proxy = proxyFromEdits(m_form.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->text(),
-                                m_form.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))->text());
+    const auto proxy = proxyOfEdits(&m_form);
     if (!proxy) {
         m_form.setStatusPanel(1, proxy.error().message);
         return;
     }
-    auto snapshot = readDrawFile(m_form.f.drawFilePath());
-    if (!snapshot) {
-        tw::ui::showError(&m_form, snapshot.error().message);
+    const auto snapshot = readDrawFileOrShowError(&m_form, m_form.f.drawFilePath());
+    if (!snapshot)
         return;
-    }
     const QString host = hostOf(kNumbersHostEdit);
     setBusy(true);
-    m_job->start([this, snapshot = std::move(*snapshot), host, proxy = *proxy,
-                  fetch = m_fetch](JobContext& job) -> BackgroundJob::Finish {
-        // The service only collects: its answers are not looked at.
-        uploadAllDraws(snapshot, host, proxy, fetch, job.progressHooks());
-        return [this] { setBusy(false); };
-    });
+    m_job->start(
+        [this, snapshot, host, proxy = *proxy, fetch = m_fetch](JobContext& job) -> BackgroundJob::Finish {
+            // The service only collects: its answers are not looked at.
+            uploadAllDraws(*snapshot, host, proxy, fetch, job.progressHooks());
+            return [this] { setBusy(false); };
+        });
 }
 
 void DrawDatabaseActions::writeDrawDayFiles()
 {
-    auto snapshot = readDrawFile(m_form.f.drawFilePath());
-    if (!snapshot) {
-        tw::ui::showError(&m_form, snapshot.error().message);
+    const auto snapshot = readDrawFileOrShowError(&m_form, m_form.f.drawFilePath());
+    if (!snapshot)
         return;
-    }
     // The day files go beside the draw file: the working directory of a
     // desktop program is wherever it was started from.
     auto written =
@@ -318,11 +313,9 @@ void DrawDatabaseActions::enterOrChangeDraw()
         tw::ui::showError(&m_form, st.error().message);
         return;
     }
-    auto snapshot = readDrawFile(file);
-    if (!snapshot) {
-        tw::ui::showError(&m_form, snapshot.error().message);
+    const auto snapshot = readDrawFileOrShowError(&m_form, file);
+    if (!snapshot)
         return;
-    }
     const DrawRecord shown = entryTemplate(*snapshot, pickerDay("DateTimePicker1"));
     m_form.f.workingDate = shown.day();
 

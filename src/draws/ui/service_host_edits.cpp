@@ -28,4 +28,13 @@ ServiceSettings serviceHostsFromEdits(const QWidget* form1)
     return hosts;
 }
 
+Result<ProxySettings> proxyOfEdits(const QWidget* form1)
+{
+    const auto text = [form1](const char* name) {
+        const auto* edit = form1 ? form1->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
+        return edit ? edit->text() : QString();
+    };
+    return proxyFromEdits(text("ProxyHostEdit"), text("ProxyPortEdit"));
+}
+
 } // namespace tw::draws::ui

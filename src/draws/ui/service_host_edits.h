@@ -19,5 +19,8 @@ inline const QString kArchiveAddressEdit = QStringLiteral("ArchivAdresseEdit");
 void showServiceHosts(QWidget* form1, const ServiceSettings& hosts);
 // The hosts as the edits hold them; an empty or missing edit gives the default.
 ServiceSettings serviceHostsFromEdits(const QWidget* form1);
+// The proxy as its edits on the same tab hold it; a port that is not a
+// number is an error (see proxyFromEdits).
+Result<ProxySettings> proxyOfEdits(const QWidget* form1);
 
 } // namespace tw::draws::ui

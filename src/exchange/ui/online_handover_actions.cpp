@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
+#include "draws/ui/service_host_edits.h"
 #include "exchange/handover_preparation.h"
 #include "exchange/tip_file.h"
 #include "exchange/ui/click_script_actions.h"
@@ -54,6 +55,18 @@ bool gameChecked(const TForm5& d, const char* name)
 {
     const auto* box = child<QCheckBox>(&d, name);
     return box && box->checkState() == Qt::Checked;
+}
+
+// The days and games of the print dialog as a hand-over plays them.
+HandOverPlay playInDialog(const TForm5& d)
+{
+    HandOverPlay play;
+    play.samstag = checked(&d, "CheckBox1");
+    play.mittwoch = checked(&d, "CheckBox2");
+    play.spiel77 = gameChecked(d, "CheckBox3");
+    play.super6 = gameChecked(d, "CheckBox4");
+    play.glueck = gameChecked(d, "CheckBox6");
+    return play;
 }
 
 int radioIndex(const QObject* root, const char* name, int fallback = 0)
@@ -164,7 +177,7 @@ QString OnlineHandOverActions::lottoHost() const
 
 bool OnlineHandOverActions::proxy(ProxySettings& out)
 {
-    const auto proxy = proxyFromEdits(editText(&m_form, "ProxyHostEdit"), editText(&m_form, "ProxyPortEdit"));
+    const auto proxy = draws::ui::proxyOfEdits(&m_form);
     if (!proxy) {
         tw::ui::showError(&m_form, proxy.error().message);
         return false;
@@ -369,11 +382,7 @@ void OnlineHandOverActions::handOverToBasket(TForm5& d)
     BasketInput& in = params.input;
     in.grid = readTipGrid(&m_form);
     in.tipCount = upDownPosition(&m_form, QStringLiteral("UpDown8"), 12);
-    in.samstag = checked(&d, "CheckBox1");
-    in.mittwoch = checked(&d, "CheckBox2");
-    in.spiel77 = gameChecked(d, "CheckBox3");
-    in.super6 = gameChecked(d, "CheckBox4");
-    in.glueck = gameChecked(d, "CheckBox6");
+    in.play = playInDialog(d);
     in.slipNumber = d.slipNumber;
     if (auto* portal = child<QComboBox>(&m_form, "Lottoportal"))
         in.portal = portal->currentText();
@@ -414,11 +423,7 @@ void OnlineHandOverActions::handOverToClickScript(TForm5& d)
     params.today = m_today();
     ClickScriptInput& in = params.input;
     in.grid = readTipGrid(&m_form);
-    in.samstag = checked(&d, "CheckBox1");
-    in.mittwoch = checked(&d, "CheckBox2");
-    in.glueck = gameChecked(d, "CheckBox6");
-    in.spiel77 = gameChecked(d, "CheckBox3");
-    in.super6 = gameChecked(d, "CheckBox4");
+    in.play = playInDialog(d);
     for (int i = 0; i < 7; ++i)
         if (auto* ud = tw::ui::UpDown::find(&d, QStringLiteral("UpDown%1").arg(3 + i)))
             in.losDigits[static_cast<size_t>(i)] = ud->associate()->text();

@@ -66,6 +66,32 @@ CommandLine printCommandLine()
     return line;
 }
 
+// The slip picture of the page's kind from `dir`; a custom kind without a
+// picture of its own shows the first kind's. A missing picture is told and
+// the crosses print all the same.
+void loadSlipPicture(ui::TForm4& page, const QString& dir, bool custom, QTextStream& err)
+{
+    QString name = page.page().pictureName;
+    if (custom && ui::findFileIgnoringCase(dir, name).isEmpty())
+        name = slipPictureName(0, {});
+    page.loadPicture(dir, name);
+    if (page.picture().isNull())
+        err << "tippwerk-print: no slip picture " << name << " in " << dir << Qt::endl;
+}
+
+// One A4 page in portrait, the slip placed from the paper's edge.
+bool printPdf(const ui::TForm4& page, const QString& pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return page.printTo(printer);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,25 +151,11 @@ int main(int argc, char** argv)
     ui::TForm4 page;
     if (const Status laid = layoutSlip(in, positioning, page.page()); !laid)
         return context.fail(laid.error().message);
-    if (picture) {
-        const QString dir =
-            pictureDir.isEmpty() ? assetDir(QCoreApplication::applicationDirPath()) : pictureDir;
-        QString name = page.page().pictureName;
-        if (custom && ui::findFileIgnoringCase(dir, name).isEmpty())
-            name = slipPictureName(0, {});
-        page.loadPicture(dir, name);
-        if (page.picture().isNull())
-            err << "tippwerk-print: no slip picture " << name << " in " << dir << Qt::endl;
-    }
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*pdf);
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!page.printTo(printer))
+    if (picture)
+        loadSlipPicture(page,
+                        pictureDir.isEmpty() ? assetDir(QCoreApplication::applicationDirPath()) : pictureDir,
+                        custom, err);
+    if (!printPdf(page, *pdf))
         return context.fail(QStringLiteral("cannot write %1").arg(*pdf));
     out << printedMarks(page.page()).size() << " crosses, " << QFileInfo(*pdf).absoluteFilePath() << Qt::endl;
     return 0;

@@ -60,6 +60,17 @@ DigitMode digitMode(const TForm1& form, const char* radioGroup)
     return index == 0 ? DigitMode::HowOften : DigitMode::Outstanding;
 }
 
+// The chart of one digit position of Super 6 or Spiel 77, counted as `mode` says.
+auto digitChart(ChartData (*digits)(const draws::DrawSnapshot&, const StatsParams&), int position,
+                DigitMode mode)
+{
+    return [digits, position, mode](const draws::DrawSnapshot& h, StatsParams p) {
+        p.digitPosition = position;
+        p.digitMode = mode;
+        return digits(h, p);
+    };
+}
+
 } // namespace
 
 ChartActions::ChartActions(TForm1& form) : QObject(&form), m_form(form)
@@ -250,23 +261,13 @@ void ChartActions::showSuperzahlOverdue()
 void ChartActions::showSuper6Digits(int position)
 {
     m_super6Position = position;
-    const DigitMode mode = digitMode(m_form, "RadioGroup3");
-    run([position, mode](const auto& h, StatsParams p) {
-        p.digitPosition = position;
-        p.digitMode = mode;
-        return super6Digits(h, p);
-    });
+    run(digitChart(&super6Digits, position, digitMode(m_form, "RadioGroup3")));
 }
 
 void ChartActions::showSpiel77Digits(int position)
 {
     m_spiel77Position = position;
-    const DigitMode mode = digitMode(m_form, "RadioGroup4");
-    run([position, mode](const auto& h, StatsParams p) {
-        p.digitPosition = position;
-        p.digitMode = mode;
-        return spiel77Digits(h, p);
-    });
+    run(digitChart(&spiel77Digits, position, digitMode(m_form, "RadioGroup4")));
 }
 
 void ChartActions::showPrimesPerDraw()

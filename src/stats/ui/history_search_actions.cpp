@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
+#include "draws/ui/shown_draw_file.h"
 #include "evaluation/history_search.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/main_window.h"
@@ -109,12 +110,9 @@ void HistorySearchActions::searchTipsInHistory()
         tw::ui::showError(&m_form, stopAt.error().message);
         return;
     }
-    auto read = draws::readDrawFile(m_form.f.drawFilePath());
-    if (!read) {
-        tw::ui::showError(&m_form, read.error().message);
+    const auto history = draws::ui::readDrawFileOrShowError(&m_form, m_form.f.drawFilePath());
+    if (!history)
         return;
-    }
-    const auto history = std::make_shared<const draws::DrawSnapshot>(std::move(*read));
 
     const StatsParams window = m_charts.readParams();
     evaluation::HistorySearchParams params;

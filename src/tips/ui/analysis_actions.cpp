@@ -6,6 +6,7 @@
 #include "core/rich_text.h"
 #include "draws/draw_file.h"
 #include "draws/payout_store.h"
+#include "draws/ui/shown_draw_file.h"
 #include "evaluation/draw_similarity.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/main_window.h"
@@ -183,6 +184,70 @@ void AnalysisActions::writeReport(const QString& fileName, const QByteArray& byt
 
 // ---------------------------------------------------------------- parameter analysis
 
+namespace {
+
+// The passes of the parameter analysis, on the job's thread.
+ParameterAnalysisRun runParameterPasses(ParameterAnalysisInput in, const QString& failed,
+                                        const std::shared_ptr<std::atomic<bool>>& stop, JobContext& job)
+{
+    // The passes' own source starts where the question left the program's
+    // generator; every pass seeds it anew anyway.
+    RandomSource random(static_cast<std::uint32_t>(in.glueckszahl));
+    in.random = &random;
+    AnalysisHooks hooks;
+    hooks.progress = job.progressHooks();
+    // At the end of a pass: a stop of the generator counted for the pass
+    // that has ended; one clicked from now on counts for the next. (The
+    // report before the first pass is no end of one: a click made as the
+    // analysis starts stops the first pass.)
+    hooks.progress.onProgress = [&job, stop](long long done, long long total) {
+        if (done > 0)
+            stop->store(false);
+        job.progress(done, total);
+    };
+    hooks.generatorStopRequested = [stop] { return stop->load(); };
+    hooks.passStarted = [&job](DayCount day) { job.latestStatus(1, formatShortDate(day)); };
+    ParameterAnalysisRun run;
+    try {
+        run.result = tw::tips::runParameterAnalysis(in, hooks);
+    } catch (const std::exception& e) {
+        run.failure = failed + QLatin1Char('\n') + exceptionText(e);
+    }
+    run.randomState = random.seed();
+    return run;
+}
+
+} // namespace
+
+ParameterAnalysisInput AnalysisActions::parameterAnalysisInput(DayCount picked, int glueckszahl,
+                                                               const QStringList& messages) const
+{
+    ParameterAnalysisInput input;
+    input.parameters = WindowParameterSource(m_form).read();
+    input.parameters.statisticsEnd = picked;
+    input.glueckszahl = glueckszahl;
+    auto* onlyAfterThree = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox31"));
+    input.onlyAfterThree = onlyAfterThree && onlyAfterThree->isChecked();
+    input.today = dayCount(QDate::currentDate());
+    const WindowTipRows gridRows(m_form);
+    for (int r = 1; r <= kRowCount; ++r)
+        input.grid[r - 1] = gridRows.row(r);
+    input.messages = messages;
+    input.slipNumber = m_form.f.LosNr;
+    return input;
+}
+
+std::shared_ptr<const draws::PayoutTable> AnalysisActions::storedPayouts()
+{
+    // A store that cannot be read is told; the analysis runs without it.
+    auto stored = draws::readPayoutStore(m_form.f.Home + draws::kPayoutStoreFileName);
+    if (!stored) {
+        m_form.setStatusPanel(1, stored.error().message);
+        return nullptr;
+    }
+    return std::make_shared<const draws::PayoutTable>(std::move(*stored));
+}
+
 void AnalysisActions::runParameterAnalysis()
 {
     // The weight list would stop every pass; it comes back however the
@@ -225,25 +290,9 @@ void AnalysisActions::runParameterAnalysis()
         return;
     }
     const auto history = std::make_shared<const draws::DrawSnapshot>(std::move(*read));
-    ParameterAnalysisInput input;
-    input.parameters = WindowParameterSource(m_form).read();
-    input.parameters.statisticsEnd = picked;
-    input.glueckszahl = lucky.seed;
-    auto* onlyAfterThree = m_form.findChild<QAbstractButton*>(QStringLiteral("CheckBox31"));
-    input.onlyAfterThree = onlyAfterThree && onlyAfterThree->isChecked();
-    input.today = dayCount(QDate::currentDate());
-    const WindowTipRows gridRows(m_form);
-    for (int r = 1; r <= kRowCount; ++r)
-        input.grid[r - 1] = gridRows.row(r);
-    input.messages = messages;
+    const ParameterAnalysisInput input = parameterAnalysisInput(picked, lucky.seed, messages);
     // The backtest in money: the stored payouts and the slip's Superzahl.
-    // A store that cannot be read is told; the analysis runs without it.
-    std::shared_ptr<const draws::PayoutTable> payouts;
-    if (auto stored = draws::readPayoutStore(m_form.f.Home + draws::kPayoutStoreFileName))
-        payouts = std::make_shared<const draws::PayoutTable>(std::move(*stored));
-    else
-        m_form.setStatusPanel(1, stored.error().message);
-    input.slipNumber = m_form.f.LosNr;
+    const std::shared_ptr<const draws::PayoutTable> payouts = storedPayouts();
 
     m_generatorStop->store(false);
     const auto stopText = [this] { return m_form.message(16); };
@@ -256,31 +305,7 @@ void AnalysisActions::runParameterAnalysis()
             ParameterAnalysisInput in = input;
             in.history = history.get();
             in.payouts = payouts.get();
-            // The passes' own source starts where the question left the
-            // program's generator; every pass seeds it anew anyway.
-            RandomSource random(static_cast<std::uint32_t>(in.glueckszahl));
-            in.random = &random;
-            AnalysisHooks hooks;
-            hooks.progress = job.progressHooks();
-            // At the end of a pass: a stop of the generator counted for the
-            // pass that has ended; one clicked from now on counts for the
-            // next. (The report before the first pass is no end of one: a
-            // click made as the analysis starts stops the first pass.)
-            hooks.progress.onProgress = [&job, stop](long long done, long long total) {
-                if (done > 0)
-                    stop->store(false);
-                job.progress(done, total);
-            };
-            hooks.generatorStopRequested = [stop] { return stop->load(); };
-            hooks.passStarted = [&job](DayCount day) { job.latestStatus(1, formatShortDate(day)); };
-            ParameterAnalysisRun run;
-            try {
-                run.result = tw::tips::runParameterAnalysis(in, hooks);
-            } catch (const std::exception& e) {
-                run.failure = failed + QLatin1Char('\n') + exceptionText(e);
-            }
-            run.randomState = random.seed();
-            return run;
+            return runParameterPasses(std::move(in), failed, stop, job);
         },
         [this, restoreWeights, picked](ParameterAnalysisRun& run) {
             restoreWeights();
@@ -344,12 +369,9 @@ void AnalysisActions::runSimilarityAnalysis()
         tw::ui::showError(&m_form, uiText("analysis.not_a_number").arg(*answer));
         return;
     }
-    auto read = draws::readDrawFile(m_form.f.drawFilePath());
-    if (!read) {
-        tw::ui::showError(&m_form, read.error().message);
+    const auto history = draws::ui::readDrawFileOrShowError(&m_form, m_form.f.drawFilePath());
+    if (!history)
         return;
-    }
-    const auto history = std::make_shared<const draws::DrawSnapshot>(std::move(*read));
     const GeneratorParameters settings = WindowParameterSource(m_form).read();
     evaluation::SimilarityInput input;
     input.picked = picked;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/date.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,6 +17,14 @@ namespace tw::shell::ui {
 class TForm1;
 class WindowJob;
 } // namespace tw::shell::ui
+
+namespace tw::draws {
+class PayoutTable;
+} // namespace tw::draws
+
+namespace tw::tips {
+struct ParameterAnalysisInput;
+} // namespace tw::tips
 
 namespace tw::tips::ui {
 
@@ -53,6 +63,12 @@ private:
     enum class Running { None, Parameters, Similarity };
     bool mayStart() const;
     void runParameterAnalysis();
+    // What the passes start from as the window holds it.
+    ParameterAnalysisInput parameterAnalysisInput(DayCount picked, int glueckszahl,
+                                                  const QStringList& messages) const;
+    // The payouts of Home's store; nothing, and the reason in the status bar,
+    // when it cannot be read.
+    std::shared_ptr<const draws::PayoutTable> storedPayouts();
     void finishParameterAnalysis(ParameterAnalysisRun& run);
     void runSimilarityAnalysis();
     void finishSimilarityAnalysis(SimilarityAnalysisRun& run, const QStringList& messages);

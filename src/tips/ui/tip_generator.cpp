@@ -236,11 +236,7 @@ void TipGenerator::run(const QString& stopCaption)
 
     const ReferenceDraws reference =
         referenceDrawsFor(*history, atStart.statisticsEnd, {atStart.saturdayDraws, atStart.wednesdayDraws});
-    followZusatzBoxOfRunStart(*history, atStart, parameters);
-    if (m_form.ops.showPickedDrawAndCheck)
-        m_form.ops.showPickedDrawAndCheck();
-    m_editor.clearUnlockedTips();
-    m_form.f.checkEnabled = false;
+    prepareWindow(*history, atStart, parameters);
 
     // The draw search has set DateTimePicker1 to the draw it shows: the
     // statistics, the pool and (reading the picker at every attempt) the
@@ -283,6 +279,21 @@ void TipGenerator::run(const QString& stopCaption)
     m_form.f.checkEnabled = true;
     state.normalCursor();
     state.restoreCaption();
+    showRunEnd();
+}
+
+void TipGenerator::prepareWindow(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
+                                 GeneratorParameterSource& parameters)
+{
+    followZusatzBoxOfRunStart(history, atStart, parameters);
+    if (m_form.ops.showPickedDrawAndCheck)
+        m_form.ops.showPickedDrawAndCheck();
+    m_editor.clearUnlockedTips();
+    m_form.f.checkEnabled = false;
+}
+
+void TipGenerator::showRunEnd()
+{
     if (m_form.ops.showPickedDrawAndCheck)
         m_form.ops.showPickedDrawAndCheck();
     if (m_form.ops.checkAllTips)

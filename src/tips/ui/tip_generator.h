@@ -11,6 +11,9 @@ class QPushButton;
 namespace tw::shell::ui {
 class TForm1;
 }
+namespace tw::draws {
+struct DrawSnapshot;
+}
 namespace tw::stats {
 struct ChartData;
 }
@@ -38,6 +41,12 @@ public:
 
 private:
     void run(const QString& stopCaption);
+    // Before the pool: the Zusatzzahl box follows the run's start, the draw
+    // search and the grid are brought up to it.
+    void prepareWindow(const draws::DrawSnapshot& history, const GeneratorParameters& atStart,
+                       GeneratorParameterSource& parameters);
+    // After the rows: their checks, the main chart and the final message.
+    void showRunEnd();
     // The run's callbacks: a stop asked for (a second click, the window
     // closing) ends it; progress and status go to the window.
     GeneratorCallbacks windowCallbacks();
