@@ -107,7 +107,7 @@ TEST_F(NumberForm, ClickRules)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form.Minus = false;
+        form.lowerWeight = false;
         form.checkBox(5)->setChecked(c.checked);
         form.setWeight(5, QString::fromLatin1(c.weight));
         click(5, c.button);
@@ -155,13 +155,13 @@ TEST_F(NumberForm, ListsShowExactlyWhatTheyHold)
 
     // A right click in this list, then the next list.
     click(5, Qt::RightButton);
-    EXPECT_TRUE(form.Minus);
+    EXPECT_TRUE(form.lowerWeight);
     tw::tips::WeightList next;
     for (int n = 1; n <= 49; ++n)
         next[n - 1] = {n % 2 == 1, QString::number(n % 2)};
     form.showWeights(next);
     expectShown(next);
-    EXPECT_FALSE(form.Minus);
+    EXPECT_FALSE(form.lowerWeight);
 
     // A loaded value list, after another right click.
     QFile file(home.file(QStringLiteral("w.hlw")));
@@ -258,7 +258,7 @@ TEST_F(NumberForm, SaveAndLoad)
 
 // The random choice: start, five presses fix the numbers one by one, the
 // sixth stops with six different yellow numbers. A right click before it
-// (Minus set) must not untick what the choice ticks.
+// (lowerWeight set) must not untick what the choice ticks.
 TEST_F(NumberForm, RandomChoice)
 {
     for (bool minus : {false, true}) {
@@ -266,7 +266,7 @@ TEST_F(NumberForm, RandomChoice)
         tw::randomSource().setSeed(minus ? 99u : 7u);
         form.setTipMode(QStringLiteral("3. Tipp"));
         form.showWeights({});
-        form.Minus = minus;
+        form.lowerWeight = minus;
         auto* zufall = form.findChild<QPushButton*>(QStringLiteral("BitBtn4"));
         EXPECT_TRUE(zufall->isVisible());
         EXPECT_EQ(form.windowTitle(), QStringLiteral("3. Tipp"));
@@ -277,16 +277,16 @@ TEST_F(NumberForm, RandomChoice)
         std::vector<int> fixed;
         for (int press = 1; press <= 5; ++press) {
             form.pickAtRandom();
-            fixed.push_back(form.Tippreihe[press]);
+            fixed.push_back(form.randomNumbers[press]);
             form.showRandomFrame();
             form.showRandomFrame();
             for (int k = 1; k <= press; ++k)
-                EXPECT_EQ(form.Tippreihe[k], fixed[k - 1]) << "fixed numbers stay";
+                EXPECT_EQ(form.randomNumbers[k], fixed[k - 1]) << "fixed numbers stay";
             EXPECT_EQ(zufall->text(), QStringLiteral("%1 Stopp").arg(press + 1));
         }
         form.pickAtRandom();
         EXPECT_EQ(zufall->text(), QStringLiteral("Zufall"));
-        EXPECT_EQ(form.Losgeht, 1);
+        EXPECT_EQ(form.randomPlace, 1);
         std::set<int> ticked;
         for (int n = 1; n <= 49; ++n)
             if (form.checkBox(n)->isChecked()) {
@@ -295,7 +295,7 @@ TEST_F(NumberForm, RandomChoice)
             }
         EXPECT_EQ(ticked.size(), 6u);
         for (int k = 1; k <= 6; ++k)
-            EXPECT_TRUE(ticked.count(form.Tippreihe[k])) << k;
+            EXPECT_TRUE(ticked.count(form.randomNumbers[k])) << k;
     }
 }
 
@@ -311,9 +311,9 @@ TEST_F(NumberForm, CloseStopsTheChoiceAndPreselection)
 
     form.pickAtRandom();
     form.pickAtRandom();
-    EXPECT_EQ(form.Losgeht, 2);
+    EXPECT_EQ(form.randomPlace, 2);
     form.done(TForm6::mrOk);
-    EXPECT_EQ(form.Losgeht, 1);
+    EXPECT_EQ(form.randomPlace, 1);
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->text(), QStringLiteral("Zufall"));
     EXPECT_EQ(form.result(), TForm6::mrOk);
 

@@ -171,7 +171,7 @@ void TForm6::adjustWeight(int number)
     if (m_silent)
         return;
     QCheckBox* box = m_boxes[number - 1];
-    const int d = Minus ? -1 : 1;
+    const int d = lowerWeight ? -1 : 1;
     if (box->isChecked()) {
         bool ok = false;
         const int w = weight(number).toInt(&ok);
@@ -201,12 +201,12 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             // A right click lowers the weight of a checked box.
-            Minus = true;
+            lowerWeight = true;
             adjustWeight(number);
             return true;
         }
         // Any other button: the toggle that follows adds.
-        Minus = false;
+        lowerWeight = false;
         break;
     }
     case QEvent::MouseMove:
@@ -236,7 +236,7 @@ void TForm6::setTipMode(const QString& caption)
     m_tipMode = true;
     m_rechnen->hide();
     m_zufall->show();
-    MaxTipp = 6;
+    randomCount = 6;
     setWindowTitle(caption);
 }
 
@@ -246,7 +246,7 @@ void TForm6::showWeights(const WeightList& list)
     // would change a weight it does not know as a number (or lower one after
     // a right click) and untick a box the list ticks. A right click before
     // does not carry over into the clicks on this list either.
-    Minus = false;
+    lowerWeight = false;
     for (int n = 1; n <= 49; ++n) {
         m_silent = true;
         m_boxes[n - 1]->setChecked(list[n - 1].checked);
@@ -292,7 +292,7 @@ void TForm6::tick(int number)
 
 void TForm6::preselect(const std::vector<int>& numbers)
 {
-    Minus = false;
+    lowerWeight = false;
     resetBoxes();
     for (int n : numbers) {
         if (n < 1 || n > 49)
@@ -344,37 +344,37 @@ void TForm6::pickAtRandom()
 {
     if (!m_timer->isActive()) {
         resetBoxes();
-        Tippreihe.fill(0);
-        Losgeht = 1;
+        randomNumbers.fill(0);
+        randomPlace = 1;
         m_timer->start();
         return;
     }
-    if (Losgeht < MaxTipp) {
-        ++Losgeht;
+    if (randomPlace < randomCount) {
+        ++randomPlace;
         return;
     }
     m_timer->stop();
     m_zufall->setText(uiText("numberform.random"));
-    Losgeht = 1;
+    randomPlace = 1;
 }
 
 void TForm6::showRandomFrame()
 {
     // At most 26 places, and never more than there are numbers to tick.
-    const int last = std::clamp(MaxTipp, 0, 26);
-    m_zufall->setText(uiText("numberform.random_stop").arg(Losgeht));
+    const int last = std::clamp(randomCount, 0, 26);
+    m_zufall->setText(uiText("numberform.random_stop").arg(randomPlace));
     resetBoxes();
-    for (int i = 1; i < Losgeht && i <= last; ++i) {
-        const int n = Tippreihe[i];
+    for (int i = 1; i < randomPlace && i <= last; ++i) {
+        const int n = randomNumbers[i];
         if (n >= 1 && n <= 49)
             tick(n);
     }
-    for (int i = Losgeht; i <= last; ++i) {
+    for (int i = randomPlace; i <= last; ++i) {
         int a = 0;
         do {
             a = static_cast<int>(randomSource().below(49)) + 1;
         } while (m_boxes[a - 1]->isChecked());
-        Tippreihe[i] = a;
+        randomNumbers[i] = a;
         tick(a);
     }
 }
@@ -383,7 +383,7 @@ void TForm6::FormClose()
 {
     m_timer->stop();
     m_zufall->setText(uiText("numberform.random"));
-    Losgeht = 1;
+    randomPlace = 1;
 }
 
 void TForm6::done(int result)

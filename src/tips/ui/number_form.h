@@ -54,10 +54,13 @@ public:
     void preselect(const std::vector<int>& numbers);
     std::array<bool, 49> ticked() const;
 
-    int MaxTipp = 0;
-    bool Minus = false;
-    int Losgeht = 1;
-    std::array<int, 27> Tippreihe{}; // 1..26 used
+    // The random choice of tip mode: how many numbers it picks, the place it
+    // fills next (1 up; the places before are fixed) and the numbers by place.
+    int randomCount = 0;
+    int randomPlace = 1;
+    std::array<int, 27> randomNumbers{}; // 1..26 used
+    // The click being handled was a right click: the weight goes down.
+    bool lowerWeight = false;
 
 public Q_SLOTS:
     // A box ticked or unticked (CheckBox1 .. CheckBox49): its weight goes up
