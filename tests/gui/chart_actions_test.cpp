@@ -2,10 +2,10 @@
 // shortcut fills its chart with what its statistic computes over the draw
 // file and the window controls, switches tabs or not, and the main chart
 // keeps what it shows for the features that read it back.
-#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
+#include "shell/ui/widgets.h"
 #include "stats/digit_stats.h"
 #include "stats/number_stats.h"
 #include "stats/property_stats.h"
@@ -178,7 +178,8 @@ struct ControlCase
     ChartTarget target;
     int points;
     Tab tabAfter;
-    int chartId; // the identifier the frequency course would redraw; 1 = left as SpeedButton2Click set it
+    int chartId; // the identifier the frequency course would redraw; 1 = left as showNumberDistribution set
+                 // it
 };
 
 class ChartButtons : public ProgramFixture
@@ -262,7 +263,7 @@ TEST_F(ChartButtons, EachControlFillsItsChartAndSwitchesTabsAsDescribed)
     };
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.control);
-        actions().SpeedButton2Click(); // a known identifier and chart before each click
+        actions().showNumberDistribution(); // a known identifier and chart before each click
         pages()->setCurrentIndex(0);
         form().setStatusPanel(0, {});
 

@@ -3,11 +3,11 @@
 // shown modally, as a user would.
 #include "gui/draw_window_support.h"
 
-#include "shell/ui/main_window.h"
-#include "shell/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/draw_entry_dialog.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -53,7 +53,7 @@ protected:
         form = windows->form1;
         dialog = windows->form3;
         form->f.Home = home.path() + QLatin1Char('/');
-        form->ops.SpeedButton5Click = [this] { searchedAt.push_back(picker()); };
+        form->ops.showPickedDrawAndCheck = [this] { searchedAt.push_back(picker()); };
         form->show();
         base = drawsBetween(dayCount(2019, 9, 1), kSat1210);
         ASSERT_GE(base.size(), 8u);

@@ -55,7 +55,7 @@ protected:
         ASSERT_NE(actions, nullptr);
         actions->setFetch(fetch.fetch());
         actions->setClock([] { return kSun1310; });
-        form->ops.SpeedButton5Click = [this] { searchedAt.push_back(picker()); };
+        form->ops.showPickedDrawAndCheck = [this] { searchedAt.push_back(picker()); };
         form->show();
     }
     void TearDown() override
@@ -160,7 +160,7 @@ TEST_F(UpdateWindow, EveryTriggerCatchesTheFileUp)
         {"SpeedButton10", [this] { button("SpeedButton10")->click(); }},
         {"menu Aktualisieren",
          [this] { form->findChild<QAction*>(QStringLiteral("Aktualisieren1"))->trigger(); }},
-        {"start-up entry", [this] { form->ops.TippwerkClick(); }},
+        {"start-up entry", [this] { form->ops.updateDraws(); }},
     };
     for (const auto& [name, trigger] : triggers) {
         SCOPED_TRACE(name);
@@ -300,7 +300,7 @@ TEST_F(UpdateWindow, NewDatabaseAsksAndRebuildsFromThePickedDate)
         answering.dialogs.shown.clear();
         answering.dialogs.yes = yes;
         form->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(toQDate(picked));
-        run([this] { actions->BitBtn2Click(); });
+        run([this] { actions->recreateDatabase(); });
         ASSERT_EQ(answering.dialogs.shown.size(), 1u);
         EXPECT_EQ(answering.dialogs.shown[0].title, "Ziehungsdaten löschen?");
         EXPECT_EQ(answering.dialogs.shown[0].text, newDatabaseQuestion(picked));
@@ -331,7 +331,7 @@ TEST_F(UpdateWindow, RebuildFromTheStatisticsPages)
 
     answering.dialogs.yes = false;
     writeLocal(drawsUpTo(kSat0510));
-    actions->Button7Click();
+    actions->rebuildDatabase();
     EXPECT_TRUE(idle());
     EXPECT_EQ(drawsOnDisk(localFile()), drawsUpTo(kSat0510));
 

@@ -1,11 +1,11 @@
 // "Tipps berechnen" in the real main window over the bundled history: the
 // rows written, locked rows, the stop button, a used-up budget, the weight
 // list, and the same tips as the core for the same Glückszahl.
-#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "core/random.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
+#include "shell/ui/widgets.h"
 #include "stats/ui/chart_view.h"
 #include "tips/generator_parameters.h"
 #include "tips/snapshot_statistics.h"
@@ -64,7 +64,7 @@ protected:
         form().f.checkEnabled = true;
         form().ctl<QDateEdit>("DateTimePicker1")->setDate(toQDate(newestDraw));
         form().ctl<QDateEdit>("DateTimePicker2")->setDate(toQDate(kFirstDrawDay));
-        form().ops.Komplettcheck = [this] { checksRun += form().f.checkEnabled ? 1 : 0; };
+        form().ops.checkAllTips = [this] { checksRun += form().f.checkEnabled ? 1 : 0; };
         showMainWindow();
     }
 

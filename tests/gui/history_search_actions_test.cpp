@@ -1,12 +1,12 @@
 // "Tipps in DB suchen" in the running program: the stop count from the input
 // dialog, the draws shown on the way, the question on a hit and its No, the
 // run to the end of the window, and ending the search by a second click.
-#include "shell/ui/window_job.h"
 #include "core/background_job.h"
 #include "core/messages.h"
 #include "draws/draw_display.h"
 #include "draws/draw_file.h"
 #include "program_fixture.h"
+#include "shell/ui/window_job.h"
 #include "stats/stats_params.h"
 #include "stats/ui/chart_actions.h"
 #include "stats/ui/history_search_actions.h"
@@ -75,7 +75,7 @@ protected:
         auto read = draws::readDrawFile(home.file("Zahlen08.dat"));
         ASSERT_TRUE(read);
         history = *read;
-        form().ops.Komplettcheck = [this] { ++fullChecks; };
+        form().ops.checkAllTips = [this] { ++fullChecks; };
         setDate("DateTimePicker2", dayCount(2015, 1, 1));
         setDate("DateTimePicker1", dayCount(2016, 12, 31));
     }

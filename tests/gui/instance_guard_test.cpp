@@ -1,9 +1,9 @@
 // One copy of the program per Home: a second copy finds the first, can
 // bring it to the front, or opens read-only and then writes nothing.
 #include "app/ui/instance_guard.h"
-#include "shell/ui/main_window.h"
 #include "app/ui/program.h"
 #include "draw_program_fixture.h"
+#include "shell/ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -81,7 +81,7 @@ TEST_F(ReadOnlyCopy, WritesNeitherTheDrawFileNorTheSettings)
     }
     EXPECT_FALSE(form().findChild<QAction*>(QStringLiteral("Aktualisieren1"))->isEnabled());
     // A handler reached another way does nothing either.
-    form().ops.TippwerkClick();
+    form().ops.updateDraws();
     QCoreApplication::processEvents();
     EXPECT_EQ(requests, 0);
     form().close();

@@ -1,11 +1,11 @@
+#include "core/legacy_text.h"
+#include "core/messages.h"
 #include "shell/form_fields.h"
 #include "shell/language_files.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/language_menu.h"
 #include "shell/ui/language_switch.h"
 #include "shell/ui/widgets.h"
-#include "core/legacy_text.h"
-#include "core/messages.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -290,7 +290,7 @@ protected:
     }
     void TearDown() override { tw::ui::setDialogs(nullptr); }
 
-    Status switchTo(const QString& code) { return DateiLaden1Click(w.list(), baseTablePath(home), code); }
+    Status switchTo(const QString& code) { return loadLanguageFiles(w.list(), baseTablePath(home), code); }
 
     // The base table as the export writes it for the design texts.
     void exportDesign()
@@ -447,7 +447,7 @@ TEST_F(LanguageSwitchTest, SearchWindowOfElevenEntries)
         entries.push_back({"Form5", "Label1", "Paper", "", "1"});
         writeLandLines(home, "bezeich.txt", baseLines(entries));
 
-        ASSERT_TRUE(DateiLaden1Click(fresh.list(), baseTablePath(home), "en")) << c.what;
+        ASSERT_TRUE(loadLanguageFiles(fresh.list(), baseTablePath(home), "en")) << c.what;
         EXPECT_EQ(caption(fresh.find("BitBtn4")), "Tipps &berechnen") << c.what;
         EXPECT_EQ(caption(fresh.find("SpeedButton12")), "Print slip") << c.what;
         EXPECT_EQ(caption(fresh.find("Label28")), c.laterFound ? "1st tip" : "1. Tipp") << c.what;
@@ -552,7 +552,7 @@ TEST_F(LanguageSwitchTest, ExportWritesTheQualifyingComponents)
 {
     setFontCharset(w.find("BitBtn4"), 204);
     dialogs.answer = dir.file("captions.txt");
-    Export1Click(w.list(), w.form1.get(), baseTablePath(home));
+    exportCaptionTablesAs(w.list(), w.form1.get(), baseTablePath(home));
     ASSERT_EQ(dialogs.saveAsked, 1);
     EXPECT_EQ(dialogs.proposed, baseTablePath(home));
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -625,12 +625,12 @@ TEST_F(LanguageSwitchTest, ExportWritesTheQualifyingComponents)
 TEST_F(LanguageSwitchTest, CancelledOrFailedExport)
 {
     dialogs.answer.clear();
-    Export1Click(w.list(), w.form1.get(), baseTablePath(home));
+    exportCaptionTablesAs(w.list(), w.form1.get(), baseTablePath(home));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(dialogs.errors.isEmpty());
 
     dialogs.answer = dir.file("no/such/folder/captions.txt");
-    Export1Click(w.list(), w.form1.get(), baseTablePath(home));
+    exportCaptionTablesAs(w.list(), w.form1.get(), baseTablePath(home));
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
 

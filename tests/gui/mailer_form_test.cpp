@@ -1,7 +1,7 @@
 #include "exchange/ui/mailer_form.h"
 
-#include "shell/ui/dialogs.h"
 #include "exchange/ui/session_vault.h"
+#include "shell/ui/dialogs.h"
 
 #include "support/smtp_test_server.h"
 #include "support/test_support.h"
@@ -247,7 +247,7 @@ TEST_F(MailerFormTest, HtmlButtonAndAttachments)
 {
     auto form = makeForm();
     memo(*form, "Body")->setPlainText("a b\nc");
-    form->MailFormHTMLButtonClick();
+    form->makeHtmlBody();
     EXPECT_EQ(memo(*form, "HTMLBody")->toPlainText(), "<html><body>a &nbsp;b\n<br>c</body></html>");
 
     const QString one = home.file("eins.txt");
@@ -258,7 +258,7 @@ TEST_F(MailerFormTest, HtmlButtonAndAttachments)
     }
     dialogs.openAnswers = {one, QString(), home.file("fehlt.txt"), two};
     for (int i = 0; i < 4; ++i)
-        form->btnAttachmentClick();
+        form->addAttachment();
     EXPECT_EQ(memo(*form, "ledAttachment")->toPlainText(), one + "\n" + two);
 }
 
@@ -301,7 +301,7 @@ TEST_F(MailerSendTest, SendsTheTipMail)
     grid[0] = {"3", "7", "12", "25", "33", "49"};
     form->fillTipMail(tw::exchange::composeTipMail(grid, QDate(2025, 3, 5),
                                                    {QStringLiteral("https://auswertung.example.org/")}));
-    form->MailFormHTMLButtonClick();
+    form->makeHtmlBody();
     edit(*form, "ledCC")->setText("weg1@example.org, cc@example.org");
     edit(*form, "BCCEmail")->setText("weg2@example.org");
     const QString pdf = home.file("tipp.pdf");
@@ -312,7 +312,7 @@ TEST_F(MailerSendTest, SendsTheTipMail)
     }
     memo(*form, "ledAttachment")->setPlainText(pdf + "\n" + home.file("fehlt.pdf"));
 
-    form->btnSendMailClick();
+    form->sendMail();
 
     const auto mails = server.messages();
     ASSERT_EQ(mails.size(), 1) << memo(*form, "StatusMemo")->toPlainText().toStdString();
@@ -367,7 +367,7 @@ TEST_F(MailerSendTest, FailuresShowAnErrorLine)
         const qsizetype commandsBefore = server.commands().size();
         auto form = formFor(server);
         c.spoil(*form);
-        form->btnSendMailClick();
+        form->sendMail();
         const QString first = memo(*form, "StatusMemo")->toPlainText().section('\n', 0, 0);
         EXPECT_TRUE(first.startsWith("ERROR: ")) << memo(*form, "StatusMemo")->toPlainText().toStdString();
         ASSERT_EQ(dialogs.messages.size(), 1);
@@ -383,7 +383,7 @@ TEST_F(MailerSendTest, FailuresShowAnErrorLine)
     dialogs.messages.clear();
     auto form = formFor(server);
     edit(*form, "ledHost")->setText(host);
-    form->btnSendMailClick();
+    form->sendMail();
     EXPECT_TRUE(memo(*form, "StatusMemo")->toPlainText().contains("ERROR: "));
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(form->isVisible());

@@ -1,11 +1,11 @@
 // The main window: every named control with its design values, the tip
 // grid rules, row locks, spinner couplings, tab change, links and menus.
+#include "core/messages.h"
 #include "shell/tip_grid.h"
 #include "shell/ui/control_inventory.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/widgets.h"
-#include "core/messages.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, ClickingARowLabelTogglesTheLock)
     QPalette odd = form->rowLabel(3)->palette();
     odd.setColor(QPalette::WindowText, QColor(0, 0, 200));
     form->rowLabel(3)->setPalette(odd);
-    form->Label30Click(form->rowLabel(3));
+    form->toggleRowLock(form->rowLabel(3));
     EXPECT_EQ(form->rowLabel(3)->palette().color(QPalette::WindowText), windowText);
 }
 

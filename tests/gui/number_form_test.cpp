@@ -1,7 +1,7 @@
 #include "tips/ui/number_form.h"
 
-#include "shell/ui/dialogs.h"
 #include "core/random.h"
+#include "shell/ui/dialogs.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -107,7 +107,7 @@ TEST_F(NumberForm, ClickRules)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form.Minus = false;
+        form.lowerWeight = false;
         form.checkBox(5)->setChecked(c.checked);
         form.setWeight(5, QString::fromLatin1(c.weight));
         click(5, c.button);
@@ -155,13 +155,13 @@ TEST_F(NumberForm, ListsShowExactlyWhatTheyHold)
 
     // A right click in this list, then the next list.
     click(5, Qt::RightButton);
-    EXPECT_TRUE(form.Minus);
+    EXPECT_TRUE(form.lowerWeight);
     tw::tips::WeightList next;
     for (int n = 1; n <= 49; ++n)
         next[n - 1] = {n % 2 == 1, QString::number(n % 2)};
     form.showWeights(next);
     expectShown(next);
-    EXPECT_FALSE(form.Minus);
+    EXPECT_FALSE(form.lowerWeight);
 
     // A loaded value list, after another right click.
     QFile file(home.file(QStringLiteral("w.hlw")));
@@ -173,7 +173,7 @@ TEST_F(NumberForm, ListsShowExactlyWhatTheyHold)
     file.close();
     click(1, Qt::RightButton);
     dialogs.openPath = file.fileName();
-    form.SpeedButton2Click();
+    form.loadWeightList();
     for (int n = 1; n <= 49; ++n) {
         EXPECT_EQ(form.checkBox(n)->isChecked(), n % 3 != 0) << n;
         EXPECT_EQ(form.weight(n), n % 3 == 0 ? QStringLiteral("1") : QString::number(n % 5)) << n;
@@ -218,7 +218,7 @@ TEST_F(NumberForm, SaveAndLoad)
         form.checkBox(n)->setChecked(false);
     form.setWeight(49, QStringLiteral("3"));
     dialogs.savePath = home.file(QStringLiteral("a.hlw"));
-    form.SpeedButton1Click();
+    form.saveWeightList();
     EXPECT_TRUE(dialogs.proposedName.endsWith(QStringLiteral(".hlw")));
     EXPECT_EQ(dialogs.proposedName.size(), 12);
     QFile file(dialogs.savePath);
@@ -231,7 +231,7 @@ TEST_F(NumberForm, SaveAndLoad)
     form.checkBox(10)->setChecked(true);
     form.setWeight(10, QString());
     dialogs.savePath = home.file(QStringLiteral("b.hlw"));
-    form.SpeedButton1Click();
+    form.saveWeightList();
     EXPECT_EQ(form.weight(10), QStringLiteral("1"));
 
     for (int n = 1; n <= 49; ++n) {
@@ -239,7 +239,7 @@ TEST_F(NumberForm, SaveAndLoad)
         form.setWeight(n, QStringLiteral("7"));
     }
     dialogs.openPath = home.file(QStringLiteral("a.hlw"));
-    form.SpeedButton2Click();
+    form.loadWeightList();
     for (int n = 1; n <= 48; ++n) {
         EXPECT_FALSE(form.checkBox(n)->isChecked()) << n;
         EXPECT_EQ(form.weight(n), QStringLiteral("1")) << n;
@@ -249,16 +249,16 @@ TEST_F(NumberForm, SaveAndLoad)
 
     // A cancelled dialog changes nothing; a missing file is reported.
     dialogs.openPath.clear();
-    form.SpeedButton2Click();
+    form.loadWeightList();
     EXPECT_TRUE(form.checkBox(49)->isChecked());
     dialogs.openPath = home.file(QStringLiteral("missing.hlw"));
-    form.SpeedButton2Click();
+    form.loadWeightList();
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
 // The random choice: start, five presses fix the numbers one by one, the
 // sixth stops with six different yellow numbers. A right click before it
-// (Minus set) must not untick what the choice ticks.
+// (lowerWeight set) must not untick what the choice ticks.
 TEST_F(NumberForm, RandomChoice)
 {
     for (bool minus : {false, true}) {
@@ -266,27 +266,27 @@ TEST_F(NumberForm, RandomChoice)
         tw::randomSource().setSeed(minus ? 99u : 7u);
         form.setTipMode(QStringLiteral("3. Tipp"));
         form.showWeights({});
-        form.Minus = minus;
+        form.lowerWeight = minus;
         auto* zufall = form.findChild<QPushButton*>(QStringLiteral("BitBtn4"));
         EXPECT_TRUE(zufall->isVisible());
         EXPECT_EQ(form.windowTitle(), QStringLiteral("3. Tipp"));
 
-        form.BitBtn4Click();
-        form.Timer1Timer();
+        form.pickAtRandom();
+        form.showRandomFrame();
         EXPECT_EQ(zufall->text(), QStringLiteral("1 Stopp"));
         std::vector<int> fixed;
         for (int press = 1; press <= 5; ++press) {
-            form.BitBtn4Click();
-            fixed.push_back(form.Tippreihe[press]);
-            form.Timer1Timer();
-            form.Timer1Timer();
+            form.pickAtRandom();
+            fixed.push_back(form.randomNumbers[press]);
+            form.showRandomFrame();
+            form.showRandomFrame();
             for (int k = 1; k <= press; ++k)
-                EXPECT_EQ(form.Tippreihe[k], fixed[k - 1]) << "fixed numbers stay";
+                EXPECT_EQ(form.randomNumbers[k], fixed[k - 1]) << "fixed numbers stay";
             EXPECT_EQ(zufall->text(), QStringLiteral("%1 Stopp").arg(press + 1));
         }
-        form.BitBtn4Click();
+        form.pickAtRandom();
         EXPECT_EQ(zufall->text(), QStringLiteral("Zufall"));
-        EXPECT_EQ(form.Losgeht, 1);
+        EXPECT_EQ(form.randomPlace, 1);
         std::set<int> ticked;
         for (int n = 1; n <= 49; ++n)
             if (form.checkBox(n)->isChecked()) {
@@ -295,7 +295,7 @@ TEST_F(NumberForm, RandomChoice)
             }
         EXPECT_EQ(ticked.size(), 6u);
         for (int k = 1; k <= 6; ++k)
-            EXPECT_TRUE(ticked.count(form.Tippreihe[k])) << k;
+            EXPECT_TRUE(ticked.count(form.randomNumbers[k])) << k;
     }
 }
 
@@ -309,11 +309,11 @@ TEST_F(NumberForm, CloseStopsTheChoiceAndPreselection)
     EXPECT_EQ(form.boxBackground(9), QColor(255, 255, 0));
     EXPECT_EQ(form.boxBackground(10), TForm6::tooltipBackground());
 
-    form.BitBtn4Click();
-    form.BitBtn4Click();
-    EXPECT_EQ(form.Losgeht, 2);
+    form.pickAtRandom();
+    form.pickAtRandom();
+    EXPECT_EQ(form.randomPlace, 2);
     form.done(TForm6::mrOk);
-    EXPECT_EQ(form.Losgeht, 1);
+    EXPECT_EQ(form.randomPlace, 1);
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->text(), QStringLiteral("Zufall"));
     EXPECT_EQ(form.result(), TForm6::mrOk);
 

@@ -1,7 +1,6 @@
 // The online hand-over in a running program: the print settings window in
 // its hand-over variant and back, the slip number rules, the values kept,
 // and each target against real files and the stand-in number service.
-#include "shell/ui/widgets.h"
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/service_process.h"
@@ -10,6 +9,7 @@
 #include "exchange/ui/script_choice_dialog.h"
 #include "print/ui/print_settings_dialog.h"
 #include "program_fixture.h"
+#include "shell/ui/widgets.h"
 #include "stats/ui/chart_actions.h"
 
 #include <QCheckBox>
@@ -153,7 +153,7 @@ protected:
         s.extra = !d.findChild<QWidget*>("CheckBox7")->isHidden();
         s.caption = d.windowTitle();
         s.digits = d.slipDigitsText();
-        s.ss = d.ss;
+        s.ss = d.superzahlDigit;
         s.height = d.height();
         return s;
     }
@@ -455,7 +455,7 @@ TEST_F(OnlineHandOver, BasketLinkFromTheService)
         QString slipNumber;
         answer = [&](TForm5& d) {
             d.findChild<QPushButton*>("InWarenkorb")->click();
-            slipNumber = d.LosNr;
+            slipNumber = d.slipNumber;
         };
         // The window keeps answering between the two links.
         int openedWhenEventRan = -1;

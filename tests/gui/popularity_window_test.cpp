@@ -1,11 +1,11 @@
 #include "draw_program_fixture.h"
 
-#include "shell/ui/widgets.h"
 #include "core/home.h"
 #include "draws/payout_store.h"
 #include "popularity/popularity_text.h"
 #include "popularity/ui/popularity_check_dialog.h"
 #include "popularity/ui/popularity_feature.h"
+#include "shell/ui/widgets.h"
 #include "stats/ui/chart_actions.h"
 
 #include <QAction>
@@ -108,7 +108,7 @@ TEST_F(PopularityWindow, PayoutsImportedLaterAreFittedAtTheNextCheck)
     const auto installed =
         draws::installBundledPayouts(home.path(), QDir(assetDir()).filePath("Quoten.csv.bundled"));
     ASSERT_TRUE(installed.ok() && *installed);
-    form().ops.Komplettcheck();
+    form().ops.checkAllTips();
     ASSERT_TRUE(feature->waitForFit(20000));
     ASSERT_TRUE(feature->readyModel()) << feature->lastError().toStdString();
     EXPECT_EQ(feature->readyModel()->fittedDraws(), 861);

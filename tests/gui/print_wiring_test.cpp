@@ -222,8 +222,8 @@ TEST_F(PrintWiring, HandOverFileForOtherFeatures)
     fillRow(f, 5, {1, 2, 3, 4, 5, 6});
     ui::UpDown::find(program->windows().form5, "UpDown9")->setPosition(7);
     f.f.workingDate = dayCount(2019, 10, 12); // the working date of the hand-over
-    ASSERT_TRUE(f.ops.OnlineSpielClick);
-    const QString path = f.ops.OnlineSpielClick();
+    ASSERT_TRUE(f.ops.writeHandOverTipFile);
+    const QString path = f.ops.writeHandOverTipFile();
     EXPECT_EQ(QDir::cleanPath(path), QDir::cleanPath(home.file("Tipps/20191012.hlt")));
     EXPECT_EQ(f.f.SaveDialog1.fileName, path);
     QFile file(path);
@@ -249,7 +249,7 @@ TEST_F(PrintWiring, CommandLinePrintsTheFileAndCloses)
     int printDialogs = 0;
     auto program = start({"D", tips}, [&](TForm5& d) {
         ++printDialogs;
-        EXPECT_EQ(d.Tipp, 3);
+        EXPECT_EQ(d.tipCount, 3);
         return clickPrint(d);
     });
     QTest::qWait(20);
@@ -382,7 +382,7 @@ TEST_F(PrintWiring, PrintKeepsTheSlipNumber)
         int ss = -1;
         wiring(*program)->setDialogRunner([&](TForm5& d) {
             shown = d.slipDigitsText();
-            ss = d.ss;
+            ss = d.superzahlDigit;
             return clickPrint(d);
         });
         click(f, "SpeedButton12");
@@ -502,7 +502,7 @@ TEST_F(PrintWiring, HandOverAbortAndCancelResults)
         });
         TForm1& f = program->form();
         int handOvers = 0;
-        f.ops.SpeedButton17Click = [&] { ++handOvers; };
+        f.ops.handOverTips = [&] { ++handOvers; };
         fillRow(f, 1, {1, 2, 3, 4, 5, 6});
         click(f, "SpeedButton12");
         EXPECT_EQ(handOvers, c.handOvers);
@@ -568,7 +568,7 @@ TEST_F(PrintWiring, SuperzahlFromTheStatistics)
         int ss = -1;
         int seventh = -1;
         auto program = start({}, [&](TForm5& d) {
-            ss = d.ss;
+            ss = d.superzahlDigit;
             seventh = ui::UpDown::find(&d, "UpDown9")->position();
             return TForm5::AbortResult;
         });
@@ -621,7 +621,7 @@ TEST_F(PrintWiring, GlueckCheckAgainstTheNumberService)
                     ->setPosition(text[i].digitValue());
         };
         auto checkButton = [&](const QString& digits, int level) {
-            d.SpielzahlTest = level;
+            d.slipNumberLevel = level;
             setDigits(digits);
             dialogs.messages.clear();
             d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton3"))->click();
@@ -632,12 +632,12 @@ TEST_F(PrintWiring, GlueckCheckAgainstTheNumberService)
         checkButton("1237777", 4); // the last four digits
 
         // The generator draws from the program's random source.
-        d.SpielzahlTest = 1;
-        d.ss = 5;
+        d.slipNumberLevel = 1;
+        d.superzahlDigit = 5;
         tw::randomSource().setSeed(std::uint32_t{4711});
         d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton2"))->click();
         generated << d.slipDigitsText();
-        levelAfter = d.SpielzahlTest;
+        levelAfter = d.slipNumberLevel;
 
         // A service that does not answer: nothing about the Glücksspirale.
         program->store().openKey(kLottoKey).writeString(kNumbersHostValue, closed.url());

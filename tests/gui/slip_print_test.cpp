@@ -63,7 +63,7 @@ struct SlipPrintRig
         tw::ui::setDialogs(&dialogs);
         pdf = home.file("slip.pdf");
         printers.setPdfFile(pdf);
-        form5.GetPaperNamen();
+        form5.loadPaperNames();
         fields.Home = home.path() + QLatin1Char('/');
         options.today = dayCount(2024, 3, 1); // a Friday
         services.messages = defaultMessageTable();
@@ -89,7 +89,7 @@ struct SlipPrintRig
     SlipPrintOutcome run(std::function<int(TForm5&)> inDialog)
     {
         services.runDialog = std::move(inDialog);
-        return SpeedButton12Click(fields, options, services, form5, form4, form8);
+        return runSlipPrint(fields, options, services, form5, form4, form8);
     }
     std::vector<Mark> printPdf()
     {
@@ -149,9 +149,9 @@ TEST(PrintSettingsDialog, CostTargetAndResults)
     SlipPrintRig rig;
     TForm5& d = rig.form5;
     d.setToday([] { return dayCount(2024, 3, 1); });
-    d.Tipp = 3;
-    d.EINPREIS = 0.2;
-    d.ZWEIPREIS = 0.3;
+    d.tipCount = 3;
+    d.oneDrawFee = 0.2;
+    d.bothDrawsFee = 0.3;
     auto* cost = rig.child<QLabel>(&d, "Label4");
     rig.box("CheckBox1")->click(); // Samstag on
     EXPECT_EQ(cost->text(), "3,80 €");
@@ -176,10 +176,10 @@ TEST(PrintSettingsDialog, CostTargetAndResults)
 
     rig.upDown("UpDown3")->setPosition(4);
     rig.upDown("UpDown9")->setPosition(8);
-    EXPECT_EQ(d.ss, 8);
+    EXPECT_EQ(d.superzahlDigit, 8);
     rig.child<QPushButton>(&d, "BitBtn2")->click();
     EXPECT_EQ(d.result(), TForm5::PrintResult);
-    EXPECT_EQ(d.LosNr, "4000008");
+    EXPECT_EQ(d.slipNumber, "4000008");
     rig.child<QPushButton>(&d, "BitBtn1")->click();
     EXPECT_EQ(d.result(), TForm5::AbortResult);
     rig.child<QPushButton>(&d, "InWarenkorb")->click();
@@ -209,11 +209,11 @@ TEST(PrintSettingsDialog, Papers)
     auto* combo = rig.child<QComboBox>(&rig.form5, "ComboBox1");
     ASSERT_GT(combo->count(), 1);
     rig.form5.setPaperName(QStringLiteral("A5"));
-    rig.form5.ComboBox1Change();
-    EXPECT_EQ(rig.form5.PBreit, 148);
-    EXPECT_EQ(rig.form5.PLang, 210);
+    rig.form5.applyPaperChoice();
+    EXPECT_EQ(rig.form5.paperWidthMm, 148);
+    EXPECT_EQ(rig.form5.paperLengthMm, 210);
     EXPECT_EQ(rig.child<QLabel>(&rig.form5, "Label6")->text(), "148 x 210 mm");
-    rig.form5.GetPaperNamen();
+    rig.form5.loadPaperNames();
     EXPECT_EQ(combo->currentText(), "A5");
     EXPECT_FALSE(PrinterLayer::combinePapers({"A4", "A5"}, {9}, {QSizeF(210, 297)}).ok());
 }
@@ -262,9 +262,9 @@ TEST(SlipPrint, PreparesTheDialog)
         EXPECT_EQ(rig.box("CheckBox2")->isChecked(), !c.samstag);
         EXPECT_DOUBLE_EQ(out.oneDrawFee, c.ein);
         EXPECT_DOUBLE_EQ(out.bothDrawsFee, c.zwei);
-        EXPECT_EQ(rig.form5.Tipp, 1);
+        EXPECT_EQ(rig.form5.tipCount, 1);
         EXPECT_EQ(costShown, formatEuro(1.2 + 2.5 + c.ein));
-        EXPECT_EQ(rig.form5.ss, 6);
+        EXPECT_EQ(rig.form5.superzahlDigit, 6);
         EXPECT_EQ(rig.upDown("UpDown9")->position(), 6);
         EXPECT_FALSE(rig.previewed);
     }

@@ -1,14 +1,14 @@
 // Start-up and shutdown: every setting survives a restart, the guarded
 // groups end silently on a value of the wrong kind, and a first start on an
 // empty folder is useful at once.
-#include "shell/ui/dialogs.h"
-#include "shell/ui/widgets.h"
 #include "draw_program_fixture.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/printer_layer.h"
 #include "program_fixture.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -126,14 +126,14 @@ TEST_F(Startup, PrinterSettingsWaitForThePrintDialog)
     form5.show();
     EXPECT_GT(paper->count(), 1);
     EXPECT_EQ(paper->currentText(), QStringLiteral("A5"));
-    EXPECT_EQ(form5.PBreit, 148);
-    EXPECT_EQ(form5.PLang, 210);
+    EXPECT_EQ(form5.paperWidthMm, 148);
+    EXPECT_EQ(form5.paperLengthMm, 210);
     EXPECT_EQ(program->windows().printers->currentPrinterIndex(), pdf);
     EXPECT_TRUE(program->windows().printers->landscape());
     form5.hide();
     // Applied once: a later choice in the dialog stays.
     paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
-    form5.ComboBox1Change();
+    form5.applyPaperChoice();
     form5.show();
     EXPECT_EQ(paper->currentText(), QStringLiteral("A4"));
     form5.hide();

@@ -96,7 +96,7 @@ TEST_F(TipCheckStart, NewestBundledDrawIsShown)
     for (int c = 1; c <= 6; ++c)
         form().tipField(1, c)->setText(QStringList{"1", "2", "3", "4", "12", "25"}.value(c - 1));
     const int soundsBefore = form().findChild<evaluation::ui::TipCheck*>()->sound().requests();
-    form().ops.Komplettcheck();
+    form().ops.checkAllTips();
     QLabel* hits = form().hitLabel(1);
     EXPECT_EQ(hits->text(), "2");
     EXPECT_NE(hits->palette().color(QPalette::WindowText), kRed);
@@ -318,7 +318,7 @@ TEST_F(TipCheckTest, LeavingATipFieldChecksOnlyWhileSortieren)
     QCoreApplication::sendEvent(form().tipField(3, 4), &out);
     EXPECT_EQ(rowTexts(3), QStringList({"17", "3", "45", "8", "22", "1"}));
     EXPECT_EQ(form().f.hitClasses[0][0], 5) << "no check ran";
-    form().ops.Komplettcheck();
+    form().ops.checkAllTips();
     EXPECT_EQ(form().f.hitClasses, (std::array<std::array<int, 2>, 7>{}));
     EXPECT_EQ(rowTexts(3), QStringList({"17", "3", "45", "8", "22", "1"}));
     EXPECT_EQ(form().crossSumLabel(3)->text(), "");
@@ -538,12 +538,12 @@ TEST_F(TipCheckStart, WinningRowsShowTheirPayouts)
 
     showDay(2026, 4, 4); // 48 15 18 23 6 28, payouts not published yet
     set(1, {"1", "2", "3", "6", "15", "18"});
-    form().ops.Komplettcheck();
+    form().ops.checkAllTips();
     EXPECT_EQ(label("LabelScheinGewinn"),
               QStringLiteral("1. Tipp: Kl. 8\nfür diese Ziehung sind keine Quoten gespeichert"));
 
     set(1, {"40", "41", "42", "43", "44", "45"});
-    form().ops.Komplettcheck();
+    form().ops.checkAllTips();
     EXPECT_EQ(label("LabelScheinGewinn"), QString());
 }
 

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         createWindows(&dialogs);
-        form().ops.Komplettcheck = [this] {
+        form().ops.checkAllTips = [this] {
             ++checks;
             sortierenDuringCheck = form().f.checkEnabled;
         };
@@ -188,8 +188,8 @@ TEST_F(TipEditing, RandomChoiceInTheFormFillsTheRow)
 {
     editRow(1, [](TForm6& f6) {
         auto* zufall = f6.findChild<QPushButton*>("BitBtn4");
-        zufall->click();  // starts the choice
-        f6.Timer1Timer(); // one frame
+        zufall->click();      // starts the choice
+        f6.showRandomFrame(); // one frame
         for (int i = 0; i < 6; ++i)
             zufall->click(); // five fix a number each, the sixth stops
         f6.findChild<QPushButton*>("BitBtn1")->click();
@@ -317,7 +317,7 @@ TEST_F(TipEditing, SameGlueckszahlRepeatsTheNumberFormsRandomChoice)
         editRow(1, [](TForm6& f6) {
             auto* zufall = f6.findChild<QPushButton*>("BitBtn4");
             zufall->click();
-            f6.Timer1Timer(); // one frame, drawn from the seed
+            f6.showRandomFrame(); // one frame, drawn from the seed
             for (int i = 0; i < 6; ++i)
                 zufall->click();
             f6.findChild<QPushButton*>("BitBtn1")->click();

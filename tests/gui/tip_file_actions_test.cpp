@@ -1,8 +1,8 @@
 #include "exchange/ui/tip_file_actions.h"
 
-#include "shell/ui/dialogs.h"
 #include "core/messages.h"
 #include "exchange/tip_file.h"
+#include "shell/ui/dialogs.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -64,8 +64,8 @@ struct GridForm
         ctx.fields = &fields;
         ctx.messages = defaultMessageTable();
         ctx.today = dayCount(2019, 10, 14);
-        ctx.Komplettcheck = [this] { ++checks; };
-        ctx.SpeedButton5Click = [this] { ++drawSearches; };
+        ctx.checkAllTips = [this] { ++checks; };
+        ctx.showPickedDrawAndCheck = [this] { ++drawSearches; };
         tw::ui::setDialogs(&dialogs);
     }
     ~GridForm() { tw::ui::setDialogs(nullptr); }
@@ -100,7 +100,7 @@ TEST(TipFileActions, LoadIntoTheWindow)
     w.lock(31); // row 3
     w.lock(61); // row 10
     w.fields.LosNr = "1112223";
-    ASSERT_TRUE(Textladen(w.ctx, test::fixture("valid-handover.hlt")));
+    ASSERT_TRUE(loadTipFile(w.ctx, test::fixture("valid-handover.hlt")));
     EXPECT_EQ(w.text("Edit13"), "10"); // row 3, locked, overwritten
     EXPECT_EQ(w.text("Edit62"), "10"); // row 10, locked, kept
     EXPECT_EQ(w.text("Edit25"), "");   // row 5 emptied
@@ -110,7 +110,7 @@ TEST(TipFileActions, LoadIntoTheWindow)
     EXPECT_EQ(w.checks, 1);
 
     w.dialogs.answer = test::fixture("no-such.hlt");
-    SpeedButton16Click(w.ctx);
+    askAndLoadTipFile(w.ctx);
     EXPECT_EQ(w.dialogs.errors.size(), 1);
     EXPECT_EQ(w.text("Edit1"), "");
     EXPECT_EQ(w.drawSearches, 1);
@@ -125,7 +125,7 @@ TEST(TipFileActions, LoadDialogStartsInTheTipFolder)
     test::TempHome home;
     w.fields.Home = home.path() + QDir::separator();
     ASSERT_FALSE(QFileInfo::exists(home.file("Tipps")));
-    SpeedButton16Click(w.ctx);
+    askAndLoadTipFile(w.ctx);
     EXPECT_TRUE(QFileInfo(home.file("Tipps")).isDir());
     EXPECT_EQ(QDir::fromNativeSeparators(w.dialogs.openedIn), home.file("Tipps") + '/');
 }
@@ -144,13 +144,13 @@ TEST(TipFileActions, SaveAndHandOver)
     g.numbers[13] = {1, 2, 3, 4, 5, 6};
     writeTipGrid(&w.form, g, {});
     w.dialogs.answer = home.file("mine.hlt");
-    SpeedButton15Click(w.ctx);
+    askAndSaveTipFile(w.ctx);
     EXPECT_TRUE(w.dialogs.proposed.endsWith("20191014.hlt")) << w.dialogs.proposed; // a Monday: today
     const auto back = exchange::applyTipFile({}, *exchange::readTipFileLines(home.file("mine.hlt")));
     EXPECT_EQ(back.grid.numbers, g.numbers);
     EXPECT_EQ(back.slipNumber, QString("7654321"));
 
-    const QString path = OnlineSpielClick(w.ctx, 1);
+    const QString path = writeHandOverTipFile(w.ctx, 1);
     EXPECT_TRUE(path.endsWith("Tipps/20191016.hlt"));
     const auto lines = *exchange::readTipFileLines(path);
     EXPECT_EQ(lines, (QStringList{"3,11,17,28,40,45,1", "1,2,3,4,5,6,1"}));

@@ -1,14 +1,14 @@
 #include "app/ui/startup.h"
 
-#include "shell/ui/dialogs.h"
 #include "app/ui/setting_holders.h"
-#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "core/startup_settings.h"
 #include "draws/draw_file.h"
 #include "draws/draw_file_writer.h"
 #include "draws/payout_store.h"
 #include "print/slip_kind.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -304,15 +304,15 @@ void startWork(StartupContext& ctx)
 
     // The update runs beside the window; the newest draw and the chart are
     // shown once it has finished, so they show what it added.
-    if (!ctx.readOnly && ctx.ops && ctx.ops->TippwerkClick)
-        ctx.ops->TippwerkClick();
+    if (!ctx.readOnly && ctx.ops && ctx.ops->updateDraws)
+        ctx.ops->updateDraws();
     if (ctx.ops) {
         const Operations* ops = ctx.ops;
         auto showUpdated = [ops] {
-            if (ops->SpeedButton5Click)
-                ops->SpeedButton5Click();
-            if (ops->SpeedButton2Click)
-                ops->SpeedButton2Click();
+            if (ops->showPickedDrawAndCheck)
+                ops->showPickedDrawAndCheck();
+            if (ops->showNumberDistribution)
+                ops->showNumberDistribution();
         };
         if (ops->afterDrawJob)
             ops->afterDrawJob(showUpdated);
@@ -323,9 +323,9 @@ void startWork(StartupContext& ctx)
     // "D" + tip file: print that file's tips and close.
     if (!ctx.arguments.isEmpty() && ctx.arguments.first() == QLatin1String("D")) {
         const QString file = ctx.arguments.value(1);
-        const bool loaded = !file.isEmpty() && ctx.ops && ctx.ops->Textladen && ctx.ops->Textladen(file);
-        if (loaded && ctx.ops->SpeedButton12Click)
-            ctx.ops->SpeedButton12Click();
+        const bool loaded = !file.isEmpty() && ctx.ops && ctx.ops->loadTipFile && ctx.ops->loadTipFile(file);
+        if (loaded && ctx.ops->printSlip)
+            ctx.ops->printSlip();
         ctx.closeRequested = true;
     }
 }

@@ -1,12 +1,12 @@
 #include "draws/ui/archive_import_actions.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
 #include "core/program_texts.h"
 #include "core/service_settings.h"
 #include "draws/payout_store.h"
 #include "draws/ui/draw_database_actions.h"
 #include "draws/ui/service_host_edits.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,14 +30,14 @@ ArchiveImportActions::ArchiveImportActions(shell::ui::TForm1& form, DrawDatabase
 {
     setObjectName(QStringLiteral("ArchiveImportActions"));
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("ArchivImportieren")))
-        connect(button, &QAbstractButton::clicked, this, &ArchiveImportActions::ArchivImportierenClick);
+        connect(button, &QAbstractButton::clicked, this, &ArchiveImportActions::importArchiveFile);
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("ArchivLaden")))
-        connect(button, &QAbstractButton::clicked, this, &ArchiveImportActions::ArchivLadenClick);
+        connect(button, &QAbstractButton::clicked, this, &ArchiveImportActions::importArchiveFromWeb);
     if (auto* menu = form.findChild<QAction*>(QStringLiteral("ArchivImportieren1")))
-        connect(menu, &QAction::triggered, this, &ArchiveImportActions::ArchivImportierenClick);
+        connect(menu, &QAction::triggered, this, &ArchiveImportActions::importArchiveFile);
 }
 
-void ArchiveImportActions::ArchivImportierenClick()
+void ArchiveImportActions::importArchiveFile()
 {
     if (m_database.job().running() || m_database.readOnly())
         return;
@@ -48,7 +48,7 @@ void ArchiveImportActions::ArchivImportierenClick()
     start(path, false);
 }
 
-void ArchiveImportActions::ArchivLadenClick()
+void ArchiveImportActions::importArchiveFromWeb()
 {
     if (m_database.job().running() || m_database.readOnly())
         return;
@@ -112,8 +112,8 @@ void ArchiveImportActions::finish(const Result<ArchiveImportReport>& report)
     if (!report->payoutError.isEmpty())
         tw::ui::showError(&m_form, report->payoutError);
     // The draw on display may have got values it lacked; the chart new payouts.
-    if (m_form.ops.SpeedButton5Click)
-        m_form.ops.SpeedButton5Click();
+    if (m_form.ops.showPickedDrawAndCheck)
+        m_form.ops.showPickedDrawAndCheck();
     if (m_form.ops.showPayouts)
         m_form.ops.showPayouts();
 }

@@ -26,8 +26,10 @@ class ArchiveImportActions : public QObject
 public:
     ArchiveImportActions(shell::ui::TForm1& form, DrawDatabaseActions& database);
 
-    void ArchivImportierenClick();
-    void ArchivLadenClick();
+    // Handler of ArchivImportieren and the menu item ArchivImportieren1: a file the user picks.
+    void importArchiveFile();
+    // Handler of ArchivLaden: the archive address of the "Internet-Optionen" page.
+    void importArchiveFromWeb();
 
 private:
     void start(const QString& source, bool web);

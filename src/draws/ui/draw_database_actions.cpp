@@ -1,9 +1,5 @@
 #include "draws/ui/draw_database_actions.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/window_job.h"
-#include "shell/ui/windows.h"
 #include "core/program_texts.h"
 #include "core/service_settings.h"
 #include "draws/draw_display.h"
@@ -15,6 +11,10 @@
 #include "draws/ui/draw_entry_dialog.h"
 #include "draws/ui/service_host_edits.h"
 #include "draws/ui/shown_draw_file.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_job.h"
+#include "shell/ui/windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,16 +51,16 @@ DrawDatabaseActions::DrawDatabaseActions(shell::ui::TForm1& form)
         if (auto* button = m_form.findChild<QAbstractButton*>(QString::fromLatin1(name)))
             connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    click("BitBtn1", &DrawDatabaseActions::TippwerkClick);
-    click("SpeedButton10", &DrawDatabaseActions::TippwerkClick);
-    click("BitBtn2", &DrawDatabaseActions::BitBtn2Click);
-    click("Button7", &DrawDatabaseActions::Button7Click);
-    click("BitBtn3", &DrawDatabaseActions::BitBtn3Click);
-    click("SpeedButton14", &DrawDatabaseActions::SpeedButton14Click);
-    click("BitBtn8", &DrawDatabaseActions::BitBtn8Click);
-    click("BitBtn6", &DrawDatabaseActions::BitBtn4Click);
+    click("BitBtn1", &DrawDatabaseActions::updateDraws);
+    click("SpeedButton10", &DrawDatabaseActions::updateDraws);
+    click("BitBtn2", &DrawDatabaseActions::recreateDatabase);
+    click("Button7", &DrawDatabaseActions::rebuildDatabase);
+    click("BitBtn3", &DrawDatabaseActions::sendAllDrawsToService);
+    click("SpeedButton14", &DrawDatabaseActions::writeDrawDayFiles);
+    click("BitBtn8", &DrawDatabaseActions::enterOrChangeDraw);
+    click("BitBtn6", &DrawDatabaseActions::deleteShownDraws);
     if (auto* menu = m_form.findChild<QAction*>(QStringLiteral("Aktualisieren1")))
-        connect(menu, &QAction::triggered, this, [this] { TippwerkClick(); });
+        connect(menu, &QAction::triggered, this, [this] { updateDraws(); });
 }
 
 DrawDatabaseActions::~DrawDatabaseActions() = default;
@@ -108,8 +108,8 @@ void DrawDatabaseActions::setBusy(bool busy)
 
 void DrawDatabaseActions::runDrawSearch()
 {
-    if (m_form.ops.SpeedButton5Click)
-        m_form.ops.SpeedButton5Click();
+    if (m_form.ops.showPickedDrawAndCheck)
+        m_form.ops.showPickedDrawAndCheck();
 }
 
 // ---------------------------------------------------------------- update
@@ -126,12 +126,12 @@ UpdateParams DrawDatabaseActions::updateParams() const
     return p;
 }
 
-void DrawDatabaseActions::TippwerkClick()
+void DrawDatabaseActions::updateDraws()
 {
     startUpdate(false);
 }
 
-void DrawDatabaseActions::BitBtn2Click()
+void DrawDatabaseActions::recreateDatabase()
 {
     if (m_job->running() || m_readOnly)
         return;
@@ -222,7 +222,7 @@ bool DrawDatabaseActions::startWriterJob(BackgroundJob::Work work)
     });
 }
 
-void DrawDatabaseActions::SpeedButton8Click()
+void DrawDatabaseActions::stopJob()
 {
     if (auto* stop = m_form.findChild<QWidget*>(QStringLiteral("SpeedButton8")))
         stop->setVisible(false);
@@ -231,7 +231,7 @@ void DrawDatabaseActions::SpeedButton8Click()
 
 // ---------------------------------------------------------------- rebuild and upload
 
-void DrawDatabaseActions::Button7Click()
+void DrawDatabaseActions::rebuildDatabase()
 {
     if (m_job->running() || m_readOnly)
         return;
@@ -267,7 +267,7 @@ void DrawDatabaseActions::Button7Click()
     });
 }
 
-void DrawDatabaseActions::BitBtn3Click()
+void DrawDatabaseActions::sendAllDrawsToService()
 {
     if (m_job->running())
         return;
@@ -289,7 +289,7 @@ void DrawDatabaseActions::BitBtn3Click()
         });
 }
 
-void DrawDatabaseActions::SpeedButton14Click()
+void DrawDatabaseActions::writeDrawDayFiles()
 {
     const auto snapshot = readDrawFileOrShowError(&m_form, m_form.f.drawFilePath());
     if (!snapshot)
@@ -304,7 +304,7 @@ void DrawDatabaseActions::SpeedButton14Click()
 
 // ---------------------------------------------------------------- entry and deletion
 
-void DrawDatabaseActions::BitBtn8Click()
+void DrawDatabaseActions::enterOrChangeDraw()
 {
     if (m_job->running() || m_readOnly)
         return;
@@ -344,7 +344,7 @@ void DrawDatabaseActions::BitBtn8Click()
     runDrawSearch();
 }
 
-void DrawDatabaseActions::BitBtn4Click()
+void DrawDatabaseActions::deleteShownDraws()
 {
     if (m_job->running() || m_readOnly)
         return;
@@ -361,7 +361,7 @@ void DrawDatabaseActions::BitBtn4Click()
 void installDrawDatabase(shell::ui::TForm1& form)
 {
     auto* actions = new DrawDatabaseActions(form);
-    form.ops.TippwerkClick = [actions] { actions->TippwerkClick(); };
+    form.ops.updateDraws = [actions] { actions->updateDraws(); };
     form.ops.afterDrawJob = [actions](std::function<void()> step) { actions->afterJob(std::move(step)); };
 }
 

@@ -34,24 +34,24 @@ public:
     ~DrawDatabaseActions() override;
 
     // Update (BitBtn1, SpeedButton10, menu "Aktualisieren", start-up).
-    void TippwerkClick();
+    void updateDraws();
     // Stop button of a running job: hides itself; the job ends before its next request.
-    void SpeedButton8Click();
+    void stopJob();
     // Runs `step` once the running job has finished (after its own closing
     // steps), at once when none runs.
     void afterJob(std::function<void()> step);
     // "Datenbank neu anlegen": delete the draw file and update from the picked date.
-    void BitBtn2Click();
+    void recreateDatabase();
     // "Datenbank komplett neu aufbauen" from the statistics pages.
-    void Button7Click();
+    void rebuildDatabase();
     // Send every stored draw to the number service.
-    void BitBtn3Click();
+    void sendAllDrawsToService();
     // One text file per draw day between the two pickers.
-    void SpeedButton14Click();
+    void writeDrawDayFiles();
     // Enter or change one draw in "Zahlen der Ziehung eingeben".
-    void BitBtn8Click();
+    void enterOrChangeDraw();
     // Delete every draw of the date on display (button "Löschen", BitBtn6).
-    void BitBtn4Click();
+    void deleteShownDraws();
 
     // Runs the work of another writer of the draw file (the archive import)
     // as the job of these actions, with the same buttons disabled while it
@@ -86,7 +86,7 @@ private:
 };
 
 // Creates the actions on the form, connects its buttons and offers the
-// update to start-up (form.ops.TippwerkClick, form.ops.afterDrawJob).
+// update to start-up (form.ops.updateDraws, form.ops.afterDrawJob).
 void installDrawDatabase(shell::ui::TForm1& form);
 
 } // namespace tw::draws::ui

@@ -1,9 +1,9 @@
 #include "draws/ui/draw_stepping.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
 #include "draws/draw_display.h"
 #include "draws/ui/draw_view.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,20 +25,20 @@ DrawStepping::DrawStepping(shell::ui::TForm1& form) : QObject(&form), m_form(for
 {
     for (const char* name : {"SpeedButton6", "SpeedButton30", "SpeedButton19"}) {
         if (auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name)))
-            connect(button, &QAbstractButton::clicked, this, &DrawStepping::SpeedButton6Click);
+            connect(button, &QAbstractButton::clicked, this, &DrawStepping::showPreviousDraw);
     }
     for (const char* name : {"SpeedButton7", "SpeedButton18", "SpeedButton20"}) {
         if (auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name)))
-            connect(button, &QAbstractButton::clicked, this, &DrawStepping::SpeedButton7Click);
+            connect(button, &QAbstractButton::clicked, this, &DrawStepping::showNextDraw);
     }
 }
 
-void DrawStepping::SpeedButton6Click()
+void DrawStepping::showPreviousDraw()
 {
     step(Direction::Previous);
 }
 
-void DrawStepping::SpeedButton7Click()
+void DrawStepping::showNextDraw()
 {
     step(Direction::Next);
 }
@@ -70,8 +70,8 @@ void DrawStepping::step(Direction direction)
         updateZusatzBox(m_form, direction == Direction::Previous ? f.workingDate : display.day);
     }
 
-    if (m_form.ops.Komplettcheck)
-        m_form.ops.Komplettcheck();
+    if (m_form.ops.checkAllTips)
+        m_form.ops.checkAllTips();
 }
 
 void installDrawStepping(shell::ui::TForm1& form)

@@ -18,9 +18,9 @@ public:
     explicit DrawStepping(shell::ui::TForm1& form);
 
     // SpeedButton6, SpeedButton30 (Super 6 tab), SpeedButton19 (Spiel 77 tab).
-    void SpeedButton6Click();
+    void showPreviousDraw();
     // SpeedButton7, SpeedButton18 (Super 6 tab), SpeedButton20 (Spiel 77 tab).
-    void SpeedButton7Click();
+    void showNextDraw();
 
 private:
     enum class Direction { Previous, Next };

@@ -1,14 +1,14 @@
 #include "evaluation/ui/tip_check.h"
 
-#include "shell/tip_grid.h"
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
 #include "draws/payout_store.h"
 #include "draws/ui/draw_view.h"
 #include "evaluation/draw_search.h"
 #include "evaluation/tip_listing.h"
 #include "evaluation/ui/win_sound.h"
 #include "print/slip_cost.h"
+#include "shell/tip_grid.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -79,13 +79,13 @@ bool checked(const shell::ui::TForm1& form, const char* name)
 
 TipCheck::TipCheck(shell::ui::TForm1& form) : QObject(&form), m_form(form), m_sound(new WinSound(this))
 {
-    connect(&form, &shell::ui::TForm1::tipCheckRequested, this, &TipCheck::Komplettcheck);
+    connect(&form, &shell::ui::TForm1::tipCheckRequested, this, &TipCheck::checkAllTips);
     // The winnings below the grid are composed here: put them anew in the new language.
     connect(&form, &shell::ui::TForm1::languageSwitched, this, &TipCheck::rewriteWinnings);
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton5")))
-        connect(button, &QAbstractButton::clicked, this, &TipCheck::SpeedButton5Click);
+        connect(button, &QAbstractButton::clicked, this, &TipCheck::showPickedDrawAndCheck);
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn7")))
-        connect(button, &QAbstractButton::clicked, this, &TipCheck::BitBtn7Click);
+        connect(button, &QAbstractButton::clicked, this, &TipCheck::writeTipReport);
 
     // Picking a date: Enter or leaving the picker, or a day chosen in its
     // calendar (queued, so the picker holds the day when the search runs).
@@ -181,7 +181,8 @@ void TipCheck::writeWinnings(const Grid& grid, const FullCheckResult& result)
             hits->setToolTip(row.text);
         if (row.prizeClass == 0)
             continue;
-        const QLabel* name = m_form.findChild<QLabel*>(QStringLiteral("Label%1").arg(shell::kRowLabel[r - 1]));
+        const QLabel* name =
+            m_form.findChild<QLabel*>(QStringLiteral("Label%1").arg(shell::kRowLabel[r - 1]));
         lines << (name ? name->text() : QString::number(r)) + QStringLiteral(": ") + row.text;
     }
     if (!won.summary.isEmpty())
@@ -216,7 +217,7 @@ void TipCheck::rewriteWinnings()
         writeWinnings(input.grid, result);
 }
 
-void TipCheck::Komplettcheck()
+void TipCheck::checkAllTips()
 {
     shell::FormFields& f = m_form.f;
     const FullCheckInput input = checkInput();
@@ -236,7 +237,7 @@ void TipCheck::Komplettcheck()
     }
 }
 
-void TipCheck::SpeedButton5Click()
+void TipCheck::showPickedDrawAndCheck()
 {
     shell::FormFields& f = m_form.f;
     auto* picker = m_form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
@@ -261,7 +262,7 @@ void TipCheck::SpeedButton5Click()
         draws::ui::showDraw(m_form, search->display, search->position);
         draws::ui::updateZusatzBox(m_form, search->display.day);
     }
-    Komplettcheck();
+    checkAllTips();
 }
 
 void TipCheck::datePicked()
@@ -270,10 +271,10 @@ void TipCheck::datePicked()
     // Leaving the picker without having changed it is no pick.
     if (!picker || picker->date() == toQDate(m_form.f.Datum1))
         return;
-    SpeedButton5Click();
+    showPickedDrawAndCheck();
 }
 
-void TipCheck::BitBtn7Click()
+void TipCheck::writeTipReport()
 {
     const shell::FormFields& f = m_form.f;
     TipListingInput input;
@@ -296,8 +297,8 @@ void TipCheck::BitBtn7Click()
 TipCheck* installTipCheck(shell::ui::TForm1& form)
 {
     auto* check = new TipCheck(form);
-    form.ops.Komplettcheck = [check] { check->Komplettcheck(); };
-    form.ops.SpeedButton5Click = [check] { check->SpeedButton5Click(); };
+    form.ops.checkAllTips = [check] { check->checkAllTips(); };
+    form.ops.showPickedDrawAndCheck = [check] { check->showPickedDrawAndCheck(); };
     return check;
 }
 

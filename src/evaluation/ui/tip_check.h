@@ -25,13 +25,13 @@ public:
     // Checks the 14 rows against the draw on display and writes back the
     // sorted rows, field colours, hit and cross-sum labels, the slip-number
     // label and the hit classes; winning rows start the win sound.
-    void Komplettcheck();
+    void checkAllTips();
     // Shows the first draw on or after DateTimePicker1 ("Tipps prüfen") and
-    // checks the grid against it.
-    void SpeedButton5Click();
+    // checks the grid against it (handler of SpeedButton5).
+    void showPickedDrawAndCheck();
     // "Tipp": the tips as a text listing in Home, opened with the desktop's
-    // application for text files.
-    void BitBtn7Click();
+    // application for text files (handler of BitBtn7).
+    void writeTipReport();
 
     WinSound& sound() const { return *m_sound; }
 

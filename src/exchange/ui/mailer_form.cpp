@@ -1,11 +1,11 @@
 #include "exchange/ui/mailer_form.h"
 
-#include "shell/ui/dialogs.h"
 #include "core/home.h"
 #include "core/program_texts.h"
 #include "exchange/mail_message.h"
 #include "exchange/smtp_sender.h"
 #include "exchange/ui/keychain_vault.h"
+#include "shell/ui/dialogs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -174,9 +174,9 @@ void TMailerForm::buildControls()
         size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     resize(size.expandedTo(minimumSizeHint()));
 
-    connect(btnSendMail, &QPushButton::clicked, this, &TMailerForm::btnSendMailClick);
-    connect(btnAttachment, &QPushButton::clicked, this, &TMailerForm::btnAttachmentClick);
-    connect(MailFormHTMLButton, &QPushButton::clicked, this, &TMailerForm::MailFormHTMLButtonClick);
+    connect(btnSendMail, &QPushButton::clicked, this, &TMailerForm::sendMail);
+    connect(btnAttachment, &QPushButton::clicked, this, &TMailerForm::addAttachment);
+    connect(MailFormHTMLButton, &QPushButton::clicked, this, &TMailerForm::makeHtmlBody);
 }
 
 QString TMailerForm::vaultKey() const
@@ -370,12 +370,12 @@ void TMailerForm::SMTPDisconnected()
     close();
 }
 
-void TMailerForm::MailFormHTMLButtonClick()
+void TMailerForm::makeHtmlBody()
 {
     HTMLBody->setPlainText(htmlFromText(Body->toPlainText()));
 }
 
-void TMailerForm::btnAttachmentClick()
+void TMailerForm::addAttachment()
 {
     const QString path =
         tw::ui::dialogs().openFileName(this, uiText("mail.attachment_title"), {}, uiText("mail.all_files"));
@@ -387,7 +387,7 @@ void TMailerForm::btnAttachmentClick()
         ledAttachment->appendPlainText(path);
 }
 
-void TMailerForm::btnSendMailClick()
+void TMailerForm::sendMail()
 {
     if (m_sending)
         return;

@@ -41,16 +41,17 @@ public:
     static QString defaultIniPath();
     QString iniPath() const { return m_iniPath; }
 
-    // The tip mail's part of SpeedButton36Click: subject and body from the
+    // The tip mail's part of mailTips: subject and body from the
     // grid; every other field keeps what the user left there.
     void fillTipMail(const TipMailText& mail);
-    // SpeedButton36Click after the grid is read: fill, then show modally.
+    // mailTips after the grid is read: fill, then show modally.
     int showTipMail(const TipFieldTexts& fields, const QDate& today, const EvaluationPage& page);
 
     // Handlers, public so the main window and tests can run them.
-    void btnSendMailClick();
-    void btnAttachmentClick();
-    void MailFormHTMLButtonClick();
+    // btnSendMail, btnAttachment and MailFormHTMLButton.
+    void sendMail();
+    void addAttachment();
+    void makeHtmlBody();
     void SMTPStatus(const QString& text);
     void SMTPFailedRecipient(const QString& serverText);
     void SMTPDisconnected();

@@ -1,9 +1,5 @@
 #include "exchange/ui/online_handover_actions.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/widgets.h"
-#include "shell/ui/windows.h"
 #include "core/messages.h"
 #include "core/random.h"
 #include "core/service_settings.h"
@@ -16,6 +12,10 @@
 #include "print/glueck_service.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_print.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui/windows.h"
 #include "stats/digit_stats.h"
 #include "stats/ui/chart_actions.h"
 
@@ -124,12 +124,13 @@ OnlineHandOverActions* OnlineHandOverActions::install(shell::ui::TForm1& form)
     auto* actions = new OnlineHandOverActions(form);
     for (const char* name : {"Warenkorb", "OnlineTipp"})
         if (auto* button = child<QAbstractButton>(&form, name))
-            connect(button, &QAbstractButton::clicked, actions, [actions] { actions->OnlineTippClick(); });
+            connect(button, &QAbstractButton::clicked, actions,
+                    [actions] { actions->startOnlineHandOver(); });
     if (auto* menu = child<QAction>(&form, "Abgeben1"))
-        connect(menu, &QAction::triggered, actions, [actions] { actions->OnlineTippClick(); });
+        connect(menu, &QAction::triggered, actions, [actions] { actions->startOnlineHandOver(); });
     // The print settings window left with "Warenkorb" or "Abgabehelfer" while
     // printing hands the tips over the same way.
-    form.ops.SpeedButton17Click = [actions] { actions->SpeedButton17Click(); };
+    form.ops.handOverTips = [actions] { actions->handOverTips(); };
     // The brokers the user has not named are named in the language shown.
     connect(&form, &shell::ui::TForm1::languageSwitched, actions, [actions, &form] {
         if (shell::ui::Windows* windows = form.windows(); windows && windows->form5) {
@@ -185,7 +186,7 @@ bool OnlineHandOverActions::proxy(ProxySettings& out)
     return true;
 }
 
-void OnlineHandOverActions::OnlineTippClick()
+void OnlineHandOverActions::startOnlineHandOver()
 {
     shell::ui::Windows* windows = m_form.windows();
     if (m_running || !windows || !windows->form5 || !windows->form4 || !windows->form8)
@@ -227,7 +228,7 @@ void OnlineHandOverActions::OnlineTippClick()
         return;
 
     // 7. The print operation shows the window; its hand-over result comes
-    // back through SpeedButton17Click.
+    // back through handOverTips.
     child<QCheckBox>(&d, "CheckBox7")->setChecked(false);
     print::ui::SlipPrintOptions options;
     options.superzahlOption = radioIndex(&m_form, "RadioGroup1");
@@ -247,13 +248,13 @@ void OnlineHandOverActions::OnlineTippClick()
         if (auto* pages = child<QTabWidget>(&m_form, "PageControl1"))
             pages->setCurrentIndex(0);
     };
-    services.handOver = [this] { SpeedButton17Click(); };
+    services.handOver = [this] { handOverTips(); };
     services.runDialog = m_runDialog;
     services.store = store();
     services.messages = messageTable(m_form);
     services.random = programRandom();
     const print::ui::SlipPrintOutcome outcome =
-        print::ui::SpeedButton12Click(f, options, services, d, *windows->form4, *windows->form8);
+        print::ui::runSlipPrint(f, options, services, d, *windows->form4, *windows->form8);
 
     // 8. The slip values are kept at once, whatever button ended the
     // dialog; closing it with the window's button or Escape keeps nothing.
@@ -265,7 +266,8 @@ std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) con
 {
     std::array<double, 10> out{};
     // The window's own statistic draws the chart, which is then read back.
-    if (const auto& statistic = frequency ? m_form.ops.SpeedButton3Click : m_form.ops.Button8Click) {
+    if (const auto& statistic =
+            frequency ? m_form.ops.runSuperzahlFrequency : m_form.ops.showSuperzahlOverdue) {
         statistic();
         const stats::ChartData& chart = stats::ui::mainChartData(m_form);
         for (int i = 0; i < 10; ++i)
@@ -287,23 +289,23 @@ std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) con
 bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
 {
     shell::FormFields& f = m_form.f;
-    d.Superzahltest = radioIndex(&m_form, "RadioGroup1");
-    d.SpielzahlTest = radioIndex(&m_form, "RadioGroup2");
+    d.superzahlOption = radioIndex(&m_form, "RadioGroup1");
+    d.slipNumberLevel = radioIndex(&m_form, "RadioGroup2");
 
-    d.ss = handOverSuperzahl(
-        d.Superzahltest, checked(&m_form, "CheckBox33"),
+    d.superzahlDigit = handOverSuperzahl(
+        d.superzahlOption, checked(&m_form, "CheckBox33"),
         upDownPosition(&m_form, QStringLiteral("UpDown19"), 1),
         [this](bool frequency) { return superzahlChart(frequency); }, programRandom());
 
-    d.Zahlenfile = f.ZahlenFile;
-    d.Home = f.Home;
+    d.drawFileName = f.ZahlenFile;
+    d.homeFolder = f.Home;
     child<QCheckBox>(&d, "CheckBox3")->setChecked(f.SPiel77Ja != 0);
     child<QCheckBox>(&d, "CheckBox4")->setChecked(f.Super6Ja != 0);
     child<QCheckBox>(&d, "CheckBox6")->setChecked(f.GlueckJa != 0);
 
     // A typed number of seven characters stands unless the number is to be
     // made anew; any other length always is.
-    d.LosNr = f.LosNr;
+    d.slipNumber = f.LosNr;
     const auto start = print::handOverSlipStart(f.LosNr, checked(&m_form, "CheckBox36"));
     if (!start) {
         tw::ui::showError(&m_form, start.error().message);
@@ -313,8 +315,8 @@ bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)
         for (int i = 0; i < 7; ++i)
             tw::ui::UpDown::find(&d, QStringLiteral("UpDown%1").arg(3 + i))->setPosition(start->digits[i]);
     if (start->generate) {
-        tw::ui::UpDown::find(&d, QStringLiteral("UpDown9"))->setPosition(d.ss);
-        d.SpeedButton2Click();
+        tw::ui::UpDown::find(&d, QStringLiteral("UpDown9"))->setPosition(d.superzahlDigit);
+        d.newSlipNumber();
     }
     return true;
 }
@@ -324,17 +326,17 @@ void OnlineHandOverActions::saveSlipValues(TForm5& d)
     shell::FormFields& f = m_form.f;
     if (SettingsStore* settings = store()) {
         SettingsStore::Key& key = settings->openKey(kLottoKey);
-        settings::writeConfirmedSlip(key, {d.LosNr, gameChecked(d, "CheckBox3"), gameChecked(d, "CheckBox4"),
-                                           gameChecked(d, "CheckBox6")});
+        settings::writeConfirmedSlip(key, {d.slipNumber, gameChecked(d, "CheckBox3"),
+                                           gameChecked(d, "CheckBox4"), gameChecked(d, "CheckBox6")});
         if (!settings->path().isEmpty())
             (void)settings->save(); // as a registry write: a failure stops nothing
     }
-    f.LosNr = d.LosNr;
+    f.LosNr = d.slipNumber;
     if (auto* label = child<QLabel>(&m_form, "Losnummer"))
         label->setText(print::ui::slipNumberCaption(messageTable(m_form), f.LosNr));
 }
 
-void OnlineHandOverActions::SpeedButton17Click()
+void OnlineHandOverActions::handOverTips()
 {
     shell::ui::Windows* windows = m_form.windows();
     if (!windows || !windows->form5)
@@ -342,7 +344,7 @@ void OnlineHandOverActions::SpeedButton17Click()
     TForm5& d = *windows->form5;
     // The number handed over is the one the digits show, however the
     // hand-over result came about.
-    d.LosNr = d.slipDigitsText();
+    d.slipNumber = d.slipDigitsText();
     switch (handOverAction(radioIndex(&d, "RadioGroup2", 2))) {
     case HandOverAction::WriteTipFile:
         writeTipFile(d);
@@ -381,7 +383,7 @@ void OnlineHandOverActions::handOverToBasket(TForm5& d)
     in.grid = readTipGrid(&m_form);
     in.tipCount = upDownPosition(&m_form, QStringLiteral("UpDown8"), 12);
     in.play = playInDialog(d);
-    in.slipNumber = d.LosNr;
+    in.slipNumber = d.slipNumber;
     if (auto* portal = child<QComboBox>(&m_form, "Lottoportal"))
         in.portal = portal->currentText();
     in.partnerReference = params.settings.partnerReference;

@@ -52,9 +52,11 @@ public:
     void setRunScriptDialog(std::function<int(TVKSForm&)> run) { m_runScriptDialog = std::move(run); }
     void setProgramStarter(ProgramStarter start) { m_start = std::move(start); }
 
-    // Handlers.
-    void OnlineTippClick();
-    void SpeedButton17Click();
+    // Handler of Warenkorb, OnlineTipp and the menu item Abgeben1.
+    void startOnlineHandOver();
+    // The print settings window left with its hand-over result: the tips
+    // go to the target it names.
+    void handOverTips();
 
     // What the last basket hand-over ended with.
     const BasketHandOverOutcome& lastBasket() const { return m_lastBasket; }

@@ -2,8 +2,8 @@
 
 #include "core/program_texts.h"
 
-#include "shell/ui/dialogs.h"
 #include "exchange/click_script.h"
+#include "shell/ui/dialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -83,8 +83,8 @@ TVKSForm::TVKSForm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(ok);
     outer->addLayout(buttons);
 
-    connect(browse, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(browse, &QPushButton::clicked, this, [this] { browseScript(); });
+    connect(ok, &QPushButton::clicked, this, [this] { acceptScript(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -121,7 +121,7 @@ void TVKSForm::FormShow()
         m_script->setEditText(remembered);
 }
 
-void TVKSForm::BitBtn1Click()
+void TVKSForm::browseScript()
 {
     const QString chosen = tw::ui::dialogs().openFileName(this, windowTitle(), clickScriptFolder(m_home),
                                                           uiText("script.filter"));
@@ -129,7 +129,7 @@ void TVKSForm::BitBtn1Click()
         m_script->setEditText(QDir::toNativeSeparators(chosen));
 }
 
-void TVKSForm::BitBtn2Click()
+void TVKSForm::acceptScript()
 {
     if (m_updater)
         m_updater(m_script->currentText());

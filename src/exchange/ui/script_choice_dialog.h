@@ -35,8 +35,9 @@ public:
 
     // Handlers.
     void FormShow();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    // BitBtn1 picks a script file, BitBtn2 takes the choice.
+    void browseScript();
+    void acceptScript();
     void FormClose();
 
     void done(int result) override;

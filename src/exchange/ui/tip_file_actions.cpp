@@ -1,9 +1,9 @@
 #include "exchange/ui/tip_file_actions.h"
 
-#include "shell/ui/dialogs.h"
 #include "core/messages.h"
 #include "core/program_texts.h"
 #include "exchange/tip_file.h"
+#include "shell/ui/dialogs.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -70,7 +70,7 @@ void writeTipGrid(QWidget* form1, const TipGrid& grid, const std::array<bool, Ti
     }
 }
 
-bool Textladen(TipFileContext& ctx, const QString& path)
+bool loadTipFile(TipFileContext& ctx, const QString& path)
 {
     // Delete all tips first, as the delete button does.
     const TipGrid before = readTipGrid(ctx.form1);
@@ -78,8 +78,8 @@ bool Textladen(TipFileContext& ctx, const QString& path)
     for (int r = 0; r < TipGrid::kRows; ++r)
         unlocked[r] = !before.locked[r];
     writeTipGrid(ctx.form1, clearUnlockedRows(before), unlocked);
-    if (ctx.Komplettcheck)
-        ctx.Komplettcheck();
+    if (ctx.checkAllTips)
+        ctx.checkAllTips();
 
     const auto lines = readTipFileLines(path);
     if (!lines) {
@@ -95,7 +95,7 @@ bool Textladen(TipFileContext& ctx, const QString& path)
     return true;
 }
 
-void SpeedButton15Click(TipFileContext& ctx)
+void askAndSaveTipFile(TipFileContext& ctx)
 {
     const QString proposed = proposedTipFileName(shownDate(ctx), ctx.today);
     const QString home = ctx.fields ? ctx.fields->Home : QString();
@@ -110,7 +110,7 @@ void SpeedButton15Click(TipFileContext& ctx)
         tw::ui::showError(ctx.form1, saved.error().message);
 }
 
-void SpeedButton16Click(TipFileContext& ctx)
+void askAndLoadTipFile(TipFileContext& ctx)
 {
     const QString home = ctx.fields ? ctx.fields->Home : QString();
     // A folder that does not exist is taken for a file name: the dialog
@@ -123,12 +123,12 @@ void SpeedButton16Click(TipFileContext& ctx)
                                                         QDir::toNativeSeparators(folder + QLatin1Char('/')),
                                                         uiText("tipfile.filter"));
     if (!path.isEmpty())
-        Textladen(ctx, path);
-    if (ctx.SpeedButton5Click)
-        ctx.SpeedButton5Click();
+        loadTipFile(ctx, path);
+    if (ctx.showPickedDrawAndCheck)
+        ctx.showPickedDrawAndCheck();
 }
 
-QString OnlineSpielClick(TipFileContext& ctx, int superzahl)
+QString writeHandOverTipFile(TipFileContext& ctx, int superzahl)
 {
     const QString home = ctx.fields ? ctx.fields->Home : QString();
     const DayCount day = ctx.fields ? ctx.fields->workingDate : ctx.today;

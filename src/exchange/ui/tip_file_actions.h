@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/form_fields.h"
 #include "core/tip_grid.h"
+#include "shell/form_fields.h"
 
 #include <QStringList>
 
@@ -25,18 +25,18 @@ struct TipFileContext
     shell::FormFields* fields = nullptr;
     QStringList messages;
     DayCount today = 0;
-    std::function<void()> Komplettcheck;     // tip check after the grid changed
-    std::function<void()> SpeedButton5Click; // draw on or after DateTimePicker1, checked
+    std::function<void()> checkAllTips;           // tip check after the grid changed
+    std::function<void()> showPickedDrawAndCheck; // draw on or after DateTimePicker1, checked
 };
 
 // Reads a tip file into the grid. A file that cannot be read shows the
 // error; the rows emptied before stay empty. Returns whether it was read.
-bool Textladen(TipFileContext& ctx, const QString& path);
+bool loadTipFile(TipFileContext& ctx, const QString& path);
 // "Speichern des Tipps" and "Tipp laden aus Datei".
-void SpeedButton15Click(TipFileContext& ctx);
-void SpeedButton16Click(TipFileContext& ctx);
+void askAndSaveTipFile(TipFileContext& ctx);
+void askAndLoadTipFile(TipFileContext& ctx);
 // Writes the hand-over file for the online hand-over and the click scripts;
 // silent on failure. Returns the file's full name.
-QString OnlineSpielClick(TipFileContext& ctx, int superzahl);
+QString writeHandOverTipFile(TipFileContext& ctx, int superzahl);
 
 } // namespace tw::exchange::ui

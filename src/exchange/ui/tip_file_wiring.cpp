@@ -14,11 +14,11 @@ TipFileWiring::TipFileWiring(shell::ui::TForm1& form) : QObject(&form), m_form(f
 {
     setObjectName(QStringLiteral("TipFileWiring"));
     if (auto* save = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton15")))
-        connect(save, &QAbstractButton::clicked, this, [this] { SpeedButton15Click(); });
+        connect(save, &QAbstractButton::clicked, this, [this] { askAndSaveTipFile(); });
     if (auto* load = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton16")))
-        connect(load, &QAbstractButton::clicked, this, [this] { SpeedButton16Click(); });
-    form.ops.Textladen = [this](const QString& path) { return Textladen(path); };
-    form.ops.OnlineSpielClick = [this] { return OnlineSpielClick(); };
+        connect(load, &QAbstractButton::clicked, this, [this] { askAndLoadTipFile(); });
+    form.ops.loadTipFile = [this](const QString& path) { return loadTipFile(path); };
+    form.ops.writeHandOverTipFile = [this] { return writeHandOverTipFile(); };
 }
 
 TipFileContext TipFileWiring::context()
@@ -30,36 +30,36 @@ TipFileContext TipFileWiring::context()
         ctx.messages = memo->toPlainText().split(QLatin1Char('\n'));
     const shell::ui::Windows* windows = m_form.windows();
     ctx.today = windows && windows->today ? windows->today() : dayCount(QDate::currentDate());
-    ctx.Komplettcheck = [this] {
-        if (m_form.ops.Komplettcheck)
-            m_form.ops.Komplettcheck();
+    ctx.checkAllTips = [this] {
+        if (m_form.ops.checkAllTips)
+            m_form.ops.checkAllTips();
     };
-    ctx.SpeedButton5Click = [this] {
-        if (m_form.ops.SpeedButton5Click)
-            m_form.ops.SpeedButton5Click();
+    ctx.showPickedDrawAndCheck = [this] {
+        if (m_form.ops.showPickedDrawAndCheck)
+            m_form.ops.showPickedDrawAndCheck();
     };
     return ctx;
 }
 
-void TipFileWiring::SpeedButton15Click()
+void TipFileWiring::askAndSaveTipFile()
 {
     TipFileContext ctx = context();
-    tw::exchange::ui::SpeedButton15Click(ctx);
+    tw::exchange::ui::askAndSaveTipFile(ctx);
 }
 
-void TipFileWiring::SpeedButton16Click()
+void TipFileWiring::askAndLoadTipFile()
 {
     TipFileContext ctx = context();
-    tw::exchange::ui::SpeedButton16Click(ctx);
+    tw::exchange::ui::askAndLoadTipFile(ctx);
 }
 
-bool TipFileWiring::Textladen(const QString& path)
+bool TipFileWiring::loadTipFile(const QString& path)
 {
     TipFileContext ctx = context();
-    return tw::exchange::ui::Textladen(ctx, path);
+    return tw::exchange::ui::loadTipFile(ctx, path);
 }
 
-QString TipFileWiring::OnlineSpielClick()
+QString TipFileWiring::writeHandOverTipFile()
 {
     // The Superzahl of the slip is the seventh slip-number digit of the
     // print settings window.
@@ -68,7 +68,7 @@ QString TipFileWiring::OnlineSpielClick()
         if (auto* digit = tw::ui::UpDown::find(windows->form5Widget(), QStringLiteral("UpDown9")))
             superzahl = digit->position();
     TipFileContext ctx = context();
-    const QString path = tw::exchange::ui::OnlineSpielClick(ctx, superzahl);
+    const QString path = tw::exchange::ui::writeHandOverTipFile(ctx, superzahl);
     m_form.f.SaveDialog1.fileName = path;
     return path;
 }

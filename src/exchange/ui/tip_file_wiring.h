@@ -11,18 +11,19 @@ class TForm1;
 namespace tw::exchange::ui {
 
 // The tip-file buttons of the main window ("Speichern des Tipps", "Tipp
-// laden aus Datei") and the operations other features call: Textladen for
-// the command-line print, OnlineSpielClick for the hand-over.
+// laden aus Datei") and the operations other features call: loadTipFile for
+// the command-line print, writeHandOverTipFile for the hand-over.
 class TipFileWiring : public QObject
 {
     Q_OBJECT
 public:
     explicit TipFileWiring(shell::ui::TForm1& form);
 
-    void SpeedButton15Click();
-    void SpeedButton16Click();
-    bool Textladen(const QString& path);
-    QString OnlineSpielClick();
+    // Handlers of SpeedButton15 and SpeedButton16.
+    void askAndSaveTipFile();
+    void askAndLoadTipFile();
+    bool loadTipFile(const QString& path);
+    QString writeHandOverTipFile();
 
 private:
     // Built for every use: the message table changes with the language,

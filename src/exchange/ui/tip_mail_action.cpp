@@ -1,9 +1,9 @@
 #include "exchange/ui/tip_mail_action.h"
 
-#include "shell/ui/main_window.h"
-#include "shell/ui/windows.h"
 #include "draws/ui/service_host_edits.h"
 #include "exchange/ui/mailer_form.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/windows.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ TipMailAction::TipMailAction(tw::shell::ui::TForm1& form)
 {
     setObjectName(QStringLiteral("TipMailAction"));
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton36")))
-        connect(button, &QAbstractButton::clicked, this, &TipMailAction::SpeedButton36Click);
+        connect(button, &QAbstractButton::clicked, this, &TipMailAction::mailTips);
     connect(&form, &tw::shell::ui::TForm1::languageSwitched, this, [this] {
         if (tw::shell::ui::Windows* windows = m_form.windows(); windows && windows->mailer)
             windows->mailer->retranslate();
@@ -42,7 +42,7 @@ EvaluationPage TipMailAction::evaluationPage() const
     return EvaluationPage{tw::draws::ui::serviceHostsFromEdits(&m_form).evaluationHost};
 }
 
-void TipMailAction::SpeedButton36Click()
+void TipMailAction::mailTips()
 {
     const tw::shell::ui::Windows* windows = m_form.windows();
     if (!windows || !windows->mailer)

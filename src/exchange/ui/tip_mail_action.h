@@ -33,7 +33,8 @@ public:
     // page (the stand-in service while it is empty).
     EvaluationPage evaluationPage() const;
 
-    void SpeedButton36Click();
+    // Handler of SpeedButton36: the tips as a mail in the mail window.
+    void mailTips();
 
 private:
     tw::shell::ui::TForm1& m_form;

@@ -1,7 +1,5 @@
 #include "popularity/ui/popularity_feature.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
 #include "draws/payout_store.h"
@@ -10,6 +8,8 @@
 #include "popularity/popularity_evaluation.h"
 #include "popularity/popularity_text.h"
 #include "popularity/ui/popularity_check_dialog.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "stats/ui/chart_actions.h"
 
 #include <QAbstractButton>
@@ -252,8 +252,8 @@ void installPopularity(shell::ui::TForm1& form)
     auto* feature = new PopularityFeature(form);
     // Every check of the grid follows an update, an import or a new draw:
     // then the model is fitted anew when the payouts or draws changed.
-    if (auto check = form.ops.Komplettcheck)
-        form.ops.Komplettcheck = [check, feature] {
+    if (auto check = form.ops.checkAllTips)
+        form.ops.checkAllTips = [check, feature] {
             check();
             feature->refitIfStale();
         };

@@ -1,10 +1,10 @@
 #include "print/ui/print_settings_dialog.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/widgets.h"
 #include "core/program_texts.h"
 #include "print/slip_cost.h"
 #include "print/ui/slip_positioning.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -90,8 +90,8 @@ QVBoxLayout* TForm5::buildGames(QVBoxLayout* games)
     for (QCheckBox* box : {m_samstag, m_mittwoch, m_spiel77, m_super6, m_glueck, m_extra})
         games->addWidget(box);
     for (QCheckBox* box : {m_samstag, m_mittwoch, m_spiel77, m_super6, m_glueck})
-        connect(box, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    connect(m_extra, &QCheckBox::clicked, this, [this] { CheckBox7Click(); });
+        connect(box, &QCheckBox::clicked, this, [this] { updateCost(); });
+    connect(m_extra, &QCheckBox::clicked, this, [this] { applyExtra(); });
     auto* costRow = new QHBoxLayout;
     auto* costCaption = new QLabel(QStringLiteral("Kosten:"), this);
     costCaption->setObjectName(QStringLiteral("Label3"));
@@ -123,7 +123,7 @@ QHBoxLayout* TForm5::buildSlipNumber()
         m_digits[i]->associate()->setVisible(false);
         number->addWidget(m_digits[i]->associate());
     }
-    connect(m_digits[6], &tw::ui::UpDown::positionChanged, this, [this] { Edit9Change(); });
+    connect(m_digits[6], &tw::ui::UpDown::positionChanged, this, [this] { takeSuperzahlDigit(); });
     auto* generate = new QToolButton(this);
     generate->setObjectName(QStringLiteral("SpeedButton2"));
     generate->setText(QStringLiteral("Neu"));
@@ -137,8 +137,8 @@ QHBoxLayout* TForm5::buildSlipNumber()
         number->addWidget(b);
     }
     number->addStretch();
-    connect(generate, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(search, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(generate, &QToolButton::clicked, this, [this] { newSlipNumber(); });
+    connect(search, &QToolButton::clicked, this, [this] { showSlipNumberHistory(); });
     return number;
 }
 
@@ -150,11 +150,11 @@ QVBoxLayout* TForm5::buildSlipKind(QVBoxLayout* printing)
     m_kind->setObjectName(QStringLiteral("RadioGroup1"));
     m_kind->setItems(slipKindCaptions());
     m_kind->setItemIndex(0);
-    connect(m_kind, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { RadioGroup1Click(); });
+    connect(m_kind, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { applySlipKind(); });
     slip->addWidget(m_kind);
     m_anpassen = button(this, "anpassen", QStringLiteral("anpassen"));
     m_anpassen->setEnabled(false);
-    connect(m_anpassen, &QPushButton::clicked, this, [this] { anpassenClick(); });
+    connect(m_anpassen, &QPushButton::clicked, this, [this] { openPositioning(); });
     auto* offsets = new QGridLayout;
     m_oben = spinner(this, 1, 1, 0, 500, builtInSlipKind(0).oben);
     m_links = spinner(this, 2, 2, 0, 200, builtInSlipKind(0).links);
@@ -173,14 +173,14 @@ QVBoxLayout* TForm5::buildSlipKind(QVBoxLayout* printing)
     m_font = new QToolButton(this);
     m_font->setObjectName(QStringLiteral("SpeedButton1"));
     m_font->setText(QStringLiteral("Schriftart"));
-    connect(m_font, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(m_font, &QToolButton::clicked, this, [this] { chooseCrossFont(); });
     auto* printerButton = button(this, "Button1", QString());
     printerButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     tw::ui::setHint(printerButton, QStringLiteral("Drucker einrichten"));
-    connect(printerButton, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(printerButton, &QPushButton::clicked, this, [this] { setUpPrinter(); });
     m_paper = new QComboBox(this);
     m_paper->setObjectName(QStringLiteral("ComboBox1"));
-    connect(m_paper, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(m_paper, &QComboBox::activated, this, [this] { applyPaperChoice(); });
     m_paperSize = new QLabel(this);
     m_paperSize->setObjectName(QStringLiteral("Label6"));
     printerRow->addWidget(m_font);
@@ -204,7 +204,7 @@ void TForm5::buildHandOverTarget(QVBoxLayout* outer)
     m_target->setItemIndex(2);
     m_target->setColumns(3);
     m_target->setVisible(false);
-    connect(m_target, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { RadioGroup2Click(); });
+    connect(m_target, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { applyHandOverTarget(); });
     outer->addWidget(m_target);
     auto* note =
         new QLabel(QStringLiteral("Klicken Sie auf Warenkorb um den Tipp direkt an Ihre Landeslotterie zu "
@@ -230,9 +230,9 @@ QHBoxLayout* TForm5::buildButtons()
     auto* basket = button(this, "InWarenkorb", QStringLiteral("Warenkorb"));
     print->setDefault(true);
     connect(abort, &QPushButton::clicked, this, [this] { done(AbortResult); });
-    connect(print, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(helper, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(basket, &QPushButton::clicked, this, [this] { InWarenkorbClick(); });
+    connect(print, &QPushButton::clicked, this, [this] { acceptPrint(); });
+    connect(helper, &QPushButton::clicked, this, [this] { acceptScriptHandOver(); });
+    connect(basket, &QPushButton::clicked, this, [this] { acceptBasketHandOver(); });
     buttons->addStretch();
     for (QPushButton* b : {abort, print, helper, basket})
         buttons->addWidget(b);
@@ -251,7 +251,7 @@ void TForm5::setKind(int kind)
     if (kind < 0 || kind >= kSlipKindCount || kind == m_kind->itemIndex())
         return;
     m_kind->setItemIndex(kind);
-    RadioGroup1Click();
+    applySlipKind();
 }
 
 int TForm5::kind() const
@@ -304,7 +304,7 @@ QColor TForm5::crossColor() const
     return m_font->palette().color(QPalette::ButtonText);
 }
 
-void TForm5::RadioGroup1Click()
+void TForm5::applySlipKind()
 {
     m_anpassen->setEnabled(false);
     const int k = kind();
@@ -322,70 +322,70 @@ void TForm5::RadioGroup1Click()
     }
 }
 
-void TForm5::CheckBox1Click()
+void TForm5::updateCost()
 {
     SlipCostInput in;
-    in.tips = Tipp;
+    in.tips = tipCount;
     in.today = m_today();
     in.samstag = m_samstag->isChecked();
     in.mittwoch = m_mittwoch->isChecked();
     in.spiel77 = m_spiel77->checkState() == Qt::Checked;
     in.super6 = m_super6->checkState() == Qt::Checked;
     in.glueck = m_glueck->checkState() == Qt::Checked;
-    in.oneDrawFee = EINPREIS;
-    in.bothDrawsFee = ZWEIPREIS;
+    in.oneDrawFee = oneDrawFee;
+    in.bothDrawsFee = bothDrawsFee;
     m_cost->setText(formatEuro(dialogSlipCost(in)));
 }
 
-void TForm5::CheckBox7Click()
+void TForm5::applyExtra()
 {
     if (m_extra->isChecked()) {
         for (QCheckBox* box : {m_samstag, m_mittwoch, m_spiel77, m_super6, m_glueck})
             box->setCheckState(Qt::Unchecked);
         m_target->setItemIndex(1);
-        RadioGroup2Click();
+        applyHandOverTarget();
         m_target->setEnabled(false);
-        m_cost->setText(formatEuro(extraSlipCost(Tipp, EINPREIS)));
+        m_cost->setText(formatEuro(extraSlipCost(tipCount, oneDrawFee)));
     } else {
         m_target->setEnabled(true);
     }
 }
 
-void TForm5::RadioGroup2Click()
+void TForm5::applyHandOverTarget()
 {
     m_glueck->setVisible(m_target->itemIndex() == 2);
 }
 
-void TForm5::Edit9Change()
+void TForm5::takeSuperzahlDigit()
 {
-    ss = m_digits[6]->position();
+    superzahlDigit = m_digits[6]->position();
 }
 
-void TForm5::SpeedButton2Click()
+void TForm5::newSlipNumber()
 {
-    const auto history = draws::readDrawFile(QDir(Home).filePath(Zahlenfile));
+    const auto history = draws::readDrawFile(QDir(homeFolder).filePath(drawFileName));
     if (!history) {
         tw::ui::showError(this, history.error().message);
         return;
     }
     SlipNumberRequest request;
-    request.superzahl = ss;
-    request.level = SpielzahlTest;
+    request.superzahl = superzahlDigit;
+    request.level = slipNumberLevel;
     request.glueck = m_glueck->checkState() == Qt::Checked;
     const GeneratedSlipNumber out = generateSlipNumber(*history, request, m_random, m_checker);
-    SpielzahlTest = out.level;
+    slipNumberLevel = out.level;
     setDigits(out.digits);
 }
 
-void TForm5::SpeedButton3Click()
+void TForm5::showSlipNumberHistory()
 {
     const SlipDigits d = digits();
     if (m_glueck->checkState() == Qt::Checked && m_checker) {
-        const QString text = glueckCheckText(m_checker->check(d, SpielzahlTest));
+        const QString text = glueckCheckText(m_checker->check(d, slipNumberLevel));
         if (!text.isEmpty())
             tw::ui::showInformation(this, text);
     }
-    const auto history = draws::readDrawFile(QDir(Home).filePath(Zahlenfile));
+    const auto history = draws::readDrawFile(QDir(homeFolder).filePath(drawFileName));
     if (!history) {
         tw::ui::showError(this, history.error().message);
         return;
@@ -393,7 +393,7 @@ void TForm5::SpeedButton3Click()
     tw::ui::showInformation(this, slipNumberHistoryText(*history, d));
 }
 
-void TForm5::SpeedButton1Click()
+void TForm5::chooseCrossFont()
 {
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, m_font->font(), this);
@@ -401,38 +401,38 @@ void TForm5::SpeedButton1Click()
         m_font->setFont(font);
 }
 
-void TForm5::Button1Click()
+void TForm5::setUpPrinter()
 {
     if (m_printers && m_printers->setupDialog(this))
-        GetPaperNamen();
+        loadPaperNames();
 }
 
-void TForm5::anpassenClick()
+void TForm5::openPositioning()
 {
     if (m_positioning)
         m_positioning->exec();
 }
 
-void TForm5::BitBtn2Click()
+void TForm5::acceptPrint()
 {
-    LosNr = slipDigitsText();
+    slipNumber = slipDigitsText();
     done(PrintResult);
 }
 
-void TForm5::InWarenkorbClick()
+void TForm5::acceptBasketHandOver()
 {
     if (m_extra->isChecked())
-        SpeedButton2Click();
-    LosNr = slipDigitsText();
+        newSlipNumber();
+    slipNumber = slipDigitsText();
     m_target->setItemIndex(1);
     done(HandOverResult);
 }
 
-void TForm5::BitBtn3Click()
+void TForm5::acceptScriptHandOver()
 {
     if (m_extra->isChecked())
-        SpeedButton2Click();
-    LosNr = slipDigitsText();
+        newSlipNumber();
+    slipNumber = slipDigitsText();
     m_target->setItemIndex(2);
     done(HandOverResult);
 }
@@ -468,10 +468,10 @@ void TForm5::preparePrinters()
     m_storedPrinter.reset();
     if (stored.printer)
         selectPrinter(*stored.printer);
-    GetPaperNamen();
+    loadPaperNames();
     if (stored.paper)
         setPaperName(*stored.paper);
-    ComboBox1Change();
+    applyPaperChoice();
     if (stored.landscape)
         setOrientation(*stored.landscape);
 }
@@ -484,12 +484,12 @@ void TForm5::selectPrinter(int index)
 
 void TForm5::applyPaper(const PaperInfo& paper)
 {
-    PLang = static_cast<int>(std::lround(paper.heightTenthMm / 10.0));
-    PBreit = static_cast<int>(std::lround(paper.widthTenthMm / 10.0));
-    m_paperSize->setText(QStringLiteral("%1 x %2 mm").arg(PBreit).arg(PLang));
+    paperLengthMm = static_cast<int>(std::lround(paper.heightTenthMm / 10.0));
+    paperWidthMm = static_cast<int>(std::lround(paper.widthTenthMm / 10.0));
+    m_paperSize->setText(QStringLiteral("%1 x %2 mm").arg(paperWidthMm).arg(paperLengthMm));
 }
 
-void TForm5::GetPaperNamen()
+void TForm5::loadPaperNames()
 {
     if (!m_printers)
         return;
@@ -518,7 +518,7 @@ void TForm5::setPaperName(const QString& name)
         m_paper->setCurrentIndex(i);
 }
 
-void TForm5::ComboBox1Change()
+void TForm5::applyPaperChoice()
 {
     const QString name = m_paper->currentText();
     for (const PaperInfo& p : m_papers)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/ui/print_settings_access.h"
 #include "core/date.h"
 #include "print/slip_layout.h"
 #include "print/slip_number.h"
 #include "print/ui/printer_layer.h"
+#include "shell/ui/print_settings_access.h"
 
 #include <QDialog>
 
@@ -41,17 +41,17 @@ public:
     TForm5(PrinterLayer* printers, TForm8* positioning, QWidget* parent = nullptr);
 
     // Set by the callers before the dialog is shown.
-    QString LosNr;
-    QString Home;
-    QString Zahlenfile;
-    int ss = 0;
-    int Tipp = 0;
-    int Superzahltest = 0;
-    int SpielzahlTest = 0;
-    double EINPREIS = 0.0;
-    double ZWEIPREIS = 0.0;
-    int PLang = 297;
-    int PBreit = 210;
+    QString slipNumber;
+    QString homeFolder;
+    QString drawFileName;
+    int superzahlDigit = 0;
+    int tipCount = 0;
+    int superzahlOption = 0;
+    int slipNumberLevel = 0;
+    double oneDrawFee = 0.0;
+    double bothDrawsFee = 0.0;
+    int paperLengthMm = 297;
+    int paperWidthMm = 210;
 
     // Where the dialog gets its random digits, the Glücksspirale check and
     // today's date (for the stake of the cost).
@@ -61,7 +61,7 @@ public:
     void setToday(std::function<DayCount()> today) { m_today = std::move(today); }
     void setBrokerNames(const QString& first, const QString& second);
 
-    // The kind choice as a program sets it: a change runs RadioGroup1Click.
+    // The kind choice as a program sets it: a change runs applySlipKind.
     void setKind(int kind);
     int kind() const;
     GameState gameState(QCheckBox* box) const;
@@ -69,20 +69,20 @@ public:
     QFont crossFont() const;
     QColor crossColor() const;
 
-    // Handlers.
-    void RadioGroup1Click();
-    void CheckBox1Click();
-    void CheckBox7Click();
-    void RadioGroup2Click();
-    void Edit9Change();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton1Click();
-    void Button1Click();
-    void anpassenClick();
-    void BitBtn2Click();
-    void InWarenkorbClick();
-    void BitBtn3Click();
+    // Handlers, with the control each one serves.
+    void applySlipKind();         // RadioGroup1: offsets and layout of the slip kind
+    void updateCost();            // the day and game boxes: the cost
+    void applyExtra();            // CheckBox7 "Extra"
+    void applyHandOverTarget();   // RadioGroup2
+    void takeSuperzahlDigit();    // Edit9, the seventh digit
+    void newSlipNumber();         // SpeedButton2
+    void showSlipNumberHistory(); // SpeedButton3
+    void chooseCrossFont();       // SpeedButton1
+    void setUpPrinter();          // Button1
+    void openPositioning();       // anpassen
+    void acceptPrint();           // BitBtn2 "Drucken"
+    void acceptBasketHandOver();  // InWarenkorb
+    void acceptScriptHandOver();  // BitBtn3 "Abgabehelfer"
 
     // The printer settings of the start, applied when the dialog is first
     // needed (preparePrinters): printer, its papers, paper, orientation.
@@ -90,9 +90,9 @@ public:
     // Applies them once; the dialog's first show and the slip print call it.
     void preparePrinters();
     void selectPrinter(int index);
-    void GetPaperNamen();
+    void loadPaperNames();
     void setPaperName(const QString& name);
-    void ComboBox1Change();
+    void applyPaperChoice(); // ComboBox1
     void setOrientation(int landscape);
 
     PrinterLayer* printers() const { return m_printers; }

@@ -1,13 +1,13 @@
 #include "print/ui/slip_print.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/widgets.h"
 #include "core/messages.h"
 #include "core/settings_table.h"
 #include "print/slip_cost.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_page.h"
 #include "print/ui/slip_positioning.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,16 +77,16 @@ void prepareSlipNumber(const SlipPrintOptions& o, SlipPrintServices& s, TForm5& 
         if (auto* w = form5.findChild<QWidget*>(QString::fromLatin1(name)))
             w->setVisible(true);
 
-    form5.Superzahltest = o.superzahlOption;
-    form5.SpielzahlTest = o.spielzahlOption;
-    form5.ss = chooseSlipSuperzahl(o, s);
+    form5.superzahlOption = o.superzahlOption;
+    form5.slipNumberLevel = o.spielzahlOption;
+    form5.superzahlDigit = chooseSlipSuperzahl(o, s);
     if (SlipDigits digits{}; o.slipNumber.size() == 7 && parseSlipDigits(o.slipNumber, digits)) {
         // The player's own number: its seventh digit is the slip's Superzahl.
         for (int i = 0; i < 7; ++i)
             upDown(form5, QStringLiteral("UpDown%1").arg(3 + i))->setPosition(digits[static_cast<size_t>(i)]);
-        form5.ss = digits[6];
+        form5.superzahlDigit = digits[6];
     } else if (o.autoSlipNumber) {
-        upDown(form5, QStringLiteral("UpDown9"))->setPosition(form5.ss);
+        upDown(form5, QStringLiteral("UpDown9"))->setPosition(form5.superzahlDigit);
     }
 }
 
@@ -94,16 +94,16 @@ void prepareSlipNumber(const SlipPrintOptions& o, SlipPrintServices& s, TForm5& 
 void prepareSlipKind(const shell::FormFields& f, const SlipPrintOptions& o, TForm5& form5,
                      SlipPrintOutcome& outcome)
 {
-    form5.Zahlenfile = f.ZahlenFile;
-    form5.Home = f.Home;
+    form5.drawFileName = f.ZahlenFile;
+    form5.homeFolder = f.Home;
     box(form5, "CheckBox4")->setCheckState(flagState(f.Super6Ja));
     box(form5, "CheckBox3")->setCheckState(flagState(f.SPiel77Ja));
     box(form5, "CheckBox6")->setCheckState(flagState(f.GlueckJa));
 
     outcome.oneDrawFee = parseFee(o.feeOneDraw, 0.5);
     outcome.bothDrawsFee = parseFee(o.feeBothDraws, 1.0);
-    form5.EINPREIS = outcome.oneDrawFee;
-    form5.ZWEIPREIS = outcome.bothDrawsFee;
+    form5.oneDrawFee = outcome.oneDrawFee;
+    form5.bothDrawsFee = outcome.bothDrawsFee;
 
     form5.setKind(f.neuerSchein);
     upDown(form5, QStringLiteral("UpDown1"))->setPosition(f.TippTop);
@@ -127,7 +127,7 @@ void prepareSlipCost(const shell::FormFields& f, const SlipPrintOptions& o, TFor
     for (int r = 0; r < 12; ++r)
         if (o.grid.rowStarted(r))
             ++tips;
-    form5.Tipp = tips;
+    form5.tipCount = tips;
 
     SlipCostInput cost;
     cost.tips = tips;
@@ -145,8 +145,8 @@ void prepareSlipCost(const shell::FormFields& f, const SlipPrintOptions& o, TFor
 
 } // namespace
 
-SlipPrintOutcome SpeedButton12Click(shell::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s,
-                                    TForm5& form5, TForm4& form4, TForm8& form8)
+SlipPrintOutcome runSlipPrint(shell::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s,
+                              TForm5& form5, TForm4& form4, TForm8& form8)
 {
     SlipPrintOutcome outcome;
     // Until the program's own generator is handed in, the system's serves.
@@ -186,8 +186,8 @@ SlipPrintOutcome SpeedButton12Click(shell::FormFields& f, const SlipPrintOptions
     return printed;
 }
 
-SlipPrintOutcome printSlip(shell::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s, TForm5& form5,
-                           TForm4& form4, TForm8& form8)
+SlipPrintOutcome printSlip(shell::FormFields& f, const SlipPrintOptions& o, SlipPrintServices& s,
+                           TForm5& form5, TForm4& form4, TForm8& form8)
 {
     SlipPrintOutcome outcome;
     PrinterLayer* printers = form5.printers();
@@ -195,9 +195,10 @@ SlipPrintOutcome printSlip(shell::FormFields& f, const SlipPrintOptions& o, Slip
     // 1. Values kept at once, whatever happens to the print.
     if (s.store) {
         SettingsStore::Key& key = s.store->openKey(kLottoKey);
-        settings::writeConfirmedSlip(key, {form5.LosNr, box(form5, "CheckBox3")->checkState() == Qt::Checked,
-                                           box(form5, "CheckBox4")->checkState() == Qt::Checked,
-                                           box(form5, "CheckBox6")->checkState() == Qt::Checked});
+        settings::writeConfirmedSlip(key,
+                                     {form5.slipNumber, box(form5, "CheckBox3")->checkState() == Qt::Checked,
+                                      box(form5, "CheckBox4")->checkState() == Qt::Checked,
+                                      box(form5, "CheckBox6")->checkState() == Qt::Checked});
         if (printers) {
             settings::write(key, kPrinterValue, printers->currentPrinterIndex());
             settings::write(key, kOrientationValue, printers->landscape() ? 1 : 0);
@@ -207,7 +208,7 @@ SlipPrintOutcome printSlip(shell::FormFields& f, const SlipPrintOptions& o, Slip
             settings::write(key, paper, list->currentText());
         (void)s.store->save(); // a failure to keep the settings does not stop the print
     }
-    f.LosNr = form5.LosNr;
+    f.LosNr = form5.slipNumber;
     outcome.losNrCaption = slipNumberCaption(s.messages, f.LosNr);
 
     // 2. Page set-up and the values the next print starts from.
@@ -215,7 +216,8 @@ SlipPrintOutcome printSlip(shell::FormFields& f, const SlipPrintOptions& o, Slip
         QPrinter& printer = printers->printer();
         const bool landscape = printers->landscape();
         printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setPageSize(QPageSize(QSizeF(form5.PBreit, form5.PLang), QPageSize::Millimeter));
+        printer.setPageSize(
+            QPageSize(QSizeF(form5.paperWidthMm, form5.paperLengthMm), QPageSize::Millimeter));
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
         printer.setFullPage(true);
         printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/form_fields.h"
 #include "core/settings_store.h"
 #include "core/tip_grid.h"
 #include "print/slip_number.h"
+#include "shell/form_fields.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,7 +43,7 @@ struct SlipPrintServices
     std::function<std::array<double, 10>()> superzahlFrequencies;
     std::function<std::array<double, 10>()> superzahlOutstanding;
     std::function<void()> showFirstTab;
-    std::function<void()> handOver;        // SpeedButton17Click
+    std::function<void()> handOver;        // handOverTips
     std::function<int(TForm5&)> runDialog; // modal show; exec() when empty
     SettingsStore* store = nullptr;
     QStringList messages; // message table, for the slip-number caption
@@ -63,8 +63,8 @@ struct SlipPrintOutcome
 
 // "Schein drucken": fills and shows the print settings, then prints the
 // tips as crosses on the slip page and opens the preview, or hands over.
-SlipPrintOutcome SpeedButton12Click(shell::FormFields& fields, const SlipPrintOptions& options,
-                                    SlipPrintServices& services, TForm5& form5, TForm4& form4, TForm8& form8);
+SlipPrintOutcome runSlipPrint(shell::FormFields& fields, const SlipPrintOptions& options,
+                              SlipPrintServices& services, TForm5& form5, TForm4& form4, TForm8& form8);
 
 // Printing part of the operation (after "Drucken"), also used on its own
 // by the command-line print and tests.

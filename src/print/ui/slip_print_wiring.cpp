@@ -1,14 +1,14 @@
 #include "print/ui/slip_print_wiring.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/widgets.h"
-#include "shell/ui/windows.h"
 #include "core/random.h"
 #include "core/service_settings.h"
 #include "draws/draw_file.h"
 #include "exchange/ui/tip_file_actions.h"
 #include "print/ui/print_settings_dialog.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui/windows.h"
 #include "stats/digit_stats.h"
 #include "stats/ui/chart_actions.h"
 
@@ -39,12 +39,12 @@ SlipPrintWiring::SlipPrintWiring(shell::ui::TForm1& form)
 {
     setObjectName(QStringLiteral("SlipPrintWiring"));
     if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton12")))
-        connect(button, &QAbstractButton::clicked, this, [this] { SpeedButton12Click(); });
+        connect(button, &QAbstractButton::clicked, this, [this] { printSlip(); });
     if (auto* label = form.findChild<tw::ui::ClickLabel*>(QStringLiteral("Losnummer")))
-        connect(label, &tw::ui::ClickLabel::clicked, this, [this] { LosnummerClick(); });
+        connect(label, &tw::ui::ClickLabel::clicked, this, [this] { editSlipNumber(); });
     // Start-up calls this for the command-line print and closes the program
     // right after it, so the user must get to print before that.
-    form.ops.SpeedButton12Click = [this] { SpeedButton12ClickAndWait(); };
+    form.ops.printSlip = [this] { printSlipAndWait(); };
 
     if (shell::ui::Windows* windows = form.windows(); windows && windows->form5) {
         TForm5& form5 = *windows->form5;
@@ -119,8 +119,8 @@ stats::StatsParams SlipPrintWiring::statsParams() const
 std::array<double, 10> SlipPrintWiring::superzahlFrequencies() const
 {
     // As the button on the chart tab: the chart shows it, the print reads it back.
-    if (m_form.ops.SpeedButton3Click) {
-        m_form.ops.SpeedButton3Click();
+    if (m_form.ops.runSuperzahlFrequency) {
+        m_form.ops.runSuperzahlFrequency();
         return chartValues(stats::ui::mainChartData(m_form));
     }
     const stats::StatsParams p = statsParams();
@@ -132,8 +132,8 @@ std::array<double, 10> SlipPrintWiring::superzahlFrequencies() const
 
 std::array<double, 10> SlipPrintWiring::superzahlOutstanding() const
 {
-    if (m_form.ops.Button8Click) {
-        m_form.ops.Button8Click();
+    if (m_form.ops.showSuperzahlOverdue) {
+        m_form.ops.showSuperzahlOverdue();
         return chartValues(stats::ui::mainChartData(m_form));
     }
     const stats::StatsParams p = statsParams();
@@ -141,12 +141,12 @@ std::array<double, 10> SlipPrintWiring::superzahlOutstanding() const
     return history ? chartValues(stats::superzahlOverdue(*history, p)) : std::array<double, 10>{};
 }
 
-void SlipPrintWiring::SpeedButton12Click()
+void SlipPrintWiring::printSlip()
 {
     print(false);
 }
 
-void SlipPrintWiring::SpeedButton12ClickAndWait()
+void SlipPrintWiring::printSlipAndWait()
 {
     print(true);
 }
@@ -164,8 +164,8 @@ void SlipPrintWiring::print(bool modalPreview)
             pages->setCurrentIndex(0);
     };
     services.handOver = [this] {
-        if (m_form.ops.SpeedButton17Click)
-            m_form.ops.SpeedButton17Click();
+        if (m_form.ops.handOverTips)
+            m_form.ops.handOverTips();
     };
     services.runDialog = m_runDialog;
     services.store = windows->store;
@@ -173,14 +173,14 @@ void SlipPrintWiring::print(bool modalPreview)
     services.random = [](std::uint32_t n) { return tw::randomSource().below(n); };
     services.modalPreview = modalPreview;
 
-    m_last = tw::print::ui::SpeedButton12Click(m_form.f, readOptions(), services, *windows->form5,
-                                               *windows->form4, *windows->form8);
+    m_last = tw::print::ui::runSlipPrint(m_form.f, readOptions(), services, *windows->form5, *windows->form4,
+                                         *windows->form8);
     if (!m_last.losNrCaption.isEmpty())
         if (auto* label = m_form.findChild<QLabel*>(QStringLiteral("Losnummer")))
             label->setText(m_last.losNrCaption);
 }
 
-void SlipPrintWiring::LosnummerClick()
+void SlipPrintWiring::editSlipNumber()
 {
     const std::optional<QString> typed = tw::ui::dialogs().inputText(
         &m_form, m_form.message(54), m_form.message(12) + QStringLiteral(": "), m_form.f.LosNr);

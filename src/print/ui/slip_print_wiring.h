@@ -24,11 +24,12 @@ class SlipPrintWiring : public QObject
 public:
     explicit SlipPrintWiring(shell::ui::TForm1& form);
 
-    // The button's handler: the preview stays open beside the program.
-    void SpeedButton12Click();
+    // Handler of SpeedButton12: the preview stays open beside the program.
+    void printSlip();
     // The same for a caller that goes on at once: the preview is modal.
-    void SpeedButton12ClickAndWait();
-    void LosnummerClick();
+    void printSlipAndWait();
+    // Handler of the label Losnummer: the slip number typed in.
+    void editSlipNumber();
 
     // How the print settings window is shown (exec() when empty); tests
     // play the user here.

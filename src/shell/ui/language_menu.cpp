@@ -29,7 +29,7 @@ LanguageMenu::LanguageMenu(QWidget* form1, tw::shell::FormFields& fields, Window
         connect(item, &QAction::triggered, this, [this, i] { chooseLanguage(i); });
     }
     if (auto* exportItem = form1->findChild<QAction*>(QStringLiteral("Export1")))
-        connect(exportItem, &QAction::triggered, this, &LanguageMenu::Export1Click);
+        connect(exportItem, &QAction::triggered, this, &LanguageMenu::exportCaptionTablesAs);
 }
 
 LanguageMenu* LanguageMenu::install(QWidget* form1, tw::shell::FormFields& fields, Operations& ops,
@@ -51,7 +51,7 @@ void LanguageMenu::chooseLanguage(int index)
     auto* form = qobject_cast<TForm1*>(m_form1);
     if (form)
         Q_EMIT form->languageAboutToSwitch();
-    DateiLaden1Click(baseTablePath(m_fields.Home), QString::fromLatin1(language->code));
+    loadLanguageFiles(baseTablePath(m_fields.Home), QString::fromLatin1(language->code));
     const QLocale locale(QString::fromLatin1(language->locale));
     setProgramLocale(locale);
     // Qt's own dialogs follow, also where the program has no language files.
@@ -65,9 +65,9 @@ void LanguageMenu::chooseLanguage(int index)
         Q_EMIT form->languageSwitched();
 }
 
-void LanguageMenu::DateiLaden1Click(const QString& baseTableFile, const QString& code)
+void LanguageMenu::loadLanguageFiles(const QString& baseTableFile, const QString& code)
 {
-    if (Status s = ui::DateiLaden1Click(m_windows(), baseTableFile, code); !s) {
+    if (Status s = ui::loadLanguageFiles(m_windows(), baseTableFile, code); !s) {
         tw::ui::showError(m_form1, s.error().message);
         return;
     }
@@ -84,9 +84,9 @@ void LanguageMenu::DateiLaden1Click(const QString& baseTableFile, const QString&
     }
 }
 
-void LanguageMenu::Export1Click()
+void LanguageMenu::exportCaptionTablesAs()
 {
-    ui::Export1Click(m_windows(), m_form1, baseTablePath(m_fields.Home));
+    ui::exportCaptionTablesAs(m_windows(), m_form1, baseTablePath(m_fields.Home));
 }
 
 } // namespace tw::shell::ui

@@ -26,7 +26,8 @@ public:
     using WindowList = std::function<QList<QWidget*>()>;
 
     // Finds the menu items below form1 and connects them.
-    LanguageMenu(QWidget* form1, tw::shell::FormFields& fields, WindowList windows, QObject* parent = nullptr);
+    LanguageMenu(QWidget* form1, tw::shell::FormFields& fields, WindowList windows,
+                 QObject* parent = nullptr);
 
     // Creates the handlers as a child of form1 and offers the switch by
     // index to the other features (start-up switches to the stored
@@ -35,22 +36,14 @@ public:
                                  WindowList windows);
 
     // The item of language `index` (0..8) chosen; other values change nothing.
+    // Handler of the items Deutsch1 .. Polnisch1 (kLanguages names them).
     void chooseLanguage(int index);
-
-    void Deutsch1Click() { chooseLanguage(0); }
-    void Englisch1Click() { chooseLanguage(1); }
-    void Franzsisch1Click() { chooseLanguage(2); }
-    void Spanisch1Click() { chooseLanguage(3); }
-    void Trkisch1Click() { chooseLanguage(4); }
-    void Russisch1Click() { chooseLanguage(5); }
-    void Niederlndisch1Click() { chooseLanguage(6); }
-    void schechisch1Click() { chooseLanguage(7); }
-    void Polnisch1Click() { chooseLanguage(8); }
 
     // Switches to language `code` with the files under Home "land"; a
     // language file that cannot be read is reported to the user.
-    void DateiLaden1Click(const QString& baseTableFile, const QString& code);
-    void Export1Click();
+    void loadLanguageFiles(const QString& baseTableFile, const QString& code);
+    // Handler of the hidden menu item Export1.
+    void exportCaptionTablesAs();
 
 private:
     QPointer<QWidget> m_form1;

@@ -1,11 +1,11 @@
 #include "shell/ui/language_switch.h"
 
+#include "core/legacy_text.h"
+#include "core/program_texts.h"
 #include "shell/caption_table.h"
 #include "shell/language_files.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/widgets.h"
-#include "core/legacy_text.h"
-#include "core/program_texts.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -290,7 +290,7 @@ void setFontCharset(QObject* component, int charset)
     component->setProperty(kCharsetProperty, charset);
 }
 
-Status DateiLaden1Click(const QList<QWidget*>& windows, const QString& baseTableFile, const QString& code)
+Status loadLanguageFiles(const QList<QWidget*>& windows, const QString& baseTableFile, const QString& code)
 {
     auto files = readLanguageFiles(baseTableFile, code);
     if (!files)
@@ -373,7 +373,7 @@ Status exportCaptionTables(const QList<QWidget*>& windows, const QString& fileNa
                           TextEncoding::Utf16LeWithBom);
 }
 
-void Export1Click(const QList<QWidget*>& windows, QWidget* dialogParent, const QString& proposedFile)
+void exportCaptionTablesAs(const QList<QWidget*>& windows, QWidget* dialogParent, const QString& proposedFile)
 {
     const QString fileName =
         tw::ui::dialogs().saveFileName(dialogParent, uiText("language.export_title"), proposedFile,

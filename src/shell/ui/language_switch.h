@@ -66,7 +66,7 @@ void setFontCharset(QObject* component, int charset);
 // RadioGroup1..4 and message table Memo2 take the radio and message files.
 // Without the base table nothing changes. An error only when a language file
 // exists but cannot be read; then nothing is applied.
-Status DateiLaden1Click(const QList<QWidget*>& windows, const QString& baseTableFile, const QString& code);
+Status loadLanguageFiles(const QList<QWidget*>& windows, const QString& baseTableFile, const QString& code);
 
 // Writes the caption tables for translators: the base table to `fileName`
 // (system code page) and the translation template to fileName + ".trans"
@@ -76,6 +76,7 @@ Status exportCaptionTables(const QList<QWidget*>& windows, const QString& fileNa
 // The export behind the hidden menu item "Export": asks for the file name
 // with the save dialog (proposing `proposedFile`) and writes both tables.
 // Cancelling writes nothing; a write failure is shown to the user.
-void Export1Click(const QList<QWidget*>& windows, QWidget* dialogParent, const QString& proposedFile);
+void exportCaptionTablesAs(const QList<QWidget*>& windows, QWidget* dialogParent,
+                           const QString& proposedFile);
 
 } // namespace tw::shell::ui

@@ -1,12 +1,12 @@
 #include "shell/ui/main_window.h"
 
+#include "core/messages.h"
+#include "core/program_texts.h"
 #include "shell/tip_grid.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/main_window_parts.h"
 #include "shell/ui/widgets.h"
 #include "shell/ui/windows.h"
-#include "core/messages.h"
-#include "core/program_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -109,7 +109,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectTipFields();
     connectCouplings();
     connectLinks();
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { afterPageChange(); });
     connect(this, &TForm1::languageSwitched, this, &TForm1::retranslateOwnTexts);
     retranslateOwnTexts();
     connect(tw::ui::UpDown::find(this, QStringLiteral("UpDown7")), &tw::ui::UpDown::positionChanged, this,
@@ -400,7 +400,7 @@ void TForm1::setRowLocked(int row, bool locked)
         setTextColour(label, locked ? kLockedRed : windowTextColour());
 }
 
-void TForm1::Label30Click(QLabel* label)
+void TForm1::toggleRowLock(QLabel* label)
 {
     if (!label)
         return;
@@ -418,15 +418,15 @@ void TForm1::connectTipFields()
     for (int r = 1; r <= kTipRows; ++r) {
         for (int c = 1; c <= kTipColumns; ++c) {
             QLineEdit* field = tipField(r, c);
-            connect(field, &QLineEdit::textChanged, this, [this, field] { Edit1Change(field); });
+            connect(field, &QLineEdit::textChanged, this, [this, field] { normalizeTipField(field); });
         }
         auto* label = static_cast<tw::ui::ClickLabel*>(rowLabel(r));
-        connect(label, &tw::ui::ClickLabel::clicked, this, [this, label] { Label30Click(label); });
+        connect(label, &tw::ui::ClickLabel::clicked, this, [this, label] { toggleRowLock(label); });
     }
 }
 
 // A tip field holds nothing or a whole number 1..49 without leading zeros.
-void TForm1::Edit1Change(QLineEdit* field)
+void TForm1::normalizeTipField(QLineEdit* field)
 {
     if (m_normalizing)
         return;
@@ -463,7 +463,7 @@ void TForm1::connectCouplings()
             [maxOverlap, minOverlap] { maxOverlap->setMin(minOverlap->position()); });
 }
 
-void TForm1::PageControl1Change()
+void TForm1::afterPageChange()
 {
     ctl<QTimer>(QStringLiteral("Timer1"))->stop();
     ctl<QWidget>(QStringLiteral("BitBtn20"))->show();
@@ -477,7 +477,7 @@ void TForm1::connectLinks()
 {
     for (const char* name : {"Label43", "Label44"}) {
         auto* label = ctl<tw::ui::ClickLabel>(QString::fromLatin1(name));
-        connect(label, &tw::ui::ClickLabel::clicked, this, [this] { Label43Click(); });
+        connect(label, &tw::ui::ClickLabel::clicked, this, [this] { openProductHome(); });
     }
     if (auto* panel = findChild<QWidget*>(QStringLiteral("Panel1"))) {
         panel->installEventFilter(this);
@@ -485,16 +485,16 @@ void TForm1::connectLinks()
     }
     for (const char* name : {"Label52", "Label53", "Label54"}) {
         auto* label = ctl<tw::ui::ClickLabel>(QString::fromLatin1(name));
-        connect(label, &tw::ui::ClickLabel::clicked, this, [this, label] { Label52Click(label); });
+        connect(label, &tw::ui::ClickLabel::clicked, this, [this, label] { openPartnerLink(label); });
     }
 }
 
-void TForm1::Label43Click()
+void TForm1::openProductHome()
 {
     tw::ui::showWebAddress(this, QUrl(links.productHome));
 }
 
-void TForm1::Label52Click(QLabel* link)
+void TForm1::openPartnerLink(QLabel* link)
 {
     if (!link)
         return;
@@ -505,12 +505,12 @@ void TForm1::Label52Click(QLabel* link)
         tw::ui::showWebAddress(this, QUrl::fromUserInput(caption));
 }
 
-void TForm1::Schlieen1Click()
+void TForm1::closeProgram()
 {
     close();
 }
 
-void TForm1::Dokumentationanzeigen1Click()
+void TForm1::showDocumentation()
 {
     // A missing manual or a desktop without a PDF viewer would otherwise
     // make the menu item do nothing at all.
@@ -557,7 +557,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
         auto* panel = static_cast<QWidget*>(watched);
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         if (!qobject_cast<tw::ui::ClickLabel*>(panel->childAt(at)))
-            Label43Click();
+            openProductHome();
     }
     return QMainWindow::eventFilter(watched, e);
 }

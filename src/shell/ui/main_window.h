@@ -85,12 +85,16 @@ public:
     bool isNormalState() const;
 
     // Window-level handlers (also called by other features).
-    void Label30Click(QLabel* rowLabel);
-    void PageControl1Change();
-    void Schlieen1Click();
-    void Dokumentationanzeigen1Click();
-    void Label43Click();
-    void Label52Click(QLabel* link);
+    // A row label (kRowLabel names them) locks its row against the generator, or frees it.
+    void toggleRowLock(QLabel* rowLabel);
+    // PageControl1 changed its tab: the frequency course stops.
+    void afterPageChange();
+    // Menu items Schlieen1 and Dokumentationanzeigen1.
+    void closeProgram();
+    void showDocumentation();
+    // The product labels Label43, Label44 and the links Label52 .. Label54.
+    void openProductHome();
+    void openPartnerLink(QLabel* link);
 
 Q_SIGNALS:
     // Once, after the event loop has shown the window for the first time:
@@ -146,7 +150,8 @@ private:
     void connectTipFields();
     void connectCouplings();
     void connectLinks();
-    void Edit1Change(QLineEdit* field);
+    // Handler of every tip field of the grid.
+    void normalizeTipField(QLineEdit* field);
     void retranslateOwnTexts();
     void FormResize();
     void applyScale();

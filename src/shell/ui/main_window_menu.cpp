@@ -79,11 +79,11 @@ void TForm1::buildMenu()
     QAction* documentation =
         namedAction(this, "Dokumentationanzeigen1", QStringLiteral("Dokumentation anzeigen"));
     help->addAction(documentation);
-    connect(documentation, &QAction::triggered, this, [this] { Dokumentationanzeigen1Click(); });
+    connect(documentation, &QAction::triggered, this, [this] { showDocumentation(); });
 
     QAction* quit = namedAction(this, "Schlieen1", QStringLiteral("S&chließen"));
     bar->addAction(quit);
-    connect(quit, &QAction::triggered, this, [this] { Schlieen1Click(); });
+    connect(quit, &QAction::triggered, this, [this] { closeProgram(); });
 }
 
 namespace {

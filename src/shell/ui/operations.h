@@ -17,18 +17,18 @@ namespace tw::shell::ui {
 // part of this build, and callers skip it.
 struct Operations
 {
-    std::function<void()> Komplettcheck;     // tip check of the whole grid
-    std::function<void()> SpeedButton5Click; // show the draw on/after DateTimePicker1 and check
-    std::function<void()> TippwerkClick;     // update the draw file from the number service
+    std::function<void()> checkAllTips;           // tip check of the whole grid
+    std::function<void()> showPickedDrawAndCheck; // show the draw on/after the picked date, check the grid
+    std::function<void()> updateDraws;            // update the draw file from the number service
     // Runs the step once the update (or another draw-file job) that runs in
     // the background has finished, at once when none runs.
     std::function<void(std::function<void()>)> afterDrawJob;
-    std::function<void()> SpeedButton2Click;       // number frequency chart
-    std::function<bool(const QString&)> Textladen; // load a tip file into the grid
-    std::function<void()> SpeedButton12Click;      // print the slip
-    std::function<void()> SpeedButton17Click;      // online hand-over (the print dialog's result 2)
-    std::function<QString()> OnlineSpielClick;     // write the hand-over file, returns its full name
-    std::function<void(int)> switchLanguage;       // UI language by index 0..8
+    std::function<void()> showNumberDistribution;    // number frequency chart
+    std::function<bool(const QString&)> loadTipFile; // load a tip file into the grid
+    std::function<void()> printSlip;                 // print the slip
+    std::function<void()> handOverTips;              // online hand-over (the print dialog's result 2)
+    std::function<QString()> writeHandOverTipFile;   // write the hand-over file, returns its full name
+    std::function<void(int)> switchLanguage;         // UI language by index 0..8
     std::function<void()> seedRandomFromClock;
     std::function<void()> showPayouts; // redraw the payout chart (after an archive import)
     // The popularity model of the payouts in Home, fitted when needed;
@@ -37,14 +37,14 @@ struct Operations
     std::function<QString()> popularityError;
 
     // Statistics that other features run and then read back from the main
-    // chart (tw::stats::ui::mainChartData): overdue numbers, runs of two,
-    // three and four, Superzahl frequency and Superzahl overdue.
-    std::function<void()> Button5Click;
-    std::function<void()> Button2Click;
-    std::function<void()> Button3Click;
-    std::function<void()> Button4Click;
-    std::function<void()> SpeedButton3Click;
-    std::function<void()> Button8Click;
+    // chart (tw::stats::ui::mainChartData).
+    std::function<void()> showOverdueNumbers;
+    std::function<void()> showPairRuns;
+    std::function<void()> showTripleRuns;
+    std::function<void()> showQuadrupleRuns;
+    // The Superzahl frequency, leaving the chart a frequency course redraws as it was.
+    std::function<void()> runSuperzahlFrequency;
+    std::function<void()> showSuperzahlOverdue;
 };
 
 } // namespace tw::shell::ui

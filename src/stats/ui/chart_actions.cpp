@@ -1,9 +1,9 @@
 #include "stats/ui/chart_actions.h"
 
+#include "core/messages.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/widgets.h"
-#include "core/messages.h"
 #include "stats/digit_stats.h"
 #include "stats/frequency_course.h"
 #include "stats/number_stats.h"
@@ -181,108 +181,108 @@ void ChartActions::openDigitTab()
     if ((!super6 && !spiel77) || !draws::readDrawFile(m_form.f.drawFilePath()))
         return;
     if (super6)
-        Verteilung(m_super6Position);
+        showSuper6Digits(m_super6Position);
     else
-        Verteilung77(m_spiel77Position);
+        showSpiel77Digits(m_spiel77Position);
 }
 
-void ChartActions::SpeedButton2Click()
+void ChartActions::showNumberDistribution()
 {
     m_chartId = kNumberDistributionChart;
     run([](const auto& h, const auto& p) { return numberDistribution(h, p); });
 }
 
-void ChartActions::Button5Click()
+void ChartActions::showOverdueNumbers()
 {
     m_chartId = kOverdueNumbersChart;
     if (run([](const auto& h, const auto& p) { return overdueNumbers(h, p); }))
         showDiagramTab();
 }
 
-void ChartActions::SpeedButton9Click()
+void ChartActions::showCrossSums()
 {
     m_chartId = kCrossSumChart;
     run([](const auto& h, const auto& p) { return crossSumDistribution(h, p); });
 }
 
-void ChartActions::DiagrammQuersummen()
+void ChartActions::showCrossSumsOnDiagramTab()
 {
     showDiagramTab();
-    SpeedButton9Click();
+    showCrossSums();
 }
 
-void ChartActions::Button2Click()
+void ChartActions::showPairRuns()
 {
     if (run([](const auto& h, const auto& p) { return pairRuns(h, p); }))
         showDiagramTab();
 }
 
-void ChartActions::Button3Click()
+void ChartActions::showTripleRuns()
 {
     if (run([](const auto& h, const auto& p) { return tripleRuns(h, p); }))
         showDiagramTab();
 }
 
-void ChartActions::Button4Click()
+void ChartActions::showQuadrupleRuns()
 {
     if (run([](const auto& h, const auto& p) { return quadrupleRuns(h, p); }))
         showDiagramTab();
 }
 
-void ChartActions::SpeedButton37Click()
+void ChartActions::showPairsWith()
 {
     run([](const auto& h, const auto& p) { return pairsWith(h, p); });
 }
 
-void ChartActions::SpeedButton35Click()
+void ChartActions::showPairsWithNextNumber()
 {
     tw::ui::UpDown* spinner = tw::ui::UpDown::find(&m_form, QStringLiteral("UpDown22"));
     spinner->setPosition(nextPairNumber(spinner->position(), spinner->min(), spinner->max()));
-    SpeedButton37Click();
+    showPairsWith();
 }
 
-void ChartActions::SuperseltenClick()
+void ChartActions::showSuperzahlFrequency()
 {
     m_chartId = kSuperzahlFrequencyChart;
-    SpeedButton3Click();
+    runSuperzahlFrequency();
 }
 
-void ChartActions::SpeedButton3Click()
+void ChartActions::runSuperzahlFrequency()
 {
     run([](const auto& h, const auto& p) { return superzahlFrequency(h, p); });
 }
 
-void ChartActions::Button8Click()
+void ChartActions::showSuperzahlOverdue()
 {
     m_chartId = kSuperzahlOverdueChart;
     run([](const auto& h, const auto& p) { return superzahlOverdue(h, p); });
 }
 
-void ChartActions::Verteilung(int position)
+void ChartActions::showSuper6Digits(int position)
 {
     m_super6Position = position;
     run(digitChart(&super6Digits, position, digitMode(m_form, "RadioGroup3")));
 }
 
-void ChartActions::Verteilung77(int position)
+void ChartActions::showSpiel77Digits(int position)
 {
     m_spiel77Position = position;
     run(digitChart(&spiel77Digits, position, digitMode(m_form, "RadioGroup4")));
 }
 
-void ChartActions::Button9Click()
+void ChartActions::showPrimesPerDraw()
 {
     if (run([](const auto& h, const auto& p) { return propertyChart(NumberProperty::Prime, h, p); }))
         showDiagramTab();
 }
 
-void ChartActions::Button10Click()
+void ChartActions::showOddPerDraw()
 {
     if (run([](const auto& h, const auto& p) { return propertyChart(NumberProperty::Odd, h, p); }))
         showDiagramTab();
 }
 
-void ChartActions::Button11Click()
+void ChartActions::showEvenPerDraw()
 {
     if (run([](const auto& h, const auto& p) { return propertyChart(NumberProperty::Even, h, p); }))
         showDiagramTab();
@@ -297,7 +297,7 @@ void ChartActions::showComputed(std::function<ChartData()> compute)
     show(data);
 }
 
-void ChartActions::Button6Click()
+void ChartActions::showTipDistribution()
 {
     const WaitCursor wait;
     TipGridTexts grid;
@@ -319,19 +319,19 @@ bool ChartActions::redrawChart(int chartId)
 {
     switch (chartId) {
     case kNumberDistributionChart:
-        SpeedButton2Click();
+        showNumberDistribution();
         return true;
     case kCrossSumChart:
-        SpeedButton9Click();
+        showCrossSums();
         return true;
     case kOverdueNumbersChart:
-        Button5Click();
+        showOverdueNumbers();
         return true;
     case kSuperzahlFrequencyChart:
-        SuperseltenClick();
+        showSuperzahlFrequency();
         return true;
     case kSuperzahlOverdueChart:
-        Button8Click();
+        showSuperzahlOverdue();
         return true;
     default:
         return false;
@@ -366,47 +366,47 @@ ChartActions* installChartActions(TForm1& form)
         };
     };
 
-    bind({"SpeedButton200", "SpeedButton26"}, [a] { a->SpeedButton2Click(); });
-    bind({"Button5", "SpeedButton9", "SpeedButton22"}, [a] { a->Button5Click(); });
-    bind({"SpeedButton900"}, [a] { a->SpeedButton9Click(); });
-    bind({"SpeedButton17", "Label88"}, [a] { a->DiagrammQuersummen(); });
+    bind({"SpeedButton200", "SpeedButton26"}, [a] { a->showNumberDistribution(); });
+    bind({"Button5", "SpeedButton9", "SpeedButton22"}, [a] { a->showOverdueNumbers(); });
+    bind({"SpeedButton900"}, [a] { a->showCrossSums(); });
+    bind({"SpeedButton17", "Label88"}, [a] { a->showCrossSumsOnDiagramTab(); });
 
-    bind({"SpeedButton1", "Button2", "SpeedButton21"}, [a] { a->Button2Click(); });
-    bind({"Label89", "SpeedButton23"}, viaDiagram(&ChartActions::Button2Click));
-    bind({"SpeedButton3", "Button3", "SpeedButton27"}, [a] { a->Button3Click(); });
-    bind({"Label91", "SpeedButton24"}, viaDiagram(&ChartActions::Button3Click));
-    bind({"SpeedButton2", "Button4", "SpeedButton28"}, [a] { a->Button4Click(); });
-    bind({"Label90", "SpeedButton25"}, viaDiagram(&ChartActions::Button4Click));
-    bind({"SpeedButton37"}, [a] { a->SpeedButton37Click(); });
-    bind({"SpeedButton35"}, [a] { a->SpeedButton35Click(); });
+    bind({"SpeedButton1", "Button2", "SpeedButton21"}, [a] { a->showPairRuns(); });
+    bind({"Label89", "SpeedButton23"}, viaDiagram(&ChartActions::showPairRuns));
+    bind({"SpeedButton3", "Button3", "SpeedButton27"}, [a] { a->showTripleRuns(); });
+    bind({"Label91", "SpeedButton24"}, viaDiagram(&ChartActions::showTripleRuns));
+    bind({"SpeedButton2", "Button4", "SpeedButton28"}, [a] { a->showQuadrupleRuns(); });
+    bind({"Label90", "SpeedButton25"}, viaDiagram(&ChartActions::showQuadrupleRuns));
+    bind({"SpeedButton37"}, [a] { a->showPairsWith(); });
+    bind({"SpeedButton35"}, [a] { a->showPairsWithNextNumber(); });
 
-    bind({"SpeedButton33", "Superselten"}, [a] { a->SuperseltenClick(); });
-    bind({"SpeedButton34", "Button8", "SuperAus"}, [a] { a->Button8Click(); });
+    bind({"SpeedButton33", "Superselten"}, [a] { a->showSuperzahlFrequency(); });
+    bind({"SpeedButton34", "Button8", "SuperAus"}, [a] { a->showSuperzahlOverdue(); });
 
     const char* super6[] = {"BitBtn33", "BitBtn34", "BitBtn32", "BitBtn31",
                             "BitBtn30", "BitBtn10", "BitBtn35"};
     for (int i = 0; i < 7; ++i)
-        bind({super6[i]}, [a, i] { a->Verteilung(i + 1); });
+        bind({super6[i]}, [a, i] { a->showSuper6Digits(i + 1); });
     const char* spiel77[] = {"BitBtn14", "BitBtn15", "BitBtn13", "BitBtn12",
                              "BitBtn11", "BitBtn17", "BitBtn18", "BitBtn16"};
     for (int i = 0; i < 8; ++i)
-        bind({spiel77[i]}, [a, i] { a->Verteilung77(i + 1); });
+        bind({spiel77[i]}, [a, i] { a->showSpiel77Digits(i + 1); });
 
-    bind({"Button9", "SpeedButton29"}, [a] { a->Button9Click(); });
-    bind({"Button10", "SpeedButton32"}, [a] { a->Button10Click(); });
-    bind({"Button11", "SpeedButton31"}, [a] { a->Button11Click(); });
-    bind({"Button6"}, [a] { a->Button6Click(); });
+    bind({"Button9", "SpeedButton29"}, [a] { a->showPrimesPerDraw(); });
+    bind({"Button10", "SpeedButton32"}, [a] { a->showOddPerDraw(); });
+    bind({"Button11", "SpeedButton31"}, [a] { a->showEvenPerDraw(); });
+    bind({"Button6"}, [a] { a->showTipDistribution(); });
 
     QObject::connect(&form, &TForm1::languageSwitched, a, [a] { a->retranslateCharts(); });
     QObject::connect(form.ctl<QTabWidget>(QStringLiteral("PageControl1")), &QTabWidget::currentChanged, a,
                      [a] { a->openDigitTab(); });
-    form.ops.SpeedButton2Click = [a] { a->SpeedButton2Click(); };
-    form.ops.Button5Click = [a] { a->Button5Click(); };
-    form.ops.Button2Click = [a] { a->Button2Click(); };
-    form.ops.Button3Click = [a] { a->Button3Click(); };
-    form.ops.Button4Click = [a] { a->Button4Click(); };
-    form.ops.SpeedButton3Click = [a] { a->SpeedButton3Click(); };
-    form.ops.Button8Click = [a] { a->Button8Click(); };
+    form.ops.showNumberDistribution = [a] { a->showNumberDistribution(); };
+    form.ops.showOverdueNumbers = [a] { a->showOverdueNumbers(); };
+    form.ops.showPairRuns = [a] { a->showPairRuns(); };
+    form.ops.showTripleRuns = [a] { a->showTripleRuns(); };
+    form.ops.showQuadrupleRuns = [a] { a->showQuadrupleRuns(); };
+    form.ops.runSuperzahlFrequency = [a] { a->runSuperzahlFrequency(); };
+    form.ops.showSuperzahlOverdue = [a] { a->showSuperzahlOverdue(); };
     return a;
 }
 

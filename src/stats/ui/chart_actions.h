@@ -29,38 +29,38 @@ public:
     explicit ChartActions(shell::ui::TForm1& form);
 
     // Number distribution (start-up, generator and frequency course call it).
-    void SpeedButton2Click();
+    void showNumberDistribution();
     // Overdue numbers; switches to "Diagramm".
-    void Button5Click();
+    void showOverdueNumbers();
     // Cross sums; the tab is not switched.
-    void SpeedButton9Click();
+    void showCrossSums();
     // "Diagramm" first, then the cross sums (SpeedButton17, Label88).
-    void DiagrammQuersummen();
+    void showCrossSumsOnDiagramTab();
 
     // Runs of two, three, four; each switches to "Diagramm" when done.
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    void showPairRuns();
+    void showTripleRuns();
+    void showQuadrupleRuns();
     // "Paare mit" the number of UpDown22, and the "nächste" step.
-    void SpeedButton37Click();
-    void SpeedButton35Click();
+    void showPairsWith();
+    void showPairsWithNextNumber();
 
     // Superzahl charts.
-    void SuperseltenClick();
-    void SpeedButton3Click();
-    void Button8Click();
+    void showSuperzahlFrequency();
+    void runSuperzahlFrequency();
+    void showSuperzahlOverdue();
 
     // Super 6 digits (position 1..6, 7 all) and Spiel 77 digits (1..7, 8 all).
-    void Verteilung(int position);
-    void Verteilung77(int position);
+    void showSuper6Digits(int position);
+    void showSpiel77Digits(int position);
 
     // Primes, odd, even numbers per draw; each switches to "Diagramm".
-    void Button9Click();
-    void Button10Click();
-    void Button11Click();
+    void showPrimesPerDraw();
+    void showOddPerDraw();
+    void showEvenPerDraw();
 
     // Tip distribution of the grid; switches to "Diagramm".
-    void Button6Click();
+    void showTipDistribution();
 
     // Redraws the chart a frequency course names (1..5); false for any other identifier.
     bool redrawChart(int chartId);

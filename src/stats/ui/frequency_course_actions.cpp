@@ -16,11 +16,11 @@ FrequencyCourseActions::FrequencyCourseActions(shell::ui::TForm1& form, ChartAct
     setObjectName(QStringLiteral("FrequencyCourseActions"));
     m_timer = form.ctl<QTimer>(QStringLiteral("Timer1"));
     m_timer->setInterval(FrequencyCourse::kIntervalMs);
-    connect(m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(m_timer, &QTimer::timeout, this, [this] { stepFrequencyCourse(); });
     connect(form.ctl<QAbstractButton>(QStringLiteral("BitBtn20")), &QAbstractButton::clicked, this,
-            [this] { BitBtn20Click(); });
+            [this] { startFrequencyCourse(); });
     connect(form.ctl<QAbstractButton>(QStringLiteral("BitBtn21")), &QAbstractButton::clicked, this,
-            [this] { BitBtn21Click(); });
+            [this] { stopFrequencyCourse(); });
     // The window's tab change stops Timer1 and swaps the buttons; the course
     // itself ends there too, with the end date it had reached.
     connect(form.ctl<QTabWidget>(QStringLiteral("PageControl1")), &QTabWidget::currentChanged, this,
@@ -43,7 +43,7 @@ void FrequencyCourseActions::showStartButton(bool start)
     m_form.ctl<QWidget>(QStringLiteral("BitBtn21"))->setVisible(!start);
 }
 
-void FrequencyCourseActions::BitBtn20Click()
+void FrequencyCourseActions::startFrequencyCourse()
 {
     const DayCount start = dayCount(m_form.ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))->date());
     const DayCount end = windowEnd();
@@ -53,7 +53,7 @@ void FrequencyCourseActions::BitBtn20Click()
     showStartButton(false);
 }
 
-void FrequencyCourseActions::Timer1Timer()
+void FrequencyCourseActions::stepFrequencyCourse()
 {
     const DayCount current = windowEnd();
     const FrequencyCourse::Step step = m_course.tick(current);
@@ -68,7 +68,7 @@ void FrequencyCourseActions::Timer1Timer()
     m_charts.redrawChart(m_course.chartId());
 }
 
-void FrequencyCourseActions::BitBtn21Click()
+void FrequencyCourseActions::stopFrequencyCourse()
 {
     setWindowEnd(m_course.stopByUser());
     m_form.f.merkDatum = m_course.rememberedEnd();

@@ -23,9 +23,10 @@ class FrequencyCourseActions : public QObject
 public:
     FrequencyCourseActions(shell::ui::TForm1& form, ChartActions& charts);
 
-    void BitBtn20Click();
-    void Timer1Timer();
-    void BitBtn21Click();
+    // Handlers of BitBtn20, Timer1 and BitBtn21.
+    void startFrequencyCourse();
+    void stepFrequencyCourse();
+    void stopFrequencyCourse();
 
     bool running() const { return m_course.running(); }
     const FrequencyCourse& course() const { return m_course; }

@@ -1,13 +1,13 @@
 #include "stats/ui/history_search_actions.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/window_job.h"
 #include "core/messages.h"
 #include "core/program_texts.h"
 #include "draws/draw_file.h"
 #include "draws/ui/shown_draw_file.h"
 #include "evaluation/history_search.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_job.h"
 #include "stats/ui/chart_actions.h"
 
 #include <QAbstractButton>
@@ -59,7 +59,7 @@ HistorySearchActions::HistorySearchActions(shell::ui::TForm1& form, ChartActions
         if (running())
             cancel(); // the second click ends a running search
         else
-            SpeedButton4Click();
+            searchTipsInHistory();
     });
     connect(&form, &shell::ui::TForm1::closing, this, [this] { cancel(); });
 }
@@ -98,7 +98,7 @@ void showView(shell::ui::TForm1& form, const SearchView& view)
 
 } // namespace
 
-void HistorySearchActions::SpeedButton4Click()
+void HistorySearchActions::searchTipsInHistory()
 {
     if (running())
         return;
@@ -166,8 +166,8 @@ void HistorySearchActions::SpeedButton4Click()
 
 bool HistorySearchActions::askAtHit(const QString& text, const QString& caption)
 {
-    if (m_form.ops.Komplettcheck)
-        m_form.ops.Komplettcheck();
+    if (m_form.ops.checkAllTips)
+        m_form.ops.checkAllTips();
     const auto answer = tw::ui::dialogs().message(&m_form, QMessageBox::Question, caption, text,
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     // A second click while the question was open ends the search all the same.

@@ -28,7 +28,8 @@ class HistorySearchActions : public QObject
 public:
     HistorySearchActions(shell::ui::TForm1& form, ChartActions& charts);
 
-    void SpeedButton4Click();
+    // The search itself (handler of SpeedButton4 while no search runs).
+    void searchTipsInHistory();
 
     bool running() const;
     void cancel();

@@ -1,8 +1,5 @@
 #include "tips/ui/analysis_actions.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/window_job.h"
 #include "core/date.h"
 #include "core/program_texts.h"
 #include "core/random.h"
@@ -11,6 +8,9 @@
 #include "draws/payout_store.h"
 #include "draws/ui/shown_draw_file.h"
 #include "evaluation/draw_similarity.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_job.h"
 #include "tips/historical_analysis.h"
 #include "tips/tip_editing.h"
 #include "tips/ui/form_messages.h"
@@ -74,9 +74,9 @@ AnalysisActions::AnalysisActions(tw::shell::ui::TForm1& form)
     m_similarityButton = form.findChild<QPushButton*>(QStringLiteral("BitBtn19"));
     m_generatorButton = form.findChild<QPushButton*>(QStringLiteral("BitBtn4"));
     if (m_parameterButton)
-        connect(m_parameterButton, &QPushButton::clicked, this, &AnalysisActions::BitBtn9Click);
+        connect(m_parameterButton, &QPushButton::clicked, this, &AnalysisActions::toggleParameterAnalysis);
     if (m_similarityButton)
-        connect(m_similarityButton, &QPushButton::clicked, this, &AnalysisActions::BitBtn19Click);
+        connect(m_similarityButton, &QPushButton::clicked, this, &AnalysisActions::toggleSimilarityAnalysis);
     // "Stoppen" of the generator during the parameter analysis ends the
     // current pass's generation, not the analysis.
     if (m_generatorButton)
@@ -107,7 +107,7 @@ bool AnalysisActions::mayStart() const
     return !m_form.f.Berechnunglaeuft && !(generator && generator->running());
 }
 
-void AnalysisActions::BitBtn9Click()
+void AnalysisActions::toggleParameterAnalysis()
 {
     if (m_running == Running::Parameters) {
         m_job->stop();
@@ -122,7 +122,7 @@ void AnalysisActions::BitBtn9Click()
     }
 }
 
-void AnalysisActions::BitBtn19Click()
+void AnalysisActions::toggleSimilarityAnalysis()
 {
     if (m_running == Running::Similarity) {
         m_job->stop();
@@ -147,10 +147,10 @@ void AnalysisActions::showDraw(int day)
 {
     if (QDateEdit* picker = endPicker(m_form))
         picker->setDate(toQDate(day));
-    if (m_form.ops.SpeedButton5Click)
-        m_form.ops.SpeedButton5Click();
-    else if (m_form.ops.Komplettcheck)
-        m_form.ops.Komplettcheck();
+    if (m_form.ops.showPickedDrawAndCheck)
+        m_form.ops.showPickedDrawAndCheck();
+    else if (m_form.ops.checkAllTips)
+        m_form.ops.checkAllTips();
 }
 
 bool AnalysisActions::endedEarly(const QString& failure, bool cancelled, int pickedDay)
@@ -265,8 +265,8 @@ void AnalysisActions::runParameterAnalysis()
     const DayCount picked = picker ? dayCount(picker->date()) : 0;
     const QString failed = m_form.message(34);
 
-    if (m_form.ops.SpeedButton5Click)
-        m_form.ops.SpeedButton5Click();
+    if (m_form.ops.showPickedDrawAndCheck)
+        m_form.ops.showPickedDrawAndCheck();
     const QStringList messages = messageTable(m_form);
     const auto ask = [this](const QString& title, const QString& prompt, const QString& proposal) {
         return tw::ui::dialogs().inputText(&m_form, title, prompt, proposal);
@@ -353,8 +353,8 @@ void AnalysisActions::runSimilarityAnalysis()
 {
     QDateEdit* picker = endPicker(m_form);
     const DayCount picked = picker ? dayCount(picker->date()) : 0;
-    if (m_form.ops.SpeedButton5Click)
-        m_form.ops.SpeedButton5Click();
+    if (m_form.ops.showPickedDrawAndCheck)
+        m_form.ops.showPickedDrawAndCheck();
     auto* pages = m_form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     auto* lottotipp = m_form.findChild<QWidget*>(QStringLiteral("TabSheet1"));
     if (pages && lottotipp && pages->indexOf(lottotipp) >= 0)

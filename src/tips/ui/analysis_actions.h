@@ -45,11 +45,12 @@ public:
     ~AnalysisActions() override;
 
     // "Historische Analyse der Parameter": the generator replayed from the
-    // picked date on, the report "Test.txt" in Home.
-    void BitBtn9Click();
+    // picked date on, the report "Test.txt" in Home (handler of BitBtn9; a
+    // click while it runs stops it).
+    void toggleParameterAnalysis();
     // "War eine Ziehung schon einmal ein 5er oder 6er?": the report
-    // "Test.rtf" in Home.
-    void BitBtn19Click();
+    // "Test.rtf" in Home (handler of BitBtn19, the same way).
+    void toggleSimilarityAnalysis();
 
     bool running() const;
     // While the parameter analysis runs, the generator's button (and its

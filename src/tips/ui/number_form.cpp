@@ -1,10 +1,10 @@
 #include "tips/ui/number_form.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/widgets.h"
 #include "core/date.h"
 #include "core/program_texts.h"
 #include "core/random.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 #include "tips/value_list.h"
 
 #include <QCheckBox>
@@ -59,14 +59,14 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(25);
-    connect(m_timer, &QTimer::timeout, this, &TForm6::Timer1Timer);
+    connect(m_timer, &QTimer::timeout, this, &TForm6::showRandomFrame);
 
     connect(m_ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(m_abort, &QPushButton::clicked, this, [this] { done(mrAbort); });
-    connect(m_rechnen, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
-    connect(m_zufall, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
-    connect(m_save, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
-    connect(m_load, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
+    connect(m_rechnen, &QPushButton::clicked, this, &TForm6::confirmWeights);
+    connect(m_zufall, &QPushButton::clicked, this, &TForm6::pickAtRandom);
+    connect(m_save, &QToolButton::clicked, this, &TForm6::saveWeightList);
+    connect(m_load, &QToolButton::clicked, this, &TForm6::loadWeightList);
 
     setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -87,7 +87,7 @@ QGridLayout* TForm6::buildNumberGrid()
         // time a list ticks it.
         tw::ui::setHint(box, QStringLiteral("1"));
         box->installEventFilter(this);
-        connect(box, &QCheckBox::toggled, this, [this, n] { CheckBox1Click(n); });
+        connect(box, &QCheckBox::toggled, this, [this, n] { adjustWeight(n); });
         grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
         m_boxes[n - 1] = box;
     }
@@ -166,12 +166,12 @@ void TForm6::writeStatus(int number)
     m_panel->setText(uiText("numberform.weight").arg(m_boxes[number - 1]->text(), weight(number)));
 }
 
-void TForm6::CheckBox1Click(int number)
+void TForm6::adjustWeight(int number)
 {
     if (m_silent)
         return;
     QCheckBox* box = m_boxes[number - 1];
-    const int d = Minus ? -1 : 1;
+    const int d = lowerWeight ? -1 : 1;
     if (box->isChecked()) {
         bool ok = false;
         const int w = weight(number).toInt(&ok);
@@ -201,12 +201,12 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             // A right click lowers the weight of a checked box.
-            Minus = true;
-            CheckBox1Click(number);
+            lowerWeight = true;
+            adjustWeight(number);
             return true;
         }
         // Any other button: the toggle that follows adds.
-        Minus = false;
+        lowerWeight = false;
         break;
     }
     case QEvent::MouseMove:
@@ -236,7 +236,7 @@ void TForm6::setTipMode(const QString& caption)
     m_tipMode = true;
     m_rechnen->hide();
     m_zufall->show();
-    MaxTipp = 6;
+    randomCount = 6;
     setWindowTitle(caption);
 }
 
@@ -246,7 +246,7 @@ void TForm6::showWeights(const WeightList& list)
     // would change a weight it does not know as a number (or lower one after
     // a right click) and untick a box the list ticks. A right click before
     // does not carry over into the clicks on this list either.
-    Minus = false;
+    lowerWeight = false;
     for (int n = 1; n <= 49; ++n) {
         m_silent = true;
         m_boxes[n - 1]->setChecked(list[n - 1].checked);
@@ -255,7 +255,7 @@ void TForm6::showWeights(const WeightList& list)
     }
 }
 
-void TForm6::BitBtn3Click()
+void TForm6::confirmWeights()
 {
     // "Rechnen" takes the weights as numbers: one that is not a whole number
     // from 0 up is named, and the list stays open to be mended.
@@ -292,7 +292,7 @@ void TForm6::tick(int number)
 
 void TForm6::preselect(const std::vector<int>& numbers)
 {
-    Minus = false;
+    lowerWeight = false;
     resetBoxes();
     for (int n : numbers) {
         if (n < 1 || n > 49)
@@ -309,7 +309,7 @@ std::array<bool, 49> TForm6::ticked() const
     return t;
 }
 
-void TForm6::SpeedButton1Click()
+void TForm6::saveWeightList()
 {
     const QString name = defaultValueListName(dayCount(QDate::currentDate()));
     const QString path =
@@ -326,7 +326,7 @@ void TForm6::SpeedButton1Click()
         tw::ui::showError(this, saved.error().message);
 }
 
-void TForm6::SpeedButton2Click()
+void TForm6::loadWeightList()
 {
     const QString name = defaultValueListName(dayCount(QDate::currentDate()));
     const QString path = tw::ui::dialogs().openFileName(this, QString(), name, kValueListFilter);
@@ -340,41 +340,41 @@ void TForm6::SpeedButton2Click()
     showWeights(*list);
 }
 
-void TForm6::BitBtn4Click()
+void TForm6::pickAtRandom()
 {
     if (!m_timer->isActive()) {
         resetBoxes();
-        Tippreihe.fill(0);
-        Losgeht = 1;
+        randomNumbers.fill(0);
+        randomPlace = 1;
         m_timer->start();
         return;
     }
-    if (Losgeht < MaxTipp) {
-        ++Losgeht;
+    if (randomPlace < randomCount) {
+        ++randomPlace;
         return;
     }
     m_timer->stop();
     m_zufall->setText(uiText("numberform.random"));
-    Losgeht = 1;
+    randomPlace = 1;
 }
 
-void TForm6::Timer1Timer()
+void TForm6::showRandomFrame()
 {
     // At most 26 places, and never more than there are numbers to tick.
-    const int last = std::clamp(MaxTipp, 0, 26);
-    m_zufall->setText(uiText("numberform.random_stop").arg(Losgeht));
+    const int last = std::clamp(randomCount, 0, 26);
+    m_zufall->setText(uiText("numberform.random_stop").arg(randomPlace));
     resetBoxes();
-    for (int i = 1; i < Losgeht && i <= last; ++i) {
-        const int n = Tippreihe[i];
+    for (int i = 1; i < randomPlace && i <= last; ++i) {
+        const int n = randomNumbers[i];
         if (n >= 1 && n <= 49)
             tick(n);
     }
-    for (int i = Losgeht; i <= last; ++i) {
+    for (int i = randomPlace; i <= last; ++i) {
         int a = 0;
         do {
             a = static_cast<int>(randomSource().below(49)) + 1;
         } while (m_boxes[a - 1]->isChecked());
-        Tippreihe[i] = a;
+        randomNumbers[i] = a;
         tick(a);
     }
 }
@@ -383,7 +383,7 @@ void TForm6::FormClose()
 {
     m_timer->stop();
     m_zufall->setText(uiText("numberform.random"));
-    Losgeht = 1;
+    randomPlace = 1;
 }
 
 void TForm6::done(int result)

@@ -54,18 +54,28 @@ public:
     void preselect(const std::vector<int>& numbers);
     std::array<bool, 49> ticked() const;
 
-    int MaxTipp = 0;
-    bool Minus = false;
-    int Losgeht = 1;
-    std::array<int, 27> Tippreihe{}; // 1..26 used
+    // The random choice of tip mode: how many numbers it picks, the place it
+    // fills next (1 up; the places before are fixed) and the numbers by place.
+    int randomCount = 0;
+    int randomPlace = 1;
+    std::array<int, 27> randomNumbers{}; // 1..26 used
+    // The click being handled was a right click: the weight goes down.
+    bool lowerWeight = false;
 
 public Q_SLOTS:
-    void CheckBox1Click(int number);
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void Timer1Timer();
+    // A box ticked or unticked (CheckBox1 .. CheckBox49): its weight goes up
+    // by one, or down after a right click.
+    void adjustWeight(int number);
+    // The value list to a file and back (SpeedButton1, SpeedButton2).
+    void saveWeightList();
+    void loadWeightList();
+    // "Rechnen" (BitBtn3): the weights checked, the form closed for the run.
+    void confirmWeights();
+    // "Zufall" (BitBtn4): starts the random choice; each further click fixes
+    // one more number, the last one stops it.
+    void pickAtRandom();
+    // One frame of the random choice (Timer1).
+    void showRandomFrame();
 
     // Closing the form, with any result, stops the random choice.
     void done(int result) override;

@@ -1,9 +1,9 @@
 #include "tips/ui/tip_editor.h"
 
+#include "core/random.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/windows.h"
-#include "core/random.h"
 #include "tips/tip_editing.h"
 #include "tips/ui/form_messages.h"
 #include "tips/ui/number_form.h"
@@ -30,11 +30,11 @@ TipEditor::TipEditor(tw::shell::ui::TForm1& form) : QObject(&form), m_form(form)
     setObjectName(QStringLiteral("TipEditor"));
     for (int r = 1; r <= kRowCount; ++r)
         if (auto* button = qobject_cast<QAbstractButton*>(form.tipEditButton(r)))
-            connect(button, &QAbstractButton::clicked, this, [this, r] { TippEditClick(r); });
+            connect(button, &QAbstractButton::clicked, this, [this, r] { editTipRow(r); });
     if (auto* clear = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton11")))
-        connect(clear, &QAbstractButton::clicked, this, &TipEditor::Loeschendertipp);
+        connect(clear, &QAbstractButton::clicked, this, &TipEditor::confirmAndClearTips);
     if (auto* lucky = form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton13")))
-        connect(lucky, &QAbstractButton::clicked, this, &TipEditor::SpeedButton13Click);
+        connect(lucky, &QAbstractButton::clicked, this, &TipEditor::seedFromGlueckszahl);
 }
 
 TForm6* TipEditor::numberForm() const
@@ -44,20 +44,20 @@ TForm6* TipEditor::numberForm() const
 
 void TipEditor::runTipCheck()
 {
-    if (m_form.ops.Komplettcheck)
-        m_form.ops.Komplettcheck();
+    if (m_form.ops.checkAllTips)
+        m_form.ops.checkAllTips();
 }
 
-void TipEditor::TippEditClick(int row)
+void TipEditor::editTipRow(int row)
 {
     TForm6* form6 = numberForm();
     if (!form6)
         return;
     form6->setWindowTitle(QStringLiteral("%1. ").arg(row) + m_form.message(24));
-    TippEdit(fieldNumber(m_form.tipField(row, 1)), fieldNumber(m_form.tipField(row, 6)));
+    editTipFields(fieldNumber(m_form.tipField(row, 1)), fieldNumber(m_form.tipField(row, 6)));
 }
 
-void TipEditor::TippEdit(int anfang, int ende)
+void TipEditor::editTipFields(int anfang, int ende)
 {
     TForm6* form6 = numberForm();
     if (!form6)
@@ -81,13 +81,13 @@ void TipEditor::TippEdit(int anfang, int ende)
     runTipCheck();
 }
 
-void TipEditor::Loeschendertipp()
+void TipEditor::confirmAndClearTips()
 {
     if (tw::ui::askYesNo(&m_form, m_form.message(50), m_form.message(51)))
-        SpeedButton11Click();
+        clearUnlockedTips();
 }
 
-void TipEditor::SpeedButton11Click()
+void TipEditor::clearUnlockedTips()
 {
     for (int r = 1; r <= kRowCount; ++r) {
         if (m_form.rowLocked(r))
@@ -106,7 +106,7 @@ void TipEditor::SpeedButton11Click()
     runTipCheck();
 }
 
-void TipEditor::SpeedButton13Click()
+void TipEditor::seedFromGlueckszahl()
 {
     const auto ask = [this](const QString& title, const QString& prompt, const QString& proposal) {
         return tw::ui::dialogs().inputText(&m_form, title, prompt, proposal);

@@ -21,17 +21,17 @@ public:
     // setzen" of the form.
     explicit TipEditor(tw::shell::ui::TForm1& form);
 
-    // Tipp1EditClick ... Tipp14EditClick: the form's caption, then TippEdit.
-    void TippEditClick(int row);
+    // Handler of the row buttons Tipp1Edit .. Tipp14Edit: the form's caption, then editTipFields.
+    void editTipRow(int row);
     // Edits the fields Edit<anfang> .. Edit<ende> in the number form.
-    void TippEdit(int anfang, int ende);
-    // Asks, then empties the unlocked rows.
-    void Loeschendertipp();
+    void editTipFields(int anfang, int ende);
+    // Asks, then empties the unlocked rows (handler of SpeedButton11).
+    void confirmAndClearTips();
     // Empties every unlocked row and runs the tip check, also while a run
     // holds the check off.
-    void SpeedButton11Click();
-    // Asks for the Glückszahl and seeds the random source with it.
-    void SpeedButton13Click();
+    void clearUnlockedTips();
+    // Asks for the Glückszahl and seeds the random source with it (handler of SpeedButton13).
+    void seedFromGlueckszahl();
 
 private:
     TForm6* numberForm() const;

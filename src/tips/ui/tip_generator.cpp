@@ -1,10 +1,10 @@
 #include "tips/ui/tip_generator.h"
 
+#include "core/program_texts.h"
+#include "draws/draw_file.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/windows.h"
-#include "core/program_texts.h"
-#include "draws/draw_file.h"
 #include "stats/stats_params.h"
 #include "stats/ui/chart_view.h"
 #include "tips/masked_past_draws.h"
@@ -155,9 +155,9 @@ TipGenerator::TipGenerator(tw::shell::ui::TForm1& form, TipEditor& editor)
     setObjectName(QStringLiteral("TipGenerator"));
     m_button = form.findChild<QPushButton*>(QStringLiteral("BitBtn4"));
     if (m_button)
-        connect(m_button, &QPushButton::clicked, this, &TipGenerator::Label28Click);
+        connect(m_button, &QPushButton::clicked, this, &TipGenerator::generateTips);
     if (auto* item = form.findChild<QAction*>(QStringLiteral("Berechnen1")))
-        connect(item, &QAction::triggered, this, &TipGenerator::Berechnen1Click);
+        connect(item, &QAction::triggered, this, &TipGenerator::generateTips);
     // Closing the window during a run ends the run at its next attempt.
     connect(&form, &tw::shell::ui::TForm1::closing, this, [this] { requestStop(); });
 }
@@ -173,7 +173,7 @@ void TipGenerator::requestStop()
         m_button->setText(QString());
 }
 
-void TipGenerator::Label28Click()
+void TipGenerator::generateTips()
 {
     if (!m_button)
         return;
@@ -286,18 +286,18 @@ void TipGenerator::prepareWindow(const draws::DrawSnapshot& history, const Gener
                                  GeneratorParameterSource& parameters)
 {
     followZusatzBoxOfRunStart(history, atStart, parameters);
-    if (m_form.ops.SpeedButton5Click)
-        m_form.ops.SpeedButton5Click();
-    m_editor.SpeedButton11Click();
+    if (m_form.ops.showPickedDrawAndCheck)
+        m_form.ops.showPickedDrawAndCheck();
+    m_editor.clearUnlockedTips();
     m_form.f.checkEnabled = false;
 }
 
 void TipGenerator::showRunEnd()
 {
-    if (m_form.ops.SpeedButton5Click)
-        m_form.ops.SpeedButton5Click();
-    if (m_form.ops.Komplettcheck)
-        m_form.ops.Komplettcheck();
+    if (m_form.ops.showPickedDrawAndCheck)
+        m_form.ops.showPickedDrawAndCheck();
+    if (m_form.ops.checkAllTips)
+        m_form.ops.checkAllTips();
     // The history comparisons leave the main chart empty.
     if (m_last.comparedWithHistory)
         showChart(stats::ChartData{});

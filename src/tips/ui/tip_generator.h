@@ -32,9 +32,8 @@ class TipGenerator : public QObject
 public:
     TipGenerator(tw::shell::ui::TForm1& form, TipEditor& editor);
 
-    // The whole run; handler of BitBtn4.
-    void Label28Click();
-    void Berechnen1Click() { Label28Click(); }
+    // The whole run; handler of BitBtn4 and of the menu item Berechnen1.
+    void generateTips();
 
     bool running() const { return m_running; }
     // What the last finished run reported (tests, the status line).
