@@ -87,7 +87,7 @@ candidatePoolForRun(const GeneratorParameters& parameters, const ReferenceDraws&
     switch (answer.kind) {
     case WeightListAnswer::Kind::Ok:
         return std::optional(pool);
-    case WeightListAnswer::Kind::Rechnen: {
+    case WeightListAnswer::Kind::UseEditedList: {
         auto edited = poolFromWeightList(answer.list);
         if (!edited)
             return edited.error();

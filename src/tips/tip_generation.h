@@ -40,7 +40,7 @@ void followZusatzBoxOfRunStart(const draws::DrawSnapshot& history, int shown,
 // the edited list, anything else ends the run.
 struct WeightListAnswer
 {
-    enum class Kind { Ok, Rechnen, Cancelled } kind = Kind::Ok;
+    enum class Kind { Ok, UseEditedList, Cancelled } kind = Kind::Ok;
     WeightList list;
 };
 using WeightListEditor = std::function<WeightListAnswer(const WeightList& shown)>;

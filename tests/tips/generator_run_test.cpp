@@ -354,7 +354,7 @@ TEST(GeneratorRun, PoolTooSmallEndsTheRun)
     five.source.parameters().avoidRecentHits = false;
     five.weightList = [](const WeightList&) {
         WeightListAnswer a;
-        a.kind = WeightListAnswer::Kind::Rechnen;
+        a.kind = WeightListAnswer::Kind::UseEditedList;
         for (int n : {10, 20, 30, 40, 45})
             a.list[n - 1] = {true, QStringLiteral("1")};
         return a;

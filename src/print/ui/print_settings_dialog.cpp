@@ -152,23 +152,23 @@ QVBoxLayout* TForm5::buildSlipKind(QVBoxLayout* printing)
     m_kind->setItemIndex(0);
     connect(m_kind, &tw::ui::RadioGroup::itemIndexChanged, this, [this] { applySlipKind(); });
     slip->addWidget(m_kind);
-    m_anpassen = button(this, "anpassen", QStringLiteral("anpassen"));
-    m_anpassen->setEnabled(false);
-    connect(m_anpassen, &QPushButton::clicked, this, [this] { openPositioning(); });
+    m_adjustKind = button(this, "anpassen", QStringLiteral("anpassen"));
+    m_adjustKind->setEnabled(false);
+    connect(m_adjustKind, &QPushButton::clicked, this, [this] { openPositioning(); });
     auto* offsets = new QGridLayout;
-    m_oben = spinner(this, 1, 1, 0, 500, builtInSlipKind(0).oben);
-    m_links = spinner(this, 2, 2, 0, 200, builtInSlipKind(0).links);
+    m_topOffset = spinner(this, 1, 1, 0, 500, builtInSlipKind(0).oben);
+    m_leftOffset = spinner(this, 2, 2, 0, 200, builtInSlipKind(0).links);
     auto* obenLabel = new QLabel(QStringLiteral("Oben:"), this);
     obenLabel->setObjectName(QStringLiteral("LabelOben"));
     offsets->addWidget(obenLabel, 0, 0);
-    offsets->addWidget(m_oben->associate(), 0, 1);
+    offsets->addWidget(m_topOffset->associate(), 0, 1);
     auto* linksLabel = new QLabel(QStringLiteral("Links"), this);
     linksLabel->setObjectName(QStringLiteral("LabelLinks"));
     offsets->addWidget(linksLabel, 1, 0);
-    offsets->addWidget(m_links->associate(), 1, 1);
+    offsets->addWidget(m_leftOffset->associate(), 1, 1);
     offsets->setColumnStretch(2, 1);
     printing->addLayout(offsets);
-    printing->addWidget(m_anpassen);
+    printing->addWidget(m_adjustKind);
     auto* printerRow = new QHBoxLayout;
     m_font = new QToolButton(this);
     m_font->setObjectName(QStringLiteral("SpeedButton1"));
@@ -306,13 +306,13 @@ QColor TForm5::crossColor() const
 
 void TForm5::applySlipKind()
 {
-    m_anpassen->setEnabled(false);
+    m_adjustKind->setEnabled(false);
     const int k = kind();
     if (k >= 0 && k < kCustomSlipKind) {
-        m_oben->setPosition(builtInSlipKind(k).oben);
-        m_links->setPosition(builtInSlipKind(k).links);
+        m_topOffset->setPosition(builtInSlipKind(k).oben);
+        m_leftOffset->setPosition(builtInSlipKind(k).links);
     } else if (k == kCustomSlipKind) {
-        m_anpassen->setEnabled(true);
+        m_adjustKind->setEnabled(true);
     }
     if (m_positioning && k >= 0) {
         if (k == kCustomSlipKind)
@@ -541,10 +541,10 @@ void TForm5::setHandOverVariant(bool handOver)
     const auto named = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
     QList<QWidget*> printOnly;
     printOnly << m_showPicture << named("BitBtn2") << m_kind << m_paper << m_paperSize << named("Button1")
-              << m_anpassen << m_font;
+              << m_adjustKind << m_font;
     // "Oben:" and "Links" go with their fields: the whole grid of the offsets.
     for (QGridLayout* grid : findChildren<QGridLayout*>())
-        if (grid->indexOf(m_oben->associate()) >= 0)
+        if (grid->indexOf(m_topOffset->associate()) >= 0)
             for (int i = 0; i < grid->count(); ++i)
                 if (QWidget* w = grid->itemAt(i)->widget())
                     printOnly << w;

@@ -133,8 +133,8 @@ private:
     std::vector<PaperInfo> m_papers;
     tw::ui::RadioGroup* m_kind;
     tw::ui::RadioGroup* m_target;
-    tw::ui::UpDown* m_oben;
-    tw::ui::UpDown* m_links;
+    tw::ui::UpDown* m_topOffset;
+    tw::ui::UpDown* m_leftOffset;
     std::array<tw::ui::UpDown*, 7> m_digits{};
     QCheckBox* m_samstag;
     QCheckBox* m_mittwoch;
@@ -146,7 +146,7 @@ private:
     QLabel* m_cost;
     QLabel* m_paperSize;
     QComboBox* m_paper;
-    QPushButton* m_anpassen;
+    QPushButton* m_adjustKind;
     QToolButton* m_font;
 };
 

@@ -140,7 +140,7 @@ WeightListEditor weightListEditor(tw::shell::ui::TForm1& form, RunState& state)
         if (result == TForm6::mrOk) {
             answer.kind = WeightListAnswer::Kind::Ok;
         } else if (result == TForm6::mrRetry) {
-            answer.kind = WeightListAnswer::Kind::Rechnen;
+            answer.kind = WeightListAnswer::Kind::UseEditedList;
             answer.list = form6->weights();
         }
         return answer;
