@@ -38,17 +38,6 @@ stats::StatsParams superzahlWindow(const HandOverRules& rules, const draws::Draw
     return p;
 }
 
-std::array<double, 10> superzahlCounts(const draws::DrawSnapshot& history, const stats::StatsParams& params,
-                                       bool frequency)
-{
-    const stats::ChartData chart =
-        frequency ? stats::superzahlFrequency(history, params) : stats::superzahlOverdue(history, params);
-    std::array<double, 10> out{};
-    for (int i = 0; i < 10; ++i)
-        out[static_cast<size_t>(i)] = chart.y(i);
-    return out;
-}
-
 int handOverSuperzahl(int option, bool excludeRecent, int recentDraws, const SuperzahlChart& chart,
                       const print::RandomSource& random)
 {
@@ -79,7 +68,7 @@ Result<print::SlipDigits> handOverSlipNumber(const HandOverSlipRequest& request,
     print::SlipNumberRequest generate;
     generate.superzahl = handOverSuperzahl(
         rules.superzahlOption, rules.excludeRecent, rules.recentDraws,
-        [&](bool frequency) { return superzahlCounts(history, window, frequency); }, random);
+        [&](bool frequency) { return stats::superzahlValues(history, window, frequency); }, random);
     generate.level = rules.slipNumberLevel;
     generate.glueck = request.glueck;
     return print::generateSlipNumber(history, generate, random, checker).digits;

@@ -37,10 +37,6 @@ struct HandOverRules
 // the draw shown (the newest).
 stats::StatsParams superzahlWindow(const HandOverRules& rules, const draws::DrawSnapshot& history);
 
-// The ten values of the Superzahl frequency (or overdue) chart.
-std::array<double, 10> superzahlCounts(const draws::DrawSnapshot& history, const stats::StatsParams& params,
-                                       bool frequency);
-
 // The Superzahl digit of a new slip by the Superzahl option (chosen as the
 // print preparation chooses it). `chart(true)` gives the frequency chart,
 // `chart(false)` the overdue chart; each is asked for only when the option

@@ -181,4 +181,19 @@ ChartData spiel77Digits(const draws::DrawSnapshot& snapshot, const StatsParams& 
     return digitChart(ChartTarget::Spiel77, 7, &spiel77Of, &draws::spiel77Known, snapshot, params);
 }
 
+std::array<double, 10> superzahlValues(const ChartData& chart)
+{
+    std::array<double, 10> out{};
+    for (int i = 0; i < 10; ++i)
+        out[static_cast<size_t>(i)] = chart.y(i);
+    return out;
+}
+
+std::array<double, 10> superzahlValues(const draws::DrawSnapshot& snapshot, const StatsParams& params,
+                                       bool frequency)
+{
+    return superzahlValues(frequency ? superzahlFrequency(snapshot, params)
+                                     : superzahlOverdue(snapshot, params));
+}
+
 } // namespace tw::stats

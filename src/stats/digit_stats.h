@@ -4,6 +4,8 @@
 #include "stats/chart_data.h"
 #include "stats/stats_params.h"
 
+#include <array>
+
 #include <optional>
 
 namespace tw::stats {
@@ -22,6 +24,12 @@ ChartData superzahlFrequency(const draws::DrawSnapshot& snapshot, const StatsPar
 // Superzahl overdue: ten points; values start at 0; start date excluded.
 // Counted in draws with a known Superzahl: the others are passed over.
 ChartData superzahlOverdue(const draws::DrawSnapshot& snapshot, const StatsParams& params);
+// The ten values of the Superzahl frequency chart, or of the overdue chart
+// when not `frequency`.
+std::array<double, 10> superzahlValues(const draws::DrawSnapshot& snapshot, const StatsParams& params,
+                                       bool frequency);
+// The first ten values of a chart (a Superzahl chart read back).
+std::array<double, 10> superzahlValues(const ChartData& chart);
 
 // The fixed two-line title of the digit charts.
 QStringList digitChartTitle();

@@ -3,6 +3,7 @@
 // known (draw B, the newest draws) must not steer it.
 #include "draws/draw_file.h"
 #include "exchange/handover_preparation.h"
+#include "stats/digit_stats.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ TEST(SuperzahlChoice, FollowsOnlyKnownSuperzahlenOfTheBundledHistory)
     stats::StatsParams window;
     window.start = kFirstDrawDay;
     window.end = history->records.back().day();
-    const auto chart = [&](bool frequency) { return exchange::superzahlCounts(*history, window, frequency); };
+    const auto chart = [&](bool frequency) { return stats::superzahlValues(*history, window, frequency); };
     EXPECT_EQ(chart(true)[0], 334);
     EXPECT_EQ(chart(false)[9], 1);
     EXPECT_EQ(chart(false)[0], 6);

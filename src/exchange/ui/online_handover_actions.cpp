@@ -87,12 +87,6 @@ QString editText(const QObject* root, const char* name)
     return edit ? edit->text() : QString();
 }
 
-DayCount pickerDay(const QObject* root, const char* name, DayCount fallback)
-{
-    const auto* picker = child<QDateEdit>(root, name);
-    return picker ? dayCount(picker->date()) : fallback;
-}
-
 // Every random choice of the program comes from its one generator.
 print::RandomSource programRandom()
 {
@@ -264,26 +258,7 @@ void OnlineHandOverActions::startOnlineHandOver()
 
 std::array<double, 10> OnlineHandOverActions::superzahlChart(bool frequency) const
 {
-    std::array<double, 10> out{};
-    // The window's own statistic draws the chart, which is then read back.
-    if (const auto& statistic =
-            frequency ? m_form.ops.runSuperzahlFrequency : m_form.ops.showSuperzahlOverdue) {
-        statistic();
-        const stats::ChartData& chart = stats::ui::mainChartData(m_form);
-        for (int i = 0; i < 10; ++i)
-            out[static_cast<size_t>(i)] = chart.y(i);
-        return out;
-    }
-    const auto history = draws::readDrawFile(m_form.f.drawFilePath());
-    if (!history)
-        return out; // an empty chart, as the statistic leaves it
-    const DayCount today = m_today();
-    stats::StatsParams p;
-    p.start = pickerDay(&m_form, "DateTimePicker2", today);
-    p.end = pickerDay(&m_form, "DateTimePicker1", today);
-    p.saturday = checked(&m_form, "CheckBox16");
-    p.wednesday = checked(&m_form, "CheckBox17");
-    return superzahlCounts(*history, p, frequency);
+    return stats::ui::windowSuperzahlValues(m_form, frequency, m_today());
 }
 
 bool OnlineHandOverActions::prepareSlipNumber(TForm5& d)

@@ -22,18 +22,6 @@
 
 namespace tw::print::ui {
 
-namespace {
-
-std::array<double, 10> chartValues(const stats::ChartData& chart)
-{
-    std::array<double, 10> values{};
-    for (int i = 0; i < 10; ++i)
-        values[static_cast<size_t>(i)] = chart.y(i);
-    return values;
-}
-
-} // namespace
-
 SlipPrintWiring::SlipPrintWiring(shell::ui::TForm1& form)
     : QObject(&form), m_form(form), m_checker([this] { return numbersHost(); })
 {
@@ -101,44 +89,15 @@ SlipPrintOptions SlipPrintWiring::readOptions() const
     return o;
 }
 
-stats::StatsParams SlipPrintWiring::statsParams() const
-{
-    stats::StatsParams p;
-    const auto* start = m_form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"));
-    const auto* end = m_form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
-    p.start = start ? dayCount(start->date()) : 0;
-    p.end = end ? dayCount(end->date()) : today();
-    const auto* saturday = m_form.findChild<QCheckBox*>(QStringLiteral("CheckBox16"));
-    const auto* wednesday = m_form.findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
-    p.saturday = !saturday || saturday->isChecked();
-    p.wednesday = !wednesday || wednesday->isChecked();
-    p.messages = messages();
-    return p;
-}
-
 std::array<double, 10> SlipPrintWiring::superzahlFrequencies() const
 {
     // As the button on the chart tab: the chart shows it, the print reads it back.
-    if (m_form.ops.runSuperzahlFrequency) {
-        m_form.ops.runSuperzahlFrequency();
-        return chartValues(stats::ui::mainChartData(m_form));
-    }
-    const stats::StatsParams p = statsParams();
-    // A draw file that cannot be read counts nothing: every digit ties and
-    // the lowest one is taken, as with an empty history.
-    const auto history = draws::readDrawFile(m_form.f.drawFilePath());
-    return history ? chartValues(stats::superzahlFrequency(*history, p)) : std::array<double, 10>{};
+    return stats::ui::windowSuperzahlValues(m_form, true, today());
 }
 
 std::array<double, 10> SlipPrintWiring::superzahlOutstanding() const
 {
-    if (m_form.ops.showSuperzahlOverdue) {
-        m_form.ops.showSuperzahlOverdue();
-        return chartValues(stats::ui::mainChartData(m_form));
-    }
-    const stats::StatsParams p = statsParams();
-    const auto history = draws::readDrawFile(m_form.f.drawFilePath());
-    return history ? chartValues(stats::superzahlOverdue(*history, p)) : std::array<double, 10>{};
+    return stats::ui::windowSuperzahlValues(m_form, false, today());
 }
 
 void SlipPrintWiring::printSlip()

@@ -46,8 +46,6 @@ public:
 
 private:
     void print(bool modalPreview);
-    // The statistics window of the main window (pickers and weekday boxes).
-    stats::StatsParams statsParams() const;
     DayCount today() const;
     QStringList messages() const;
     QString numbersHost() const;

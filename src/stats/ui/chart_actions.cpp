@@ -422,4 +422,25 @@ const ChartData& mainChartData(const TForm1& form)
     return actions ? actions->mainView()->shown() : kNone;
 }
 
+std::array<double, 10> windowSuperzahlValues(TForm1& form, bool frequency, DayCount today)
+{
+    if (const auto& statistic = frequency ? form.ops.runSuperzahlFrequency : form.ops.showSuperzahlOverdue) {
+        statistic();
+        return superzahlValues(mainChartData(form));
+    }
+    const auto history = draws::readDrawFile(form.f.drawFilePath());
+    if (!history)
+        return {};
+    StatsParams p;
+    const auto* start = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"));
+    const auto* end = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
+    p.start = start ? dayCount(start->date()) : today;
+    p.end = end ? dayCount(end->date()) : today;
+    const auto* saturday = form.findChild<QCheckBox*>(QStringLiteral("CheckBox16"));
+    const auto* wednesday = form.findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
+    p.saturday = saturday && saturday->isChecked();
+    p.wednesday = wednesday && wednesday->isChecked();
+    return superzahlValues(*history, p, frequency);
+}
+
 } // namespace tw::stats::ui

@@ -128,5 +128,13 @@ ChartActions* chartActions(const shell::ui::TForm1& form);
 // last statistic left. The generator, slip printing and the hand-over run a
 // statistic and read it back here. Empty data before any statistic ran.
 const ChartData& mainChartData(const shell::ui::TForm1& form);
+// The ten values of the window's Superzahl statistic, how often each digit
+// was drawn (`frequency`) or how long it is overdue, as the slip number and
+// the hand-over choose their Superzahl from them: the window's own button
+// draws the chart and it is read back. A window without the chart buttons
+// counts over its draw file in its statistics window (`today` where a date
+// picker is missing); a file that cannot be read counts nothing, so every
+// digit ties.
+std::array<double, 10> windowSuperzahlValues(shell::ui::TForm1& form, bool frequency, DayCount today);
 
 } // namespace tw::stats::ui
