@@ -58,7 +58,7 @@ TMailerForm::TMailerForm(const Options& options, QWidget* parent)
     setWindowTitle(QStringLiteral("Vorlanzs Tippwerk Email-Client"));
     setModal(true);
     buildControls();
-    FormCreate();
+    loadMailSettings();
 }
 
 TMailerForm::~TMailerForm()
@@ -184,7 +184,7 @@ QString TMailerForm::vaultKey() const
     return QStringLiteral("smtp/%1@%2").arg(LedUser->text().trimmed(), ledHost->text().trimmed());
 }
 
-void TMailerForm::FormCreate()
+void TMailerForm::loadMailSettings()
 {
     auto loaded = IniFile::load(m_iniPath);
     if (!loaded) {
@@ -240,7 +240,7 @@ void TMailerForm::FormCreate()
     });
 }
 
-void TMailerForm::FormClose()
+void TMailerForm::saveMailSettings()
 {
     m_ini.setValue(kSmtp, QStringLiteral("Host"), ledHost->text());
     m_ini.setValue(kSmtp, QStringLiteral("User"), LedUser->text());
@@ -314,7 +314,7 @@ void TMailerForm::done(int result)
 {
     if (m_sending)
         return;
-    FormClose();
+    saveMailSettings();
     QDialog::done(result);
 }
 
@@ -354,18 +354,18 @@ void TMailerForm::reportError(const QString& text)
     tw::ui::showError(this, text, windowTitle());
 }
 
-void TMailerForm::SMTPStatus(const QString& text)
+void TMailerForm::showSmtpStatus(const QString& text)
 {
     insertStatusLine(QStringLiteral("Status: ") + text);
 }
 
-void TMailerForm::SMTPFailedRecipient(const QString& serverText)
+void TMailerForm::warnFailedRecipient(const QString& serverText)
 {
     tw::ui::dialogs().message(this, QMessageBox::Warning, windowTitle(),
                               QStringLiteral("ERROR:") + serverText, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void TMailerForm::SMTPDisconnected()
+void TMailerForm::closeAfterDisconnect()
 {
     close();
 }
@@ -427,11 +427,11 @@ void TMailerForm::sendMail()
     SmtpEvents events;
     events.status = [this](const QString& line) {
         QMetaObject::invokeMethod(
-            this, [this, line] { SMTPStatus(line); }, Qt::QueuedConnection);
+            this, [this, line] { showSmtpStatus(line); }, Qt::QueuedConnection);
     };
     events.refused = [this](const QString&, const QString& text) {
         QMetaObject::invokeMethod(
-            this, [this, text] { SMTPFailedRecipient(text); }, Qt::QueuedConnection);
+            this, [this, text] { warnFailedRecipient(text); }, Qt::QueuedConnection);
     };
     events.disconnected = [&disconnected] { disconnected = true; };
 
@@ -452,7 +452,7 @@ void TMailerForm::sendMail()
     if (!result)
         reportError(result.error().message);
     if (disconnected)
-        SMTPDisconnected();
+        closeAfterDisconnect();
 }
 
 } // namespace tw::exchange::ui

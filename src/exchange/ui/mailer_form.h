@@ -52,9 +52,9 @@ public:
     void sendMail();
     void addAttachment();
     void makeHtmlBody();
-    void SMTPStatus(const QString& text);
-    void SMTPFailedRecipient(const QString& serverText);
-    void SMTPDisconnected();
+    void showSmtpStatus(const QString& text);
+    void warnFailedRecipient(const QString& serverText);
+    void closeAfterDisconnect();
 
     bool isSending() const { return m_sending; }
     // A status memo that holds only the window's own opening lines takes
@@ -68,8 +68,8 @@ protected:
 private:
     void buildControls();
     QGridLayout* buildAddressGrid();
-    void FormCreate();
-    void FormClose();
+    void loadMailSettings();
+    void saveMailSettings();
     void insertStatusLine(const QString& line);
     void reportError(const QString& text);
     void noteNoVault();
