@@ -1,12 +1,12 @@
-#include "shell/ui/dialogs.h"
 #include "app/ui/instance_guard.h"
-#include "shell/ui/language_switch.h"
-#include "shell/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
 #include "core/program_texts.h"
 #include "core/random.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/language_switch.h"
+#include "shell/ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -252,6 +252,46 @@ int exportCaptionTables(const QString& file)
     return 0;
 }
 
+// A second copy on a Home that is in use offers to bring the first to the
+// front or to look at the Home without writing (options.readOnly). The exit
+// code when this copy ends here.
+std::optional<int> answerSecondCopy(tw::app::ui::InstanceGuard& guard, tw::app::ui::Program::Options& options)
+{
+    const int choice = tw::ui::dialogs().choose(
+        nullptr, QString(),
+        tw::uiText("instance.running").arg(QDir::toNativeSeparators(options.home)).arg(guard.holderPid()),
+        {tw::uiText("instance.front"), tw::uiText("instance.read_only"), tw::uiText("instance.quit")}, 0);
+    if (choice == 0) {
+        if (guard.bringOtherToFront())
+            return 0;
+        tw::ui::showError(nullptr, tw::uiText("instance.front_failed"));
+        return 1;
+    }
+    if (choice != 1)
+        return 0;
+    options.readOnly = true;
+    return std::nullopt;
+}
+
+// What a second copy asks of this one.
+void bringToFront(QWidget& form)
+{
+    if (form.isMinimized())
+        form.showNormal();
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+// Shows the window, takes the picture once the start-up has run and quits.
+int runForPicture(tw::app::ui::Program& program, const Shot& s)
+{
+    program.form().show();
+    // The start-up sequence runs from the first show event.
+    QTimer::singleShot(0, &program.form(), [&program, s] { QCoreApplication::exit(takeShot(program, s)); });
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -296,45 +336,21 @@ int main(int argc, char** argv)
     if (parser.isSet(shot))
         tw::ui::setDialogs(&quiet);
 
-    // One copy per Home; a second one offers to bring the first to the front
-    // or to look at the Home without writing. Pictures and fresh Homes are
-    // not the user's Home and need no guard.
+    // One copy per Home. Pictures and fresh Homes are not the user's Home
+    // and need no guard.
     tw::app::ui::InstanceGuard guard(options.home);
-    if (!parser.isSet(shot) && !parser.isSet(fresh) && !guard.claim()) {
-        const int choice = tw::ui::dialogs().choose(
-            nullptr, QString(),
-            tw::uiText("instance.running").arg(QDir::toNativeSeparators(options.home)).arg(guard.holderPid()),
-            {tw::uiText("instance.front"), tw::uiText("instance.read_only"), tw::uiText("instance.quit")}, 0);
-        if (choice == 0) {
-            if (guard.bringOtherToFront())
-                return 0;
-            tw::ui::showError(nullptr, tw::uiText("instance.front_failed"));
-            return 1;
-        }
-        if (choice != 1)
-            return 0;
-        options.readOnly = true;
-    }
+    if (!parser.isSet(shot) && !parser.isSet(fresh) && !guard.claim())
+        if (const auto exit = answerSecondCopy(guard, options))
+            return *exit;
 
     tw::app::ui::Program program(options);
-    QObject::connect(&guard, &tw::app::ui::InstanceGuard::frontRequested, &program.form(), [&program] {
-        auto& form = program.form();
-        if (form.isMinimized())
-            form.showNormal();
-        form.show();
-        form.raise();
-        form.activateWindow();
-    });
+    QObject::connect(&guard, &tw::app::ui::InstanceGuard::frontRequested, &program.form(),
+                     [&program] { bringToFront(program.form()); });
     if (parser.isSet(shot)) {
         const std::optional<Shot> picture = commandLine.shotFrom(parser);
         if (!picture)
             return fail(QStringLiteral("the Glückszahl must be a whole number"));
-        const Shot s = *picture;
-        program.form().show();
-        // The start-up sequence runs from the first show event.
-        QTimer::singleShot(0, &program.form(),
-                           [&program, s] { QCoreApplication::exit(takeShot(program, s)); });
-        const int rc = QApplication::exec();
+        const int rc = runForPicture(program, *picture);
         tw::ui::setDialogs(nullptr);
         return rc;
     }

@@ -164,6 +164,16 @@ Result<QString> CommandLine::required(const QString& name) const
     return value(name);
 }
 
+Result<DayCount> CommandLine::requiredDate(const QString& name) const
+{
+    const auto day = date(name);
+    if (!day)
+        return day.error();
+    if (!*day)
+        return Error{QStringLiteral("--%1 DD.MM.YYYY is needed (see --help)").arg(name)};
+    return **day;
+}
+
 Result<DayChoice> parseDayChoice(const QString& text)
 {
     const QString t = text.trimmed().toLower();

@@ -51,6 +51,8 @@ public:
     Result<std::optional<DayCount>> date(const QString& name) const;
     // A value that must be given.
     Result<QString> required(const QString& name) const;
+    // A date that must be given.
+    Result<DayCount> requiredDate(const QString& name) const;
 
 private:
     QString m_usage;

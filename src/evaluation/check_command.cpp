@@ -137,17 +137,15 @@ int runCheckCommand(const QStringList& args, const CommandContext& context)
     const auto tips = line.required(QStringLiteral("tips"));
     if (!tips)
         return context.fail(tips.error().message, 2);
-    const auto date = line.date(QStringLiteral("date"));
+    const auto date = line.requiredDate(QStringLiteral("date"));
     if (!date)
         return context.fail(date.error().message, 2);
-    if (!*date)
-        return context.fail(QStringLiteral("--date DD.MM.YYYY is needed (see --help)"), 2);
     const auto games = gameChoices(line);
     if (!games)
         return context.fail(games.error().message, 2);
     CheckCommand command;
     command.tipsFile = *tips;
-    command.date = **date;
+    command.date = *date;
     if (line.isSet(QStringLiteral("losnr"))) {
         command.slipNumber = line.value(QStringLiteral("losnr"));
         if (!isSevenDigits(*command.slipNumber))

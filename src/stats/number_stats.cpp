@@ -104,8 +104,7 @@ ChartData numberDistribution(const draws::DrawSnapshot& snapshot, const StatsPar
     NumberCounts counts;
     for (const auto& r : snapshot.records) {
         const DayCount day = r.day();
-        if (inWindow(day, params.start, params.end, StartRule::Included) &&
-            passesWeekdayFilter(day, params.saturday, params.wednesday))
+        if (countedInWindow(day, params, StartRule::Included))
             counts.add(r);
     }
     return numberDistributionChart(counts, params);
@@ -136,8 +135,7 @@ ChartData overdueNumbers(const draws::DrawSnapshot& snapshot, const StatsParams&
     OverdueCounts counts;
     for (const auto& r : snapshot.records) {
         const DayCount day = r.day();
-        if (inWindow(day, params.start, params.end, StartRule::Excluded) &&
-            passesWeekdayFilter(day, params.saturday, params.wednesday))
+        if (countedInWindow(day, params, StartRule::Excluded))
             counts.add(r);
     }
     return overdueChart(counts, params);
@@ -153,8 +151,7 @@ ChartData crossSumDistribution(const draws::DrawSnapshot& snapshot, const StatsP
     long long crossSums = 0;
     for (const auto& r : snapshot.records) {
         const DayCount day = r.day();
-        if (!inWindow(day, params.start, params.end, StartRule::Excluded) ||
-            !passesWeekdayFilter(day, params.saturday, params.wednesday))
+        if (!countedInWindow(day, params, StartRule::Excluded))
             continue;
         const int s = r.crossSum();
         ++draws;

@@ -33,8 +33,7 @@ ChartData propertyChart(NumberProperty property, const draws::DrawSnapshot& snap
     long long draws = 0;
     for (const auto& r : snapshot.records) {
         const DayCount day = r.day();
-        if (!inWindow(day, params.start, params.end, StartRule::Excluded) ||
-            !passesWeekdayFilter(day, params.saturday, params.wednesday))
+        if (!countedInWindow(day, params, StartRule::Excluded))
             continue;
         ++draws;
         std::array<int, 6> numbers{};

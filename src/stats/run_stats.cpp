@@ -79,8 +79,7 @@ ChartData runChart(int length, const draws::DrawSnapshot& snapshot, const StatsP
     RunCounts counts(length);
     for (int i = 0; i < snapshot.size(); ++i) {
         const DayCount day = snapshot.records[static_cast<size_t>(i)].day();
-        if (inWindow(day, params.start, params.end, StartRule::Excluded) &&
-            passesWeekdayFilter(day, params.saturday, params.wednesday))
+        if (countedInWindow(day, params, StartRule::Excluded))
             counts.add(snapshot.records, i);
     }
     return runChart(counts, params);

@@ -27,4 +27,10 @@ bool inWindow(DayCount day, DayCount start, DayCount end, StartRule rule)
     return rule == StartRule::Included ? day >= start : day > start;
 }
 
+bool countedInWindow(DayCount day, const StatsParams& params, StartRule rule)
+{
+    return inWindow(day, params.start, params.end, rule) &&
+           passesWeekdayFilter(day, params.saturday, params.wednesday);
+}
+
 } // namespace tw::stats

@@ -36,5 +36,8 @@ bool passesStrictWeekdayFilter(DayCount day, bool saturday, bool wednesday);
 // Which draws a statistic counts.
 enum class StartRule { Included, Excluded };
 bool inWindow(DayCount day, DayCount start, DayCount end, StartRule rule);
+// Whether a statistic over the window and the weekday boxes of `params`
+// counts a draw of `day` (the weekday test of passesWeekdayFilter).
+bool countedInWindow(DayCount day, const StatsParams& params, StartRule rule);
 
 } // namespace tw::stats

@@ -37,12 +37,10 @@ QList<QCommandLineOption> sharedOptions()
 std::optional<int> readAnalysisStart(const CommandLine& line, const CommandContext& context,
                                      AnalysisStart& start)
 {
-    const auto from = line.date(QStringLiteral("from"));
+    const auto from = line.requiredDate(QStringLiteral("from"));
     if (!from)
         return context.fail(from.error().message, 2);
-    if (!*from)
-        return context.fail(QStringLiteral("--from DD.MM.YYYY is needed (see --help)"), 2);
-    start.from = **from;
+    start.from = *from;
     auto history = draws::readCommandDraws(line, context);
     if (!history)
         return context.fail(history.error().message);

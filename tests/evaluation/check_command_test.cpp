@@ -37,13 +37,19 @@ protected:
         after.super6 = {2, 3, 4, 5, 6, 7};
         ASSERT_TRUE(draws::writeDrawFile(drawFile(), {before, after}).ok());
 
+        writeTips("1,2,3,4,5,6\r\n17,3,45,8,22,1\r\n1,2,3,4,5,\r\n", "1234563");
+    }
+
+    // The tip file: the three rows of `firstRows`, eleven empty ones and the
+    // slip number.
+    void writeTips(const QByteArray& firstRows, const QByteArray& slipNumber) const
+    {
         QFile tips(tipFile());
-        ASSERT_TRUE(tips.open(QIODevice::WriteOnly));
-        QByteArray text = "1,2,3,4,5,6\r\n17,3,45,8,22,1\r\n1,2,3,4,5,\r\n";
+        ASSERT_TRUE(tips.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray text = firstRows;
         for (int r = 4; r <= 14; ++r)
             text += ",,,,,\r\n";
-        text += "1234563\r\n";
-        tips.write(text);
+        tips.write(text + slipNumber + "\r\n");
     }
 
     QString drawFile() const { return home.file("Zahlen08.dat"); }
@@ -120,14 +126,8 @@ TEST_F(CheckCommandTest, NoFalseSuperzahlWinOnTheBundledHistory)
             if (*byte == draws::kUnknownValue)
                 *byte = 0;
 
-    QFile tips(tipFile());
-    ASSERT_TRUE(tips.open(QIODevice::WriteOnly | QIODevice::Truncate));
     // Rows: 12 and 25 of 07.10.2026; 5 and 6 of 30.09.2026; 30, 31, 37 of 05.10.1985.
-    QByteArray text = "1,2,3,4,12,25\r\n1,2,3,4,5,6\r\n1,2,3,30,31,37\r\n";
-    for (int r = 4; r <= 14; ++r)
-        text += ",,,,,\r\n";
-    tips.write(text + "1234560\r\n");
-    tips.close();
+    writeTips("1,2,3,4,12,25\r\n1,2,3,4,5,6\r\n1,2,3,30,31,37\r\n", "1234560");
 
     struct Case
     {
@@ -203,13 +203,7 @@ TEST_F(CheckCommandTest, WinningRowsWithRealPayouts)
     QFile::remove(drawFile());
     ASSERT_TRUE(QFile::copy(bundledHistoryPath(test::assetDir()), drawFile()));
     ASSERT_TRUE(*draws::installBundledPayouts(home.path(), test::assetDir() + "/Quoten.csv.bundled"));
-    QFile tips(tipFile());
-    ASSERT_TRUE(tips.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QByteArray text = "1,2,3,10,15,31\r\n1,2,3,4,10,15\r\n1,2,3,4,5,6\r\n";
-    for (int r = 4; r <= 14; ++r)
-        text += ",,,,,\r\n";
-    tips.write(text + "1234568\r\n");
-    tips.close();
+    writeTips("1,2,3,10,15,31\r\n1,2,3,4,10,15\r\n1,2,3,4,5,6\r\n", "1234568");
     {
         SettingsStore settings(home.file("settings.reg"));
         settings.openKey(kLottoKey).writeString("ZWEIPREIS", "0,30");
@@ -225,9 +219,7 @@ TEST_F(CheckCommandTest, WinningRowsWithRealPayouts)
     EXPECT_FALSE(out.contains("Quote  3:"));
 
     // 04.04.2026: the numbers are out, the payouts are not (48 15 18 23 6 28, SZ 2).
-    tips.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    tips.write("6,15,18,1,2,3\r\n" + QByteArray(",,,,,\r\n").repeated(13) + "\r\n");
-    tips.close();
+    writeTips("6,15,18,1,2,3\r\n,,,,,\r\n,,,,,\r\n", "");
     ASSERT_EQ(run({"--tips", tipFile(), "--date", "04.04.2026", "--settings", home.file("settings.reg")}), 0)
         << err;
     lines = out.split(u'\n');
