@@ -236,8 +236,8 @@ TEST_F(MailerFormTest, NoSecretStoreKeepsPasswordForTheSession)
 TEST_F(MailerFormTest, StatusMemoNewestOnTop)
 {
     auto form = makeForm();
-    form->SMTPStatus("Connected.");
-    form->SMTPStatus("Starting TLS.");
+    form->showSmtpStatus("Connected.");
+    form->showSmtpStatus("Starting TLS.");
     EXPECT_EQ(memo(*form, "StatusMemo")->toPlainText(),
               "Status: Starting TLS.\nStatus: Connected.\nStatus...\n");
 }

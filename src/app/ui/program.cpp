@@ -4,9 +4,6 @@
 
 #include "shell/languages.h"
 
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/qt_translations.h"
 #include "core/background_job.h"
 #include "core/home.h"
 #include "core/program_texts.h"
@@ -14,6 +11,9 @@
 #include "exchange/ui/online_handover_actions.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/slip_positioning.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -136,7 +136,7 @@ TForm1& Program::form() const
 void Program::onFirstShown()
 {
     m_context.today = m_options.today();
-    FormShow(m_context);
+    runStartup(m_context);
     if (!m_settingsNotice.isEmpty()) {
         form().setStatusPanel(1, m_settingsNotice);
         // The start-up update reports on the same panel when it ends; the
@@ -160,7 +160,7 @@ void Program::onFirstShown()
 
 void Program::onClosing()
 {
-    FormClose(m_context, form().isNormalState());
+    saveSettingsAtClose(m_context, form().isNormalState());
 }
 
 } // namespace tw::app::ui

@@ -332,7 +332,7 @@ void startWork(StartupContext& ctx)
 
 } // namespace
 
-void FormShow(StartupContext& ctx)
+void runStartup(StartupContext& ctx)
 {
     prepareWindow(ctx);
     readSettings(ctx);
@@ -340,7 +340,7 @@ void FormShow(StartupContext& ctx)
     startWork(ctx);
 }
 
-void FormClose(StartupContext& ctx, bool normalWindowState)
+void saveSettingsAtClose(StartupContext& ctx, bool normalWindowState)
 {
     Key& key = ctx.store->openKey(kLottoKey);
     const SettingHolders holders(ctx, normalWindowState);

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/settings_store.h"
 #include "shell/form_fields.h"
 #include "shell/ui/operations.h"
-#include "core/settings_store.h"
 #include "shell/ui/print_settings_access.h"
 
 #include <QColor>
@@ -46,9 +46,9 @@ struct StartupContext
 // Loads every persisted setting into the controls and fields and runs the
 // start-up sequence of the main window (first show). The values and their
 // order come from the settings table, one reader per group.
-void FormShow(StartupContext& ctx);
+void runStartup(StartupContext& ctx);
 // Writes every setting of the table that the close writes (main window
 // closing) and saves the store.
-void FormClose(StartupContext& ctx, bool normalWindowState);
+void saveSettingsAtClose(StartupContext& ctx, bool normalWindowState);
 
 } // namespace tw::app::ui

@@ -58,7 +58,7 @@ TMailerForm::TMailerForm(const Options& options, QWidget* parent)
     setWindowTitle(QStringLiteral("Vorlanzs Tippwerk Email-Client"));
     setModal(true);
     buildControls();
-    FormCreate();
+    loadMailSettings();
 }
 
 TMailerForm::~TMailerForm()
@@ -95,70 +95,70 @@ QGridLayout* TMailerForm::buildAddressGrid()
         ++cell;
         return edit;
     };
-    ledHost = labelled(QStringLiteral("ledHost"), QStringLiteral("Host (SMTP server)"), {});
-    ledFrom = labelled(QStringLiteral("ledFrom"), QStringLiteral("From-Email"), {});
-    FromName =
+    m_host = labelled(QStringLiteral("ledHost"), QStringLiteral("Host (SMTP server)"), {});
+    m_fromAddress = labelled(QStringLiteral("ledFrom"), QStringLiteral("From-Email"), {});
+    m_fromName =
         labelled(QStringLiteral("FromName"), QStringLiteral("From-Name"), QStringLiteral("Vorlanz Software"));
-    ledTo = labelled(QStringLiteral("ledTo"), QStringLiteral("To-Email"), {});
-    ToName = labelled(QStringLiteral("ToName"), QStringLiteral("To-Name"),
-                      QStringLiteral("Vorlanz Software Service"));
-    ledCC = labelled(QStringLiteral("ledCC"), QStringLiteral("CC  ...  Kopie Empfänger"), {});
-    BCCEmail = labelled(QStringLiteral("BCCEmail"), QStringLiteral("BCC  ...  Blind Kopie"), {});
-    LedUser = labelled(QStringLiteral("LedUser"), QStringLiteral("Username"), {});
-    LEdPass = labelled(QStringLiteral("LEdPass"), QStringLiteral("Password"), {});
-    ledSubject = labelled(QStringLiteral("ledSubject"), QStringLiteral("Betreff"),
-                          QStringLiteral("Bitte vergeben Sie einen Betreff für Ihre Nachricht"));
-    LEdPass->setEchoMode(QLineEdit::Password);
+    m_toAddress = labelled(QStringLiteral("ledTo"), QStringLiteral("To-Email"), {});
+    m_toName = labelled(QStringLiteral("ToName"), QStringLiteral("To-Name"),
+                        QStringLiteral("Vorlanz Software Service"));
+    m_cc = labelled(QStringLiteral("ledCC"), QStringLiteral("CC  ...  Kopie Empfänger"), {});
+    m_bcc = labelled(QStringLiteral("BCCEmail"), QStringLiteral("BCC  ...  Blind Kopie"), {});
+    m_user = labelled(QStringLiteral("LedUser"), QStringLiteral("Username"), {});
+    m_password = labelled(QStringLiteral("LEdPass"), QStringLiteral("Password"), {});
+    m_subject = labelled(QStringLiteral("ledSubject"), QStringLiteral("Betreff"),
+                         QStringLiteral("Bitte vergeben Sie einen Betreff für Ihre Nachricht"));
+    m_password->setEchoMode(QLineEdit::Password);
     auto* mask = new StarMaskStyle;
-    mask->setParent(LEdPass);
-    LEdPass->setStyle(mask);
+    mask->setParent(m_password);
+    m_password->setStyle(mask);
     return grid;
 }
 
 void TMailerForm::buildControls()
 {
     QGridLayout* grid = buildAddressGrid();
-    Bestaetigung = new QCheckBox(QStringLiteral("Empfangsbestätigung"), this);
-    Bestaetigung->setObjectName(QStringLiteral("Bestaetigung"));
-    Bestaetigung->setChecked(true);
+    m_readReceipt = new QCheckBox(QStringLiteral("Empfangsbestätigung"), this);
+    m_readReceipt->setObjectName(QStringLiteral("Bestaetigung"));
+    m_readReceipt->setChecked(true);
 
-    Body = new QPlainTextEdit(this);
-    Body->setObjectName(QStringLiteral("Body"));
-    HTMLBody = new QPlainTextEdit(this);
-    HTMLBody->setObjectName(QStringLiteral("HTMLBody"));
-    MailFormHTMLButton = new QPushButton(QStringLiteral("Text in HTML übernehmen"), this);
-    MailFormHTMLButton->setObjectName(QStringLiteral("MailFormHTMLButton"));
+    m_body = new QPlainTextEdit(this);
+    m_body->setObjectName(QStringLiteral("Body"));
+    m_htmlBody = new QPlainTextEdit(this);
+    m_htmlBody->setObjectName(QStringLiteral("HTMLBody"));
+    m_htmlButton = new QPushButton(QStringLiteral("Text in HTML übernehmen"), this);
+    m_htmlButton->setObjectName(QStringLiteral("MailFormHTMLButton"));
 
     auto* attachmentLabel = new QLabel(
         QStringLiteral("wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen"), this);
     attachmentLabel->setObjectName(QStringLiteral("ledAttachmentLabel"));
-    ledAttachment = new QPlainTextEdit(this);
-    ledAttachment->setObjectName(QStringLiteral("ledAttachment"));
-    ledAttachment->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ledAttachment->setMaximumHeight(70);
-    attachmentLabel->setBuddy(ledAttachment);
-    btnAttachment = new QPushButton(QStringLiteral("..."), this);
-    btnAttachment->setObjectName(QStringLiteral("btnAttachment"));
-    btnSendMail = new QPushButton(QStringLiteral("Send Mail"), this);
-    btnSendMail->setObjectName(QStringLiteral("btnSendMail"));
-    btnSendMail->setDefault(true);
+    m_attachments = new QPlainTextEdit(this);
+    m_attachments->setObjectName(QStringLiteral("ledAttachment"));
+    m_attachments->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_attachments->setMaximumHeight(70);
+    attachmentLabel->setBuddy(m_attachments);
+    m_attachButton = new QPushButton(QStringLiteral("..."), this);
+    m_attachButton->setObjectName(QStringLiteral("btnAttachment"));
+    m_sendButton = new QPushButton(QStringLiteral("Send Mail"), this);
+    m_sendButton->setObjectName(QStringLiteral("btnSendMail"));
+    m_sendButton->setDefault(true);
 
-    StatusMemo = new QPlainTextEdit(this);
-    StatusMemo->setObjectName(QStringLiteral("StatusMemo"));
-    StatusMemo->setReadOnly(true);
+    m_statusMemo = new QPlainTextEdit(this);
+    m_statusMemo->setObjectName(QStringLiteral("StatusMemo"));
+    m_statusMemo->setReadOnly(true);
     showOpeningLines();
 
     auto* texts = new QHBoxLayout;
-    texts->addWidget(Body);
-    texts->addWidget(HTMLBody);
+    texts->addWidget(m_body);
+    texts->addWidget(m_htmlBody);
     auto* attachments = new QHBoxLayout;
-    attachments->addWidget(ledAttachment);
-    attachments->addWidget(btnAttachment, 0, Qt::AlignTop);
+    attachments->addWidget(m_attachments);
+    attachments->addWidget(m_attachButton, 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Bestaetigung);
+    buttons->addWidget(m_readReceipt);
     buttons->addStretch();
-    buttons->addWidget(MailFormHTMLButton);
-    buttons->addWidget(btnSendMail);
+    buttons->addWidget(m_htmlButton);
+    buttons->addWidget(m_sendButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -166,7 +166,7 @@ void TMailerForm::buildControls()
     layout->addLayout(texts, 3);
     layout->addWidget(attachmentLabel);
     layout->addLayout(attachments);
-    layout->addWidget(StatusMemo, 1);
+    layout->addWidget(m_statusMemo, 1);
     // Roomy where the screen allows, never taller than a small screen
     // (1024 x 768 with a panel): the send button must stay reachable.
     QSize size(760, 720);
@@ -174,17 +174,17 @@ void TMailerForm::buildControls()
         size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     resize(size.expandedTo(minimumSizeHint()));
 
-    connect(btnSendMail, &QPushButton::clicked, this, &TMailerForm::sendMail);
-    connect(btnAttachment, &QPushButton::clicked, this, &TMailerForm::addAttachment);
-    connect(MailFormHTMLButton, &QPushButton::clicked, this, &TMailerForm::makeHtmlBody);
+    connect(m_sendButton, &QPushButton::clicked, this, &TMailerForm::sendMail);
+    connect(m_attachButton, &QPushButton::clicked, this, &TMailerForm::addAttachment);
+    connect(m_htmlButton, &QPushButton::clicked, this, &TMailerForm::makeHtmlBody);
 }
 
 QString TMailerForm::vaultKey() const
 {
-    return QStringLiteral("smtp/%1@%2").arg(LedUser->text().trimmed(), ledHost->text().trimmed());
+    return QStringLiteral("smtp/%1@%2").arg(m_user->text().trimmed(), m_host->text().trimmed());
 }
 
-void TMailerForm::FormCreate()
+void TMailerForm::loadMailSettings()
 {
     auto loaded = IniFile::load(m_iniPath);
     if (!loaded) {
@@ -192,11 +192,11 @@ void TMailerForm::FormCreate()
     } else {
         m_ini = std::move(loaded.value());
     }
-    ledHost->setText(m_ini.text(kSmtp, QStringLiteral("Host")));
-    LedUser->setText(m_ini.text(kSmtp, QStringLiteral("User")));
-    ledFrom->setText(m_ini.text(kMail, QStringLiteral("From")));
-    ledTo->setText(m_ini.text(kMail, QStringLiteral("To")));
-    ledCC->setText(m_ini.text(kMail, QStringLiteral("CC")));
+    m_host->setText(m_ini.text(kSmtp, QStringLiteral("Host")));
+    m_user->setText(m_ini.text(kSmtp, QStringLiteral("User")));
+    m_fromAddress->setText(m_ini.text(kMail, QStringLiteral("From")));
+    m_toAddress->setText(m_ini.text(kMail, QStringLiteral("To")));
+    m_cc->setText(m_ini.text(kMail, QStringLiteral("CC")));
     m_caFile = m_ini.text(kSmtp, QStringLiteral("CAFile")).trimmed();
 
     QPointer<TMailerForm> self(this);
@@ -206,7 +206,7 @@ void TMailerForm::FormCreate()
     if (legacy && !legacy->isEmpty()) {
         // An older file kept the password in clear text: move it into the
         // secret store and take it out of the file at once.
-        LEdPass->setText(*legacy);
+        m_password->setText(*legacy);
         const QString password = *legacy;
         m_vault->write(key, password, [self, key, password](bool ok, const QString&) {
             if (!self)
@@ -234,19 +234,19 @@ void TMailerForm::FormCreate()
         if (r.password) {
             self->m_storedKey = key;
             self->m_storedPassword = *r.password;
-            if (self->LEdPass->text().isEmpty())
-                self->LEdPass->setText(*r.password);
+            if (self->m_password->text().isEmpty())
+                self->m_password->setText(*r.password);
         }
     });
 }
 
-void TMailerForm::FormClose()
+void TMailerForm::saveMailSettings()
 {
-    m_ini.setValue(kSmtp, QStringLiteral("Host"), ledHost->text());
-    m_ini.setValue(kSmtp, QStringLiteral("User"), LedUser->text());
-    m_ini.setValue(kMail, QStringLiteral("From"), ledFrom->text());
-    m_ini.setValue(kMail, QStringLiteral("To"), ledTo->text());
-    m_ini.setValue(kMail, QStringLiteral("CC"), ledCC->text());
+    m_ini.setValue(kSmtp, QStringLiteral("Host"), m_host->text());
+    m_ini.setValue(kSmtp, QStringLiteral("User"), m_user->text());
+    m_ini.setValue(kMail, QStringLiteral("From"), m_fromAddress->text());
+    m_ini.setValue(kMail, QStringLiteral("To"), m_toAddress->text());
+    m_ini.setValue(kMail, QStringLiteral("CC"), m_cc->text());
     m_ini.remove(kSmtp, QStringLiteral("Pass"));
     if (const Status saved = m_ini.save(m_iniPath); !saved)
         tw::ui::showError(this, saved.error().message);
@@ -254,7 +254,7 @@ void TMailerForm::FormClose()
     if (!m_vaultAvailable)
         return; // the edit keeps the password for this session
     const QString key = vaultKey();
-    const QString password = LEdPass->text();
+    const QString password = m_password->text();
     if (password.isEmpty()) {
         if (key == m_storedKey && !m_storedPassword.isEmpty()) {
             m_vault->remove(key);
@@ -282,7 +282,7 @@ void TMailerForm::noteNoVault()
 {
     if (m_noVaultNoted)
         return;
-    const bool untouched = StatusMemo->toPlainText() == m_openingShown;
+    const bool untouched = m_statusMemo->toPlainText() == m_openingShown;
     m_noVaultNoted = true;
     if (untouched)
         showOpeningLines();
@@ -293,7 +293,7 @@ void TMailerForm::noteNoVault()
 void TMailerForm::showOpeningLines()
 {
     m_openingShown = openingLines();
-    StatusMemo->setPlainText(m_openingShown);
+    m_statusMemo->setPlainText(m_openingShown);
 }
 
 QString TMailerForm::openingLines() const
@@ -306,7 +306,7 @@ void TMailerForm::retranslate()
 {
     // The memo is a log: what happened stays as it was written, only the
     // window's opening lines follow the language.
-    if (StatusMemo->toPlainText() == m_openingShown)
+    if (m_statusMemo->toPlainText() == m_openingShown)
         showOpeningLines();
 }
 
@@ -314,7 +314,7 @@ void TMailerForm::done(int result)
 {
     if (m_sending)
         return;
-    FormClose();
+    saveMailSettings();
     QDialog::done(result);
 }
 
@@ -329,8 +329,8 @@ void TMailerForm::closeEvent(QCloseEvent* event)
 
 void TMailerForm::fillTipMail(const TipMailText& mail)
 {
-    ledSubject->setText(mail.subject);
-    Body->setPlainText(mail.body);
+    m_subject->setText(mail.subject);
+    m_body->setPlainText(mail.body);
     if (mail.linkLeftOut)
         insertStatusLine(uiText("mail.link_left_out"));
 }
@@ -343,7 +343,7 @@ int TMailerForm::showTipMail(const TipFieldTexts& fields, const QDate& today, co
 
 void TMailerForm::insertStatusLine(const QString& line)
 {
-    QTextCursor cursor(StatusMemo->document());
+    QTextCursor cursor(m_statusMemo->document());
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(line + QLatin1Char('\n'));
 }
@@ -354,25 +354,25 @@ void TMailerForm::reportError(const QString& text)
     tw::ui::showError(this, text, windowTitle());
 }
 
-void TMailerForm::SMTPStatus(const QString& text)
+void TMailerForm::showSmtpStatus(const QString& text)
 {
     insertStatusLine(QStringLiteral("Status: ") + text);
 }
 
-void TMailerForm::SMTPFailedRecipient(const QString& serverText)
+void TMailerForm::warnFailedRecipient(const QString& serverText)
 {
     tw::ui::dialogs().message(this, QMessageBox::Warning, windowTitle(),
                               QStringLiteral("ERROR:") + serverText, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void TMailerForm::SMTPDisconnected()
+void TMailerForm::closeAfterDisconnect()
 {
     close();
 }
 
 void TMailerForm::makeHtmlBody()
 {
-    HTMLBody->setPlainText(htmlFromText(Body->toPlainText()));
+    m_htmlBody->setPlainText(htmlFromText(m_body->toPlainText()));
 }
 
 void TMailerForm::addAttachment()
@@ -381,31 +381,31 @@ void TMailerForm::addAttachment()
         tw::ui::dialogs().openFileName(this, uiText("mail.attachment_title"), {}, uiText("mail.all_files"));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    if (ledAttachment->toPlainText().trimmed().isEmpty())
-        ledAttachment->setPlainText(path);
+    if (m_attachments->toPlainText().trimmed().isEmpty())
+        m_attachments->setPlainText(path);
     else
-        ledAttachment->appendPlainText(path);
+        m_attachments->appendPlainText(path);
 }
 
 void TMailerForm::sendMail()
 {
     if (m_sending)
         return;
-    StatusMemo->clear();
+    m_statusMemo->clear();
 
     MailMessage message;
-    message.from = {FromName->text(), ledFrom->text()};
-    message.to = {ToName->text(), ledTo->text()};
-    message.cc = splitAddressList(ledCC->text());
-    message.bcc = splitAddressList(BCCEmail->text());
-    message.subject = ledSubject->text();
-    message.plainBody = Body->toPlainText();
-    message.htmlBody = HTMLBody->toPlainText();
-    message.attachments = ledAttachment->toPlainText().split(QLatin1Char('\n'));
-    message.readReceipt = Bestaetigung->isChecked();
+    message.from = {m_fromName->text(), m_fromAddress->text()};
+    message.to = {m_toName->text(), m_toAddress->text()};
+    message.cc = splitAddressList(m_cc->text());
+    message.bcc = splitAddressList(m_bcc->text());
+    message.subject = m_subject->text();
+    message.plainBody = m_body->toPlainText();
+    message.htmlBody = m_htmlBody->toPlainText();
+    message.attachments = m_attachments->toPlainText().split(QLatin1Char('\n'));
+    message.readReceipt = m_readReceipt->isChecked();
 
     // Everything that can be checked here is checked before connecting.
-    if (const auto host = parseSmtpHost(ledHost->text()); !host) {
+    if (const auto host = parseSmtpHost(m_host->text()); !host) {
         reportError(host.error().message);
         return;
     }
@@ -416,9 +416,9 @@ void TMailerForm::sendMail()
     }
 
     SmtpSettings settings;
-    settings.host = ledHost->text();
-    settings.user = LedUser->text().trimmed();
-    settings.password = LEdPass->text();
+    settings.host = m_host->text();
+    settings.user = m_user->text().trimmed();
+    settings.password = m_password->text();
     settings.caFile = m_caFile;
 
     // The dialogue runs on a worker so the window keeps painting; its
@@ -427,17 +427,17 @@ void TMailerForm::sendMail()
     SmtpEvents events;
     events.status = [this](const QString& line) {
         QMetaObject::invokeMethod(
-            this, [this, line] { SMTPStatus(line); }, Qt::QueuedConnection);
+            this, [this, line] { showSmtpStatus(line); }, Qt::QueuedConnection);
     };
     events.refused = [this](const QString&, const QString& text) {
         QMetaObject::invokeMethod(
-            this, [this, text] { SMTPFailedRecipient(text); }, Qt::QueuedConnection);
+            this, [this, text] { warnFailedRecipient(text); }, Qt::QueuedConnection);
     };
     events.disconnected = [&disconnected] { disconnected = true; };
 
     Status result;
     m_sending = true;
-    btnSendMail->setEnabled(false);
+    m_sendButton->setEnabled(false);
     QThread* worker = QThread::create([&] { result = SmtpSender(settings, events).send(*built); });
     QEventLoop loop;
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -447,12 +447,12 @@ void TMailerForm::sendMail()
     delete worker;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_sending = false;
-    btnSendMail->setEnabled(true);
+    m_sendButton->setEnabled(true);
 
     if (!result)
         reportError(result.error().message);
     if (disconnected)
-        SMTPDisconnected();
+        closeAfterDisconnect();
 }
 
 } // namespace tw::exchange::ui

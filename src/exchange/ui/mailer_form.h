@@ -52,9 +52,9 @@ public:
     void sendMail();
     void addAttachment();
     void makeHtmlBody();
-    void SMTPStatus(const QString& text);
-    void SMTPFailedRecipient(const QString& serverText);
-    void SMTPDisconnected();
+    void showSmtpStatus(const QString& text);
+    void warnFailedRecipient(const QString& serverText);
+    void closeAfterDisconnect();
 
     bool isSending() const { return m_sending; }
     // A status memo that holds only the window's own opening lines takes
@@ -68,8 +68,8 @@ protected:
 private:
     void buildControls();
     QGridLayout* buildAddressGrid();
-    void FormCreate();
-    void FormClose();
+    void loadMailSettings();
+    void saveMailSettings();
     void insertStatusLine(const QString& line);
     void reportError(const QString& text);
     void noteNoVault();
@@ -90,24 +90,25 @@ private:
     bool m_sending = false;
     bool m_closeAfterSend = false;
 
-    QLineEdit* ledHost = nullptr;
-    QLineEdit* ledFrom = nullptr;
-    QLineEdit* FromName = nullptr;
-    QLineEdit* ledTo = nullptr;
-    QLineEdit* ToName = nullptr;
-    QLineEdit* ledCC = nullptr;
-    QLineEdit* BCCEmail = nullptr;
-    QLineEdit* LedUser = nullptr;
-    QLineEdit* LEdPass = nullptr;
-    QLineEdit* ledSubject = nullptr;
-    QCheckBox* Bestaetigung = nullptr;
-    QPlainTextEdit* Body = nullptr;
-    QPlainTextEdit* HTMLBody = nullptr;
-    QPushButton* MailFormHTMLButton = nullptr;
-    QPlainTextEdit* ledAttachment = nullptr;
-    QPushButton* btnAttachment = nullptr;
-    QPushButton* btnSendMail = nullptr;
-    QPlainTextEdit* StatusMemo = nullptr;
+    // The controls; the constructor gives each its object name.
+    QLineEdit* m_host = nullptr;
+    QLineEdit* m_fromAddress = nullptr;
+    QLineEdit* m_fromName = nullptr;
+    QLineEdit* m_toAddress = nullptr;
+    QLineEdit* m_toName = nullptr;
+    QLineEdit* m_cc = nullptr;
+    QLineEdit* m_bcc = nullptr;
+    QLineEdit* m_user = nullptr;
+    QLineEdit* m_password = nullptr;
+    QLineEdit* m_subject = nullptr;
+    QCheckBox* m_readReceipt = nullptr;
+    QPlainTextEdit* m_body = nullptr;
+    QPlainTextEdit* m_htmlBody = nullptr;
+    QPushButton* m_htmlButton = nullptr;
+    QPlainTextEdit* m_attachments = nullptr;
+    QPushButton* m_attachButton = nullptr;
+    QPushButton* m_sendButton = nullptr;
+    QPlainTextEdit* m_statusMemo = nullptr;
 };
 
 } // namespace tw::exchange::ui

@@ -106,10 +106,10 @@ void TVKSForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        fillScriptChoices();
 }
 
-void TVKSForm::FormShow()
+void TVKSForm::fillScriptChoices()
 {
     const QString remembered = m_script->currentText();
     const QStringList templates = clickScriptTemplates(m_home);
@@ -136,7 +136,7 @@ void TVKSForm::acceptScript()
     accept();
 }
 
-void TVKSForm::FormClose()
+void TVKSForm::zeroEmptyNumbers()
 {
     if (m_zahl1->text().isEmpty())
         m_zahl1->setText(QStringLiteral("0"));
@@ -146,7 +146,7 @@ void TVKSForm::FormClose()
 
 void TVKSForm::done(int result)
 {
-    FormClose();
+    zeroEmptyNumbers();
     QDialog::done(result);
 }
 

@@ -34,11 +34,13 @@ public:
     void setValues(const ClickScriptValues& values);
 
     // Handlers.
-    void FormShow();
+    // On every show: the click scripts of Home/Script to choose from.
+    void fillScriptChoices();
     // BitBtn1 picks a script file, BitBtn2 takes the choice.
     void browseScript();
     void acceptScript();
-    void FormClose();
+    // However the window closes: an empty number field reads "0".
+    void zeroEmptyNumbers();
 
     void done(int result) override;
 

@@ -580,14 +580,14 @@ void TForm1::closeEvent(QCloseEvent* e)
 void TForm1::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    FormResize();
+    scaleToHeight();
     // A new height changes the room for a message's further lines.
     fitStatusMessage();
 }
 
 // The main pages and the two dialogs that the user sees most scale with the
 // window height: Groesse is the height seen last.
-void TForm1::FormResize()
+void TForm1::scaleToHeight()
 {
     const int h = height();
     if (f.Groesse <= 0 || h == f.Groesse)

@@ -153,7 +153,7 @@ private:
     // Handler of every tip field of the grid.
     void normalizeTipField(QLineEdit* field);
     void retranslateOwnTexts();
-    void FormResize();
+    void scaleToHeight();
     void applyScale();
 
     Windows* m_windows = nullptr;

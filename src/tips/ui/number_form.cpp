@@ -379,7 +379,7 @@ void TForm6::showRandomFrame()
     }
 }
 
-void TForm6::FormClose()
+void TForm6::stopRandomChoice()
 {
     m_timer->stop();
     m_zufall->setText(uiText("numberform.random"));
@@ -388,13 +388,13 @@ void TForm6::FormClose()
 
 void TForm6::done(int result)
 {
-    FormClose();
+    stopRandomChoice();
     QDialog::done(result);
 }
 
 void TForm6::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    stopRandomChoice();
     QDialog::closeEvent(event);
 }
 

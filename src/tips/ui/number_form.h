@@ -88,7 +88,7 @@ private:
     QGridLayout* buildNumberGrid();
     QHBoxLayout* buildButtons();
     void writeStatus(int number);
-    void FormClose();
+    void stopRandomChoice();
     void resetBoxes();
     // Ticks a box for the form itself (preselection, random choice): in tip
     // mode weights mean nothing, and a weight change must not untick it.
