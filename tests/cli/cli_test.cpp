@@ -2,6 +2,7 @@
 #include "draws/draw_file.h"
 #include "support/cli_run.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,12 +25,7 @@ CliRun cli(const QStringList& args, const QString& home = {})
     return test::runCli(args, env);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using tw::test::writeFile;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "draws/draw_file.h"
 #include "draws/service_process.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,13 +41,7 @@ CliRun cli(const test::TempHome& home, const QStringList& args)
     return r;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using tw::test::writeFile;
 
 // Settings as the program stores them, in the folder the commands read.
 void writeSettings(const test::TempHome& home, const std::function<void(SettingsStore::Key&)>& fill)

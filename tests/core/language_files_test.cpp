@@ -2,6 +2,7 @@
 #include "shell/language_files.h"
 #include "shell/languages.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,7 @@ using namespace tw::shell;
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using tw::test::writeFile;
 
 } // namespace
 
@@ -162,10 +157,10 @@ TEST(LanguageFiles, ReadsThePresentFilesOfOneLanguage)
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->baseTableFound);
 
-    writeBytes(base, "Form1\nBitBtn4\nTipps &berechnen\n\n1\n");
-    writeBytes(languageFilePath(home, "bezeich.txt.en"), "&Calculate tips\n\n");
-    writeBytes(languageFilePath(home, "Radio3.txt.en"), "how often\r\noverdue\r\n");
-    writeBytes(languageFilePath(home, "meldungen.txt.tr"), "Sayı dağılımı\n");
+    writeFile(base, "Form1\nBitBtn4\nTipps &berechnen\n\n1\n");
+    writeFile(languageFilePath(home, "bezeich.txt.en"), "&Calculate tips\n\n");
+    writeFile(languageFilePath(home, "Radio3.txt.en"), "how often\r\noverdue\r\n");
+    writeFile(languageFilePath(home, "meldungen.txt.tr"), "Sayı dağılımı\n");
 
     auto en = readLanguageFiles(base, "en");
     ASSERT_TRUE(en);

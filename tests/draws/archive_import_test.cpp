@@ -4,6 +4,7 @@
 #include "draws/payout_store.h"
 #include "support/faulty_folder.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,12 +24,7 @@ QByteArray readBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using tw::test::writeFile;
 
 QByteArray officialExport()
 {
@@ -301,7 +297,7 @@ TEST(ArchiveImport, UnusableStoreDoesNotBlockTheDraws)
 {
     {
         Imported t;
-        writeBytes(t.store, QByteArray(4096, 'x'));
+        writeFile(t.store, QByteArray(4096, 'x'));
         auto report = t.import(officialExport());
         ASSERT_TRUE(report.ok()) << report.error().message;
         EXPECT_EQ(report->added, 862);

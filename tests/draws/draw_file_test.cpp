@@ -1,6 +1,7 @@
 #include "draws/draw_csv.h"
 #include "draws/draw_file.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,12 +21,7 @@ static DrawRecord makeDraw(int y, int m, int d, std::array<std::uint8_t, 6> n, i
     return r;
 }
 
-static void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using tw::test::writeFile;
 
 // The byte layout is the file format: offsets must not move.
 TEST(DrawRecord, ExactByteLayout)
@@ -74,7 +70,7 @@ TEST(DrawFile, TornTailIsReportedAndIgnored)
     const QString path = home.file(kDrawFileName);
     QByteArray bytes = serializeDraws({makeDraw(2000, 1, 1, {1, 2, 3, 4, 5, 6})});
     bytes += QByteArray(13, '\x7f');
-    writeBytes(path, bytes);
+    writeFile(path, bytes);
     auto snap = readDrawFile(path);
     ASSERT_TRUE(snap);
     EXPECT_EQ(snap->size(), 1);
@@ -112,7 +108,7 @@ TEST(DrawFile, MigrationFromOldFile)
                                   makeDraw(1992, 1, 4, {21, 22, 23, 24, 25, 26}, 27, 9)};
     for (const auto& r : draws)
         old += encodeRecord(r).left(16);
-    writeBytes(home.file(kOldDrawFileName), old);
+    writeFile(home.file(kOldDrawFileName), old);
 
     auto migrated = migrateOldDrawFile(home.path());
     ASSERT_TRUE(migrated);
@@ -143,7 +139,7 @@ TEST(DrawFile, BundledHistoryOnlyWhenNoDrawFileExists)
     EXPECT_GT(snap->size(), 6000);
 
     test::TempHome withOld;
-    writeBytes(withOld.file(kOldDrawFileName), QByteArray(16, '\0'));
+    writeFile(withOld.file(kOldDrawFileName), QByteArray(16, '\0'));
     auto skipped = installBundledHistory(withOld.path(), bundled);
     ASSERT_TRUE(skipped);
     EXPECT_FALSE(*skipped);

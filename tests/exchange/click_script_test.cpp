@@ -1,5 +1,6 @@
 #include "exchange/click_script.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +26,7 @@ ClickScriptInput sampleInput()
     return in;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using tw::test::writeFile;
 
 } // namespace
 

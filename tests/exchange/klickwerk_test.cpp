@@ -1,6 +1,7 @@
 #include "exchange/click_script_handover.h"
 #include "exchange/klickwerk.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -16,13 +17,11 @@ namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes, bool executable = false)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    if (executable)
+    tw::test::writeFile(path, bytes);
+    if (executable) {
+        QFile f(path);
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
 }
 
 SettingsStore storeWithPath(const QString& folder)
