@@ -15,15 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList parts = text.trimmed().split(QLatin1Char('.'));
     const QDate date = toQDate(*day);
     fuzz::check(parts.size() == 3 && date.day() == parts[0].toInt() && date.month() == parts[1].toInt() &&
-                    (parts[2].size() <= 2 ? date.year() % 100 == parts[2].toInt() && date.year() >= 1950 &&
-                                                date.year() < 2050
-                                          : date.year() == parts[2].toInt()),
+                    (parts[2].size() <= 2
+                         ? date.year() % 100 == parts[2].toInt() && date.year() >= 1950 && date.year() < 2050
+                         : date.year() == parts[2].toInt()),
                 "the day is the one the text names", text + " -> " + formatShortDate(*day));
     // An accepted date is a real day: it shows as a date and reads back as
     // the same day, and the draw-day arithmetic works on it.
     const QString shown = formatShortDate(*day);
     fuzz::check(toQDate(*day).isValid(), "an accepted date is a valid day", text);
-    fuzz::check(parseShortDate(shown) == day, "a shown date reads back as the same day", text + " -> " + shown);
+    fuzz::check(parseShortDate(shown) == day, "a shown date reads back as the same day",
+                text + " -> " + shown);
     (void)formatDrawDate(*day);
     (void)formatCompactDate(*day);
     const DayCount next = nextDrawDay(*day);

@@ -2,8 +2,8 @@
 // table, optionally followed by a line "%%" and a translation table.
 #include "fuzz_support.h"
 
-#include "shell/caption_table.h"
 #include "core/legacy_text.h"
+#include "shell/caption_table.h"
 
 using namespace tw;
 using namespace tw::shell;

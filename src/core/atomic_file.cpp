@@ -14,8 +14,8 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes)
         return Error{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
                          .arg(QDir::toNativeSeparators(path), file.errorString())};
     if (const QString why = writeAndCommit(file, bytes); !why.isEmpty())
-        return Error{QStringLiteral("Fehler beim Schreiben von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), why)};
+        return Error{
+            QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(QDir::toNativeSeparators(path), why)};
     return {};
 }
 

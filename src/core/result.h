@@ -17,8 +17,7 @@ struct Error
 // A caller that drops it has not looked whether the operation failed, so the
 // compiler says so; where a failure truly does not matter, write
 // `(void)call(); // why` beside it.
-template <class T>
-class [[nodiscard]] Result
+template <class T> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_value(std::move(value)) {}

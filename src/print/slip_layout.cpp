@@ -190,8 +190,8 @@ Result<bool> placeCustomKind(const SlipPrintInput& input, const PositioningValue
     g.w = read(2);
     g.f = read(3);
     g.e = read(4);
-    const BoxLabel games[] = {BoxLabel::Spiel77Yes,  BoxLabel::Spiel77No, BoxLabel::Super6Yes,
-                              BoxLabel::Super6No, BoxLabel::GlueckYes,      BoxLabel::GlueckNo};
+    const BoxLabel games[] = {BoxLabel::Spiel77Yes, BoxLabel::Spiel77No, BoxLabel::Super6Yes,
+                              BoxLabel::Super6No,   BoxLabel::GlueckYes, BoxLabel::GlueckNo};
     std::array<BoxOffset, kBoxLabelCount> offsets{};
     for (BoxLabel label : games) {
         const PositioningFields fields = positioningFields(label);

@@ -36,7 +36,10 @@ struct NumberCounts
     long long draws = 0;
     long long crossSums = 0;
     void add(const draws::DrawRecord& record);
-    void add(const std::vector<draws::DrawRecord>& records, int index) { add(records[static_cast<size_t>(index)]); }
+    void add(const std::vector<draws::DrawRecord>& records, int index)
+    {
+        add(records[static_cast<size_t>(index)]);
+    }
 };
 ChartData numberDistributionChart(const NumberCounts& counts, const StatsParams& params);
 
@@ -45,7 +48,10 @@ struct OverdueCounts
     OverdueCounts() { overdue.fill(1); }
     std::array<int, 50> overdue;
     void add(const draws::DrawRecord& record);
-    void add(const std::vector<draws::DrawRecord>& records, int index) { add(records[static_cast<size_t>(index)]); }
+    void add(const std::vector<draws::DrawRecord>& records, int index)
+    {
+        add(records[static_cast<size_t>(index)]);
+    }
 };
 ChartData overdueChart(const OverdueCounts& counts, const StatsParams& params);
 

@@ -8,9 +8,16 @@ using namespace tw;
 // Wrong epoch or weekday arithmetic shifts every stored draw by days.
 TEST(Date, KnownDayCounts)
 {
-    struct Case { int y, m, d; DayCount expected; };
+    struct Case
+    {
+        int y, m, d;
+        DayCount expected;
+    };
     const Case cases[] = {
-        {1899, 12, 30, 0}, {1955, 10, 9, 20371}, {2013, 5, 4, 41398}, {2000, 1, 1, 36526},
+        {1899, 12, 30, 0},
+        {1955, 10, 9, 20371},
+        {2013, 5, 4, 41398},
+        {2000, 1, 1, 36526},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dayCount(c.y, c.m, c.d), c.expected) << c.y << "-" << c.m << "-" << c.d;
@@ -36,13 +43,16 @@ TEST(Date, WeekdaysAndDrawKinds)
 TEST(Date, NextDrawDay)
 {
     const DayCount sat = dayCount(2019, 10, 5);
-    struct Case { DayCount from, to; };
+    struct Case
+    {
+        DayCount from, to;
+    };
     const Case cases[] = {
-        {sat, sat + 4},         // Saturday -> Wednesday
-        {sat + 4, sat + 7},     // Wednesday -> Saturday
-        {sat + 1, sat + 4},     // Sunday -> Wednesday
-        {sat + 2, sat + 2},     // Monday stays
-        {sat + 6, sat + 6},     // Friday stays
+        {sat, sat + 4},     // Saturday -> Wednesday
+        {sat + 4, sat + 7}, // Wednesday -> Saturday
+        {sat + 1, sat + 4}, // Sunday -> Wednesday
+        {sat + 2, sat + 2}, // Monday stays
+        {sat + 6, sat + 6}, // Friday stays
     };
     for (const auto& c : cases)
         EXPECT_EQ(nextDrawDay(c.from), c.to) << formatShortDate(c.from);
@@ -73,7 +83,8 @@ TEST(Date, ParseShortDate)
 // day; a signed two-digit year read as one of this century.
 TEST(Date, ParseShortDateRejectsYearsOutsideFourDigits)
 {
-    for (const char* text : {"04.06.19720", "04.06.19861986", "1.1.2000000000", "1.1.-500", "1.1.-5", "1.1.+5"})
+    for (const char* text :
+         {"04.06.19720", "04.06.19861986", "1.1.2000000000", "1.1.-500", "1.1.-5", "1.1.+5"})
         EXPECT_FALSE(parseShortDate(QString::fromLatin1(text))) << text;
     EXPECT_EQ(parseShortDate("31.12.9999"), dayCount(9999, 12, 31));
     EXPECT_EQ(parseShortDate("1.1.0001"), dayCount(1, 1, 1));

@@ -1,7 +1,6 @@
 // The text files of Windows origin: the code page, the byte-order marks, the
 // line breaks of every format, and every reader fed the same documents in
 // every encoding and with every line break a file may come with.
-#include "shell/language_files.h"
 #include "core/legacy_text.h"
 #include "core/program_texts.h"
 #include "core/settings_store.h"
@@ -11,6 +10,7 @@
 #include "exchange/click_script.h"
 #include "exchange/ini_file.h"
 #include "exchange/tip_file.h"
+#include "shell/language_files.h"
 #include "support/test_support.h"
 #include "tips/value_list.h"
 

@@ -66,7 +66,8 @@ TEST(IniFileTest, MissingAndUnwritable)
 // the next read) are skipped, so what is read is what a rewrite keeps.
 TEST(IniFileTest, LineWithoutKeyIsSkipped)
 {
-    for (const char* text : {"[MAIL]\r\n=x\r\nTo=a\r\n", "[MAIL]\r\n\r=x\nTo=a\n", "[MAIL]\n  \t=x\nTo=a\n"}) {
+    for (const char* text :
+         {"[MAIL]\r\n=x\r\nTo=a\r\n", "[MAIL]\r\n\r=x\nTo=a\n", "[MAIL]\n  \t=x\nTo=a\n"}) {
         const IniFile ini = IniFile::parse(text);
         EXPECT_EQ(ini.serialize(), QByteArray("[MAIL]\r\nTo=a\r\n")) << text;
         EXPECT_EQ(IniFile::parse(ini.serialize()).serialize(), ini.serialize()) << text;

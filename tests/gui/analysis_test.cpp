@@ -1,7 +1,6 @@
 // The historical analyses in the real main window over the bundled history:
 // the reports the core computes, written into Home and opened, the weight
 // list box put back, the questions, the cancel by a second click.
-#include "shell/ui/window_job.h"
 #include "core/background_job.h"
 #include "core/messages.h"
 #include "core/random.h"
@@ -9,6 +8,7 @@
 #include "draws/draw_file.h"
 #include "evaluation/draw_similarity.h"
 #include "program_fixture.h"
+#include "shell/ui/window_job.h"
 #include "tips/historical_analysis.h"
 #include "tips/ui/analysis_actions.h"
 #include "tips/ui/window_parameters.h"

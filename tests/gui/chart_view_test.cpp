@@ -389,5 +389,6 @@ TEST(ChartView, NumbersInTheLanguageAndFontsWithTheWindow)
     view.setFont(larger);
     QCoreApplication::processEvents();
     EXPECT_NEAR(view.valueAxis()->labelsFont().pointSizeF(), before * 1.6, 0.01);
-    EXPECT_GE(view.bottomAxis()->titleFont().pointSizeF(), titleBefore) << "fitted to the width, never smaller";
+    EXPECT_GE(view.bottomAxis()->titleFont().pointSizeF(), titleBefore)
+        << "fitted to the width, never smaller";
 }

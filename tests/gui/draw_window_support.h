@@ -3,9 +3,9 @@
 // Shared by the GUI tests of the draw database: the bundled history in
 // slices, a dialog seam that answers questions, a recording fetch around the
 // real HTTP client, and bounded waits for the update job.
-#include "shell/ui/dialogs.h"
 #include "core/http_client.h"
 #include "draws/draw_file.h"
+#include "shell/ui/dialogs.h"
 #include "support/test_support.h"
 
 #include <QDir>

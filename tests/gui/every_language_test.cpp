@@ -1,10 +1,10 @@
 // A whole running program switched through every language: no window keeps
 // a text of the language shown before, and nothing the program wrote itself
 // stays German when another language is chosen.
-#include "shell/languages.h"
-#include "shell/ui/main_window.h"
 #include "draw_program_fixture.h"
 #include "print/ui/print_settings_dialog.h"
+#include "shell/languages.h"
+#include "shell/ui/main_window.h"
 #include "stats/ui/chart_view.h"
 
 #include <QAbstractAxis>

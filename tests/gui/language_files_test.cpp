@@ -1,14 +1,14 @@
 // The shipped language files in the running windows: the base table is the
 // export of the windows as they are, every language switches captions,
 // hints, radio items and messages, and "Deutsch" brings the design back.
+#include "app/ui/windows.h"
+#include "core/messages.h"
+#include "core/program_texts.h"
 #include "shell/language_files.h"
 #include "shell/languages.h"
 #include "shell/ui/language_switch.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/widgets.h"
-#include "app/ui/windows.h"
-#include "core/messages.h"
-#include "core/program_texts.h"
 #include "support/test_support.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 // into Home, and that PDF, read back as text, is the book the Markdown
 // chapters describe: every chapter, a contents page whose page numbers are
 // right, the screenshots, A4 pages.
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "support/test_support.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // Text from outside (a notice of the number service, a reason phrase, a
 // language file) is shown as it is: markup in it once loaded local images
 // and offered file: links in the message box and the status bar.
+#include "draw_program_fixture.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/widgets.h"
-#include "draw_program_fixture.h"
 
 #include <QApplication>
 #include <QLabel>

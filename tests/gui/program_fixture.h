@@ -3,11 +3,11 @@
 // The whole program as the GUI tests start it: one run on a temporary Home,
 // with a pinned clock and no network, shown and through its start-up
 // sequence before a test looks.
-#include "shell/ui/dialogs.h"
-#include "shell/ui/main_window.h"
 #include "app/ui/program.h"
 #include "app/ui/windows.h"
 #include "core/date.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/main_window.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>

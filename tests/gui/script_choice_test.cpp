@@ -1,6 +1,6 @@
-#include "shell/ui/dialogs.h"
 #include "exchange/ui/click_script_actions.h"
 #include "exchange/ui/script_choice_dialog.h"
+#include "shell/ui/dialogs.h"
 #include "support/test_support.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // its holder again after a restart; a fresh start shows the table's
 // defaults, so readers without the window see what the window shows.
 #include "app/ui/setting_holders.h"
-#include "shell/ui/widgets.h"
 #include "draw_program_fixture.h"
+#include "shell/ui/widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>

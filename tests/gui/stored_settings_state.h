@@ -4,10 +4,7 @@
 // field and core reading a stored value reaches, one line each, so that a
 // file written by an earlier version can be checked to load to the same
 // state.
-#include "shell/ui/main_window.h"
 #include "app/ui/program.h"
-#include "shell/ui/widgets.h"
-#include "shell/ui/windows.h"
 #include "core/service_settings.h"
 #include "exchange/handover_preparation.h"
 #include "exchange/handover_settings.h"
@@ -15,6 +12,9 @@
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/printer_layer.h"
 #include "print/ui/slip_positioning.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui/windows.h"
 #include "tips/parameter_names.h"
 
 #include <QAbstractButton>

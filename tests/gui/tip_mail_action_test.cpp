@@ -1,10 +1,10 @@
 // The e-mail button of the main window: the filled rows and the evaluation
 // link go into the mail window, which opens modally.
-#include "shell/ui/main_window.h"
 #include "app/ui/windows.h"
 #include "core/service_settings.h"
 #include "exchange/ui/mailer_form.h"
 #include "exchange/ui/tip_mail_action.h"
+#include "shell/ui/main_window.h"
 #include "support/test_support.h"
 
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // What a person meets on the screen: questions that can be read whole,
 // windows that carry the program's icon, layouts that leave nothing cut.
-#include "shell/ui/dialogs.h"
-#include "shell/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "core/home.h"
 #include "core/http_client.h"
 #include "core/settings_store.h"
 #include "draw_program_fixture.h"
 #include "print/ui/print_settings_dialog.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/widgets.h"
 
 #include <QAction>
 #include <QApplication>

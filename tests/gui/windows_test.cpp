@@ -1,11 +1,11 @@
 // The program's windows: created in program order, owned by the program,
 // each with the controls that start-up and shutdown read and write.
-#include "shell/ui/main_window.h"
-#include "shell/ui/widgets.h"
 #include "app/ui/windows.h"
 #include "print/ui/print_settings_dialog.h"
 #include "print/ui/printer_layer.h"
 #include "print/ui/slip_positioning.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -54,10 +54,10 @@ TEST(Windows, PositioningWindowHoldsTheCustomSlipGeometry)
 {
     tw::print::ui::TForm8 form;
     const std::pair<int, const char*> defaults[] = {
-        {1, "14"},   {2, "14"},   {3, "3"},    {4, "0"},    {5, "258"},  {6, "162"},
-        {7, "258"},  {8, "204"},  {9, "258"},  {10, "285"}, {11, "325"}, {12, "258"},
+        {1, "14"},   {2, "14"},          {3, "3"},    {4, "0"},    {5, "258"},  {6, "162"},
+        {7, "258"},  {8, "204"},         {9, "258"},  {10, "285"}, {11, "325"}, {12, "258"},
         {13, "216"}, {14, "schein.jpg"}, {15, "545"}, {16, "258"}, {17, "216"}, {18, "285"},
-        {19, "449"}, {20, "325"}, {21, ""},    {22, "258"}, {23, ""},
+        {19, "449"}, {20, "325"},        {21, ""},    {22, "258"}, {23, ""},
     };
     for (const auto& [n, text] : defaults) {
         auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));

@@ -1,8 +1,5 @@
 #include "app/ui/features.h"
 
-#include "shell/ui/language_menu.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/windows.h"
 #include "core/random.h"
 #include "draws/ui/archive_import_actions.h"
 #include "draws/ui/draw_database_actions.h"
@@ -13,6 +10,9 @@
 #include "exchange/ui/tip_mail_action.h"
 #include "popularity/ui/popularity_feature.h"
 #include "print/ui/slip_print_wiring.h"
+#include "shell/ui/language_menu.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/windows.h"
 #include "stats/ui/payout_chart.h"
 #include "stats/ui/statistics_feature.h"
 #include "tips/ui/analysis_actions.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ui/startup.h"
-#include "shell/ui/windows.h"
 #include "core/http_client.h"
 #include "core/settings_store.h"
+#include "shell/ui/windows.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/ui/setting_holders.h"
 
-#include "shell/ui/widgets.h"
 #include "core/date.h"
+#include "shell/ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

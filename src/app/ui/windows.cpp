@@ -1,7 +1,6 @@
 #include "app/ui/windows.h"
 
 #include "app/ui/features.h"
-#include "shell/ui/main_window.h"
 #include "draws/ui/draw_entry_dialog.h"
 #include "exchange/ui/mailer_form.h"
 #include "exchange/ui/script_choice_dialog.h"
@@ -9,6 +8,7 @@
 #include "print/ui/printer_layer.h"
 #include "print/ui/slip_page.h"
 #include "print/ui/slip_positioning.h"
+#include "shell/ui/main_window.h"
 #include "tips/ui/number_form.h"
 
 // The windows are the features' own classes: the shell only names them, so

@@ -1,7 +1,7 @@
 #include "draws/ui/draw_entry_dialog.h"
 
-#include "shell/ui/widgets.h"
 #include "core/date.h"
+#include "shell/ui/widgets.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "exchange/ui/click_script_actions.h"
 
-#include "shell/ui/dialogs.h"
 #include "core/program_texts.h"
 #include "exchange/script_update.h"
 #include "exchange/ui/script_choice_dialog.h"
+#include "shell/ui/dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "shell/ui/control_inventory.h"
 
-#include "shell/tip_grid.h"
 #include "core/startup_settings.h"
+#include "shell/tip_grid.h"
 
 #include <QHash>
 

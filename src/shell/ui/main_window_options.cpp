@@ -1,7 +1,7 @@
 // The "Internet-Optionen" page: proxy, fees and the web links.
+#include "core/program_texts.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_parts.h"
-#include "core/program_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

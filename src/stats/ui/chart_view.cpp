@@ -1,8 +1,8 @@
 #include "stats/ui/chart_view.h"
 
-#include "shell/ui/dialogs.h"
 #include "core/program_texts.h"
 #include "core/save_file.h"
+#include "shell/ui/dialogs.h"
 #include "stats/digit_stats.h"
 
 #include <QBarCategoryAxis>

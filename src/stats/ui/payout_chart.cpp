@@ -1,9 +1,9 @@
 #include "stats/ui/payout_chart.h"
 
-#include "shell/ui/main_window.h"
-#include "shell/ui/widgets.h"
 #include "core/program_texts.h"
 #include "draws/payout_store.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 
 #include <QCursor>
 #include <QDateTime>

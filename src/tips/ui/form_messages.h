@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/main_window.h"
 #include "core/messages.h"
+#include "shell/ui/main_window.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "tips/ui/window_parameters.h"
 
-#include "shell/ui/main_window.h"
-#include "shell/ui/widgets.h"
 #include "core/date.h"
 #include "draws/ui/draw_view.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/widgets.h"
 #include "tips/parameter_names.h"
 
 #include <QAbstractButton>
