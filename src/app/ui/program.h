@@ -10,8 +10,7 @@
 
 namespace tw::shell::ui {
 class TForm1;
-struct Windows;
-} // namespace tw::shell::ui
+}
 
 namespace tw::app::ui {
 

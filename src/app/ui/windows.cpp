@@ -45,6 +45,8 @@ QWidget* Windows::form6Widget() const
 
 namespace tw::app::ui {
 
+using namespace tw::shell::ui;
+
 std::unique_ptr<Windows> createWindows()
 {
     auto windows = std::make_unique<Windows>();
