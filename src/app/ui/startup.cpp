@@ -7,6 +7,7 @@
 #include "draws/draw_file_writer.h"
 #include "draws/payout_store.h"
 #include "print/slip_kind.h"
+#include "print/ui/slip_print.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/widgets.h"
 
@@ -37,11 +38,12 @@ template <class T> T* find(QWidget* root, const QString& name)
     return root ? root->findChild<T*>(name) : nullptr;
 }
 
-QString messageLine(QWidget* form1, int n)
+// The message table as it stands in the main window's hidden memo.
+QStringList messageTable(QWidget* form1)
 {
     if (auto* memo = find<QPlainTextEdit>(form1, QStringLiteral("Memo2")))
-        return messageAt(memo->toPlainText().split(QLatin1Char('\n')), n);
-    return messageAt(defaultMessageTable(), n);
+        return memo->toPlainText().split(QLatin1Char('\n'));
+    return defaultMessageTable();
 }
 
 // A guarded group: a value of the wrong kind ends the group silently; the
@@ -64,13 +66,6 @@ void setCheck(QWidget* root, const QString& name, bool on)
 {
     if (auto* box = find<QAbstractButton>(root, name))
         box->setChecked(on);
-}
-
-QString slipNumberCaption(QWidget* form1, const QString& slipNumber)
-{
-    if (slipNumber.isEmpty())
-        return messageLine(form1, 54);
-    return messageLine(form1, 12) + QStringLiteral(": ") + slipNumber;
 }
 
 // Reads one value into its holder: absent leaves the holder as it is, a
@@ -166,7 +161,7 @@ void switchLanguageAndShowSlipNumber(const Key& key, SettingHolders& holders, St
         ctx.ops->switchLanguage(f.Sprache);
     readEachAlone(key, Group::SlipNumber, holders);
     if (auto* label = find<QLabel>(ctx.form1, QStringLiteral("Losnummer")))
-        label->setText(slipNumberCaption(ctx.form1, f.LosNr));
+        label->setText(print::ui::slipNumberCaption(messageTable(ctx.form1), f.LosNr));
 }
 
 // Step 11: the positioning window, then the printer, its paper and the
