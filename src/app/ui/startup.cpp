@@ -97,21 +97,14 @@ void readEachAlone(const Key& key, Group group, SettingHolders& holders)
         guarded([&] { readInto(key, *s, holders); });
 }
 
-// Steps 1 to 3: formats, the draw display's fonts, the working fields.
+// Steps 1 to 3: formats and the working fields (the draw display's larger
+// fonts the main window gives itself, so that its scaling keeps them).
 void prepareWindow(StartupContext& ctx)
 {
     QWidget* form = ctx.form1;
     FormFields& f = *ctx.fields;
     // German formats for every conversion (decimal comma, dd.mm.yyyy).
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // The draw display labels are a little larger than the window font.
-    for (const char* name : {"Label77", "Label79", "Label13", "Label29", "Label35"}) {
-        if (auto* label = find<QLabel>(form, QString::fromLatin1(name))) {
-            QFont font = label->font();
-            font.setPointSizeF(form->font().pointSizeF() + 2);
-            label->setFont(font);
-        }
-    }
     f.Groesse = form->height();
     f.dfb = ctx.today;
     f.Home = ctx.home;
