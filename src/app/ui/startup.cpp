@@ -330,6 +330,9 @@ void runStartup(StartupContext& ctx)
 
 void saveSettingsAtClose(StartupContext& ctx, bool normalWindowState)
 {
+    // A read-only copy leaves the settings to the copy that owns the Home.
+    if (ctx.readOnly)
+        return;
     Key& key = ctx.store->openKey(kLottoKey);
     const SettingHolders holders(ctx, normalWindowState);
     for (const Setting& s : settings::table())
@@ -337,10 +340,7 @@ void saveSettingsAtClose(StartupContext& ctx, bool normalWindowState)
             if (const QVariant value = holders.current(s); value.isValid())
                 settings::write(key, s, value);
     // A failed save keeps the previous file; the program closes anyway, but
-    // the user hears why this session's settings are lost. A read-only copy
-    // leaves the settings to the copy that owns the Home.
-    if (ctx.readOnly)
-        return;
+    // the user hears why this session's settings are lost.
     if (const Status saved = ctx.store->save(); !saved)
         tw::ui::showError(ctx.form1, saved.error().message);
 }
