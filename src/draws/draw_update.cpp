@@ -279,10 +279,11 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         day = nextUpdateDay(day);
         outcome.pickerDay = day;
         hooks.progress.report(++done, total);
-        if (writer.readyToWrite() && !writer.commit(false)) {
-            writer.commit(true);
+        // A batch that could not be written ends the update: writing the
+        // later days after it would leave a gap that no update fills, as
+        // the next one starts after the newest stored draw.
+        if (writer.readyToWrite() && !writer.commit(false))
             return outcome;
-        }
     }
     return end(UpdateEnd::Completed);
 }
