@@ -117,6 +117,7 @@ private:
         Status status;
         int added = 0;
         DayCount lastDay = 0;
+        std::optional<DayCount> newest;
     };
 
     static Written write(const QString& path, const std::vector<PendingDay>& days)
@@ -125,6 +126,8 @@ private:
         w.lastDay = days.back().day;
         w.status = editDrawFile(path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
             w.added = mergeFetchedDays(records, days);
+            if (!records.empty())
+                w.newest = records.back().day();
             return w.added > 0;
         });
         return w;
@@ -142,6 +145,7 @@ private:
         }
         m_outcome.recordsAdded += w.added;
         m_outcome.workingDate = w.lastDay;
+        m_outcome.lastStoredDraw = w.newest;
         return true;
     }
 
@@ -238,7 +242,9 @@ std::optional<DayCount> firstUpdateDay(const UpdateParams& params, UpdateOutcome
         outcome.message = snapshot.error().message;
         return std::nullopt;
     }
-    return nextUpdateDay(snapshot->empty() ? params.pickerDay : snapshot->records.back().day());
+    if (!snapshot->empty())
+        outcome.lastStoredDraw = snapshot->records.back().day();
+    return nextUpdateDay(outcome.lastStoredDraw.value_or(params.pickerDay));
 }
 
 } // namespace

@@ -120,6 +120,8 @@ TEST(UpdateBatches, AFailureKeepsWhatWasFetched)
     ASSERT_EQ(records.size(), kept + static_cast<size_t>(outcome.recordsAdded));
     EXPECT_GE(outcome.recordsAdded, 140);
     EXPECT_TRUE(std::equal(records.begin(), records.end(), bundled().begin()));
+    // What the window says the draws end on, without reading the file again.
+    EXPECT_EQ(outcome.lastStoredDraw, records.back().day());
 }
 
 // Days another writer stored while the update fetched them are not stored
