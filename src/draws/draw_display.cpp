@@ -97,6 +97,15 @@ StepResult stepPrevious(const DrawSnapshot& snapshot, int position, const DrawKi
     return {p, true};
 }
 
+int acceptedAfter(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter)
+{
+    int n = 0;
+    for (int i = std::max(position + 1, 0); i < snapshot.size(); ++i)
+        if (filter.accepts(snapshot.records[static_cast<size_t>(i)].day()))
+            ++n;
+    return n;
+}
+
 StepResult stepNext(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter)
 {
     if (snapshot.empty())

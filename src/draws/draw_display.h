@@ -104,5 +104,8 @@ StepResult stepPrevious(const DrawSnapshot& snapshot, int position, const DrawKi
 // One step forward, skipping deselected kinds; at the end of the file it
 // turns back to the nearest earlier selected draw (or the first record).
 StepResult stepNext(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter);
+// The records after position whose kind the filter admits: the draws a
+// replay stepping on from there still reaches.
+int acceptedAfter(const DrawSnapshot& snapshot, int position, const DrawKindFilter& filter);
 
 } // namespace tw::draws

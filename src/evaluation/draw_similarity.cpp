@@ -139,16 +139,6 @@ int countNextDraws(const draws::DrawSnapshot& history, int position, const draws
     return first.position;
 }
 
-long long drawsToAnalyse(const draws::DrawSnapshot& history, int position,
-                         const draws::DrawKindFilter& filter)
-{
-    long long total = 1;
-    for (int i = position + 1; i < history.size(); ++i)
-        if (filter.accepts(history.records[i].day()))
-            ++total;
-    return total;
-}
-
 } // namespace
 
 SimilarityResult
@@ -166,7 +156,8 @@ runSimilarityAnalysis(const SimilarityInput& input, const SimilarityQuestion& as
     // Every draw as masks once; each comparison is then a popcount, and the
     // comparisons with the earlier draws run through the mask kernel.
     const MaskedDraws prepared(history);
-    const long long total = drawsToAnalyse(history, position, input.filter);
+    // The picked draw and every later one the stepping shows.
+    const long long total = 1 + draws::acceptedAfter(history, position, input.filter);
     long long done = 0;
     progress.report(0, total);
 

@@ -72,11 +72,7 @@ void addMoney(AnalysisMoney& money, const evaluation::FullCheckResult& checked, 
 // no further draw.
 long long passesToDo(const draws::DrawSnapshot& history, int position, const draws::DrawKindFilter& filter)
 {
-    long long n = 1;
-    for (int i = std::max(position + 1, 0); i < history.size(); ++i)
-        if (filter.accepts(history.records[i].day()))
-            ++n;
-    return n;
+    return 1 + draws::acceptedAfter(history, position, filter);
 }
 
 // One parameter analysis: the passes share the history's preparation, the
