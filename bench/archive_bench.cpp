@@ -7,6 +7,8 @@
 #include "draws/draw_file.h"
 #include "draws/payout_store.h"
 
+#include "bench_history.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,11 +30,7 @@ const QByteArray& officialExport()
 
 const std::vector<draws::DrawRecord>& history()
 {
-    static const std::vector<draws::DrawRecord> records = [] {
-        auto s = draws::readDrawFile(QStringLiteral(TW_ASSET_DIR "/Zahlen08.dat.bundled"));
-        return s.ok() ? s->records : std::vector<draws::DrawRecord>{};
-    }();
-    return records;
+    return bench::bundledHistory().records;
 }
 
 void BM_ArchiveParse(benchmark::State& state)

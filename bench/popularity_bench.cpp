@@ -7,6 +7,8 @@
 #include "popularity/popularity_model.h"
 #include "popularity/popularity_text.h"
 
+#include "bench_history.h"
+
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -22,14 +24,14 @@ const std::vector<popularity::PayoutDraw>& payoutDraws()
         if (!file.open(QIODevice::ReadOnly))
             return std::vector<popularity::PayoutDraw>{};
         const auto archive = draws::parseArchiveExport(file.readAll(), file.fileName());
-        const auto history = draws::readDrawFile(QStringLiteral(TW_ASSET_DIR "/Zahlen08.dat.bundled"));
-        if (!archive || !history)
+        const auto& history = bench::bundledHistory();
+        if (!archive || history.records.empty())
             return std::vector<popularity::PayoutDraw>{};
         std::vector<draws::DrawPayouts> paid;
         for (const auto& d : archive->draws)
             if (d.payouts)
                 paid.push_back(*d.payouts);
-        return popularity::joinPayoutDraws(draws::PayoutTable(std::move(paid)), history->records);
+        return popularity::joinPayoutDraws(draws::PayoutTable(std::move(paid)), history.records);
     }();
     return draws;
 }

@@ -216,10 +216,12 @@ void runOnFreshHome(tw::app::ui::Program::Options& options, const QString& home)
     options.settingsPath = QDir(home).filePath(QStringLiteral("settings.reg"));
     options.fetch = [](const tw::HttpRequest& request) -> tw::Result<tw::HttpResponse> {
         const QUrl url(request.url);
-        return tw::Error{QStringLiteral("Keine Verbindung zu %1: Failed to connect to %2 port %3: "
-                                        "Connection refused")
-                             .arg(request.url, url.host())
-                             .arg(url.port(80))};
+        // The real client's message for a refused connection.
+        return tw::Error{tw::uiText("http.no_connection")
+                             .arg(request.url, QStringLiteral("Failed to connect to %1 port %2: "
+                                                              "Connection refused")
+                                                   .arg(url.host())
+                                                   .arg(url.port(80)))};
     };
 }
 

@@ -136,8 +136,7 @@ int updateDraws(const QStringList& args, const CommandContext& context)
     if (!file)
         return context.fail(file.error().message);
 
-    SettingsStore store(line.isSet(QStringLiteral("settings")) ? line.value(QStringLiteral("settings"))
-                                                               : SettingsStore::defaultPath());
+    SettingsStore store(commandSettingsPath(line));
     if (const Status loaded = store.load(); !loaded)
         return context.fail(loaded.error().message);
     SettingsStore::Key& key = store.openKey(kLottoKey);

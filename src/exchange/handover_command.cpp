@@ -169,25 +169,20 @@ Result<PreparedHandOver> prepareHandOver(const HandOverCommandInput& input, cons
         print::parseSlipDigits(*input.slipNumber, out.digits);
         return out;
     }
-    HandOverSlipRequest request;
-    request.slipNumber = tips.slipNumber.value_or(QString());
-    request.rules = env.rules;
-    request.glueck = input.games.glueck == GameChoice::Yes;
-    // The history is needed only for a new number.
-    const auto start = print::handOverSlipStart(request.slipNumber, env.rules.renewSlipNumber);
+    const auto start =
+        print::handOverSlipStart(tips.slipNumber.value_or(QString()), env.rules.renewSlipNumber);
     if (!start)
         return Error{QStringLiteral("%1: ").arg(input.tips) + start.error().message};
-    draws::DrawSnapshot history;
-    if (start->generate) {
-        auto read = env.history();
-        if (!read)
-            return read.error();
-        history = std::move(*read);
+    if (!start->generate) {
+        out.digits = start->digits;
+        return out;
     }
-    auto digits = handOverSlipNumber(request, history, env.random, env.glueck);
-    if (!digits)
-        return digits.error();
-    out.digits = *digits;
+    // The history is needed only for a new number.
+    const auto history = env.history();
+    if (!history)
+        return history.error();
+    out.digits = newHandOverSlipNumber(env.rules, input.games.glueck == GameChoice::Yes, *history, env.random,
+                                       env.glueck);
     return out;
 }
 

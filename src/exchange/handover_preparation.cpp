@@ -53,24 +53,17 @@ int handOverSuperzahl(int option, bool excludeRecent, int recentDraws, const Sup
     return print::chooseSuperzahl(choice, frequency, outstanding, random);
 }
 
-Result<print::SlipDigits> handOverSlipNumber(const HandOverSlipRequest& request,
-                                             const draws::DrawSnapshot& history,
-                                             const print::RandomSource& random, print::GlueckChecker* checker)
+print::SlipDigits newHandOverSlipNumber(const HandOverRules& rules, bool glueck,
+                                        const draws::DrawSnapshot& history, const print::RandomSource& random,
+                                        print::GlueckChecker* checker)
 {
-    const auto start = print::handOverSlipStart(request.slipNumber, request.rules.renewSlipNumber);
-    if (!start)
-        return start.error();
-    if (!start->generate)
-        return start->digits;
-
-    const HandOverRules& rules = request.rules;
     const stats::StatsParams window = superzahlWindow(rules, history);
     print::SlipNumberRequest generate;
     generate.superzahl = handOverSuperzahl(
         rules.superzahlOption, rules.excludeRecent, rules.recentDraws,
         [&](bool frequency) { return stats::superzahlValues(history, window, frequency); }, random);
     generate.level = rules.slipNumberLevel;
-    generate.glueck = request.glueck;
+    generate.glueck = glueck;
     return print::generateSlipNumber(history, generate, random, checker).digits;
 }
 

@@ -45,19 +45,12 @@ using SuperzahlChart = std::function<std::array<double, 10>(bool frequency)>;
 int handOverSuperzahl(int option, bool excludeRecent, int recentDraws, const SuperzahlChart& chart,
                       const print::RandomSource& random);
 
-// The slip number a hand-over passes on when no digits are given: the
-// window's rules (print::handOverSlipStart), the Superzahl digit by the
-// Superzahl option and a new number at the strictness level when one is
-// to be made.
-struct HandOverSlipRequest
-{
-    QString slipNumber; // the main window's slip number (the tip file's)
-    HandOverRules rules;
-    bool glueck = false; // Glücksspirale played: a new number is checked with the service
-};
-Result<print::SlipDigits> handOverSlipNumber(const HandOverSlipRequest& request,
-                                             const draws::DrawSnapshot& history,
-                                             const print::RandomSource& random,
-                                             print::GlueckChecker* checker);
+// A new slip number for a hand-over (print::handOverSlipStart says when
+// one is made): the Superzahl digit by the Superzahl option, then a number
+// at the strictness level; with Glücksspirale played (`glueck`) it is
+// checked with the service.
+print::SlipDigits newHandOverSlipNumber(const HandOverRules& rules, bool glueck,
+                                        const draws::DrawSnapshot& history, const print::RandomSource& random,
+                                        print::GlueckChecker* checker);
 
 } // namespace tw::exchange

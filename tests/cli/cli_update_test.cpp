@@ -2,6 +2,8 @@
 
 #include "core/settings_table.h"
 #include "draws/draw_file.h"
+#include "support/bundled_draws.h"
+#include "support/cli_run.h"
 
 #include <QDir>
 #include <QProcess>
@@ -16,16 +18,15 @@ using namespace tw;
 TEST(CliUpdate, FetchesFromTheGivenHostAndPrintsTheStatus)
 {
     test::TempHome home;
-    auto bundled =
-        draws::readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
-    ASSERT_TRUE(bundled.ok());
+    const draws::DrawSnapshot& bundled = test::bundledHistory();
+    ASSERT_FALSE(bundled.records.empty());
     std::vector<draws::DrawRecord> local;
-    for (const auto& r : bundled->records)
+    for (const auto& r : bundled.records)
         if (r.day() <= dayCount(2019, 10, 5))
             local.push_back(r);
     const QString service = home.file(QStringLiteral("service.dat"));
     const QString file = home.file(QStringLiteral("Zahlen08.dat"));
-    ASSERT_TRUE(draws::writeDrawFile(service, bundled->records));
+    ASSERT_TRUE(draws::writeDrawFile(service, bundled.records));
     test::ServiceProcess server({QStringLiteral("--draws"), service});
     ASSERT_TRUE(server.running());
 
@@ -42,17 +43,14 @@ TEST(CliUpdate, FetchesFromTheGivenHostAndPrintsTheStatus)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(draws::writeDrawFile(file, local));
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path()); // no user settings
-        p.setProcessEnvironment(env);
-        p.start(QDir(test::binDir()).filePath(QStringLiteral("tippwerk-cli")),
-                {QStringLiteral("update"), QStringLiteral("--file"), file, QStringLiteral("--host"), c.host,
-                 QStringLiteral("--today"), QStringLiteral("13.10.2019")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QStringList lines =
-            QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        EXPECT_EQ(p.exitCode(), c.exitCode);
+        const test::CliRun run =
+            test::runCli({QStringLiteral("update"), QStringLiteral("--file"), file, QStringLiteral("--host"),
+                          c.host, QStringLiteral("--today"), QStringLiteral("13.10.2019")},
+                         env);
+        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(run.exitCode, c.exitCode);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.first(), "Loading");
         EXPECT_EQ(lines.last(), c.lastLine);
@@ -92,14 +90,13 @@ TEST(CliUpdate, StoredProxyPortAsTheWindowShowsIt)
         if (c.port)
             key.writeString(kProxyPortValue, QString::fromLatin1(c.port));
         ASSERT_TRUE(settings.save());
-        QProcess p;
-        p.start(QDir(test::binDir()).filePath(QStringLiteral("tippwerk-cli")),
-                {QStringLiteral("update"), QStringLiteral("--file"), file, QStringLiteral("--settings"),
-                 settings.path(), QStringLiteral("--host"), QStringLiteral("http://127.0.0.1:9/"),
-                 QStringLiteral("--today"), QStringLiteral("13.10.2019")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        const test::CliRun run = test::runCli(
+            {QStringLiteral("update"), QStringLiteral("--file"), file, QStringLiteral("--settings"),
+             settings.path(), QStringLiteral("--host"), QStringLiteral("http://127.0.0.1:9/"),
+             QStringLiteral("--today"), QStringLiteral("13.10.2019")});
+        ASSERT_NE(run.exitCode, -1) << "the update did not end";
+        const QString out = run.out + run.err;
         EXPECT_EQ(out.contains(QStringLiteral("keine gültige Portnummer")), c.refused) << out.toStdString();
-        EXPECT_NE(p.exitCode(), 0);
+        EXPECT_NE(run.exitCode, 0);
     }
 }

@@ -3,11 +3,13 @@
 // same option, out-of-range values refused and every default in --help.
 #include "core/settings_store.h"
 #include "draws/draw_file.h"
+#include "support/bundled_draws.h"
+#include "support/cli_run.h"
+#include "support/pdf_crosses.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -15,23 +17,14 @@ using namespace tw;
 
 namespace {
 
-struct ToolRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
 // The crosses of a printed page with their positions, one a line.
 QString crossesOnPage(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
     QStringList crosses;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (line.contains(QLatin1String(">x</word>")))
-            crosses << line.trimmed();
+    for (const test::PdfCross& c : test::crossesInPdf(pdf))
+        crosses << QString::number(c.x, 'f', 6) + u' ' + QString::number(c.y, 'f', 6);
     return crosses.join(u'\n');
 }
 
@@ -58,23 +51,14 @@ protected:
 
     // Each run has its own settings and program folders: nothing of the
     // user's plays in.
-    ToolRun tool(const QString& program, const QStringList& args) const
+    CliRun tool(const QString& program, const QStringList& args) const
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral("config")));
         env.insert(QStringLiteral("TIPPWERK_HOME"), home.file(QStringLiteral("prog")));
-        p.setProcessEnvironment(env);
-        p.start(QDir(test::binDir()).filePath(program), args);
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            return {};
-        }
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::runProgram(program, args, env, 120000);
     }
-    ToolRun cli(const QStringList& args) const { return tool(QStringLiteral("tippwerk-cli"), args); }
+    CliRun cli(const QStringList& args) const { return tool(QStringLiteral("tippwerk-cli"), args); }
 
     QString draws() const { return home.file(QStringLiteral("z.dat")); }
     QString tipFile() const { return home.file(QStringLiteral("t.hlt")); }
@@ -116,30 +100,30 @@ TEST_F(Grammar, FileIsAcceptedByEveryCommand)
 {
     for (const QStringList& args : everyCommand()) {
         SCOPED_TRACE(args.join(u' ').toStdString());
-        const ToolRun run = cli(args + QStringList{QStringLiteral("--file"), draws()});
-        EXPECT_EQ(run.code, 0) << run.err;
+        const CliRun run = cli(args + QStringList{QStringLiteral("--file"), draws()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
         const QString absent = home.file(args.first() + QStringLiteral("-none.dat"));
-        const ToolRun missing = cli(args + QStringList{QStringLiteral("--file"), absent});
+        const CliRun missing = cli(args + QStringList{QStringLiteral("--file"), absent});
         if (args.first() == QLatin1String("print") || args.first() == QLatin1String("payouts")) {
             // They read no draw file.
-            EXPECT_EQ(missing.code, 0) << missing.err;
+            EXPECT_EQ(missing.exitCode, 0) << missing.err;
             continue;
         }
         if (args.first() == QLatin1String("update") || args.first() == QLatin1String("import-archive")) {
             // These start a missing draw file, as the window's update does.
-            EXPECT_EQ(missing.code, 0) << missing.err;
+            EXPECT_EQ(missing.exitCode, 0) << missing.err;
             EXPECT_TRUE(QFile::exists(absent));
             continue;
         }
         // The hand-over commands read it for the new slip number that the
         // default settings ask for.
-        EXPECT_NE(missing.code, 0);
+        EXPECT_NE(missing.exitCode, 0);
         EXPECT_TRUE(missing.err.contains(absent)) << missing.err;
         EXPECT_FALSE(QFile::exists(absent));
     }
-    const ToolRun import = cli({QStringLiteral("import-csv"), home.file(QStringLiteral("out.csv")),
-                                QStringLiteral("--file"), home.file(QStringLiteral("copy.dat"))});
-    EXPECT_EQ(import.code, 0) << import.err;
+    const CliRun import = cli({QStringLiteral("import-csv"), home.file(QStringLiteral("out.csv")),
+                               QStringLiteral("--file"), home.file(QStringLiteral("copy.dat"))});
+    EXPECT_EQ(import.exitCode, 0) << import.err;
     EXPECT_EQ(QFileInfo(home.file(QStringLiteral("copy.dat"))).size(), QFileInfo(draws()).size());
 }
 
@@ -162,8 +146,8 @@ TEST_F(Grammar, BothDaySpellings)
             args.replace(args.indexOf(QStringLiteral("-")), out);
         QStringList results;
         for (const char* days : {"sami", "sa,mi", "misa", "mi"}) {
-            const ToolRun run = cli(args + QStringList{QStringLiteral("--days"), QString::fromLatin1(days)});
-            ASSERT_EQ(run.code, 0) << days << ": " << run.err;
+            const CliRun run = cli(args + QStringList{QStringLiteral("--days"), QString::fromLatin1(days)});
+            ASSERT_EQ(run.exitCode, 0) << days << ": " << run.err;
             QString result = run.out;
             if (script) {
                 QFile f(out);
@@ -177,16 +161,15 @@ TEST_F(Grammar, BothDaySpellings)
         EXPECT_EQ(results[0], results[1]);
         EXPECT_EQ(results[0], results[2]);
         EXPECT_NE(results[0], results[3]) << "one day is another choice";
-        const ToolRun bad = cli(args + QStringList{QStringLiteral("--days"), QStringLiteral("so")});
-        EXPECT_EQ(bad.code, 2);
+        const CliRun bad = cli(args + QStringList{QStringLiteral("--days"), QStringLiteral("so")});
+        EXPECT_EQ(bad.exitCode, 2);
         EXPECT_TRUE(bad.err.contains(QStringLiteral("--days"))) << bad.err;
     }
-    const ToolRun script =
-        cli({QStringLiteral("fill-script"), QStringLiteral("--tips"), tipFile(), QStringLiteral("--template"),
-             templateFile(), QStringLiteral("--out"), home.file(QStringLiteral("f.vks")),
-             QStringLiteral("--losnr"), QStringLiteral("1234565"), QStringLiteral("--days"),
-             QStringLiteral("sa,mi")});
-    ASSERT_EQ(script.code, 0) << script.err;
+    const CliRun script = cli({QStringLiteral("fill-script"), QStringLiteral("--tips"), tipFile(),
+                               QStringLiteral("--template"), templateFile(), QStringLiteral("--out"),
+                               home.file(QStringLiteral("f.vks")), QStringLiteral("--losnr"),
+                               QStringLiteral("1234565"), QStringLiteral("--days"), QStringLiteral("sa,mi")});
+    ASSERT_EQ(script.exitCode, 0) << script.err;
     QFile f(home.file(QStringLiteral("f.vks")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "1 JA JA JA\r\n");
@@ -234,16 +217,16 @@ TEST_F(Grammar, OutOfRangeValuesAreRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE((c.program + u' ' + c.args.join(u' ')).toStdString());
         QFile::remove(pdf());
-        const ToolRun run = tool(c.program, c.args);
-        EXPECT_EQ(run.code, 2);
+        const CliRun run = tool(c.program, c.args);
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << run.err;
         EXPECT_TRUE(run.out.isEmpty()) << run.out;
         EXPECT_FALSE(QFile::exists(pdf()));
     }
     // The edges themselves are values the spinners hold.
-    const ToolRun edge = cli(print + QStringList{"--oben", "500", "--links", "0"});
-    EXPECT_EQ(edge.code, 0) << edge.err;
-    EXPECT_EQ(cli({"stats", "spiel77", "--position", "8"}).code, 0);
+    const CliRun edge = cli(print + QStringList{"--oben", "500", "--links", "0"});
+    EXPECT_EQ(edge.exitCode, 0) << edge.err;
+    EXPECT_EQ(cli({"stats", "spiel77", "--position", "8"}).exitCode, 0);
 }
 
 // Every command's --help names its options and their defaults.
@@ -287,8 +270,8 @@ TEST_F(Grammar, DefaultsInTheHelp)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.program + u' ' + c.command.join(u' ')).toStdString());
-        const ToolRun run = tool(c.program, c.command + QStringList{QStringLiteral("--help")});
-        EXPECT_EQ(run.code, 0) << run.err;
+        const CliRun run = tool(c.program, c.command + QStringList{QStringLiteral("--help")});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
         // Descriptions are wrapped at the terminal's width.
         const QString help = run.out.simplified();
         for (const QString& text : c.mentions)
@@ -301,12 +284,11 @@ TEST_F(Grammar, DefaultsInTheHelp)
 // "Zahlen.dat" alone is converted instead.
 TEST_F(Grammar, FreshHome)
 {
-    const ToolRun draws = cli({QStringLiteral("draws")});
-    ASSERT_EQ(draws.code, 0) << draws.err;
-    const auto bundled =
-        tw::draws::readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
-    ASSERT_TRUE(bundled);
-    EXPECT_EQ(draws.out.count(u'\n'), bundled->size());
+    const CliRun draws = cli({QStringLiteral("draws")});
+    ASSERT_EQ(draws.exitCode, 0) << draws.err;
+    const tw::draws::DrawSnapshot& bundled = test::bundledHistory();
+    ASSERT_FALSE(bundled.records.empty());
+    EXPECT_EQ(draws.out.count(u'\n'), bundled.size());
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("prog/Zahlen08.dat"))));
 
     test::TempHome other;
@@ -319,14 +301,10 @@ TEST_F(Grammar, FreshHome)
     old.write(reinterpret_cast<const char*>(&day), sizeof day);
     old.write(QByteArray::fromHex("0102030405060708"));
     old.close();
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), other.file(QStringLiteral("config")));
     env.insert(QStringLiteral("TIPPWERK_HOME"), prog);
-    p.setProcessEnvironment(env);
-    p.start(QDir(test::binDir()).filePath(QStringLiteral("tippwerk-cli")), {QStringLiteral("draws")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(
-        QString::fromUtf8(p.readAllStandardOutput()).startsWith(QStringLiteral("05.10.2002 1 2 3 4 5 6")));
+    const CliRun converted = test::runCli({QStringLiteral("draws")}, env);
+    EXPECT_EQ(converted.exitCode, 0) << converted.err;
+    EXPECT_TRUE(converted.out.startsWith(QStringLiteral("05.10.2002 1 2 3 4 5 6")));
 }

@@ -1,12 +1,12 @@
 #include "core/settings_store.h"
 #include "draws/draw_file.h"
 #include "draws/service_process.h"
+#include "support/cli_run.h"
 #include "support/test_support.h"
 #include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <functional>
 
@@ -27,18 +27,11 @@ struct CliRun
 // the user's settings nor a proxy of the environment play in.
 CliRun cli(const test::TempHome& home, const QStringList& args)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral("config")));
     env.insert(QStringLiteral("TIPPWERK_HOME"), home.file(QStringLiteral("prog")));
-    p.setProcessEnvironment(env);
-    p.start(QDir(test::binDir()).filePath(QStringLiteral("tippwerk-cli")), args);
-    p.waitForFinished(60000);
-    CliRun r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const test::CliRun run = test::runCli(args, env);
+    return {run.exitCode, run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), run.err};
 }
 
 using tw::test::writeFile;

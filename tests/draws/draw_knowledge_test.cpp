@@ -1,5 +1,6 @@
 #include "draws/draw_file.h"
 #include "draws/draw_record.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -92,15 +93,15 @@ TEST(DrawKnowledge, SecondDrawOfDateComesFromTheFile)
 // them, so it reads the same whether a reader applies the era rules or not.
 TEST(DrawKnowledge, BundledHistoryIsMarkedAsTheProgramMarks)
 {
-    auto bundled = readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
-    ASSERT_TRUE(bundled.ok());
-    std::vector<DrawRecord> marked = bundled->records;
+    const DrawSnapshot& bundled = test::bundledHistory();
+    ASSERT_FALSE(bundled.records.empty());
+    std::vector<DrawRecord> marked = bundled.records;
     markUnknowns(marked);
-    EXPECT_EQ(marked, bundled->records);
+    EXPECT_EQ(marked, bundled.records);
     int unknownSuperzahlen = 0;
-    for (int i = 0; i < bundled->size(); ++i)
-        if (!knownSuperzahlAt(bundled->records, i) &&
-            superzahlExisted(bundled->records[size_t(i)].day(), isSecondDrawOfDate(bundled->records, i)))
+    for (int i = 0; i < bundled.size(); ++i)
+        if (!knownSuperzahlAt(bundled.records, i) &&
+            superzahlExisted(bundled.records[size_t(i)].day(), isSecondDrawOfDate(bundled.records, i)))
             ++unknownSuperzahlen;
     EXPECT_EQ(unknownSuperzahlen, 39) << "37 Wednesday A draws of 1996-2000, 03.10. and 07.10.2026";
 }

@@ -7,6 +7,7 @@
 #include "draws/draw_maintenance.h"
 #include "draws/draw_rebuild.h"
 #include "draws/draw_update.h"
+#include "support/bundled_draws.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,7 @@ namespace {
 
 std::vector<DrawRecord> bundled()
 {
-    static const std::vector<DrawRecord> records = [] {
-        auto s = readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
-        return s ? s->records : std::vector<DrawRecord>{};
-    }();
-    return records;
+    return test::bundledHistory().records;
 }
 
 std::vector<DrawRecord> slice(DayCount from, DayCount to)

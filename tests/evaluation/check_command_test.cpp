@@ -4,6 +4,7 @@
 #include "core/settings_store.h"
 #include "draws/draw_file.h"
 #include "draws/payout_store.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -118,9 +119,9 @@ TEST_F(CheckCommandTest, RowsAgainstTheDrawOfTheDate)
 // (the era rules read that 0 before 07.12.1991); a drawn Superzahl still does.
 TEST_F(CheckCommandTest, NoFalseSuperzahlWinOnTheBundledHistory)
 {
-    auto bundled = draws::readDrawFile(QDir(test::assetDir()).filePath("Zahlen08.dat.bundled"));
-    ASSERT_TRUE(bundled.ok());
-    std::vector<draws::DrawRecord> older = bundled->records;
+    const draws::DrawSnapshot& bundled = test::bundledHistory();
+    ASSERT_FALSE(bundled.records.empty());
+    std::vector<draws::DrawRecord> older = bundled.records;
     for (auto& r : older)
         for (auto* byte : {&r.zusatzzahl, &r.superzahl})
             if (*byte == draws::kUnknownValue)
@@ -158,7 +159,7 @@ TEST_F(CheckCommandTest, NoFalseSuperzahlWinOnTheBundledHistory)
           " 3:  1  2  3 30 31 37  QS 104  Treffer 3          Gewinn ja    Felder 000111"}},
     };
     for (const bool olderCopy : {false, true}) {
-        ASSERT_TRUE(draws::writeDrawFile(drawFile(), olderCopy ? older : bundled->records).ok());
+        ASSERT_TRUE(draws::writeDrawFile(drawFile(), olderCopy ? older : bundled.records).ok());
         for (const Case& c : cases) {
             if (olderCopy && !c.olderCopyToo)
                 continue;

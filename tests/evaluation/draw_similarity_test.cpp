@@ -190,19 +190,18 @@ TEST(DrawSimilarity, SecondDrawOfADateIsAnalysedToo)
 // analysed, and the display ends on the last draw of the file.
 TEST(DrawSimilarity, ReachesTheLastDrawOfTheBundledHistory)
 {
-    const auto history = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    ASSERT_TRUE(history);
-    ASSERT_GT(history->size(), 6000);
+    const DrawSnapshot& history = test::bundledHistory();
+    ASSERT_GT(history.size(), 6000);
     SimilarityInput in;
-    in.history = &*history;
+    in.history = &history;
     in.picked = kFirstDrawDay;
     in.statisticsStart = kFirstDrawDay;
     in.threshold = 7;
     const SimilarityResult r = runSimilarityAnalysis(in, {});
     EXPECT_FALSE(r.stopped);
-    EXPECT_EQ(r.analysedDraws, history->size() - 1);
-    EXPECT_EQ(r.position, history->size() - 1);
-    EXPECT_EQ(r.shownDay, history->records.back().day());
+    EXPECT_EQ(r.analysedDraws, history.size() - 1);
+    EXPECT_EQ(r.position, history.size() - 1);
+    EXPECT_EQ(r.shownDay, history.records.back().day());
 }
 
 // The comparisons with the earlier draws through the mask kernel, in each
@@ -279,16 +278,15 @@ protected:
 
 TEST_P(SimilarityKernel, CountsAsTheHitTestOnTheBundledHistory)
 {
-    const auto history = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    ASSERT_TRUE(history);
-    expectPlainCounts(*history, dayCount(2018, 1, 1));
+    const DrawSnapshot& history = test::bundledHistory();
+    ASSERT_FALSE(history.records.empty());
+    expectPlainCounts(history, dayCount(2018, 1, 1));
 }
 
 TEST_P(SimilarityKernel, CountsAsTheHitTestOnBrokenRecords)
 {
-    const auto read = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    ASSERT_TRUE(read);
-    DrawSnapshot history = *read;
+    ASSERT_FALSE(test::bundledHistory().records.empty());
+    DrawSnapshot history = test::bundledHistory();
     for (int i = 3; i < history.size(); i += 7) {
         auto& numbers = history.records[static_cast<std::size_t>(i)].numbers;
         if (i % 3 == 0)
@@ -301,9 +299,8 @@ TEST_P(SimilarityKernel, CountsAsTheHitTestOnBrokenRecords)
 
 TEST_P(SimilarityKernel, CountsAsTheHitTestOutOfDateOrder)
 {
-    const auto read = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    ASSERT_TRUE(read);
-    DrawSnapshot history = *read;
+    ASSERT_FALSE(test::bundledHistory().records.empty());
+    DrawSnapshot history = test::bundledHistory();
     std::swap(history.records[100], history.records[3000]);
     expectPlainCounts(history, dayCount(2018, 1, 1));
 }

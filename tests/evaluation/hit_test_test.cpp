@@ -1,6 +1,7 @@
 #include "draws/draw_file.h"
 #include "evaluation/hit_mask.h"
 #include "evaluation/hit_test.h"
+#include "support/bundled_draws.h"
 #include "support/hit_draws.h"
 #include "support/test_support.h"
 
@@ -51,12 +52,11 @@ Oracle oracle(const HitDraw& d, const Tip& tip)
 
 std::vector<HitDraw> bundledDraws()
 {
-    auto snapshot = draws::readDrawFile(QDir(test::assetDir()).filePath("Zahlen08.dat.bundled"));
-    EXPECT_TRUE(snapshot.ok());
+    const draws::DrawSnapshot& history = test::bundledHistory();
+    EXPECT_FALSE(history.records.empty());
     std::vector<HitDraw> out;
-    if (snapshot)
-        for (int i = 0; i < snapshot->size(); ++i)
-            out.push_back(hitDrawAt(snapshot->records, i));
+    for (int i = 0; i < history.size(); ++i)
+        out.push_back(hitDrawAt(history.records, i));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "draws/draw_file.h"
 #include "exchange/handover_preparation.h"
 #include "stats/digit_stats.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -29,13 +30,12 @@ std::uint32_t neverCalled(std::uint32_t)
 // drawn and just drawn.
 TEST(SuperzahlChoice, FollowsOnlyKnownSuperzahlenOfTheBundledHistory)
 {
-    auto history =
-        draws::readDrawFile(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
-    ASSERT_TRUE(history.ok());
+    const draws::DrawSnapshot& history = test::bundledHistory();
+    ASSERT_FALSE(history.records.empty());
     stats::StatsParams window;
     window.start = kFirstDrawDay;
-    window.end = history->records.back().day();
-    const auto chart = [&](bool frequency) { return stats::superzahlValues(*history, window, frequency); };
+    window.end = history.records.back().day();
+    const auto chart = [&](bool frequency) { return stats::superzahlValues(history, window, frequency); };
     EXPECT_EQ(chart(true)[0], 334);
     EXPECT_EQ(chart(false)[9], 1);
     EXPECT_EQ(chart(false)[0], 6);

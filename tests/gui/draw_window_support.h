@@ -6,6 +6,7 @@
 #include "core/http_client.h"
 #include "draws/draw_file.h"
 #include "shell/ui/dialogs.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -19,11 +20,7 @@ namespace tw::test {
 
 inline const std::vector<draws::DrawRecord>& bundledDraws()
 {
-    static const std::vector<draws::DrawRecord> records = [] {
-        auto s = draws::readDrawFile(QDir(assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")));
-        return s ? s->records : std::vector<draws::DrawRecord>{};
-    }();
-    return records;
+    return bundledHistory().records;
 }
 
 inline std::vector<draws::DrawRecord> drawsBetween(DayCount from, DayCount to)

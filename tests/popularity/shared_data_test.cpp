@@ -2,6 +2,7 @@
 #include "draws/draw_file.h"
 #include "popularity/payout_draws.h"
 #include "popularity/popularity_evaluation.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -21,15 +22,14 @@ const std::vector<PayoutDraw>& sharedDraws()
         if (!file.open(QIODevice::ReadOnly))
             return std::vector<PayoutDraw>{};
         const auto archive = tw::draws::parseArchiveExport(file.readAll(), file.fileName());
-        const auto history =
-            tw::draws::readDrawFile(tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-        if (!archive || !history)
+        const auto& history = tw::test::bundledHistory();
+        if (!archive || history.records.empty())
             return std::vector<PayoutDraw>{};
         std::vector<tw::draws::DrawPayouts> paid;
         for (const auto& d : archive->draws)
             if (d.payouts)
                 paid.push_back(*d.payouts);
-        return joinPayoutDraws(tw::draws::PayoutTable(std::move(paid)), history->records);
+        return joinPayoutDraws(tw::draws::PayoutTable(std::move(paid)), history.records);
     }();
     return draws;
 }

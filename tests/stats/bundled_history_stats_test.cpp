@@ -7,6 +7,7 @@
 #include "stats/number_stats.h"
 
 #include "stats_fixture.h"
+#include "support/bundled_draws.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,22 +55,13 @@ const std::vector<SourceRow>& sourceRows()
     return rows;
 }
 
-const draws::DrawSnapshot& bundled()
-{
-    static const draws::DrawSnapshot snapshot = [] {
-        auto s = draws::readDrawFile(QDir(QStringLiteral(TW_ASSET_DIR)).filePath("Zahlen08.dat.bundled"));
-        return s ? *s : draws::DrawSnapshot{};
-    }();
-    return snapshot;
-}
-
 class BundledHistory : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(sourceRows().size(), 6567u);
-        ASSERT_EQ(bundled().size(), 6567);
+        ASSERT_EQ(bundledHistory().size(), 6567);
     }
 };
 
@@ -81,7 +73,7 @@ TEST_F(BundledHistory, SuperzahlFrequencyCountsOnlyDrawnSuperzahlen)
     for (const SourceRow& r : sourceRows())
         if (!r.superzahl.isEmpty() && (r.weekday == u"Sa" || r.weekday == u"Mi"))
             expected[static_cast<size_t>(r.superzahl.toInt())] += 1;
-    const ChartData chart = superzahlFrequency(bundled(), wideParams());
+    const ChartData chart = superzahlFrequency(bundledHistory(), wideParams());
     EXPECT_EQ(ys(chart), expected);
     EXPECT_EQ(chart.y(0), 334) << "not 634: the B draws and the missing ones are no Superzahl 0";
     const auto [lo, hi] = std::minmax_element(chart.points.begin(), chart.points.end(),
@@ -92,7 +84,7 @@ TEST_F(BundledHistory, SuperzahlFrequencyCountsOnlyDrawnSuperzahlen)
     // the era rules still rule out the draws B and those before the
     // Superzahl; only the 39 draws whose Superzahl is missing inside its era
     // cannot be told from a 0.
-    draws::DrawSnapshot older = bundled();
+    draws::DrawSnapshot older = bundledHistory();
     for (auto& r : older.records) {
         for (auto* byte : {&r.zusatzzahl, &r.superzahl})
             if (*byte == draws::kUnknownValue)
@@ -109,7 +101,7 @@ TEST_F(BundledHistory, SuperzahlFrequencyCountsOnlyDrawnSuperzahlen)
 // overdue chart ends at 30.09.2026 (Superzahl 9), then 26.09. (6), 23.09. (3).
 TEST_F(BundledHistory, SuperzahlOverdueEndsAtTheLastKnownSuperzahl)
 {
-    const ChartData chart = superzahlOverdue(bundled(), wideParams());
+    const ChartData chart = superzahlOverdue(bundledHistory(), wideParams());
     EXPECT_EQ(chart.y(9), 1);
     EXPECT_EQ(chart.y(6), 2);
     EXPECT_EQ(chart.y(3), 3);
@@ -129,7 +121,7 @@ TEST_F(BundledHistory, NumberFrequencyCountsOnlyKnownZusatzzahlen)
         }
     }
     EXPECT_EQ(zusatzzahlen, 4318);
-    EXPECT_EQ(ys(numberDistribution(bundled(), wideParams())), expected);
+    EXPECT_EQ(ys(numberDistribution(bundledHistory(), wideParams())), expected);
 }
 
 TEST_F(BundledHistory, DigitChartsCountOnlyKnownNumbers)
@@ -147,7 +139,7 @@ TEST_F(BundledHistory, DigitChartsCountOnlyKnownNumbers)
             expected[static_cast<size_t>(c.digitValue())] += 1;
     }
     EXPECT_EQ(known, 878);
-    const ChartData chart = spiel77Digits(bundled(), p);
+    const ChartData chart = spiel77Digits(bundledHistory(), p);
     EXPECT_EQ(ys(chart), expected);
     EXPECT_TRUE(chart.bottomTitle.value_or(QString()).contains(QStringLiteral("Ziehungen: 878")))
         << chart.bottomTitle.value_or(QString()).toStdString();

@@ -3,6 +3,7 @@
 #include "evaluation/hit_test.h"
 
 #include "stats_fixture.h"
+#include "support/bundled_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -127,13 +128,13 @@ TEST(PairsWith, NextNumberWraps)
 // draw whose six winning numbers hold both.
 TEST(RunCharts, BundledHistoryPairsMatchPlainCount)
 {
-    auto snap = draws::readDrawFile(assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    ASSERT_TRUE(snap) << snap.error().message;
+    const draws::DrawSnapshot& history = bundledHistory();
+    ASSERT_FALSE(history.records.empty());
     StatsParams p = wideParams();
-    const ChartData c = pairRuns(*snap, p);
+    const ChartData c = pairRuns(history, p);
     for (int n = 1; n <= 48; ++n) {
         int expected = 0;
-        for (const auto& r : snap->records) {
+        for (const auto& r : history.records) {
             const bool a = std::count(r.numbers.begin(), r.numbers.end(), n) > 0;
             const bool b = std::count(r.numbers.begin(), r.numbers.end(), n + 1) > 0;
             expected += a && b;
@@ -147,9 +148,8 @@ TEST(RunCharts, BundledHistoryPairsMatchPlainCount)
 // also on records with repeated numbers, zeros and values past 49 and 63.
 TEST(RunCharts, EveryLengthMatchesTheHitTestOfTheRunAsATip)
 {
-    auto snap = draws::readDrawFile(assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    ASSERT_TRUE(snap) << snap.error().message;
-    draws::DrawSnapshot history = *snap;
+    ASSERT_FALSE(bundledHistory().records.empty());
+    draws::DrawSnapshot history = bundledHistory();
     for (std::size_t i = 0; i < history.records.size(); i += 4) {
         auto& numbers = history.records[i].numbers;
         switch (i % 5) {

@@ -8,6 +8,7 @@
 #include "stats/number_stats.h"
 #include "stats/run_stats.h"
 #include "stats_fixture.h"
+#include "support/bundled_draws.h"
 #include "support/damaged_history.h"
 
 #include <gtest/gtest.h>
@@ -69,9 +70,9 @@ void expectSameAsCountingAnew(const DrawSnapshot& history, std::uint32_t seed)
 
 DrawSnapshot bundled()
 {
-    const auto read = draws::readDrawFile(test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    EXPECT_TRUE(read);
-    return read ? *read : DrawSnapshot{};
+    const DrawSnapshot& history = test::bundledHistory();
+    EXPECT_FALSE(history.records.empty());
+    return history;
 }
 
 TEST(RunningStatistics, EqualCountingAnewOnTheBundledHistory)

@@ -17,19 +17,28 @@ struct CliRun
     QString err;
 };
 
-// tippwerk-cli with the arguments in the environment `env`. A run that does
-// not end within `timeoutMs` gives exit code -1.
-inline CliRun runCli(const QStringList& args,
-                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-                     int timeoutMs = 60000)
+// One of the built programs (tippwerk-cli, tippwerk-print, tippwerk-service)
+// with the arguments in the environment `env`. A run that does not end
+// within `timeoutMs` is ended and gives exit code -1.
+inline CliRun runProgram(const QString& program, const QStringList& args,
+                         const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                         int timeoutMs = 60000)
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QDir(binDir()).filePath(QStringLiteral("tippwerk-cli")), args);
+    p.start(QDir(binDir()).filePath(program), args);
     if (!p.waitForFinished(timeoutMs))
         return {};
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+// tippwerk-cli with the arguments in the environment `env`.
+inline CliRun runCli(const QStringList& args,
+                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                     int timeoutMs = 60000)
+{
+    return runProgram(QStringLiteral("tippwerk-cli"), args, env, timeoutMs);
 }
 
 // tippwerk-cli on `home` (TIPPWERK_HOME) with the user settings under

@@ -2,6 +2,7 @@
 
 #include "core/settings_store.h"
 #include "draws/draw_file.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +76,9 @@ TEST(GenerateCommand, EndDateIsTheDrawShown)
 
     // Default settings: fewer than 3 hits with each of the last 10 draws
     // (35 days back from the end) and fewer than 4 with each of the last 100.
-    auto history = tw::draws::readDrawFile(tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    ASSERT_TRUE(history.ok());
-    const tw::DayCount end = history->records.back().day();
+    const tw::draws::DrawSnapshot& history = tw::test::bundledHistory();
+    ASSERT_FALSE(history.records.empty());
+    const tw::DayCount end = history.records.back().day();
     const QStringList lines = pastTheEnd.out.split(QLatin1Char('\n'));
     int rows = 0;
     for (int r = 0; r < 14; ++r) {
@@ -85,7 +86,7 @@ TEST(GenerateCommand, EndDateIsTheDrawShown)
         if (numbers.size() != 6)
             continue;
         ++rows;
-        for (const auto& draw : history->records) {
+        for (const auto& draw : history.records) {
             int hits = 0;
             for (const QString& n : numbers)
                 hits += std::count(draw.numbers.begin(), draw.numbers.end(), n.toInt());

@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "popularity/planted_model.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 #include "tips/fixed_statistics.h"
 #include "tips/masked_past_draws.h"
@@ -21,11 +22,7 @@ using tw::draws::DrawSnapshot;
 
 const DrawSnapshot& history()
 {
-    static const DrawSnapshot snapshot = [] {
-        auto s = tw::draws::readDrawFile(tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-        return s.ok() ? *s : DrawSnapshot{};
-    }();
-    return snapshot;
+    return tw::test::bundledHistory();
 }
 
 // Remembers every write-back with the attempt it happened at.

@@ -1,6 +1,7 @@
 #include "tips/masked_past_draws.h"
 
 #include "core/random.h"
+#include "support/bundled_draws.h"
 #include "support/damaged_history.h"
 #include "support/popcount_variants.h"
 #include "support/test_support.h"
@@ -18,9 +19,9 @@ using tw::draws::DrawSnapshot;
 
 DrawSnapshot bundledHistory()
 {
-    auto snapshot = tw::draws::readDrawFile(tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    EXPECT_TRUE(snapshot.ok()) << snapshot.error().message;
-    return snapshot.ok() ? *snapshot : DrawSnapshot{};
+    const DrawSnapshot& history = tw::test::bundledHistory();
+    EXPECT_FALSE(history.records.empty());
+    return history;
 }
 
 Tip randomTip(RandomSource& r, bool irregular)

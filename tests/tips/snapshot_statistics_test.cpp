@@ -1,6 +1,7 @@
 #include "tips/snapshot_statistics.h"
 
 #include "core/messages.h"
+#include "support/bundled_draws.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,14 @@ TEST(SnapshotStatistics, ReadBack)
 // rules scan, and a default pool built from them stays within its capacity.
 TEST(SnapshotStatistics, FeedsThePoolFromTheBundledHistory)
 {
-    auto history = tw::draws::readDrawFile(tw::test::assetDir() + QStringLiteral("/Zahlen08.dat.bundled"));
-    ASSERT_TRUE(history.ok());
+    const tw::draws::DrawSnapshot& history = tw::test::bundledHistory();
+    ASSERT_FALSE(history.records.empty());
     tw::stats::StatsParams params;
-    params.end = history->records.back().day();
+    params.end = history.records.back().day();
     params.start = params.end - 3650;
     params.messages = tw::defaultMessageTable();
     int shown = 0;
-    SnapshotStatistics s(*history, params, [&](const tw::stats::ChartData&) { ++shown; });
+    SnapshotStatistics s(history, params, [&](const tw::stats::ChartData&) { ++shown; });
     EXPECT_EQ(s.numberDistribution().values.size(), 49u);
     EXPECT_EQ(s.overdueNumbers().values.size(), 49u);
     EXPECT_EQ(s.pairs().values.size(), 48u);

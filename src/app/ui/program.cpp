@@ -19,7 +19,6 @@
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -37,10 +36,7 @@ Program::Options Program::defaultOptions(const QStringList& arguments)
     o.home = resolveHome(exeDir);
     o.settingsPath = SettingsStore::defaultPath();
     o.bundledHistory = firstStartHistory(exeDir, o.home);
-    QString payouts = bundledPayoutsPath(assetDir(exeDir));
-    if (!QFileInfo::exists(payouts))
-        payouts = bundledPayoutsPath(o.home);
-    o.bundledPayouts = payouts;
+    o.bundledPayouts = firstStartPayouts(exeDir, o.home);
     o.arguments = arguments;
     return o;
 }

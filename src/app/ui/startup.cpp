@@ -7,6 +7,7 @@
 #include "draws/draw_file_writer.h"
 #include "draws/payout_store.h"
 #include "print/slip_kind.h"
+#include "print/ui/slip_print.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/widgets.h"
 
@@ -37,11 +38,12 @@ template <class T> T* find(QWidget* root, const QString& name)
     return root ? root->findChild<T*>(name) : nullptr;
 }
 
-QString messageLine(QWidget* form1, int n)
+// The message table as it stands in the main window's hidden memo.
+QStringList messageTable(QWidget* form1)
 {
     if (auto* memo = find<QPlainTextEdit>(form1, QStringLiteral("Memo2")))
-        return messageAt(memo->toPlainText().split(QLatin1Char('\n')), n);
-    return messageAt(defaultMessageTable(), n);
+        return memo->toPlainText().split(QLatin1Char('\n'));
+    return defaultMessageTable();
 }
 
 // A guarded group: a value of the wrong kind ends the group silently; the
@@ -64,13 +66,6 @@ void setCheck(QWidget* root, const QString& name, bool on)
 {
     if (auto* box = find<QAbstractButton>(root, name))
         box->setChecked(on);
-}
-
-QString slipNumberCaption(QWidget* form1, const QString& slipNumber)
-{
-    if (slipNumber.isEmpty())
-        return messageLine(form1, 54);
-    return messageLine(form1, 12) + QStringLiteral(": ") + slipNumber;
 }
 
 // Reads one value into its holder: absent leaves the holder as it is, a
@@ -102,21 +97,14 @@ void readEachAlone(const Key& key, Group group, SettingHolders& holders)
         guarded([&] { readInto(key, *s, holders); });
 }
 
-// Steps 1 to 3: formats, the draw display's fonts, the working fields.
+// Steps 1 to 3: formats and the working fields (the draw display's larger
+// fonts the main window gives itself, so that its scaling keeps them).
 void prepareWindow(StartupContext& ctx)
 {
     QWidget* form = ctx.form1;
     FormFields& f = *ctx.fields;
     // German formats for every conversion (decimal comma, dd.mm.yyyy).
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // The draw display labels are a little larger than the window font.
-    for (const char* name : {"Label77", "Label79", "Label13", "Label29", "Label35"}) {
-        if (auto* label = find<QLabel>(form, QString::fromLatin1(name))) {
-            QFont font = label->font();
-            font.setPointSizeF(form->font().pointSizeF() + 2);
-            label->setFont(font);
-        }
-    }
     f.Groesse = form->height();
     f.dfb = ctx.today;
     f.Home = ctx.home;
@@ -166,7 +154,7 @@ void switchLanguageAndShowSlipNumber(const Key& key, SettingHolders& holders, St
         ctx.ops->switchLanguage(f.Sprache);
     readEachAlone(key, Group::SlipNumber, holders);
     if (auto* label = find<QLabel>(ctx.form1, QStringLiteral("Losnummer")))
-        label->setText(slipNumberCaption(ctx.form1, f.LosNr));
+        label->setText(print::ui::slipNumberCaption(messageTable(ctx.form1), f.LosNr));
 }
 
 // Step 11: the positioning window, then the printer, its paper and the
@@ -342,6 +330,9 @@ void runStartup(StartupContext& ctx)
 
 void saveSettingsAtClose(StartupContext& ctx, bool normalWindowState)
 {
+    // A read-only copy leaves the settings to the copy that owns the Home.
+    if (ctx.readOnly)
+        return;
     Key& key = ctx.store->openKey(kLottoKey);
     const SettingHolders holders(ctx, normalWindowState);
     for (const Setting& s : settings::table())
@@ -349,10 +340,7 @@ void saveSettingsAtClose(StartupContext& ctx, bool normalWindowState)
             if (const QVariant value = holders.current(s); value.isValid())
                 settings::write(key, s, value);
     // A failed save keeps the previous file; the program closes anyway, but
-    // the user hears why this session's settings are lost. A read-only copy
-    // leaves the settings to the copy that owns the Home.
-    if (ctx.readOnly)
-        return;
+    // the user hears why this session's settings are lost.
     if (const Status saved = ctx.store->save(); !saved)
         tw::ui::showError(ctx.form1, saved.error().message);
 }

@@ -260,6 +260,8 @@ QString TForm1::message(int n) const
 void TForm1::retranslateOwnTexts()
 {
     ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))->setPlaceholderText(uiText("options.no_proxy"));
+    ctl<QLineEdit>(QStringLiteral("ArchivAdresseEdit"))
+        ->setPlaceholderText(uiText("archive.address_placeholder"));
     // The product labels keep their captions in every language (tag 8),
     // not the hint a reader needs.
     for (const char* name : {"Label43", "Label44"})

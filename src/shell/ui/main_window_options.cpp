@@ -1,5 +1,4 @@
 // The "Internet-Optionen" page: proxy, fees and the web links.
-#include "core/program_texts.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_parts.h"
 
@@ -62,7 +61,6 @@ QWidget* TForm1::buildInternetOptionen()
     service->addRow(namedLabel(QStringLiteral("LabelServiceStatistik"), QStringLiteral("Statistikseite:")),
                     make<QLineEdit>(QStringLiteral("ServiceHostStatistikEdit")));
     auto* archive = make<QLineEdit>(QStringLiteral("ArchivAdresseEdit"));
-    archive->setPlaceholderText(uiText("archive.address_placeholder"));
     service->addRow(namedLabel(QStringLiteral("LabelArchivAdresse"), QStringLiteral("Archiv-Export:")),
                     archive);
     layout->addWidget(serviceBox);
