@@ -3,6 +3,7 @@
 #include "core/save_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 namespace tw {
@@ -17,6 +18,19 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes)
         return Error{
             QStringLiteral("Fehler beim Schreiben von \"%1\": %2").arg(QDir::toNativeSeparators(path), why)};
     return {};
+}
+
+Result<QByteArray> readFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString())};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Error{QStringLiteral("Fehler beim Lesen von \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString())};
+    return bytes;
 }
 
 } // namespace tw

@@ -13,4 +13,7 @@ namespace tw {
 // as it was. The error names the file.
 Status writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// The whole file; one that cannot be opened or read is an error naming it.
+Result<QByteArray> readFileBytes(const QString& path);
+
 } // namespace tw

@@ -1,8 +1,6 @@
 #include "core/legacy_text.h"
 #include "core/atomic_file.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -134,15 +132,10 @@ QStringList readLegacyLines(QByteArrayView bytes, TextFormat format)
 
 Result<QStringList> readLegacyFile(const QString& path, TextFormat format)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Error{QStringLiteral("Fehler beim Lesen von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    return readLegacyLines(bytes, format);
+    const auto bytes = readFileBytes(path);
+    if (!bytes)
+        return bytes.error();
+    return readLegacyLines(*bytes, format);
 }
 
 QByteArray encodeTextLines(const QStringList& lines, TextEncoding encoding)

@@ -117,6 +117,7 @@ private:
         Status status;
         int added = 0;
         DayCount lastDay = 0;
+        std::optional<DayCount> newest;
     };
 
     static Written write(const QString& path, const std::vector<PendingDay>& days)
@@ -125,6 +126,8 @@ private:
         w.lastDay = days.back().day;
         w.status = editDrawFile(path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
             w.added = mergeFetchedDays(records, days);
+            if (!records.empty())
+                w.newest = records.back().day();
             return w.added > 0;
         });
         return w;
@@ -142,6 +145,7 @@ private:
         }
         m_outcome.recordsAdded += w.added;
         m_outcome.workingDate = w.lastDay;
+        m_outcome.lastStoredDraw = w.newest;
         return true;
     }
 
@@ -238,7 +242,9 @@ std::optional<DayCount> firstUpdateDay(const UpdateParams& params, UpdateOutcome
         outcome.message = snapshot.error().message;
         return std::nullopt;
     }
-    return nextUpdateDay(snapshot->empty() ? params.pickerDay : snapshot->records.back().day());
+    if (!snapshot->empty())
+        outcome.lastStoredDraw = snapshot->records.back().day();
+    return nextUpdateDay(outcome.lastStoredDraw.value_or(params.pickerDay));
 }
 
 } // namespace
@@ -279,10 +285,11 @@ UpdateOutcome runUpdate(const UpdateParams& params, const UpdateHooks& hooks)
         day = nextUpdateDay(day);
         outcome.pickerDay = day;
         hooks.progress.report(++done, total);
-        if (writer.readyToWrite() && !writer.commit(false)) {
-            writer.commit(true);
+        // A batch that could not be written ends the update: writing the
+        // later days after it would leave a gap that no update fills, as
+        // the next one starts after the newest stored draw.
+        if (writer.readyToWrite() && !writer.commit(false))
             return outcome;
-        }
     }
     return end(UpdateEnd::Completed);
 }

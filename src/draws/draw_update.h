@@ -53,6 +53,9 @@ struct UpdateOutcome
     int requests = 0;
     DayCount pickerDay = 0; // where the window's draw date stands afterwards
     DayCount workingDate = 0;
+    // The newest draw in the file as the update last read or wrote it
+    // (nothing for a file without draws).
+    std::optional<DayCount> lastStoredDraw;
 };
 
 // The window's side of the update: the HTTP fetch, the status bar (panel 0

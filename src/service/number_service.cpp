@@ -50,6 +50,7 @@ DrawStore::Answer DrawStore::add(const DrawRecord& sent, DayCount today)
     // while an upload waits for another program's lock on the file.
     std::lock_guard uploading(m_uploadMutex);
     std::optional<draws::DrawField> fault;
+    bool written = false;
     const Status st = draws::editDrawFile(m_path, [&](std::vector<DrawRecord>& records) -> Result<bool> {
         // Stored with the unknown marks, as it reads back where it stands: a
         // draw after another of its date is draw B. A draw stored already is
@@ -67,13 +68,18 @@ DrawStore::Answer DrawStore::add(const DrawRecord& sent, DayCount today)
                                    [](DayCount day, const DrawRecord& r) { return day < r.day(); });
         const bool second = at != records.begin() && std::prev(at)->day() == sent.day();
         records.insert(at, draws::withUnknownsMarked(sent, second));
+        written = true;
         return true;
     });
     if (!st)
         return {500, st.error().message};
     if (fault)
         return {400, uploadRule(*fault)};
-    // Read again at the next request, whatever the clock of the file says.
+    // A draw the file had already left it as it was: nothing to read anew
+    // (sending the whole history again asks this of every draw).
+    if (!written)
+        return {};
+    // Read again now, whatever the clock of the file says.
     std::lock_guard lock(m_mutex);
     m_size = -1;
     m_modified = {};

@@ -6,9 +6,11 @@
 #include "draws/service_answer.h"
 #include "support/bundled_draws.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,8 @@ TEST(UpdateBatches, AFailureKeepsWhatWasFetched)
     ASSERT_EQ(records.size(), kept + static_cast<size_t>(outcome.recordsAdded));
     EXPECT_GE(outcome.recordsAdded, 140);
     EXPECT_TRUE(std::equal(records.begin(), records.end(), bundled().begin()));
+    // What the window says the draws end on, without reading the file again.
+    EXPECT_EQ(outcome.lastStoredDraw, records.back().day());
 }
 
 // Days another writer stored while the update fetched them are not stored
@@ -155,4 +159,52 @@ TEST(UpdateBatches, DaysStoredMeanwhileAreNotDoubled)
     EXPECT_EQ(broughtByOthers, 30);
     EXPECT_EQ(outcome.recordsAdded, 120 - broughtByOthers);
     EXPECT_EQ(readDrawFile(file)->records, bundled());
+}
+
+// A batch that cannot be written ends the update there: the days fetched
+// after it are not written on their own, which would leave a gap behind
+// the newest stored draw that no later update fills.
+TEST(UpdateBatches, AFailedWriteStopsBeforeTheLaterDays)
+{
+    test::TempHome home;
+    const QString file = home.file(kDrawFileName);
+    const QString away = home.file(QStringLiteral("kept.dat"));
+    // Left by a killed writer: the next writer removes it under the lock,
+    // which tells this test that the write was tried.
+    const QString stale = file + QStringLiteral(".abc123");
+    const size_t kept = bundled().size() - 250;
+    const std::vector<DrawRecord> local(bundled().begin(), bundled().begin() + static_cast<long>(kept));
+    ASSERT_TRUE(writeDrawFile(file, local));
+    HistoryFetch history;
+    bool blocked = false;
+    history.before = [&](int request) {
+        if (request == 1) {
+            // A directory where the draw file was: the first batch cannot be read in.
+            ASSERT_TRUE(QFile::rename(file, away));
+            ASSERT_TRUE(QDir().mkdir(file));
+            test::writeFile(stale, QByteArray("x"));
+            blocked = true;
+            return;
+        }
+        if (!blocked)
+            return;
+        // By the 150th day a batch is under way (one goes after 100 draws).
+        if (request == 150)
+            for (int waited = 0; QFileInfo::exists(stale) && waited < 60000; waited += 10)
+                QThread::msleep(10);
+        if (request >= 150 || !QFileInfo::exists(stale)) {
+            ASSERT_FALSE(QFileInfo::exists(stale)) << "no batch was written";
+            ASSERT_TRUE(QDir().rmdir(file));
+            ASSERT_TRUE(QFile::rename(away, file));
+            blocked = false;
+        }
+    };
+    UpdateParams params;
+    params.drawFile = file;
+    params.today = bundled().back().day();
+    const auto outcome = runUpdate(params, {history.fetch(), {}, {}});
+    EXPECT_EQ(outcome.end, UpdateEnd::FileError);
+    EXPECT_EQ(outcome.recordsAdded, 0);
+    EXPECT_LT(history.requests, 250) << "the update went on after the failed write";
+    EXPECT_EQ(readDrawFile(file)->records, local);
 }

@@ -60,12 +60,7 @@ protected:
         tw::ui::setDialogs(&fileDialogs);
     }
 
-    void waitForTheImport()
-    {
-        auto* database = form().findChild<draws::ui::DrawDatabaseActions*>();
-        ASSERT_TRUE(QTest::qWaitFor([database] { return !database->job().running(); }, 20000));
-        QCoreApplication::processEvents();
-    }
+    void waitForTheImport() { ASSERT_TRUE(program->waitForBackgroundWork(20000)); }
 
     int drawsInFile() const { return int(QFileInfo(drawFile()).size() / draws::DrawRecord::kSize); }
 

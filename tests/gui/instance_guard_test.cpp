@@ -64,7 +64,6 @@ TEST_F(ReadOnlyCopy, WritesNeitherTheDrawFileNorTheSettings)
     const QByteArray before = draws.readAll();
     draws.close();
 
-    tw::ui::setDialogs(&dialogs);
     auto o = tw::test::programOptions(home, tw::dayCount(2026, 12, 24), tw::test::Bundled::Nothing);
     int requests = 0;
     o.fetch = [&requests](const tw::HttpRequest&) -> tw::Result<tw::HttpResponse> {
@@ -72,8 +71,7 @@ TEST_F(ReadOnlyCopy, WritesNeitherTheDrawFileNorTheSettings)
         return tw::Error{"offline"};
     };
     o.readOnly = true;
-    program = std::make_unique<tw::app::ui::Program>(std::move(o));
-    ASSERT_TRUE(tw::test::startUp(*program));
+    startProgram(&dialogs, std::move(o));
     EXPECT_EQ(requests, 0) << "no update at start";
     for (const char* name : {"BitBtn1", "SpeedButton10", "BitBtn8", "BitBtn6"}) {
         SCOPED_TRACE(name);

@@ -230,10 +230,8 @@ TEST_F(Polish, NoServiceSaysWhatToDo)
     }
 
     form().findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
-    auto* update = form().findChild<tw::draws::ui::DrawDatabaseActions*>();
     click("BitBtn1");
-    ASSERT_TRUE(QTest::qWaitFor([update] { return !update->job().running(); }, 10000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(program->waitForBackgroundWork(10000));
     EXPECT_TRUE(panel->text().startsWith(
         QStringLiteral("Number service not reachable, the draws end on 05.06.2013.")))
         << panel->text();

@@ -187,11 +187,7 @@ void DrawDatabaseActions::finishUpdate(const UpdateOutcome& outcome)
     // No service at all is the usual case on a fresh install (the stand-in
     // is not running): a library's error text would be a dead end.
     if (outcome.end == UpdateEnd::RequestFailed && outcome.noAnswer) {
-        const auto stored = readDrawFile(m_form.f.drawFilePath());
-        std::optional<DayCount> last;
-        if (stored && !stored->empty())
-            last = stored->records.back().day();
-        const QString text = noServiceText(last);
+        const QString text = noServiceText(outcome.lastStoredDraw);
         // A narrow window may still cut the text off: the tool tip has it whole.
         m_form.showStatusMessage(text, text + QStringLiteral("\n\n") + technicalReasonText(outcome.message));
     }
