@@ -71,11 +71,15 @@ Status appendDraws(const QString& path, const std::vector<DrawRecord>& records)
 static Status createWhenMissing(const QString& path, const std::function<Result<QByteArray>()>& content,
                                 bool* created = nullptr)
 {
+    if (created)
+        *created = false;
+    // A file that is there stays there (writers replace it whole, by
+    // rename): only its creation needs the writers' lock.
+    if (QFileInfo::exists(path))
+        return {};
     DrawFileLock lock(path);
     if (auto st = lock.acquire(); !st)
         return st;
-    if (created)
-        *created = false;
     if (QFileInfo::exists(path))
         return {};
     auto bytes = content();

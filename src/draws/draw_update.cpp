@@ -66,10 +66,10 @@ int mergeFetchedDays(std::vector<DrawRecord>& records, const std::vector<Pending
 // Writes the fetched days in batches: a catch-up of hundreds of days would
 // otherwise rewrite the whole file once per day. A batch goes in after a
 // second or 100 draws, and whatever ends the update writes what was fetched
-// before it. A batch is written while the next one is fetched, so its write
-// (and the sync to disk) adds next to nothing to the update's time. One write
-// at a time: while one is under way the next batch grows, and goes in as soon
-// as the disk is done with the one before.
+// before it, unless that is a batch that could not be written. A batch is written while the next one is
+// fetched, so its write (and the sync to disk) adds next to nothing to the update's time. One write at a
+// time: while one is under way the next batch grows, and goes in as soon as the disk is done with the one
+// before.
 class BatchWriter
 {
 public:

@@ -7,6 +7,7 @@
 #include "support/cli_run.h"
 #include "support/pdf_crosses.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,17 +37,12 @@ protected:
         QDir().mkpath(home.file(QStringLiteral("prog")));
         ASSERT_TRUE(
             QFile::copy(QDir(test::assetDir()).filePath(QStringLiteral("Zahlen08.dat.bundled")), draws()));
-        QFile tips(tipFile());
-        ASSERT_TRUE(tips.open(QIODevice::WriteOnly));
         QByteArray text;
         for (int r = 1; r <= 14; ++r)
             text += r <= 3 ? QByteArray::number(r) + ",20,21,22,23," + QByteArray::number(30 + r) + "\r\n"
                            : QByteArray(",,,,,\r\n");
-        tips.write(text + "1234565\r\n");
-        tips.close();
-        QFile script(templateFile());
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("[Z1_1] [SA] [MI] [MISA]\r\n");
+        test::writeFile(tipFile(), text + "1234565\r\n");
+        test::writeFile(templateFile(), "[Z1_1] [SA] [MI] [MISA]\r\n");
     }
 
     // Each run has its own settings and program folders: nothing of the
@@ -293,14 +289,11 @@ TEST_F(Grammar, FreshHome)
 
     test::TempHome other;
     const QString prog = other.file(QStringLiteral("prog"));
-    QDir().mkpath(prog);
-    QFile old(QDir(prog).filePath(QStringLiteral("Zahlen.dat")));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     // One old 16-byte record: 05.10.2002, 1..6, Zusatzzahl 7, Superzahl 8.
     const double day = dayCount(2002, 10, 5);
-    old.write(reinterpret_cast<const char*>(&day), sizeof day);
-    old.write(QByteArray::fromHex("0102030405060708"));
-    old.close();
+    test::writeFile(QDir(prog).filePath(QStringLiteral("Zahlen.dat")),
+                    QByteArray(reinterpret_cast<const char*>(&day), sizeof day) +
+                        QByteArray::fromHex("0102030405060708"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), other.file(QStringLiteral("config")));
     env.insert(QStringLiteral("TIPPWERK_HOME"), prog);

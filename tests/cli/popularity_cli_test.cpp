@@ -1,4 +1,5 @@
 #include "support/cli_run.h"
+#include "support/write_file.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -20,10 +21,10 @@ CliRun cli(const QStringList& args, const test::TempHome& home)
 
 void writeTips(const QString& path, const QStringList& rows)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray bytes;
     for (const QString& row : rows)
-        f.write(row.toUtf8() + "\r\n");
+        bytes += row.toUtf8() + "\r\n";
+    test::writeFile(path, bytes);
 }
 
 double germanNumber(const QString& text)

@@ -1,6 +1,7 @@
 #include "core/home.h"
 #include "core/settings_store.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -93,11 +94,7 @@ TEST(Home, SeededCopiesAreWholeAndLeaveNothingBehind)
     QByteArray big(300 * 1024, '\0');
     for (int i = 0; i < big.size(); ++i)
         big[i] = static_cast<char>(i * 7);
-    {
-        QFile f(assets.file("Tippwerk.pdf"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(big);
-    }
+    test::writeFile(assets.file("Tippwerk.pdf"), big);
     touch(assets.file("land/meldungen.txt.de"));
     QFile::setPermissions(assets.file("land/meldungen.txt.de"), QFileDevice::ReadOwner);
     touch(home.file("Tippwerk.pdf.tw-seeding")); // what a crash would leave

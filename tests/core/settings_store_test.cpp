@@ -1,6 +1,7 @@
 #include "core/settings_store.h"
 #include "support/faulty_folder.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QFile>
 
@@ -119,11 +120,9 @@ TEST(SettingsStore, ReadsRegistryExportsInTheirEncodings)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempHome home;
-        QFile file(home.file("settings.reg"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
-        SettingsStore store(file.fileName());
+        const QString path = home.file("settings.reg");
+        test::writeFile(path, c.bytes);
+        SettingsStore store(path);
         ASSERT_TRUE(store.load());
         EXPECT_FALSE(store.unreadable());
         auto& key = store.openKey(kLottoKey);
@@ -154,10 +153,7 @@ TEST(SettingsStore, UnreadableFileIsKeptAsideBeforeANewOneIsWritten)
     QStringList kept;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
+        test::writeFile(path, c.bytes);
         SettingsStore store(path);
         ASSERT_TRUE(store.load());
         EXPECT_TRUE(store.unreadable());
@@ -182,10 +178,7 @@ TEST(SettingsStore, UnreadableFileIsKeptAsideBeforeANewOneIsWritten)
 
     // Empty files and files of only blank lines are empty settings.
     for (const QByteArray& empty : {QByteArray(), QByteArray("\r\n\r\n")}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(empty);
-        file.close();
+        test::writeFile(path, empty);
         SettingsStore store(path);
         ASSERT_TRUE(store.load());
         EXPECT_FALSE(store.unreadable());

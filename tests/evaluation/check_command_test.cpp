@@ -6,6 +6,7 @@
 #include "draws/payout_store.h"
 #include "support/bundled_draws.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,12 +46,10 @@ protected:
     // slip number.
     void writeTips(const QByteArray& firstRows, const QByteArray& slipNumber) const
     {
-        QFile tips(tipFile());
-        ASSERT_TRUE(tips.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QByteArray text = firstRows;
         for (int r = 4; r <= 14; ++r)
             text += ",,,,,\r\n";
-        tips.write(text + slipNumber + "\r\n");
+        test::writeFile(tipFile(), text + slipNumber + "\r\n");
     }
 
     QString drawFile() const { return home.file("Zahlen08.dat"); }

@@ -3,6 +3,7 @@
 
 #include "support/smtp_test_server.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -178,14 +179,12 @@ TEST(SmtpEightBitTest, DeclaredWhenOfferedQuotedPrintableOtherwise)
 {
     tw::test::TempHome home;
     const QByteArray pdf("%PDF-1.4\n\x00\xff\x80 binary", 18);
-    QFile file(home.file(QStringLiteral("schein.pdf")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pdf);
-    file.close();
+    const QString attachment = home.file(QStringLiteral("schein.pdf"));
+    tw::test::writeFile(attachment, pdf);
     MailMessage m = baseMessage();
     m.plainBody = QStringLiteral("3,7,12,25,33,49\n.\n..Punkte\nGrüße aus Köln");
     m.htmlBody = QStringLiteral("<html><body>plain ASCII</body></html>");
-    m.attachments = {file.fileName()};
+    m.attachments = {attachment};
     const struct
     {
         const char* name;

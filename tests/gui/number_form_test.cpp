@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "shell/ui/dialogs.h"
 #include "support/test_support.h"
+#include "support/write_file.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -164,15 +165,13 @@ TEST_F(NumberForm, ListsShowExactlyWhatTheyHold)
     EXPECT_FALSE(form.lowerWeight);
 
     // A loaded value list, after another right click.
-    QFile file(home.file(QStringLiteral("w.hlw")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString valueList = home.file(QStringLiteral("w.hlw"));
     QByteArray bytes;
     for (int n = 1; n <= 49; ++n)
         bytes += (n % 3 == 0 ? QByteArray() : QByteArray::number(n % 5)) + "\r\n";
-    file.write(bytes);
-    file.close();
+    tw::test::writeFile(valueList, bytes);
     click(1, Qt::RightButton);
-    dialogs.openPath = file.fileName();
+    dialogs.openPath = valueList;
     form.loadWeightList();
     for (int n = 1; n <= 49; ++n) {
         EXPECT_EQ(form.checkBox(n)->isChecked(), n % 3 != 0) << n;

@@ -9,6 +9,7 @@
 #include "program_fixture.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/widgets.h"
+#include "support/write_file.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -149,15 +150,12 @@ TEST_F(Startup, RegistryExportInUtf16IsRead)
                                         "\"Losnummer\"=\"7654321\"\r\n"
                                         "\"UpDown8\"=dword:00000005\r\n"
                                         "\"Edit1\"=\"17\"\r\n");
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    QFile file(settingsPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xff\xfe");
+    QByteArray utf16("\xff\xfe");
     for (QChar c : text) {
-        const char bytes[2] = {char(c.unicode() & 0xff), char(c.unicode() >> 8)};
-        file.write(bytes, 2);
+        utf16 += char(c.unicode() & 0xff);
+        utf16 += char(c.unicode() >> 8);
     }
-    file.close();
+    test::writeFile(settingsPath(), utf16);
     {
         auto program = start();
         TForm1& f = program->form();
@@ -176,11 +174,7 @@ TEST_F(Startup, RegistryExportInUtf16IsRead)
 TEST_F(Startup, UnreadableSettingsAreKeptAsideAndNamed)
 {
     const QByteArray garbage("\x89PNG\r\n\x1a\n not settings \x01\x02", 24);
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    QFile file(settingsPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(garbage);
-    file.close();
+    test::writeFile(settingsPath(), garbage);
     {
         auto program = start();
         TForm1& f = program->form();
