@@ -1,7 +1,6 @@
 #include "evaluation/quadruple_index.h"
 
 #include <array>
-#include <bit>
 
 namespace tw::evaluation {
 
@@ -25,19 +24,6 @@ constexpr std::array<std::array<std::uint32_t, kNumbers + 1>, 5> kBinomial = [] 
 
 constexpr std::uint32_t kQuadruples = kBinomial[4][kNumbers]; // 211,876
 
-template <class F> void forEachQuadruple(std::uint64_t mask, F f)
-{
-    int numbers[64];
-    int k = 0;
-    for (std::uint64_t bits = mask; bits != 0; bits &= bits - 1)
-        numbers[k++] = std::countr_zero(bits);
-    for (int a = 0; a < k; ++a)
-        for (int b = a + 1; b < k; ++b)
-            for (int c = b + 1; c < k; ++c)
-                for (int d = c + 1; d < k; ++d)
-                    f(QuadrupleIndex::rank(numbers[a], numbers[b], numbers[c], numbers[d]));
-}
-
 } // namespace
 
 std::uint32_t QuadrupleIndex::rank(int a, int b, int c, int d)
@@ -47,23 +33,23 @@ std::uint32_t QuadrupleIndex::rank(int a, int b, int c, int d)
            kBinomial[3][static_cast<std::size_t>(c - 1)] + kBinomial[4][static_cast<std::size_t>(d - 1)];
 }
 
-int QuadrupleIndex::countTrailingZeros(std::uint64_t bits)
-{
-    return std::countr_zero(bits);
-}
-
 QuadrupleIndex::QuadrupleIndex(const std::vector<std::uint64_t>& masks)
 {
     m_offsets.assign(kQuadruples + 1, 0);
     for (const std::uint64_t mask : masks)
-        forEachQuadruple(mask, [this](std::uint32_t key) { ++m_offsets[key + 1]; });
+        forEachQuadruple(mask, [this](std::uint32_t key) {
+            ++m_offsets[key + 1];
+            return false;
+        });
     for (std::uint32_t key = 0; key < kQuadruples; ++key)
         m_offsets[key + 1] += m_offsets[key];
     m_sets.resize(m_offsets[kQuadruples]);
     std::vector<std::uint32_t> next(m_offsets.begin(), m_offsets.end() - 1);
     for (std::size_t i = 0; i < masks.size(); ++i)
-        forEachQuadruple(masks[i],
-                         [&](std::uint32_t key) { m_sets[next[key]++] = static_cast<std::uint32_t>(i); });
+        forEachQuadruple(masks[i], [&](std::uint32_t key) {
+            m_sets[next[key]++] = static_cast<std::uint32_t>(i);
+            return false;
+        });
 }
 
 } // namespace tw::evaluation

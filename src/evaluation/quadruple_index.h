@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,29 +27,36 @@ public:
     template <class Visit>
     bool anySharingFour(std::uint64_t tip, std::size_t from, std::size_t to, Visit&& visit) const
     {
-        int numbers[64];
-        int k = 0;
-        for (std::uint64_t bits = tip; bits != 0; bits &= bits - 1)
-            numbers[k++] = countTrailingZeros(bits);
-        for (int a = 0; a < k; ++a)
-            for (int b = a + 1; b < k; ++b)
-                for (int c = b + 1; c < k; ++c)
-                    for (int d = c + 1; d < k; ++d) {
-                        const std::uint32_t key = rank(numbers[a], numbers[b], numbers[c], numbers[d]);
-                        const std::uint32_t* it = m_sets.data() + m_offsets[key];
-                        const std::uint32_t* end = m_sets.data() + m_offsets[key + 1];
-                        for (; it != end && *it < to; ++it)
-                            if (*it >= from && visit(static_cast<std::size_t>(*it)))
-                                return true;
-                    }
-        return false;
+        return forEachQuadruple(tip, [&](std::uint32_t key) {
+            const std::uint32_t* it = m_sets.data() + m_offsets[key];
+            const std::uint32_t* end = m_sets.data() + m_offsets[key + 1];
+            for (; it != end && *it < to; ++it)
+                if (*it >= from && visit(static_cast<std::size_t>(*it)))
+                    return true;
+            return false;
+        });
     }
 
     // Numbers a < b < c < d of 1..49: the quadruple's place among all of them.
     static std::uint32_t rank(int a, int b, int c, int d);
 
 private:
-    static int countTrailingZeros(std::uint64_t bits);
+    // Calls f(rank) for every four numbers of `mask`, until f returns true;
+    // returns whether it did.
+    template <class F> static bool forEachQuadruple(std::uint64_t mask, F&& f)
+    {
+        int numbers[64];
+        int k = 0;
+        for (std::uint64_t bits = mask; bits != 0; bits &= bits - 1)
+            numbers[k++] = std::countr_zero(bits);
+        for (int a = 0; a < k; ++a)
+            for (int b = a + 1; b < k; ++b)
+                for (int c = b + 1; c < k; ++c)
+                    for (int d = c + 1; d < k; ++d)
+                        if (f(rank(numbers[a], numbers[b], numbers[c], numbers[d])))
+                            return true;
+        return false;
+    }
 
     std::vector<std::uint32_t> m_offsets; // per quadruple, where its sets start in m_sets
     std::vector<std::uint32_t> m_sets;
