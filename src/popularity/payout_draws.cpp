@@ -65,14 +65,14 @@ Result<std::vector<PayoutDraw>> readPayoutDraws(const QString& payoutStorePath, 
     return joinPayoutDraws(*payouts, snapshot->records);
 }
 
-Result<PopularityModel> fitPopularity(const QString& payoutStorePath, const QString& drawFilePath,
-                                      std::optional<DayCount> until)
+namespace {
+
+// The model of the joined draws up to `until`, or why there is none.
+Result<PopularityModel> fitJoined(const std::vector<PayoutDraw>& draws, const QString& payoutStorePath,
+                                  std::optional<DayCount> until)
 {
-    auto draws = readPayoutDraws(payoutStorePath, drawFilePath);
-    if (!draws)
-        return draws.error();
     std::vector<PayoutDraw> fitted;
-    for (const auto& d : *draws)
+    for (const auto& d : draws)
         if (!until || d.day <= *until)
             fitted.push_back(d);
     auto model = PopularityModel::fit(fitted);
@@ -82,6 +82,27 @@ Result<PopularityModel> fitPopularity(const QString& payoutStorePath, const QStr
                          .arg(static_cast<int>(fitted.size()))
                          .arg(PopularityModel::kMinimumDraws)};
     return model;
+}
+
+} // namespace
+
+Result<PopularityModel> fitPopularity(const QString& payoutStorePath, const QString& drawFilePath,
+                                      std::optional<DayCount> until)
+{
+    auto draws = readPayoutDraws(payoutStorePath, drawFilePath);
+    if (!draws)
+        return draws.error();
+    return fitJoined(*draws, payoutStorePath, until);
+}
+
+Result<PopularityModel> fitPopularity(const QString& payoutStorePath,
+                                      const std::vector<draws::DrawRecord>& records,
+                                      std::optional<DayCount> until)
+{
+    auto payouts = draws::readPayoutStore(payoutStorePath);
+    if (!payouts)
+        return payouts.error();
+    return fitJoined(joinPayoutDraws(*payouts, records), payoutStorePath, until);
 }
 
 } // namespace tw::popularity

@@ -30,5 +30,9 @@ Result<std::vector<PayoutDraw>> readPayoutDraws(const QString& payoutStorePath, 
 // be read, or hold too few draws with payouts to fit anything.
 Result<PopularityModel> fitPopularity(const QString& payoutStorePath, const QString& drawFilePath,
                                       std::optional<DayCount> until = std::nullopt);
+// The same on the records of a draw file the caller has read already.
+Result<PopularityModel> fitPopularity(const QString& payoutStorePath,
+                                      const std::vector<draws::DrawRecord>& records,
+                                      std::optional<DayCount> until = std::nullopt);
 
 } // namespace tw::popularity

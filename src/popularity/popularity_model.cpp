@@ -224,6 +224,7 @@ public:
             minimize([this](const std::vector<double>& x, std::vector<double>& g) { return objective(x, g); },
                      start, options);
         unpack(result.x, model);
+        model.prepareWeights();
         model.m_fittedDraws = usableDraws();
         model.m_firstDay = m_firstDay;
         model.m_lastDay = m_lastDay;
@@ -480,8 +481,15 @@ PopularityModel PopularityModel::fromParts(ChoiceParts parts, int fittedDraws)
     }
     PopularityModel model;
     model.m_parts = std::move(parts);
+    model.prepareWeights();
     model.m_fittedDraws = fittedDraws;
     return model;
+}
+
+void PopularityModel::prepareWeights()
+{
+    for (int k = 0; k < kNumberGroups; ++k)
+        m_symmetric[k] = symmetric(m_parts.weights[k]);
 }
 
 PopularityModel PopularityModel::fit(const std::vector<PayoutDraw>& draws)
@@ -500,7 +508,7 @@ std::array<double, 7> PopularityModel::overlap(const Combination& combination) c
         if (!(m_parts.groupShare[k] > 0))
             continue;
         const auto& w = m_parts.weights[k];
-        const Poly all = symmetric(w);
+        const Poly& all = m_symmetric[k];
         const auto o = productOverlap(w, all, index);
         for (int m = 0; m <= 6; ++m)
             result[m] += m_parts.groupShare[k] * o.inside[m] * o.outside[6 - m] / all[6];
@@ -543,7 +551,7 @@ std::array<double, 49> PopularityModel::numberPopularity() const
         if (!(m_parts.groupShare[k] > 0))
             continue;
         const auto& w = m_parts.weights[k];
-        const Poly all = symmetric(w);
+        const Poly& all = m_symmetric[k];
         for (int i = 0; i < 49; ++i)
             chance[i] += m_parts.groupShare[k] * w[i] * without(all, w[i])[5] / all[6];
     }

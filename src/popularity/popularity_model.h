@@ -76,7 +76,12 @@ public:
 
 private:
     friend class ModelFit;
+    // The elementary symmetric polynomials e_0..e_6 of each group's
+    // weights, which every overlap needs: made once with the parts.
+    void prepareWeights();
+
     ChoiceParts m_parts;
+    std::array<std::array<double, 7>, kNumberGroups> m_symmetric{};
     int m_fittedDraws = 0;
     DayCount m_firstDay = 0;
     DayCount m_lastDay = 0;

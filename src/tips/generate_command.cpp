@@ -60,19 +60,19 @@ Result<int> commandSeed(const CommandLine& line, const QString& command)
 namespace {
 
 // "beliebte Kombinationen vermeiden" rejects rows by the popularity fitted
-// on every draw with payouts; a run asked for it needs them.
-Result<std::optional<popularity::PopularityModel>>
-runPopularity(const GeneratorParameters& p, const CommandLine& line, const CommandContext& context)
+// on every draw with payouts; a run asked for it needs them. The draws are
+// those of the history the run has read.
+Result<std::optional<popularity::PopularityModel>> runPopularity(const GeneratorParameters& p,
+                                                                 const draws::DrawSnapshot& history,
+                                                                 const CommandLine& line,
+                                                                 const CommandContext& context)
 {
     if (!p.avoidPopular)
         return std::optional<popularity::PopularityModel>{};
-    const auto file = commandDrawFile(line, context);
-    if (!file)
-        return file.error();
     const auto store = draws::commandPayoutStore(line, context);
     if (!store)
         return store.error();
-    auto fitted = popularity::fitPopularity(*store, *file);
+    auto fitted = popularity::fitPopularity(*store, history.records);
     if (!fitted)
         return fitted.error();
     return std::optional<popularity::PopularityModel>(std::move(fitted).value());
@@ -132,7 +132,7 @@ int runGenerateCommand(const QStringList& args, const CommandContext& context)
     for (const auto& [name, x] : *overrides)
         assignParameter(p, name, x);
 
-    const auto popular = runPopularity(p, line, context);
+    const auto popular = runPopularity(p, *history, line, context);
     if (!popular)
         return context.fail(popular.error().message);
 

@@ -379,6 +379,24 @@ TEST_F(ChartButtons, DigitChartsFollowTheRadioGroupsAndMoveAStartAfterTheEnd)
     EXPECT_GT(total, 90) << "a year of draws with Spiel 77 numbers";
 }
 
+// A digit tab that has shown no chart draws the one of its position when it
+// is opened (all digits at first); opened again it keeps what it shows.
+TEST_F(ChartButtons, OpeningADigitTabDrawsItsChartOnce)
+{
+    ASSERT_TRUE(actions().super6View()->shown().points.empty());
+    pages()->setCurrentWidget(form().ctl<QWidget>("TabSheet11"));
+    expectShown(*actions().super6View(), digits(super6Digits, 7)(history, params()), "Super 6 opened");
+    pages()->setCurrentWidget(form().ctl<QWidget>("TabSheet12"));
+    expectShown(*actions().spiel77View(), digits(spiel77Digits, 8)(history, params()), "Spiel 77 opened");
+
+    const auto before = actions().super6View()->shown().points;
+    setDate("DateTimePicker1", dayCount(2016, 6, 30));
+    ASSERT_NE(digits(super6Digits, 7)(history, params()).points, before) << "a window that tells";
+    pages()->setCurrentWidget(form().ctl<QWidget>("TabSheet11"));
+    EXPECT_EQ(actions().super6View()->shown().points, before);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 TEST_F(ChartButtons, NextNumberStepsAndWrapsThePairsWithChart)
 {
     auto* spinner = tw::ui::UpDown::find(&form(), "UpDown22");

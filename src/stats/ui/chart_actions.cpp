@@ -94,20 +94,6 @@ StatsParams ChartActions::readParams() const
     return p;
 }
 
-std::optional<draws::DrawSnapshot> ChartActions::snapshot()
-{
-    const QString path = m_form.f.drawFilePath();
-    auto read = draws::readDrawFile(path);
-    if (!read) {
-        tw::ui::showError(&m_form, read.error().message);
-        return std::nullopt;
-    }
-    const QString warning = draws::trailingBytesWarning(path, *read);
-    if (!warning.isEmpty())
-        m_form.setStatusPanel(1, warning);
-    return std::move(*read);
-}
-
 void ChartActions::show(const ChartData& data)
 {
     ChartView* view = data.target == ChartTarget::Super6    ? m_super6
@@ -126,15 +112,23 @@ void ChartActions::showDiagramTab()
     pages->setCurrentWidget(m_form.ctl<QWidget>(QStringLiteral("TabSheet5")));
 }
 
-bool ChartActions::run(const Compute& compute)
+bool ChartActions::run(const Compute& compute, UnreadableFile unreadable)
 {
     const WaitCursor wait;
     StatsParams params = readParams();
+    const QString path = m_form.f.drawFilePath();
+    const auto history = draws::readDrawFile(path);
+    if (!history && unreadable == UnreadableFile::Silent)
+        return false; // the chart and the window's dates stay as they were
     m_form.f.workingDate = params.start;
     m_form.f.dfb = params.end;
-    const auto history = snapshot();
-    if (!history)
+    if (!history) {
+        tw::ui::showError(&m_form, history.error().message);
         return false; // the chart stays as it was
+    }
+    const QString warning = draws::trailingBytesWarning(path, *history);
+    if (!warning.isEmpty())
+        m_form.setStatusPanel(1, warning);
     const ChartData data = compute(*history, params);
     m_shown[static_cast<size_t>(data.target)] = Shown{compute, params};
     m_lastTarget = data.target;
@@ -178,12 +172,10 @@ void ChartActions::openDigitTab()
     const bool spiel77 = name == QLatin1String("TabSheet12") && !m_shown[size_t(ChartTarget::Spiel77)];
     // Opening a tab is no request: an unreadable draw file is reported when
     // a chart is asked for, not on every look at the tab.
-    if ((!super6 && !spiel77) || !draws::readDrawFile(m_form.f.drawFilePath()))
-        return;
     if (super6)
-        showSuper6Digits(m_super6Position);
-    else
-        showSpiel77Digits(m_spiel77Position);
+        runDigits(ChartTarget::Super6, UnreadableFile::Silent);
+    else if (spiel77)
+        runDigits(ChartTarget::Spiel77, UnreadableFile::Silent);
 }
 
 void ChartActions::showNumberDistribution()
@@ -261,13 +253,21 @@ void ChartActions::showSuperzahlOverdue()
 void ChartActions::showSuper6Digits(int position)
 {
     m_super6Position = position;
-    run(digitChart(&super6Digits, position, digitMode(m_form, "RadioGroup3")));
+    runDigits(ChartTarget::Super6, UnreadableFile::Told);
 }
 
 void ChartActions::showSpiel77Digits(int position)
 {
     m_spiel77Position = position;
-    run(digitChart(&spiel77Digits, position, digitMode(m_form, "RadioGroup4")));
+    runDigits(ChartTarget::Spiel77, UnreadableFile::Told);
+}
+
+void ChartActions::runDigits(ChartTarget target, UnreadableFile unreadable)
+{
+    if (target == ChartTarget::Super6)
+        run(digitChart(&super6Digits, m_super6Position, digitMode(m_form, "RadioGroup3")), unreadable);
+    else
+        run(digitChart(&spiel77Digits, m_spiel77Position, digitMode(m_form, "RadioGroup4")), unreadable);
 }
 
 void ChartActions::showPrimesPerDraw()

@@ -103,10 +103,14 @@ private:
         bool needsDraws = true;
     };
 
-    // A fresh snapshot of the draw file; shows the read error and returns nothing on failure.
-    std::optional<draws::DrawSnapshot> snapshot();
-    // Runs one statistic: window dates into workingDate/dfb, snapshot, render.
-    bool run(const Compute& compute);
+    // Whether a draw file that cannot be read is said in an error box.
+    enum class UnreadableFile { Told, Silent };
+    // Runs one statistic over a fresh snapshot of the draw file: window
+    // dates into workingDate/dfb, render. A file that cannot be read leaves
+    // the chart as it was (Silent: the dates too).
+    bool run(const Compute& compute, UnreadableFile unreadable = UnreadableFile::Told);
+    // The digit chart of the Super 6 or Spiel 77 tab at its position.
+    void runDigits(ChartTarget target, UnreadableFile unreadable);
 
     shell::ui::TForm1& m_form;
     ChartView* m_main = nullptr;
