@@ -81,6 +81,7 @@ public:
     SilentSocket(const SilentSocket&) = delete;
     SilentSocket& operator=(const SilentSocket&) = delete;
 
+    int port() const { return m_port; }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
 
 private:

@@ -308,3 +308,19 @@ TEST_F(ShippedLanguages, EnglishLeavesNoGermanTextOnTheMainWindowAndPrintSetting
         }
     }
 }
+
+// The placeholders of the window's own making follow a switch and come back.
+TEST_F(ShippedLanguages, OwnPlaceholdersFollowTheLanguage)
+{
+    const QString edits[] = {"ProxyHostEdit", "ArchivAdresseEdit"};
+    QStringList german;
+    for (const QString& name : edits)
+        german << form->ctl<QLineEdit>(name)->placeholderText();
+    form->ops.switchLanguage(1);
+    EXPECT_EQ(form->ctl<QLineEdit>("ProxyHostEdit")->placeholderText(), "no proxy");
+    EXPECT_EQ(form->ctl<QLineEdit>("ArchivAdresseEdit")->placeholderText(),
+              "https://… (CSV download of the winning numbers and payouts)");
+    form->ops.switchLanguage(0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(form->ctl<QLineEdit>(edits[i])->placeholderText(), german[i]) << edits[i].toStdString();
+}

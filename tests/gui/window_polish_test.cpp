@@ -5,6 +5,7 @@
 #include "core/http_client.h"
 #include "core/settings_store.h"
 #include "draw_program_fixture.h"
+#include "draws/service_process.h"
 #include "print/ui/print_settings_dialog.h"
 #include "shell/ui/dialogs.h"
 #include "shell/ui/widgets.h"
@@ -20,11 +21,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -174,20 +170,6 @@ TEST_F(Polish, StatusBarAfterAnUpdateWithoutService)
     EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("StatusPanel1"))->toolTip(), longNotice);
 }
 
-// A port on loopback where nothing listens (bound once, then given up).
-static int unusedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 // Faults caught: with nothing listening at the number service's address
 // the status bar showed the HTTP library's English error, cut off at the
 // window's edge, and no way on. The sentence says what happened and what to
@@ -197,10 +179,10 @@ TEST_F(Polish, NoServiceSaysWhatToDo)
 {
     tw::seedHome(home.path(), tw::test::assetDir());
     writeDraws(tw::test::smallHistory());
-    const int port = unusedPort();
+    const tw::test::SilentSocket closed(false); // nothing listens at its port
+    const int port = closed.port();
     tw::SettingsStore store(home.file("config/settings.reg"));
-    store.openKey(tw::kLottoKey)
-        .writeString(QStringLiteral("ServiceHostZahlen"), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    store.openKey(tw::kLottoKey).writeString(QStringLiteral("ServiceHostZahlen"), closed.url());
     ASSERT_TRUE(store.save());
     fetch = tw::HttpClient::fetcher();
     start();
