@@ -1,8 +1,8 @@
 #include "exchange/ui/tip_file_actions.h"
 
-#include "core/messages.h"
 #include "core/program_texts.h"
 #include "exchange/tip_file.h"
+#include "print/ui/slip_print.h"
 #include "shell/ui/dialogs.h"
 
 #include <QDateEdit>
@@ -27,12 +27,6 @@ QLineEdit* field(const QWidget* form, int row, int col)
 QLabel* label(const QWidget* form, int number)
 {
     return form->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
-}
-
-QString slipCaption(const QStringList& messages, const QString& slipNumber)
-{
-    return slipNumber.isEmpty() ? messageAt(messages, 54)
-                                : messageAt(messages, 12) + QStringLiteral(": ") + slipNumber;
 }
 
 DayCount shownDate(const TipFileContext& ctx)
@@ -91,7 +85,7 @@ bool loadTipFile(TipFileContext& ctx, const QString& path)
     if (loaded.slipNumber && ctx.fields)
         ctx.fields->LosNr = *loaded.slipNumber;
     if (QLabel* l = ctx.form1->findChild<QLabel*>(QStringLiteral("Losnummer")); l && ctx.fields)
-        l->setText(slipCaption(ctx.messages, ctx.fields->LosNr));
+        l->setText(print::ui::slipNumberCaption(ctx.messages, ctx.fields->LosNr));
     return true;
 }
 
