@@ -15,7 +15,8 @@ namespace tw::exchange {
 
 // What both hand-over commands hand on, prepared by the window's rules:
 // the tip file's rows with every complete row sorted, and the slip number
-// (given digits, or the tip file's number through handOverSlipNumber).
+// (given digits, or the tip file's number as print::handOverSlipStart
+// takes it, a new one from newHandOverSlipNumber).
 struct HandOverCommandInput
 {
     QString tips;
