@@ -194,6 +194,13 @@ TEST(UpdateBatches, AFailedWriteStopsBeforeTheLaterDays)
                 QThread::msleep(10);
         if (request >= 150 || !QFileInfo::exists(stale)) {
             ASSERT_FALSE(QFileInfo::exists(stale)) << "no batch was written";
+            // The stale file goes as the writer takes the lock; the draw file
+            // is put back only once that writer has let the lock go (its read
+            // has failed), or it would read the file put back.
+            const QString lock = drawFileLockPath(file);
+            for (int waited = 0; QFileInfo::exists(lock) && waited < 60000; waited += 10)
+                QThread::msleep(10);
+            ASSERT_FALSE(QFileInfo::exists(lock)) << "the batch's writer still holds the lock";
             ASSERT_TRUE(QDir().rmdir(file));
             ASSERT_TRUE(QFile::rename(away, file));
             blocked = false;
