@@ -32,22 +32,9 @@ QByteArray serializeDraws(const std::vector<DrawRecord>& records)
     return bytes;
 }
 
-static Result<QByteArray> readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Error{QStringLiteral("Fehler beim Lesen von \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString())};
-    return bytes;
-}
-
 Result<DrawSnapshot> readDrawFile(const QString& path)
 {
-    auto bytes = readAll(path);
+    auto bytes = readFileBytes(path);
     if (!bytes)
         return bytes.error();
     return parseDrawBytes(*bytes);
@@ -117,7 +104,7 @@ Result<bool> migrateOldDrawFile(const QString& home)
     const Status st = createWhenMissing(
         newPath,
         [&]() -> Result<QByteArray> {
-            auto bytes = readAll(oldPath);
+            auto bytes = readFileBytes(oldPath);
             if (!bytes)
                 return bytes.error();
             return serializeDraws(parseDrawBytes(*bytes, /*oldLayout=*/true).records);
@@ -136,7 +123,7 @@ Result<bool> installBundledHistory(const QString& home, const QString& bundledPa
         return false;
     bool created = false;
     const Status st = createWhenMissing(
-        newPath, [&] { return readAll(bundledPath); }, &created);
+        newPath, [&] { return readFileBytes(bundledPath); }, &created);
     if (!st)
         return st.error();
     return created;
